@@ -1,0 +1,35 @@
+# One static library per top-level module, built from every source below the module's folder except
+# its tests/ folder; the module's tests build into one GoogleTest binary registered with CTest.
+#
+#   ktvr_module(NAME engine DEPS ... [PUBLIC_LIBS ...])
+function(ktvr_module)
+  cmake_parse_arguments(M "" "NAME" "DEPS;PUBLIC_LIBS;TEST_LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
+  list(FILTER sources EXCLUDE REGEX "/tests/")
+  list(FILTER sources EXCLUDE REGEX "/fuzz/")
+  set(target ktvr_${M_NAME})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+    target_link_libraries(${target} PUBLIC ${M_DEPS} ${M_PUBLIC_LIBS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+    target_link_libraries(${target} INTERFACE ${M_DEPS} ${M_PUBLIC_LIBS})
+  endif()
+
+  if(KTVR_BUILD_TESTS)
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    if(test_sources)
+      add_executable(${target}_tests ${test_sources})
+      target_link_libraries(${target}_tests PRIVATE ${target} ${M_TEST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+      target_compile_definitions(${target}_tests PRIVATE
+        KTVR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KTVR_BINARY_DIR="${PROJECT_BINARY_DIR}")
+      gtest_discover_tests(${target}_tests
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "KTVR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    endif()
+  endif()
+endfunction()
