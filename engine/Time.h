@@ -1,0 +1,35 @@
+#pragma once
+// Frame time. Under the virtual clock (the default) every value advances only through
+// Application::Step(dt), so runs are deterministic; the real-time runner feeds it wall-clock deltas.
+
+namespace Engine {
+
+class Time {
+public:
+    static float deltaTime() { return static_cast<float>(deltaTime_); }
+    static float unscaledDeltaTime() { return static_cast<float>(unscaledDeltaTime_); }
+    static float time() { return static_cast<float>(time_); }
+    static double timeAsDouble() { return time_; }
+    static float unscaledTime() { return static_cast<float>(unscaledTime_); }
+    static double unscaledTimeAsDouble() { return unscaledTime_; }
+    static float realtimeSinceStartup() { return static_cast<float>(realtime_); }
+    static double realtimeSinceStartupAsDouble() { return realtime_; }
+    static int frameCount() { return frameCount_; }
+    static float timeScale() { return timeScale_; }
+    static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    static int targetFrameRate() { return targetFrameRate_; }
+    static void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
+
+private:
+    friend class Application;
+    static inline double deltaTime_ = 0;
+    static inline double unscaledDeltaTime_ = 0;
+    static inline double time_ = 0;
+    static inline double unscaledTime_ = 0;
+    static inline double realtime_ = 0;
+    static inline int frameCount_ = 0;
+    static inline float timeScale_ = 1;
+    static inline int targetFrameRate_ = -1;
+};
+
+} // namespace Engine

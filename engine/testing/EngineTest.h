@@ -1,0 +1,23 @@
+#pragma once
+// Test fixture: every test starts and ends with a fresh frame loop and captures the log.
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+
+namespace Engine::Testing {
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { Application::ResetForTests(); }
+    void TearDown() override { Application::ResetForTests(); }
+
+    // Runs n frames of dt seconds.
+    static void Frames(int n, float dt = 1.0f / 60) {
+        for (int i = 0; i < n; ++i) Application::Step(dt);
+    }
+
+    ScopedLogCapture log;
+};
+
+} // namespace Engine::Testing
