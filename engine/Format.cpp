@@ -219,21 +219,28 @@ std::string FormatNumber(Number n, const Standard& spec) {
     throw FormatException(kBadSpecifier);
 }
 
+// Steps over a quoted literal or an escaped character that starts with ch (already read).
+bool SkipLiteral(std::string_view f, std::size_t& src, char ch) {
+    if (ch == '\'' || ch == '"') {
+        while (src < f.size() && f[src++] != ch) {
+        }
+        return true;
+    }
+    if (ch == '\\') {
+        if (src < f.size()) ++src;
+        return true;
+    }
+    return false;
+}
+
 // Start of a ';' section of a custom pattern (1 negative, 2 zero), or 0 when that section is absent or
 // empty, so the first section serves.
 std::size_t FindSection(std::string_view f, int section) {
     if (section == 0) return 0;
     for (std::size_t src = 0; src < f.size();) {
         const char ch = f[src++];
+        if (SkipLiteral(f, src, ch)) continue;
         switch (ch) {
-        case '\'':
-        case '"':
-            while (src < f.size() && f[src++] != ch) {
-            }
-            break;
-        case '\\':
-            if (src < f.size()) ++src;
-            break;
         case ';':
             if (--section != 0) break;
             return src < f.size() && f[src] != ';' ? src : 0;
@@ -262,6 +269,7 @@ std::string FormatCustom(Number number, std::string_view f) {
         scaleAdjust = 0;
         for (std::size_t src = section; src < f.size() && f[src] != ';';) {
             const char ch = f[src++];
+            if (SkipLiteral(f, src, ch)) continue;
             switch (ch) {
             case '#':
                 ++digitCount;
@@ -289,14 +297,6 @@ std::string FormatCustom(Number number, std::string_view f) {
                 break;
             case '%':
                 scaleAdjust += 2;
-                break;
-            case '\'':
-            case '"':
-                while (src < f.size() && f[src++] != ch) {
-                }
-                break;
-            case '\\':
-                if (src < f.size()) ++src;
                 break;
             default:
                 break;
@@ -483,6 +483,30 @@ std::string FormatValue(const FormatArg& value, std::string_view format) {
     return {};
 }
 
+namespace {
+
+// Copies text up to a lone `stop` brace (left at pos), turning doubled braces into one; the other
+// brace alone is malformed. Returns false at the end of the format.
+bool CopyEscaped(std::string_view format, std::size_t& pos, char stop, std::string& out) {
+    while (pos < format.size()) {
+        const char ch = format[pos++];
+        if (ch == '{' || ch == '}') {
+            if (pos < format.size() && format[pos] == ch) {
+                ++pos;
+            } else if (ch == stop) {
+                --pos;
+                return true;
+            } else {
+                FormatError();
+            }
+        }
+        out += ch;
+    }
+    return false;
+}
+
+} // namespace
+
 // Follows the runtime's parser: the argument index is checked as soon as it is read, spaces may follow the
 // index and the width, and braces inside an item's format must be doubled.
 std::string FormatList(std::string_view format, std::span<const FormatArg> args) {
@@ -490,35 +514,21 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
     std::string out;
     std::size_t pos = 0;
     const std::size_t len = format.size();
-    while (true) {
-        while (pos < len) {
-            const char ch = format[pos++];
-            if (ch == '}') {
-                if (pos < len && format[pos] == '}')
-                    ++pos;
-                else
-                    FormatError();
-            } else if (ch == '{') {
-                if (pos < len && format[pos] == '{') {
-                    ++pos;
-                } else {
-                    --pos;
-                    break;
-                }
-            }
-            out += ch;
-        }
-        if (pos == len) break;
-
-        ++pos; // '{'
-        char ch = 0;
-        if (pos == len || (ch = format[pos]) < '0' || ch > '9') FormatError();
-        int index = 0;
+    char ch = 0;
+    // Digits at pos (the first already checked), leaving ch at the character after them.
+    auto readNumber = [&] {
+        int value = 0;
         do {
-            index = index * 10 + (ch - '0');
+            value = value * 10 + (ch - '0');
             if (++pos == len) FormatError();
             ch = format[pos];
-        } while (ch >= '0' && ch <= '9' && index < kLimit);
+        } while (ch >= '0' && ch <= '9' && value < kLimit);
+        return value;
+    };
+    while (CopyEscaped(format, pos, '{', out)) {
+        ++pos; // '{'
+        if (pos == len || (ch = format[pos]) < '0' || ch > '9') FormatError();
+        const int index = readNumber();
         if (static_cast<std::size_t>(index) >= args.size()) throw FormatException(kIndexOutOfRange);
 
         while (pos < len && (ch = format[pos]) == ' ') ++pos;
@@ -535,35 +545,14 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
                 ch = format[pos];
             }
             if (ch < '0' || ch > '9') FormatError();
-            do {
-                width = width * 10 + (ch - '0');
-                if (++pos == len) FormatError();
-                ch = format[pos];
-            } while (ch >= '0' && ch <= '9' && width < kLimit);
+            width = readNumber();
         }
         while (pos < len && (ch = format[pos]) == ' ') ++pos;
 
         std::string itemFormat;
         if (ch == ':') {
             ++pos;
-            while (true) {
-                if (pos == len) FormatError();
-                ch = format[pos++];
-                if (ch == '{') {
-                    if (pos < len && format[pos] == '{')
-                        ++pos;
-                    else
-                        FormatError();
-                } else if (ch == '}') {
-                    if (pos < len && format[pos] == '}') {
-                        ++pos;
-                    } else {
-                        --pos;
-                        break;
-                    }
-                }
-                itemFormat += ch;
-            }
+            if (!CopyEscaped(format, pos, '}', itemFormat)) FormatError();
             ch = format[pos];
         }
         if (ch != '}') FormatError();

@@ -112,23 +112,25 @@ int Text::Length(std::string_view utf8) {
     return length;
 }
 
-std::string Text::Substring(std::string_view utf8, int startIndex) {
-    const std::u16string units = ToUtf16(utf8);
+namespace {
+void CheckStart(const std::u16string& units, int startIndex) {
     if (startIndex < 0)
         throw ArgumentOutOfRangeException("StartIndex cannot be less than zero. (Parameter 'startIndex')");
     if (static_cast<std::size_t>(startIndex) > units.size())
         throw ArgumentOutOfRangeException(
             "startIndex cannot be larger than length of string. (Parameter 'startIndex')");
+}
+} // namespace
+
+std::string Text::Substring(std::string_view utf8, int startIndex) {
+    const std::u16string units = ToUtf16(utf8);
+    CheckStart(units, startIndex);
     return ToUtf8(std::u16string_view(units).substr(static_cast<std::size_t>(startIndex)));
 }
 
 std::string Text::Substring(std::string_view utf8, int startIndex, int length) {
     const std::u16string units = ToUtf16(utf8);
-    if (startIndex < 0)
-        throw ArgumentOutOfRangeException("StartIndex cannot be less than zero. (Parameter 'startIndex')");
-    if (static_cast<std::size_t>(startIndex) > units.size())
-        throw ArgumentOutOfRangeException(
-            "startIndex cannot be larger than length of string. (Parameter 'startIndex')");
+    CheckStart(units, startIndex);
     if (length < 0)
         throw ArgumentOutOfRangeException("Length cannot be less than zero. (Parameter 'length')");
     if (static_cast<std::size_t>(startIndex) + static_cast<std::size_t>(length) > units.size())
