@@ -8,7 +8,9 @@
 
 #include "engine/Scenes.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/Resources.h"
 #include "engine/tests/ExceptionMessage.h"
+#include "engine/tests/TemporaryFolder.h"
 
 using namespace Engine;
 
@@ -43,6 +45,13 @@ struct ExtendedSettings : Settings {
 };
 
 class Model {};
+
+class ScrollOptions : public DataAsset {
+public:
+    float averageVelocity = 1;
+    float averageDeceleration = 1;
+    ENGINE_DERIVED_FIELDS(ScrollOptions, DataAsset, averageVelocity, averageDeceleration)
+};
 
 // A component with run-time members, a property and methods reachable by name.
 class Counter : public Behaviour {
@@ -182,6 +191,27 @@ TEST_F(FieldsTest, EngineComponentsAndReferencesInJson) {
                                                std::to_string(light->GetInstanceID()) + "}]}",
                                            *renderer),
                  ArgumentException);
+}
+
+TEST_F(FieldsTest, DataAssetsAndTextAssetsFromResources) {
+    Testing::TemporaryFolder assets;
+    Resources::SetRoot(assets.path());
+    assets.Write("ui/ScrollOptions.json", R"({"averageVelocity":2.5})");
+    assets.Write("scores.tsv", "model\tscore\n");
+    assets.Write("broken.json", R"({"averageVelocity":"fast"})");
+
+    auto options = DataAsset::Load<ScrollOptions>("ui/ScrollOptions");
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->name(), "ScrollOptions");
+    EXPECT_FLOAT_EQ(options->averageVelocity, 2.5f);
+    EXPECT_FLOAT_EQ(options->averageDeceleration, 1);
+    EXPECT_EQ(DataAsset::Load<ScrollOptions>("ui/ScrollOptions"), options);
+    EXPECT_FALSE(DataAsset::Load<ScrollOptions>("missing"));
+    EXPECT_THROW(DataAsset::Load<ScrollOptions>("broken"), ArgumentException);
+    auto scores = TextAsset::Load("scores");
+    EXPECT_EQ(scores->text(), "model\tscore\n");
+    EXPECT_EQ(scores->name(), "scores");
+    Resources::SetRoot({});
 }
 
 } // namespace
