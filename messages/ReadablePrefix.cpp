@@ -47,15 +47,15 @@ public:
                 break;
             case LengthDelimited: {
                 std::uint64_t length = 0;
-                if (!ReadVarint(length) || length > static_cast<std::uint64_t>(end_ - p_) || length > INT32_MAX)
-                    return false;
+                if (!ReadVarint(length) || length > INT32_MAX) return false;
+                const bool cutShort = length > static_cast<std::uint64_t>(end_ - p_);
                 const char* body = p_;
-                const char* bodyEnd = p_ + length;
+                const char* bodyEnd = cutShort ? end_ : p_ + length;
                 if (field != nullptr && field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
                     if (depth + 1 > RecursionLimit) return false;
                     std::string inner;
                     Reader nested(body, bodyEnd);
-                    const bool whole = nested.Fields(field->message_type(), depth + 1, inner);
+                    const bool whole = nested.Fields(field->message_type(), depth + 1, inner) && !cutShort;
                     out.append(start, tagEnd);
                     AppendVarint(out, inner.size());
                     out += inner;
@@ -63,7 +63,7 @@ public:
                     p_ = bodyEnd;
                     continue;
                 }
-                if (field != nullptr && !BodyIsValid(*field, body, bodyEnd)) return false;
+                if (cutShort || (field != nullptr && !BodyIsValid(*field, body, bodyEnd))) return false;
                 p_ = bodyEnd;
                 break;
             }
