@@ -8,8 +8,12 @@ namespace Tarsk::Messages {
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
@@ -37,7 +41,8 @@ std::string EnumName(const google::protobuf::EnumDescriptor& type, int number) {
     return value != nullptr ? NameInCode(value->name()) : std::to_string(number);
 }
 
-std::optional<int> EnumNumber(const google::protobuf::EnumDescriptor& type, std::string_view name, bool ignoreCase) {
+std::optional<int> EnumNumber(const google::protobuf::EnumDescriptor& type, std::string_view name,
+                              bool ignoreCase) {
     for (int i = 0; i < type.value_count(); ++i) {
         const auto* value = type.value(i);
         const auto inCode = NameInCode(value->name());

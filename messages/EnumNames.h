@@ -22,7 +22,8 @@ std::string NameInCode(std::string_view schemaName);
 std::string EnumName(const google::protobuf::EnumDescriptor& type, int number);
 
 // The number of the value with this name in code, matched exactly or regardless of (ASCII) case.
-std::optional<int> EnumNumber(const google::protobuf::EnumDescriptor& type, std::string_view name, bool ignoreCase);
+std::optional<int> EnumNumber(const google::protobuf::EnumDescriptor& type, std::string_view name,
+                              bool ignoreCase);
 
 template <typename E> std::string EnumName(E value) {
     return EnumName(*google::protobuf::GetEnumDescriptor<E>(), static_cast<int>(value));

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Tarsk::Messages {
 
@@ -18,138 +19,131 @@ using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using google::protobuf::Reflection;
 
-bool FieldEquals(const Message& a, const Message& b, const Reflection& reflection, const FieldPlan::Field& field);
+// Calls `visit` with the value of a singular scalar or string field (index < 0) or of one element of
+// a list field. Records are walked by the callers themselves.
+template <typename Visit>
+auto WithValue(const Message& m, const Reflection& r, const FieldDescriptor* f, int index, Visit&& visit) {
+    const bool singular = index < 0;
+    std::string scratch;
+    switch (f->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32:
+        return visit(singular ? r.GetInt32(m, f) : r.GetRepeatedInt32(m, f, index));
+    case FieldDescriptor::CPPTYPE_INT64:
+        return visit(singular ? r.GetInt64(m, f) : r.GetRepeatedInt64(m, f, index));
+    case FieldDescriptor::CPPTYPE_UINT32:
+        return visit(singular ? r.GetUInt32(m, f) : r.GetRepeatedUInt32(m, f, index));
+    case FieldDescriptor::CPPTYPE_UINT64:
+        return visit(singular ? r.GetUInt64(m, f) : r.GetRepeatedUInt64(m, f, index));
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        return visit(singular ? r.GetFloat(m, f) : r.GetRepeatedFloat(m, f, index));
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        return visit(singular ? r.GetDouble(m, f) : r.GetRepeatedDouble(m, f, index));
+    case FieldDescriptor::CPPTYPE_BOOL:
+        return visit(singular ? r.GetBool(m, f) : r.GetRepeatedBool(m, f, index));
+    case FieldDescriptor::CPPTYPE_ENUM:
+        return visit(singular ? r.GetEnumValue(m, f) : r.GetRepeatedEnumValue(m, f, index));
+    case FieldDescriptor::CPPTYPE_STRING:
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+        break;
+    }
+    return visit(std::string_view(singular ? r.GetStringReference(m, f, &scratch)
+                                           : r.GetRepeatedStringReference(m, f, index, &scratch)));
+}
+
+bool RecordEquals(const Message& a, const Message& b, const FieldPlan& plan);
+
+bool ValueEquals(const Message& a, const Message& b, const Reflection& r, const FieldPlan::Field& field,
+                 int index) {
+    const auto* f = field.descriptor;
+    if (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+        if (index >= 0)
+            return RecordEquals(r.GetRepeatedMessage(a, f, index), r.GetRepeatedMessage(b, f, index),
+                                *field.message);
+        const bool present = r.HasField(a, f);
+        if (present != r.HasField(b, f)) return false;
+        return !present || RecordEquals(r.GetMessage(a, f), r.GetMessage(b, f), *field.message);
+    }
+    // Plain comparison: NaN equals nothing and 0 equals negative zero. X is named outside the inner
+    // lambda because GCC 12 takes decltype(x) there for another type than x has.
+    return WithValue(a, r, f, index, [&](auto x) {
+        using X = decltype(x);
+        return WithValue(b, r, f, index, [&](auto y) {
+            if constexpr (std::is_same_v<X, decltype(y)>)
+                return x == y;
+            else
+                return false;
+        });
+    });
+}
 
 bool RecordEquals(const Message& a, const Message& b, const FieldPlan& plan) {
     if (&a == &b) return true;
     const auto& reflection = *a.GetReflection();
     for (const auto& field : plan.fields) {
-        if (!FieldEquals(a, b, reflection, field)) return false;
+        if (!field.descriptor->is_repeated()) {
+            if (!ValueEquals(a, b, reflection, field, -1)) return false;
+            continue;
+        }
+        const int size = reflection.FieldSize(a, field.descriptor);
+        if (size != reflection.FieldSize(b, field.descriptor)) return false;
+        for (int i = 0; i < size; ++i) {
+            if (!ValueEquals(a, b, reflection, field, i)) return false;
+        }
     }
     return true;
 }
 
-bool FieldEquals(const Message& a, const Message& b, const Reflection& r, const FieldPlan::Field& field) {
-    const auto* f = field.descriptor;
-    std::string scratchA;
-    std::string scratchB;
-    if (!f->is_repeated()) {
-        switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32: return r.GetInt32(a, f) == r.GetInt32(b, f);
-        case FieldDescriptor::CPPTYPE_INT64: return r.GetInt64(a, f) == r.GetInt64(b, f);
-        case FieldDescriptor::CPPTYPE_UINT32: return r.GetUInt32(a, f) == r.GetUInt32(b, f);
-        case FieldDescriptor::CPPTYPE_UINT64: return r.GetUInt64(a, f) == r.GetUInt64(b, f);
-        case FieldDescriptor::CPPTYPE_FLOAT: return r.GetFloat(a, f) == r.GetFloat(b, f);
-        case FieldDescriptor::CPPTYPE_DOUBLE: return r.GetDouble(a, f) == r.GetDouble(b, f);
-        case FieldDescriptor::CPPTYPE_BOOL: return r.GetBool(a, f) == r.GetBool(b, f);
-        case FieldDescriptor::CPPTYPE_ENUM: return r.GetEnumValue(a, f) == r.GetEnumValue(b, f);
-        case FieldDescriptor::CPPTYPE_STRING:
-            return r.GetStringReference(a, f, &scratchA) == r.GetStringReference(b, f, &scratchB);
-        case FieldDescriptor::CPPTYPE_MESSAGE: {
-            const bool hasA = r.HasField(a, f);
-            if (hasA != r.HasField(b, f)) return false;
-            return !hasA || RecordEquals(r.GetMessage(a, f), r.GetMessage(b, f), *field.message);
-        }
-        }
-        return false;
-    }
-    const int size = r.FieldSize(a, f);
-    if (size != r.FieldSize(b, f)) return false;
-    for (int i = 0; i < size; ++i) {
-        bool equal = false;
-        switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32: equal = r.GetRepeatedInt32(a, f, i) == r.GetRepeatedInt32(b, f, i); break;
-        case FieldDescriptor::CPPTYPE_INT64: equal = r.GetRepeatedInt64(a, f, i) == r.GetRepeatedInt64(b, f, i); break;
-        case FieldDescriptor::CPPTYPE_UINT32: equal = r.GetRepeatedUInt32(a, f, i) == r.GetRepeatedUInt32(b, f, i); break;
-        case FieldDescriptor::CPPTYPE_UINT64: equal = r.GetRepeatedUInt64(a, f, i) == r.GetRepeatedUInt64(b, f, i); break;
-        case FieldDescriptor::CPPTYPE_FLOAT: equal = r.GetRepeatedFloat(a, f, i) == r.GetRepeatedFloat(b, f, i); break;
-        case FieldDescriptor::CPPTYPE_DOUBLE: equal = r.GetRepeatedDouble(a, f, i) == r.GetRepeatedDouble(b, f, i); break;
-        case FieldDescriptor::CPPTYPE_BOOL: equal = r.GetRepeatedBool(a, f, i) == r.GetRepeatedBool(b, f, i); break;
-        case FieldDescriptor::CPPTYPE_ENUM:
-            equal = r.GetRepeatedEnumValue(a, f, i) == r.GetRepeatedEnumValue(b, f, i);
-            break;
-        case FieldDescriptor::CPPTYPE_STRING:
-            equal = r.GetRepeatedStringReference(a, f, i, &scratchA) == r.GetRepeatedStringReference(b, f, i, &scratchB);
-            break;
-        case FieldDescriptor::CPPTYPE_MESSAGE:
-            equal = RecordEquals(r.GetRepeatedMessage(a, f, i), r.GetRepeatedMessage(b, f, i), *field.message);
-            break;
-        }
-        if (!equal) return false;
-    }
-    return true;
+// Value hashes; each is 0 for its kind's default, so a field at its default adds nothing. Hashes are
+// combined in unsigned arithmetic, where wrapping is defined.
+std::uint32_t HashOf(std::int32_t value) {
+    return static_cast<std::uint32_t>(value);
 }
-
-// Hashes are combined in unsigned arithmetic, where wrapping is defined.
+std::uint32_t HashOf(std::uint32_t value) {
+    return value;
+}
+std::uint32_t HashOf(std::uint64_t value) {
+    return static_cast<std::uint32_t>(value) ^ static_cast<std::uint32_t>(value >> 32);
+}
 std::uint32_t HashOf(std::int64_t value) {
-    const auto bits = static_cast<std::uint64_t>(value);
-    return static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32);
+    return HashOf(static_cast<std::uint64_t>(value));
 }
-std::uint32_t HashOf(std::uint64_t value) { return HashOf(static_cast<std::int64_t>(value)); }
-std::uint32_t HashOf(float value) { return value == 0 ? 0 : std::bit_cast<std::uint32_t>(value); }
-std::uint32_t HashOf(double value) { return value == 0 ? 0 : HashOf(std::bit_cast<std::uint64_t>(value)); }
-std::uint32_t HashOf(std::string_view text) { return HashOf(static_cast<std::uint64_t>(std::hash<std::string_view>{}(text))); }
+std::uint32_t HashOf(bool value) {
+    return value ? 1 : 0;
+}
+std::uint32_t HashOf(float value) {
+    return value == 0 ? 0 : std::bit_cast<std::uint32_t>(value);
+}
+std::uint32_t HashOf(double value) {
+    return value == 0 ? 0 : HashOf(std::bit_cast<std::uint64_t>(value));
+}
+std::uint32_t HashOf(std::string_view text) {
+    return text.empty() ? 0 : HashOf(static_cast<std::uint64_t>(std::hash<std::string_view>{}(text)));
+}
 
 std::uint32_t RecordHash(const Message& message, const FieldPlan& plan);
 
-// A singular field's contribution: its value's hash when the field is not at its default (the same test
-// that decides whether it is written), nothing otherwise.
-std::uint32_t SingularHash(const Message& m, const Reflection& r, const FieldPlan::Field& field) {
+std::uint32_t ValueHash(const Message& m, const Reflection& r, const FieldPlan::Field& field, int index) {
     const auto* f = field.descriptor;
-    std::string scratch;
-    switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32: return static_cast<std::uint32_t>(r.GetInt32(m, f));
-    case FieldDescriptor::CPPTYPE_INT64: return HashOf(r.GetInt64(m, f));
-    case FieldDescriptor::CPPTYPE_UINT32: return r.GetUInt32(m, f);
-    case FieldDescriptor::CPPTYPE_UINT64: return HashOf(r.GetUInt64(m, f));
-    case FieldDescriptor::CPPTYPE_FLOAT: return HashOf(r.GetFloat(m, f));
-    case FieldDescriptor::CPPTYPE_DOUBLE: return HashOf(r.GetDouble(m, f));
-    case FieldDescriptor::CPPTYPE_BOOL: return r.GetBool(m, f) ? 1 : 0;
-    case FieldDescriptor::CPPTYPE_ENUM: return static_cast<std::uint32_t>(r.GetEnumValue(m, f));
-    case FieldDescriptor::CPPTYPE_STRING: {
-        const auto& text = r.GetStringReference(m, f, &scratch);
-        return text.empty() ? 0 : HashOf(std::string_view(text));
-    }
-    case FieldDescriptor::CPPTYPE_MESSAGE:
-        return r.HasField(m, f) ? RecordHash(r.GetMessage(m, f), *field.message) : 0;
-    }
-    return 0;
-}
-
-std::uint32_t ListHash(const Message& m, const Reflection& r, const FieldPlan::Field& field) {
-    const auto* f = field.descriptor;
-    std::string scratch;
-    std::uint32_t hash = 0;
-    const int size = r.FieldSize(m, f);
-    for (int i = 0; i < size; ++i) {
-        std::uint32_t element = 0;
-        switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32: element = static_cast<std::uint32_t>(r.GetRepeatedInt32(m, f, i)); break;
-        case FieldDescriptor::CPPTYPE_INT64: element = HashOf(r.GetRepeatedInt64(m, f, i)); break;
-        case FieldDescriptor::CPPTYPE_UINT32: element = r.GetRepeatedUInt32(m, f, i); break;
-        case FieldDescriptor::CPPTYPE_UINT64: element = HashOf(r.GetRepeatedUInt64(m, f, i)); break;
-        case FieldDescriptor::CPPTYPE_FLOAT: element = HashOf(r.GetRepeatedFloat(m, f, i)); break;
-        case FieldDescriptor::CPPTYPE_DOUBLE: element = HashOf(r.GetRepeatedDouble(m, f, i)); break;
-        case FieldDescriptor::CPPTYPE_BOOL: element = r.GetRepeatedBool(m, f, i) ? 1 : 0; break;
-        case FieldDescriptor::CPPTYPE_ENUM: element = static_cast<std::uint32_t>(r.GetRepeatedEnumValue(m, f, i)); break;
-        case FieldDescriptor::CPPTYPE_STRING:
-            element = HashOf(std::string_view(r.GetRepeatedStringReference(m, f, i, &scratch)));
-            break;
-        case FieldDescriptor::CPPTYPE_MESSAGE:
-            element = RecordHash(r.GetRepeatedMessage(m, f, i), *field.message);
-            break;
-        }
-        hash = hash * 31 + element;
-    }
-    return hash;
+    if (f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return WithValue(m, r, f, index, [](auto value) { return HashOf(value); });
+    if (index >= 0) return RecordHash(r.GetRepeatedMessage(m, f, index), *field.message);
+    return r.HasField(m, f) ? RecordHash(r.GetMessage(m, f), *field.message) : 0;
 }
 
 std::uint32_t RecordHash(const Message& message, const FieldPlan& plan) {
     const auto& reflection = *message.GetReflection();
     std::uint32_t hash = 1;
-    for (const auto& field : plan.fields)
-        hash ^= field.descriptor->is_repeated() ? ListHash(message, reflection, field)
-                                                : SingularHash(message, reflection, field);
+    for (const auto& field : plan.fields) {
+        if (!field.descriptor->is_repeated()) {
+            hash ^= ValueHash(message, reflection, field, -1);
+            continue;
+        }
+        std::uint32_t list = 0;
+        const int size = reflection.FieldSize(message, field.descriptor);
+        for (int i = 0; i < size; ++i)
+            list = list * 31 + ValueHash(message, reflection, field, i);
+        hash ^= list;
+    }
     return hash;
 }
 

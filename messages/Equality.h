@@ -19,8 +19,7 @@ bool Equals(const google::protobuf::Message& message, const google::protobuf::Me
 std::int32_t Hash(const google::protobuf::Message& message);
 
 // Index of the first element equal to `value`, or -1.
-template <typename T>
-int IndexOf(const google::protobuf::RepeatedPtrField<T>& list, const T& value) {
+template <typename T> int IndexOf(const google::protobuf::RepeatedPtrField<T>& list, const T& value) {
     for (int i = 0; i < list.size(); ++i) {
         if constexpr (std::is_base_of_v<google::protobuf::Message, T>) {
             if (Equals(list.Get(i), value)) return i;
@@ -32,8 +31,7 @@ int IndexOf(const google::protobuf::RepeatedPtrField<T>& list, const T& value) {
 }
 
 // Numbers and enumerations; an enumeration value is found by its number.
-template <typename T, typename V>
-int IndexOf(const google::protobuf::RepeatedField<T>& list, V value) {
+template <typename T, typename V> int IndexOf(const google::protobuf::RepeatedField<T>& list, V value) {
     for (int i = 0; i < list.size(); ++i) {
         if (list.Get(i) == static_cast<T>(value)) return i;
     }
@@ -41,16 +39,14 @@ int IndexOf(const google::protobuf::RepeatedField<T>& list, V value) {
 }
 
 // Removes the first element equal to `value`, keeping the order of the others; false when none is.
-template <typename T>
-bool Remove(google::protobuf::RepeatedPtrField<T>& list, const T& value) {
+template <typename T> bool Remove(google::protobuf::RepeatedPtrField<T>& list, const T& value) {
     const int index = IndexOf(list, value);
     if (index < 0) return false;
     list.erase(list.begin() + index);
     return true;
 }
 
-template <typename T, typename V>
-bool Remove(google::protobuf::RepeatedField<T>& list, V value) {
+template <typename T, typename V> bool Remove(google::protobuf::RepeatedField<T>& list, V value) {
     const int index = IndexOf(list, value);
     if (index < 0) return false;
     list.erase(list.begin() + index);

@@ -2,6 +2,7 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+#include <google/protobuf/repeated_ptr_field.h>
 #include <google/protobuf/unknown_field_set.h>
 
 #include <cmath>
@@ -55,7 +56,24 @@ private:
     std::unordered_map<const Descriptor*, std::unique_ptr<FieldPlan>> plans_;
 };
 
-template <typename T> bool IsNegativeZero(T value) { return value == 0 && std::signbit(value); }
+// The runtime marks direct access to a repeated message field deprecated in favour of element-wise
+// reflection calls, which made the canonicalising walk over a large message about a third slower.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+const google::protobuf::RepeatedPtrField<Message>&
+Records(const Message& message, const Reflection& reflection, const FieldDescriptor* field) {
+    return reflection.GetRepeatedPtrField<Message>(message, field);
+}
+
+google::protobuf::RepeatedPtrField<Message>& Records(Message& message, const Reflection& reflection,
+                                                     const FieldDescriptor* field) {
+    return *reflection.MutableRepeatedPtrField<Message>(&message, field);
+}
+#pragma GCC diagnostic pop
+
+template <typename T> bool IsNegativeZero(T value) {
+    return value == 0 && std::signbit(value);
+}
 
 bool HasNegativeZero(const Message& message, const Reflection& reflection, const FieldDescriptor& field) {
     const bool isFloat = field.cpp_type() == FieldDescriptor::CPPTYPE_FLOAT;
@@ -76,8 +94,10 @@ void ClearNegativeZero(Message& message, const Reflection& reflection, const Fie
     if (!field.is_repeated()) {
         if (isFloat ? IsNegativeZero(reflection.GetFloat(message, &field))
                     : IsNegativeZero(reflection.GetDouble(message, &field))) {
-            if (isFloat) reflection.SetFloat(&message, &field, 0.0f);
-            else reflection.SetDouble(&message, &field, 0.0);
+            if (isFloat)
+                reflection.SetFloat(&message, &field, 0.0f);
+            else
+                reflection.SetDouble(&message, &field, 0.0);
         }
         return;
     }
@@ -100,12 +120,12 @@ const FieldPlan& FieldPlan::For(const Descriptor& type) {
 void Canonicalize(Message& message, const FieldPlan& plan) {
     const auto& reflection = *message.GetReflection();
     if (!reflection.GetUnknownFields(message).empty()) reflection.MutableUnknownFields(&message)->Clear();
-    for (const auto* field : plan.reals) ClearNegativeZero(message, reflection, *field);
+    for (const auto* field : plan.reals)
+        ClearNegativeZero(message, reflection, *field);
     for (const auto& [field, record] : plan.messages) {
         if (field->is_repeated()) {
-            const int size = reflection.FieldSize(message, field);
-            for (int i = 0; i < size; ++i)
-                Canonicalize(*reflection.MutableRepeatedMessage(&message, field, i), *record);
+            for (auto& element : Records(message, reflection, field))
+                Canonicalize(element, *record);
         } else if (reflection.HasField(message, field)) {
             Canonicalize(*reflection.MutableMessage(&message, field), *record);
         }
@@ -120,9 +140,8 @@ bool IsCanonical(const Message& message, const FieldPlan& plan) {
     }
     for (const auto& [field, record] : plan.messages) {
         if (field->is_repeated()) {
-            const int size = reflection.FieldSize(message, field);
-            for (int i = 0; i < size; ++i) {
-                if (!IsCanonical(reflection.GetRepeatedMessage(message, field, i), *record)) return false;
+            for (const auto& element : Records(message, reflection, field)) {
+                if (!IsCanonical(element, *record)) return false;
             }
         } else if (reflection.HasField(message, field)) {
             if (!IsCanonical(reflection.GetMessage(message, field), *record)) return false;

@@ -19,9 +19,9 @@ struct FieldPlan {
         const FieldPlan* message; // the plan of the field's record type; null for other kinds
     };
 
-    std::vector<Field> fields;                                  // every field, in declaration order
+    std::vector<Field> fields;                                   // every field, in declaration order
     std::vector<const google::protobuf::FieldDescriptor*> reals; // float and double fields
-    std::vector<Field> messages;                                // message fields, singular and repeated
+    std::vector<Field> messages;                                 // message fields, singular and repeated
 
     // The plan of a type; built on first use, shared and immutable afterwards.
     static const FieldPlan& For(const google::protobuf::Descriptor& type);

@@ -18,7 +18,9 @@ using Detail::CanonicalCopy;
 using Detail::FieldPlan;
 using google::protobuf::Message;
 
-const FieldPlan& PlanOf(const Message& message) { return FieldPlan::For(*message.GetDescriptor()); }
+const FieldPlan& PlanOf(const Message& message) {
+    return FieldPlan::For(*message.GetDescriptor());
+}
 
 // The runtime's own merge, over the same code path as its parse of a whole byte string.
 bool RuntimeMerge(Message& message, std::string_view bytes) {
@@ -60,7 +62,7 @@ void MergeFrom(Message& message, const Message* source) {
         throw std::invalid_argument("MergeFrom: a " + source->GetDescriptor()->full_name() +
                                     " can't be merged into a " + message.GetDescriptor()->full_name());
     const auto& plan = PlanOf(message);
-    // Merging a message into itself would append its lists while reading them.
+    // The runtime aborts on merging a message into itself; merging a copy appends the lists to themselves.
     if (source == &message || !Detail::IsCanonical(*source, plan)) {
         message.MergeFrom(*CanonicalCopy(*source, plan));
         return;
@@ -68,12 +70,15 @@ void MergeFrom(Message& message, const Message* source) {
     message.MergeFrom(*source);
 }
 
-void MergeFrom(Message& message, const Message& source) { MergeFrom(message, &source); }
+void MergeFrom(Message& message, const Message& source) {
+    MergeFrom(message, &source);
+}
 
 void WriteTo(const Message& message, std::string& output) {
     const auto& plan = PlanOf(message);
-    const bool written = Detail::IsCanonical(message, plan) ? message.AppendToString(&output)
-                                                            : CanonicalCopy(message, plan)->AppendToString(&output);
+    const bool written = Detail::IsCanonical(message, plan)
+                             ? message.AppendToString(&output)
+                             : CanonicalCopy(message, plan)->AppendToString(&output);
     if (!written) throw std::length_error("WriteTo: the message is too large to encode");
 }
 
@@ -85,7 +90,8 @@ std::string ToBytes(const Message& message) {
 
 std::size_t CalculateSize(const Message& message) {
     const auto& plan = PlanOf(message);
-    return Detail::IsCanonical(message, plan) ? message.ByteSizeLong() : CanonicalCopy(message, plan)->ByteSizeLong();
+    return Detail::IsCanonical(message, plan) ? message.ByteSizeLong()
+                                              : CanonicalCopy(message, plan)->ByteSizeLong();
 }
 
 } // namespace Tarsk::Messages

@@ -104,8 +104,10 @@ LoginReply LargeLoginReply() {
             trait.set_value(0.1 * t + i);
         }
     }
-    for (int i = 0; i < 20; ++i) FillPack(*reply.add_unclaimed_packs(), i + 1);
-    for (int i = 0; i < 5; ++i) reply.add_equipped_buffs(static_cast<Buff>(i));
+    for (int i = 0; i < 20; ++i)
+        FillPack(*reply.add_unclaimed_packs(), i + 1);
+    for (int i = 0; i < 5; ++i)
+        reply.add_equipped_buffs(static_cast<Buff>(i));
     return reply;
 }
 

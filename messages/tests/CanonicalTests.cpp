@@ -19,7 +19,8 @@ using Tests::ToHex;
 // LoginRequest{version 5, device_info{model "m"}} with undeclared fields and declared numbers of the
 // wrong wire type at both levels: field 9 (undeclared) and field 2 (platform) length-delimited at the top,
 // field 15 (undeclared) and field 1 (model) as fixed32 inside device_info.
-const char* const NoisyLoginRequest = "48 01 20 05 12 01 61 2A 0A 0A 01 6D 7A 00 0D 01 02 03 04 2D 00 00 00 00";
+const char* const NoisyLoginRequest =
+    "48 01 20 05 12 01 61 2A 0A 0A 01 6D 7A 00 0D 01 02 03 04 2D 00 00 00 00";
 const char* const CleanLoginRequest = "20 05 2A 03 0A 01 6D";
 
 LoginRequest CleanRequest() {
@@ -231,7 +232,8 @@ TEST(UnknownEnumNumbers, SurviveParseEqualityHashAndWrite) {
     EXPECT_EQ(reply.equipped_buffs(1), 99);
     EXPECT_EQ(reply.equipped_buffs(3), 100);
     LoginReply same;
-    for (int buff : {1, 99, 2, 100}) same.add_equipped_buffs(static_cast<Buff>(buff));
+    for (int buff : {1, 99, 2, 100})
+        same.add_equipped_buffs(static_cast<Buff>(buff));
     EXPECT_TRUE(Equals(reply, same));
     EXPECT_EQ(Hash(reply), Hash(same));
     EXPECT_EQ(ToHex(ToBytes(reply)), "AA 01 04 01 63 02 64");
@@ -244,7 +246,8 @@ TEST(TextForm, IsProto3Json) {
     request.set_platform(ANDROID);
     request.set_version(5);
     request.mutable_device_info()->set_screen_width(1);
-    EXPECT_EQ(ToJson(request), R"({"authId":"abc","platform":"ANDROID","version":5,"deviceInfo":{"screenWidth":1}})");
+    EXPECT_EQ(ToJson(request),
+              R"({"authId":"abc","platform":"ANDROID","version":5,"deviceInfo":{"screenWidth":1}})");
 
     GrantedItemPackInfo pack;
     pack.set_id(5);

@@ -13,7 +13,9 @@ namespace {
 
 using google::protobuf::FileDescriptor;
 
-const FileDescriptor& File() { return *MessagesReflection::Descriptor(); }
+const FileDescriptor& File() {
+    return *MessagesReflection::Descriptor();
+}
 
 TEST(MessageFile, IsOneProto3FileWithoutPackageOrDependencies) {
     EXPECT_EQ(File().name(), "messages.proto");
@@ -27,11 +29,12 @@ TEST(MessageFile, IsOneProto3FileWithoutPackageOrDependencies) {
 }
 
 TEST(MessageFile, TopLevelEnumerationsInFileOrder) {
-    const std::vector<std::string> order{"Platform",       "Store",        "VanityItemType", "ShopCategoryType",
-                                         "ShopItemSize",   "Currency",     "Buff",           "RateUsCloseType",
-                                         "PlayerStatType", "BadgeType",    "ClubType"};
+    const std::vector<std::string> order{"Platform",       "Store",     "VanityItemType", "ShopCategoryType",
+                                         "ShopItemSize",   "Currency",  "Buff",           "RateUsCloseType",
+                                         "PlayerStatType", "BadgeType", "ClubType"};
     ASSERT_EQ(File().enum_type_count(), static_cast<int>(order.size()));
-    for (int i = 0; i < File().enum_type_count(); ++i) EXPECT_EQ(File().enum_type(i)->full_name(), order[i]);
+    for (int i = 0; i < File().enum_type_count(); ++i)
+        EXPECT_EQ(File().enum_type(i)->full_name(), order[i]);
 }
 
 TEST(MessageFile, CodesAreFilePositions) {
@@ -88,8 +91,10 @@ TEST(MessageCodes, BindEveryTypeOneToOneAndNothingToReservedCodes) {
         EXPECT_EQ(MessageCodes::CodeOf(entry->full_name()), code);
     }
     EXPECT_EQ(bound, 226);
-    for (int code : {6, 7, 70, 71}) EXPECT_TRUE(MessageCodes::IsReserved(code));
-    for (int code : {-1, 230, 1000}) EXPECT_EQ(MessageCodes::NewMessage(code), nullptr);
+    for (int code : {6, 7, 70, 71})
+        EXPECT_TRUE(MessageCodes::IsReserved(code));
+    for (int code : {-1, 230, 1000})
+        EXPECT_EQ(MessageCodes::NewMessage(code), nullptr);
     EXPECT_EQ(MessageCodes::CodeOf("NoSuchMessage"), std::nullopt);
 }
 
@@ -143,7 +148,8 @@ TEST(MessageFile, NestedTypesAtTheirPositionsWithoutCodes) {
     EXPECT_EQ(nestedEnums, 3);
     EXPECT_EQ(ClaimCurrentDuelReply::descriptor()->enum_type(0)->full_name(), "ClaimCurrentDuelReply.Result");
     EXPECT_EQ(GrantedItemPackInfo::descriptor()->enum_type(0)->full_name(), "GrantedItemPackInfo.Source");
-    EXPECT_EQ(ClubWallEntryInfo::descriptor()->enum_type(0)->full_name(), "ClubWallEntryInfo.ClubWallEntryType");
+    EXPECT_EQ(ClubWallEntryInfo::descriptor()->enum_type(0)->full_name(),
+              "ClubWallEntryInfo.ClubWallEntryType");
 }
 
 } // namespace

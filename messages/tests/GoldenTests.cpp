@@ -20,38 +20,29 @@ using Tests::ToHex;
 
 const std::string MinusOne = "FF FF FF FF FF FF FF FF FF 01";
 
+// Another input form that decodes to the same message, with what it shows.
+struct OtherForm {
+    std::string label;
+    std::string hex;
+};
+
 struct Golden {
     std::string label;
     std::function<std::unique_ptr<Message>()> build;
-    std::string hex;
-    bool encodes; // false: another input form, which only decodes to the built message
+    std::string hex;                   // the encoding of the built message
+    std::vector<OtherForm> otherForms; // inputs that decode to it as well
 };
 
-template <typename T, typename F> Golden Make(std::string label, std::string hex, F fill, bool encodes) {
+constexpr auto Unset = [](auto&) {};
+
+template <typename T, typename F>
+Golden Both(std::string label, std::string hex, F fill, std::vector<OtherForm> otherForms = {}) {
     auto build = [fill] {
         auto message = std::make_unique<T>();
         fill(*message);
         return std::unique_ptr<Message>(std::move(message));
     };
-    return {std::move(label), build, std::move(hex), encodes};
-}
-
-template <typename T, typename F = void (*)(T&)>
-Golden Both(std::string label, std::string hex, F fill = [](T&) {}) {
-    return Make<T>(std::move(label), std::move(hex), fill, true);
-}
-
-template <typename T, typename F = void (*)(T&)>
-Golden Decodes(std::string label, std::string hex, F fill = [](T&) {}) {
-    return Make<T>(std::move(label), std::move(hex), fill, false);
-}
-
-void MergedDuel(DuelUpdated& m) {
-    auto& duel = *m.mutable_duelinfo();
-    duel.set_id(1);
-    duel.set_pick_phase_seconds_left(5);
-    duel.add_participants();
-    duel.add_participants();
+    return {std::move(label), build, std::move(hex), std::move(otherForms)};
 }
 
 void ClubFieldsOneToSix(auto& m) {
@@ -74,7 +65,8 @@ void GameCenterFields(auto& m) {
 const std::vector<Golden>& Examples() {
     static const std::vector<Golden> all{
         // Common rules.
-        Both<LoginRequest>("only version", "20 05", [](auto& m) { m.set_version(5); }),
+        Both<LoginRequest>("only version", "20 05", [](auto& m) { m.set_version(5); },
+                           {{"platform arriving length-delimited is skipped", "12 01 61 20 05"}}),
         Both<LoginRequest>("empty device_info", "2A 00", [](auto& m) { m.mutable_device_info(); }),
         Both<LoginRequest>("iOS with the App Store writes neither", "20 05 2A 00",
                            [](auto& m) {
@@ -85,10 +77,8 @@ const std::vector<Golden>& Examples() {
                            }),
         Both<LoginRequest>("undeclared platform number", "10 02",
                            [](auto& m) { m.set_platform(static_cast<Platform>(2)); }),
-        Decodes<LoginRequest>("platform arriving length-delimited is skipped", "12 01 61 20 05",
-                              [](auto& m) { m.set_version(5); }),
-        Decodes<LoginRequest>("a string arriving twice keeps the second", "0A 01 61 0A 01 62",
-                              [](auto& m) { m.set_auth_id("b"); }),
+        Both<LoginRequest>("auth_id", "0A 01 62", [](auto& m) { m.set_auth_id("b"); },
+                           {{"a string arriving twice keeps the second", "0A 01 61 0A 01 62"}}),
         Both<ShopItemLayoutInfo>("fields written by number", "0A 01 61 12 01 63 1A 01 62",
                                  [](auto& m) {
                                      m.set_title_id("a");
@@ -100,53 +90,40 @@ const std::vector<Golden>& Examples() {
                                      m.set_description_id("d");
                                      m.set_image("i");
                                  }),
-        Both<LoginReply>("levelInfo takes a two-byte tag", "82 01 00", [](auto& m) { m.mutable_levelinfo(); }),
+        Both<LoginReply>("levelInfo takes a two-byte tag", "82 01 00",
+                         [](auto& m) { m.mutable_levelinfo(); }),
         Both<LoginReply>("club donations packed", "9A 02 03 01 AC 02",
                          [](auto& m) {
                              m.add_club_donations_ready_to_claim(1);
                              m.add_club_donations_ready_to_claim(300);
-                         }),
-        Decodes<LoginReply>("club donations as single values", "98 02 01 98 02 AC 02",
-                            [](auto& m) {
-                                m.add_club_donations_ready_to_claim(1);
-                                m.add_club_donations_ready_to_claim(300);
-                            }),
+                         },
+                         {{"as single values", "98 02 01 98 02 AC 02"}}),
         Both<LoginReply>("equipped buffs packed", "AA 01 03 01 03 04",
                          [](auto& m) {
                              m.add_equipped_buffs(PRECISION);
                              m.add_equipped_buffs(CLONE);
                              m.add_equipped_buffs(LUCK);
-                         }),
-        Decodes<LoginReply>("equipped buffs single and packed, in arrival order", "A8 01 01 AA 01 01 03 A8 01 04",
-                            [](auto& m) {
-                                m.add_equipped_buffs(PRECISION);
-                                m.add_equipped_buffs(CLONE);
-                                m.add_equipped_buffs(LUCK);
-                            }),
+                         },
+                         {{"single and packed, in arrival order", "A8 01 01 AA 01 01 03 A8 01 04"}}),
         Both<GibXpRequest>("amount 100", "08 64", [](auto& m) { m.set_amount(100); }),
-        Both<GibXpRequest>("negative int32 takes ten bytes", "08 " + MinusOne, [](auto& m) { m.set_amount(-1); }),
+        Both<GibXpRequest>("negative int32 takes ten bytes", "08 " + MinusOne,
+                           [](auto& m) { m.set_amount(-1); }),
 
         // Items and rewards.
-        Both<BoosterInfo>("booster_id", "12 01 61", [](auto& m) { m.set_booster_id("a"); }),
-        Decodes<BoosterInfo>("field 1 is skipped", "08 05 12 01 61", [](auto& m) { m.set_booster_id("a"); }),
-        Both<GrantedItemPackInfo>("xp packed", "4A 03 01 AC 02",
-                                  [](auto& m) {
-                                      m.add_xp(1);
-                                      m.add_xp(300);
-                                  }),
-        Decodes<GrantedItemPackInfo>("xp as single values", "48 01 48 AC 02",
-                                     [](auto& m) {
-                                         m.add_xp(1);
-                                         m.add_xp(300);
-                                     }),
-        Decodes<GrantedItemPackInfo>("fields 6 to 8 are skipped", "30 01 3A 00 41 00 00 00 00 00 00 00 00 4A 03 01 AC 02",
-                                     [](auto& m) {
-                                         m.add_xp(1);
-                                         m.add_xp(300);
-                                     }),
+        Both<BoosterInfo>("booster_id", "12 01 61", [](auto& m) { m.set_booster_id("a"); },
+                          {{"field 1 is skipped", "08 05 12 01 61"}}),
+        Both<GrantedItemPackInfo>(
+            "xp packed", "4A 03 01 AC 02",
+            [](auto& m) {
+                m.add_xp(1);
+                m.add_xp(300);
+            },
+            {{"as single values", "48 01 48 AC 02"},
+             {"fields 6 to 8 are skipped", "30 01 3A 00 41 00 00 00 00 00 00 00 00 4A 03 01 AC 02"}}),
         Both<GrantedItemPackInfo>("source MINIGAME", "60 06",
                                   [](auto& m) { m.set_source(GrantedItemPackInfo::MINIGAME); }),
-        Both<GrantedItemPackInfo>("source OTHER", "", [](auto& m) { m.set_source(GrantedItemPackInfo::OTHER); }),
+        Both<GrantedItemPackInfo>("source OTHER", "",
+                                  [](auto& m) { m.set_source(GrantedItemPackInfo::OTHER); }),
         Both<BuffInfo>("RADAR is not written", "10 03",
                        [](auto& m) {
                            m.set_type(RADAR);
@@ -162,17 +139,19 @@ const std::vector<Golden>& Examples() {
         // Events.
         Both<EventInfo>("priority 1.0", "35 00 00 80 3F", [](auto& m) { m.set_priority(1.0f); }),
         Both<EventInfo>("empty ranking_info", "2A 00", [](auto& m) { m.mutable_ranking_info(); }),
-        Decodes<EventInfo>("field 4 is skipped", "20 07"),
+        Both<EventInfo>("nothing set", "", Unset, {{"field 4 is skipped", "20 07"}}),
         Both<EventInfo>("ends_in -1", "10 " + MinusOne, [](auto& m) { m.set_ends_in(-1); }),
         Both<EventInfo_EventRankingInfo>("player_score 2.5", "09 00 00 00 00 00 00 04 40",
                                          [](auto& m) { m.set_player_score(2.5); }),
-        Both<EventEndInfo>("score is a double", "11 00 00 00 00 00 00 F0 3F", [](auto& m) { m.set_score(1.0); }),
+        Both<EventEndInfo>("score is a double", "11 00 00 00 00 00 00 F0 3F",
+                           [](auto& m) { m.set_score(1.0); }),
         Both<EventEndInfo>("score 0", "", [](auto& m) { m.set_score(0.0); }),
         Both<EventTaskUpdateInfo>("event_instance_id is field 5", "28 01",
                                   [](auto& m) { m.set_event_instance_id(1); }),
         Both<ClaimEventTaskRequest>("event_instance_id is field 4", "20 01",
                                     [](auto& m) { m.set_event_instance_id(1); }),
-        Both<EventEndInfo>("event_instance_id is field 4", "20 01", [](auto& m) { m.set_event_instance_id(1); }),
+        Both<EventEndInfo>("event_instance_id is field 4", "20 01",
+                           [](auto& m) { m.set_event_instance_id(1); }),
         Both<ClaimEventTierRequest>("event_instance_id is field 3", "18 01",
                                     [](auto& m) { m.set_event_instance_id(1); }),
         Both<ClaimEventRankingRequest>("event_instance_id is field 2", "10 01",
@@ -181,7 +160,7 @@ const std::vector<Golden>& Examples() {
                                      [](auto& m) { m.set_event_instance_id(1); }),
         Both<GetEventInfoRequest>("event_instance_id is field 2", "10 01",
                                   [](auto& m) { m.set_event_instance_id(1); }),
-        Both<GetEventInfoRequest>("event_instance_id 0", ""),
+        Both<GetEventInfoRequest>("event_instance_id 0", "", [](auto& m) { m.set_event_instance_id(0); }),
 
         // Duels.
         Both<DuelInfo>("two empty participants", "32 00 32 00",
@@ -198,11 +177,18 @@ const std::vector<Golden>& Examples() {
                                         m.set_shells_club_reward(2);
                                         m.set_show_shells_club(true);
                                     }),
-        Both<DuelPending>("without duelInfo", ""),
+        Both<DuelPending>("without duelInfo", "", Unset),
         Both<DuelPending>("empty duelInfo", "0A 00", [](auto& m) { m.mutable_duelinfo(); }),
         Both<DuelUpdated>("empty duelInfo", "0A 00", [](auto& m) { m.mutable_duelinfo(); }),
-        Both<DuelUpdated>("merged duelInfo", "0A 08 08 01 10 05 32 00 32 00", MergedDuel),
-        Decodes<DuelUpdated>("duelInfo arriving twice merges", "0A 04 08 01 32 00 0A 04 10 05 32 00", MergedDuel),
+        Both<DuelUpdated>("a duel with two participants", "0A 08 08 01 10 05 32 00 32 00",
+                          [](auto& m) {
+                              auto& duel = *m.mutable_duelinfo();
+                              duel.set_id(1);
+                              duel.set_pick_phase_seconds_left(5);
+                              duel.add_participants();
+                              duel.add_participants();
+                          },
+                          {{"duelInfo arriving twice merges", "0A 04 08 01 32 00 0A 04 10 05 32 00"}}),
         Both<DuelHunt>("playerId 0", "", [](auto& m) { m.set_playerid(0); }),
         Both<DuelBeginHunt>("playerId 0", "", [](auto& m) { m.set_playerid(0); }),
         Both<GetDuelsRankingReply>("top in order, then self", "0A 02 10 01 0A 02 10 02 12 02 10 03",
@@ -214,7 +200,8 @@ const std::vector<Golden>& Examples() {
         Both<ClaimDuelBoosterRequest>("force only", "10 01", [](auto& m) { m.set_force(true); }),
 
         // Clubs.
-        Both<ClubWallEntryInfo>("type UNKNOWN", "28 0A", [](auto& m) { m.set_type(ClubWallEntryInfo::UNKNOWN); }),
+        Both<ClubWallEntryInfo>("type UNKNOWN", "28 0A",
+                                [](auto& m) { m.set_type(ClubWallEntryInfo::UNKNOWN); }),
         Both<ClubWallEntryInfo>("is_liked", "80 01 01", [](auto& m) { m.set_is_liked(true); }),
         Both<ClubWallEntryInfo>("empty opponent", "8A 01 00", [](auto& m) { m.mutable_opponent(); }),
         Both<ClubWallEntryInfo>("player_score", "90 01 05", [](auto& m) { m.set_player_score(5); }),
@@ -222,7 +209,8 @@ const std::vector<Golden>& Examples() {
         Both<ClubWallEntryInfo>("is_hidden", "A0 01 01", [](auto& m) { m.set_is_hidden(true); }),
         Both<ClubWallEntryInfo>("a chat entry without fields", "",
                                 [](auto& m) { m.set_type(ClubWallEntryInfo::CHAT); }),
-        Both<ClubsRankingEntryInfo>("score 1.0", "19 00 00 00 00 00 00 F0 3F", [](auto& m) { m.set_score(1.0); }),
+        Both<ClubsRankingEntryInfo>("score 1.0", "19 00 00 00 00 00 00 F0 3F",
+                                    [](auto& m) { m.set_score(1.0); }),
         Both<ClubDonationsInfo>("camel-cased fields", "08 07 12 00",
                                 [](auto& m) {
                                     m.set_timetonextdonationinseconds(7);
@@ -234,20 +222,15 @@ const std::vector<Golden>& Examples() {
                                                m.set_player_shells(2);
                                                m.set_shells_total(3);
                                                m.set_club_booster_id("b");
-                                           }),
-        Decodes<ClubBoosterShellNotification>("field 3 is skipped", "08 01 10 02 18 09 20 03 2A 01 62",
-                                              [](auto& m) {
-                                                  m.set_player_id(1);
-                                                  m.set_player_shells(2);
-                                                  m.set_shells_total(3);
-                                                  m.set_club_booster_id("b");
-                                              }),
+                                           },
+                                           {{"field 3 is skipped", "08 01 10 02 18 09 20 03 2A 01 62"}}),
         Both<GetClubWallEntriesRequest>("from_id 0", "", [](auto& m) { m.set_from_id(0); }),
         Both<GetClubWallEntriesRequest>("from_id 300", "08 AC 02", [](auto& m) { m.set_from_id(300); }),
-        Both<GetPreviousClubWallEntriesRequest>("from_id 300", "08 AC 02", [](auto& m) { m.set_from_id(300); }),
+        Both<GetPreviousClubWallEntriesRequest>("from_id 300", "08 AC 02",
+                                                [](auto& m) { m.set_from_id(300); }),
         Both<ClubBoosterInfoReply>("seconds_to_start -1", "08 " + MinusOne,
                                    [](auto& m) { m.set_seconds_to_start(-1); }),
-        Both<GetClubsRankingReply>("without self", ""),
+        Both<GetClubsRankingReply>("without self", "", Unset),
         Both<GetClubsRankingReply>("empty self", "12 00", [](auto& m) { m.mutable_self(); }),
         Both<ClaimClubLureDonationReply>("one donor with only a role", "12 02 10 02",
                                          [](auto& m) { m.add_donators()->set_role(2); }),
@@ -256,22 +239,19 @@ const std::vector<Golden>& Examples() {
                                     [](auto& m) {
                                         m.set_player_id(1);
                                         m.set_role(2);
-                                    }),
-        Decodes<UpdateClubRoleRequest>("field 1 is skipped", "08 05 10 01 18 02",
-                                       [](auto& m) {
-                                           m.set_player_id(1);
-                                           m.set_role(2);
-                                       }),
-        Both<RemoveClubMembershipRequest>("no field 1", "10 01", [](auto& m) { m.set_player_id(1); }),
-        Decodes<RemoveClubMembershipRequest>("field 1 is skipped", "08 05 10 01", [](auto& m) { m.set_player_id(1); }),
-        Both<JoinClubReply>("club_info is field 3", "1A 00", [](auto& m) { m.mutable_club_info(); }),
-        Decodes<JoinClubReply>("field 2 is skipped", "12 01 61 1A 00", [](auto& m) { m.mutable_club_info(); }),
+                                    },
+                                    {{"field 1 is skipped", "08 05 10 01 18 02"}}),
+        Both<RemoveClubMembershipRequest>("no field 1", "10 01", [](auto& m) { m.set_player_id(1); },
+                                          {{"field 1 is skipped", "08 05 10 01"}}),
+        Both<JoinClubReply>("club_info is field 3", "1A 00", [](auto& m) { m.mutable_club_info(); },
+                            {{"field 2 is skipped", "12 01 61 1A 00"}}),
         Both<JoinClubReply>("error_code 0", "", [](auto& m) { m.set_error_code(0); }),
         Both<LikeReply>("liked", "08 01", [](auto& m) { m.set_liked(true); }),
-        Both<LikeReply>("not liked", ""),
+        Both<LikeReply>("not liked", "", [](auto& m) { m.set_liked(false); }),
         Both<ClubInfo>("fields 1 to 6", "08 07 12 01 6E 1A 01 64 22 01 65 2A 01 63 30 03",
                        [](auto& m) { ClubFieldsOneToSix(m); }),
-        Both<UpdateClubNotification>("the same fields 1 to 6 as ClubInfo", "08 07 12 01 6E 1A 01 64 22 01 65 2A 01 63 30 03",
+        Both<UpdateClubNotification>("the same fields 1 to 6 as ClubInfo",
+                                     "08 07 12 01 6E 1A 01 64 22 01 65 2A 01 63 30 03",
                                      [](auto& m) { ClubFieldsOneToSix(m); }),
 
         // Claims, shop, rankings and debug grants.
@@ -298,44 +278,41 @@ const std::vector<Golden>& Examples() {
                                 [](auto& m) {
                                     m.add_categories();
                                     m.add_categories()->set_type(CURRENCIES);
-                                }),
-        Decodes<GetShopOfferReply>("categories in two runs with a field between", "0A 00 18 07 0A 02 08 01",
-                                   [](auto& m) {
-                                       m.add_categories();
-                                       m.add_categories()->set_type(CURRENCIES);
-                                   }),
-        Both<GetPreyRankingReply>("without a ranking", ""),
-        Both<GetPreyRankingReply>("an empty ranking", "0A 00", [](auto& m) { m.mutable_player_ranking_position(); }),
+                                },
+                                {{"in two runs with a field between", "0A 00 18 07 0A 02 08 01"}}),
+        Both<GetPreyRankingReply>("without a ranking", "", Unset),
+        Both<GetPreyRankingReply>("an empty ranking", "0A 00",
+                                  [](auto& m) { m.mutable_player_ranking_position(); }),
 
         // Account, profile and measurements.
-        Both<ConnectUsingGameCenterRequest>("timestamp alone", "20 01", [](auto& m) { m.set_timestamp(1); }),
-        Both<ConnectUsingGameCenterRequest>("fields 1, 3, 4, 5, 6", "0A 01 61 1A 01 62 20 01 2A 01 63 32 01 64",
+        Both<ConnectUsingGameCenterRequest>("timestamp alone", "20 01", [](auto& m) { m.set_timestamp(1); },
+                                            {{"field 2 as a varint is skipped", "10 01 20 01"},
+                                             {"field 2 as a string is skipped", "12 01 61 20 01"}}),
+        Both<ConnectUsingGameCenterRequest>("fields 1, 3, 4, 5, 6",
+                                            "0A 01 61 1A 01 62 20 01 2A 01 63 32 01 64",
                                             [](auto& m) { GameCenterFields(m); }),
-        Decodes<ConnectUsingGameCenterRequest>("field 2 as a varint is skipped", "10 01 20 01",
-                                               [](auto& m) { m.set_timestamp(1); }),
-        Decodes<ConnectUsingGameCenterRequest>("field 2 as a string is skipped", "12 01 61 20 01",
-                                               [](auto& m) { m.set_timestamp(1); }),
-        Both<RestoreProgressUsingGameCenterRequest>("fields 1, 3, 4, 5, 6", "0A 01 61 1A 01 62 20 01 2A 01 63 32 01 64",
+        Both<RestoreProgressUsingGameCenterRequest>("fields 1, 3, 4, 5, 6",
+                                                    "0A 01 61 1A 01 62 20 01 2A 01 63 32 01 64",
                                                     [](auto& m) { GameCenterFields(m); }),
-        Decodes<RestoreProgressUsingGameCenterRequest>("field 2 is skipped", "10 01"),
+        Both<RestoreProgressUsingGameCenterRequest>("nothing set", "", Unset,
+                                                    {{"field 2 is skipped", "10 01"}}),
         Both<RestoreProgressUsingGameCenterRequest>("timestamp -1", "20 " + MinusOne,
                                                     [](auto& m) { m.set_timestamp(-1); }),
-        Both<GetPlayerProfileStatsRequest>("player_id 300", "08 AC 02", [](auto& m) { m.set_player_id(300); }),
+        Both<GetPlayerProfileStatsRequest>("player_id 300", "08 AC 02",
+                                           [](auto& m) { m.set_player_id(300); }),
         Both<GetPlayerProfileStatsReply>("selected stats packed", "22 02 05 00",
                                          [](auto& m) {
                                              m.add_selected_player_stats(DUELS_WON);
                                              m.add_selected_player_stats(HUNTED_PREYS);
-                                         }),
-        Decodes<GetPlayerProfileStatsReply>("selected stats unpacked", "20 05 20 00",
-                                            [](auto& m) {
-                                                m.add_selected_player_stats(DUELS_WON);
-                                                m.add_selected_player_stats(HUNTED_PREYS);
-                                            }),
-        Both<GetPlayerProfileStatsReply>("empty best_prey_info", "12 00", [](auto& m) { m.mutable_best_prey_info(); }),
+                                         },
+                                         {{"unpacked", "20 05 20 00"}}),
+        Both<GetPlayerProfileStatsReply>("empty best_prey_info", "12 00",
+                                         [](auto& m) { m.mutable_best_prey_info(); }),
         Both<FrameRateSampleInfo>("is_default", "58 01", [](auto& m) { m.set_is_default(true); }),
         Both<FrameRateSampleInfo>("framebuffer_scale 1.0", "51 00 00 00 00 00 00 F0 3F",
                                   [](auto& m) { m.set_framebuffer_scale(1.0); }),
-        Both<FrameRateSampleInfo>("time_elapsed -1", "28 " + MinusOne, [](auto& m) { m.set_time_elapsed(-1); }),
+        Both<FrameRateSampleInfo>("time_elapsed -1", "28 " + MinusOne,
+                                  [](auto& m) { m.set_time_elapsed(-1); }),
         Both<FrameRateSampleRequest>("two empty samples", "0A 00 0A 00",
                                      [](auto& m) {
                                          m.add_samples();
@@ -357,27 +334,24 @@ const std::vector<Golden>& Examples() {
                                            m.add_selected_player_stats(HUNTED_PREYS);
                                            m.add_selected_player_stats(DUELS_WON);
                                        }),
-        Both<SelectPlayerStatsRequest>("empty selection", ""),
-        Decodes<SelectPlayerStatsRequest>("selection unpacked", "08 03 08 01",
-                                          [](auto& m) {
-                                              m.add_selected_player_stats(PREY_RANKINGS_IN_TOP);
-                                              m.add_selected_player_stats(MOST_HUNTED_PREY);
-                                          }),
-        Decodes<SelectPlayerStatsRequest>("single and packed runs in arrival order", "08 03 0A 02 00 05",
-                                          [](auto& m) {
-                                              m.add_selected_player_stats(PREY_RANKINGS_IN_TOP);
-                                              m.add_selected_player_stats(HUNTED_PREYS);
-                                              m.add_selected_player_stats(DUELS_WON);
-                                          }),
-        Both<SelectPlayerStatsRequest>("three written back packed", "0A 03 03 00 05",
+        Both<SelectPlayerStatsRequest>("empty selection", "", Unset),
+        Both<SelectPlayerStatsRequest>("two written packed", "0A 02 03 01",
+                                       [](auto& m) {
+                                           m.add_selected_player_stats(PREY_RANKINGS_IN_TOP);
+                                           m.add_selected_player_stats(MOST_HUNTED_PREY);
+                                       },
+                                       {{"unpacked", "08 03 08 01"}}),
+        Both<SelectPlayerStatsRequest>("three written packed", "0A 03 03 00 05",
                                        [](auto& m) {
                                            m.add_selected_player_stats(PREY_RANKINGS_IN_TOP);
                                            m.add_selected_player_stats(HUNTED_PREYS);
                                            m.add_selected_player_stats(DUELS_WON);
-                                       }),
+                                       },
+                                       {{"single and packed runs in arrival order", "08 03 0A 02 00 05"}}),
         Both<TimeElapsedSampleInfoRequest>("relative_time 1.5", "19 00 00 00 00 00 00 F8 3F",
                                            [](auto& m) { m.set_relative_time(1.5); }),
-        Both<UrlMeasureTimeRequest>("time 0.5", "19 00 00 00 00 00 00 E0 3F", [](auto& m) { m.set_time(0.5); }),
+        Both<UrlMeasureTimeRequest>("time 0.5", "19 00 00 00 00 00 00 E0 3F",
+                                    [](auto& m) { m.set_time(0.5); }),
         Both<SetNameRequest>("name ab", "0A 02 61 62", [](auto& m) { m.set_new_name("ab"); }),
         Both<SetNameRequest>("empty name", "", [](auto& m) { m.set_new_name(""); }),
 
@@ -388,17 +362,13 @@ const std::vector<Golden>& Examples() {
                         [](auto& m) {
                             m.add_buffs(RADAR);
                             m.add_buffs(CLONE);
-                        }),
-        Decodes<HuntScore>("buffs unpacked", "10 00 10 03",
-                           [](auto& m) {
-                               m.add_buffs(RADAR);
-                               m.add_buffs(CLONE);
-                           }),
-        Decodes<PlayerPublicInfo>("field 6 is skipped", "30 01"),
-        Decodes<HuntScore_PreyScore>("field 4 is skipped", "20 01"),
-        Decodes<HuntedPreyScore>("field 3 is skipped", "18 01"),
-        Decodes<ItemPackInfo>("fields 5 and 6 are skipped", "28 01 32 00"),
-        Both<PlayerPublicInfo>("is_club_admin false", "", [](auto& m) { m.set_is_club_admin(false); }),
+                        },
+                        {{"unpacked", "10 00 10 03"}}),
+        Both<PlayerPublicInfo>("is_club_admin false", "", [](auto& m) { m.set_is_club_admin(false); },
+                               {{"field 6 is skipped", "30 01"}}),
+        Both<HuntScore_PreyScore>("nothing set", "", Unset, {{"field 4 is skipped", "20 01"}}),
+        Both<HuntedPreyScore>("nothing set", "", Unset, {{"field 3 is skipped", "18 01"}}),
+        Both<ItemPackInfo>("nothing set", "", Unset, {{"fields 5 and 6 are skipped", "28 01 32 00"}}),
         Both<MinigameBeginRequest>("reroll false", "", [](auto& m) { m.set_reroll(false); }),
         Both<MinigameResultSubmitRequest_HuntedPrey>("a prey that was not killed", "10 02 30 01",
                                                      [](auto& m) {
@@ -413,13 +383,8 @@ const std::vector<Golden>& Examples() {
                                             auto& prey = *m.add_prey_details();
                                             prey.add_badges(NEW_PREY);
                                             prey.add_badges(PREY_RANK_UP);
-                                        }),
-        Decodes<MinigameResultSubmitReply>("badges unpacked", "2A 04 18 03 18 02",
-                                           [](auto& m) {
-                                               auto& prey = *m.add_prey_details();
-                                               prey.add_badges(NEW_PREY);
-                                               prey.add_badges(PREY_RANK_UP);
-                                           }),
+                                        },
+                                        {{"unpacked", "2A 04 18 03 18 02"}}),
         Both<SetBuffEquippedRequest>("unequip RADAR", "",
                                      [](auto& m) {
                                          m.set_buff(RADAR);
@@ -446,15 +411,15 @@ const std::vector<Golden>& Examples() {
                                          m.set_value(0.5);
                                          m.mutable_reward();
                                      }),
-        Both<RerollWeaponTraitReply>("value 0.5", "09 00 00 00 00 00 00 E0 3F", [](auto& m) { m.set_value(0.5); }),
-        Both<UpgradeLureReply>("without reward", ""),
+        Both<RerollWeaponTraitReply>("value 0.5", "09 00 00 00 00 00 00 E0 3F",
+                                     [](auto& m) { m.set_value(0.5); }),
+        Both<UpgradeLureReply>("without reward", "", Unset),
     };
     return all;
 }
 
 TEST(Golden, EncodesEveryExample) {
     for (const auto& example : Examples()) {
-        if (!example.encodes) continue;
         SCOPED_TRACE(example.label);
         const auto message = example.build();
         SCOPED_TRACE(message->GetDescriptor()->full_name());
@@ -464,16 +429,20 @@ TEST(Golden, EncodesEveryExample) {
     }
 }
 
-TEST(Golden, DecodesEveryExample) {
+TEST(Golden, DecodesEveryExampleInEveryForm) {
     for (const auto& example : Examples()) {
-        SCOPED_TRACE(example.label);
         const auto expected = example.build();
-        SCOPED_TRACE(expected->GetDescriptor()->full_name());
-        std::unique_ptr<Message> parsed(expected->New());
-        ASSERT_TRUE(ParseFrom(*parsed, FromHex(example.hex)));
-        EXPECT_TRUE(Equals(*parsed, *expected)) << parsed->ShortDebugString();
-        EXPECT_EQ(Hash(*parsed), Hash(*expected));
-        EXPECT_EQ(ToHex(ToBytes(*parsed)), ToHex(ToBytes(*expected)));
+        std::vector<OtherForm> forms{{"the encoding", example.hex}};
+        forms.insert(forms.end(), example.otherForms.begin(), example.otherForms.end());
+        for (const auto& form : forms) {
+            SCOPED_TRACE(example.label + ": " + form.label);
+            SCOPED_TRACE(expected->GetDescriptor()->full_name());
+            std::unique_ptr<Message> parsed(expected->New());
+            ASSERT_TRUE(ParseFrom(*parsed, FromHex(form.hex)));
+            EXPECT_TRUE(Equals(*parsed, *expected)) << parsed->ShortDebugString();
+            EXPECT_EQ(Hash(*parsed), Hash(*expected));
+            EXPECT_EQ(ToHex(ToBytes(*parsed)), ToHex(FromHex(example.hex)));
+        }
     }
 }
 

@@ -29,7 +29,9 @@ private:
 };
 
 // Groups nested one deeper than the runtime allows, under the undeclared field 15.
-std::string GroupsNested(int depth) { return std::string(depth, '\x7B') + std::string(depth, '\x7C'); }
+std::string GroupsNested(int depth) {
+    return std::string(depth, '\x7B') + std::string(depth, '\x7C');
+}
 
 struct Broken {
     const char* label;

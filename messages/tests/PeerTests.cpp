@@ -33,7 +33,8 @@ struct Outcome {
 
 std::string Quote(const std::string& argument) {
     std::string quoted = "'";
-    for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : argument)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
 
@@ -48,7 +49,8 @@ Outcome Run(const std::string& command, const std::string& input) {
     if (FILE* pipe = popen((command + " < " + Quote(path)).c_str(), "r")) {
         char buffer[4096];
         std::size_t read = 0;
-        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.output.append(buffer, read);
+        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            outcome.output.append(buffer, read);
         const int status = pclose(pipe);
         outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -57,8 +59,9 @@ Outcome Run(const std::string& command, const std::string& input) {
 }
 
 std::string ProtocDecode(const std::string& type, const std::string& bytes) {
-    const std::string command = Quote(KTVR_PROTOC) + " " + Quote("--proto_path=" + std::string(KTVR_SOURCE_DIR) + "/messages") +
-                                " " + Quote("--decode=" + type) + " messages.proto";
+    const std::string command = Quote(KTVR_PROTOC) + " " +
+                                Quote("--proto_path=" + std::string(KTVR_SOURCE_DIR) + "/messages") + " " +
+                                Quote("--decode=" + type) + " messages.proto";
     const auto outcome = Run(command, bytes);
     EXPECT_EQ(outcome.exitCode, 0) << command;
     return outcome.output;
@@ -67,8 +70,8 @@ std::string ProtocDecode(const std::string& type, const std::string& bytes) {
 // The system interpreter has python3-protobuf; the python3 first on PATH may be another one.
 Outcome Python(const std::string& verb, const std::string& name, const std::string& input = "") {
     const std::string command = "PATH=$(getconf PATH) python3 " +
-                                Quote(std::string(KTVR_SOURCE_DIR) + "/tools/messages/messages_peer.py") + " " +
-                                Quote(KTVR_MESSAGES_PYTHON_DIR) + " " + verb + " " + Quote(name);
+                                Quote(std::string(KTVR_SOURCE_DIR) + "/tools/messages/messages_peer.py") +
+                                " " + Quote(KTVR_MESSAGES_PYTHON_DIR) + " " + verb + " " + Quote(name);
     return Run(command, input);
 }
 
@@ -142,7 +145,8 @@ std::unique_ptr<Message> BuildCase(const std::string& name) {
         m->add_equipped_buffs(PRECISION);
         m->add_equipped_buffs(LUCK);
         m->add_equipped_buffs(static_cast<Buff>(42));
-        for (std::int64_t id : {1, 300, -5}) m->add_club_donations_ready_to_claim(id);
+        for (std::int64_t id : {1, 300, -5})
+            m->add_club_donations_ready_to_claim(id);
         auto& sc = *m->add_currencies();
         sc.set_currency(SC);
         sc.set_amount(100);
@@ -205,7 +209,8 @@ std::unique_ptr<Message> BuildCase(const std::string& name) {
     return m;
 }
 
-const std::vector<std::string> PeerCases{"login_reply", "club_wall_entry", "shop_item_layout", "profile_stats"};
+const std::vector<std::string> PeerCases{"login_reply", "club_wall_entry", "shop_item_layout",
+                                         "profile_stats"};
 
 TEST(PythonPeer, BytesItWritesParseToEqualMessagesHere) {
     for (const auto& name : PeerCases) {
