@@ -26,7 +26,7 @@ namespace Tarsk::Messages {
 void MergeFrom(google::protobuf::Message& message, const google::protobuf::Message* source);
 void MergeFrom(google::protobuf::Message& message, const google::protobuf::Message& source);
 
-// Appends the message's encoding to `output`.
+// Appends the message's encoding to `output`; std::length_error for a message over the format's 2 GiB.
 void WriteTo(const google::protobuf::Message& message, std::string& output);
 std::string ToBytes(const google::protobuf::Message& message);
 
