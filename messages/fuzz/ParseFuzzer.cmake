@@ -24,6 +24,11 @@ foreach(dir ${Protobuf_INCLUDE_DIRS})
   endif()
 endforeach()
 
+set(fuzz_launcher)
+if(CCACHE_PROGRAM)
+  set(fuzz_launcher ${CCACHE_PROGRAM})
+endif()
+
 file(GLOB fuzz_layer_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 set(fuzz_objects)
 foreach(source ${fuzz_layer_sources} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/ParseFuzzer.cpp
@@ -32,7 +37,7 @@ foreach(source ${fuzz_layer_sources} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/ParseFuzze
   set(object ${fuzz_dir}/${name}.o)
   add_custom_command(
     OUTPUT ${object}
-    COMMAND ${CCACHE_PROGRAM} ${KTVR_CLANGXX} ${fuzz_flags} -MD -MF ${object}.d -c ${source} -o ${object}
+    COMMAND ${fuzz_launcher} ${KTVR_CLANGXX} ${fuzz_flags} -MD -MF ${object}.d -c ${source} -o ${object}
     DEPENDS ${source} ${KTVR_MESSAGES_GENERATED}/messages.pb.h
     DEPFILE ${object}.d
     COMMENT "Building ${name} with clang for the parse fuzzer"
