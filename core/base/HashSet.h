@@ -2,18 +2,19 @@
 // The hash set the observable set keeps inside: the set operations the game's code uses, with
 // fail-fast enumeration. Elements are equal by operator== and hashed by std::hash; they enumerate in
 // insertion order (a removed element leaves no gap). Every change bumps a version; an iterator whose
-// set changed under it raises InvalidOperationException.
+// set changed under it raises InvalidOperationException before it touches the set.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iterator>
 #include <ranges>
 #include <span>
-#include <unordered_map>
+#include <variant>
 #include <utility>
 #include <vector>
 
 #include "core/base/CollectionErrors.h"
+#include "engine/OrderedMap.h"
 
 namespace ZEV::Base {
 
@@ -35,12 +36,12 @@ public:
         const_iterator() = default;
         reference operator*() const {
             Check();
-            return set_->items_[index_];
+            return at_->first;
         }
         pointer operator->() const { return &**this; }
         const_iterator& operator++() {
             Check();
-            ++index_;
+            ++at_;
             return *this;
         }
         const_iterator operator++(int) {
@@ -49,68 +50,60 @@ public:
             return previous;
         }
         friend bool operator==(const const_iterator& a, const const_iterator& b) {
-            return a.set_ == b.set_ && a.index_ == b.index_;
+            return a.set_ == b.set_ && a.at_ == b.at_;
         }
 
     private:
         friend class HashSet;
-        const_iterator(const HashSet* set, std::size_t index) : set_(set), index_(index), version_(set->version_) {}
+        using Position = typename Engine::OrderedMap<T, std::monostate>::const_iterator;
+        const_iterator(const HashSet* set, Position at) : set_(set), at_(at), version_(set->version_) {}
         void Check() const {
             if (set_->version_ != version_) CollectionErrors::ThrowModified();
         }
         const HashSet* set_ = nullptr;
-        std::size_t index_ = 0;
+        Position at_{};
         std::uint64_t version_ = 0;
     };
     using iterator = const_iterator;
 
     HashSet() = default;
-    HashSet(const HashSet& other) : items_(other.items_), index_(other.index_) {}
+    HashSet(const HashSet& other) : items_(other.items_) {}
     HashSet& operator=(const HashSet& other) {
         if (this != &other) {
             items_ = other.items_;
-            index_ = other.index_;
             ++version_;
         }
         return *this;
     }
 
-    const_iterator begin() const { return const_iterator(this, 0); }
-    const_iterator end() const { return const_iterator(this, items_.size()); }
+    const_iterator begin() const { return const_iterator(this, items_.begin()); }
+    const_iterator end() const { return const_iterator(this, items_.end()); }
 
     int Count() const { return static_cast<int>(items_.size()); }
-    bool Contains(const T& item) const { return index_.count(item) != 0; }
+    bool Contains(const T& item) const { return items_.contains(item); }
 
     // True when the item was new.
     bool Add(const T& item) {
-        if (Contains(item)) return false;
-        index_.emplace(item, items_.size());
-        items_.push_back(item);
+        if (!items_.try_emplace(item).second) return false;
         ++version_;
         return true;
     }
     // True when the item was present.
     bool Remove(const T& item) {
-        auto found = index_.find(item);
-        if (found == index_.end()) return false;
-        std::size_t at = found->second;
-        index_.erase(found);
-        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
-        for (std::size_t i = at; i < items_.size(); ++i) index_[items_[i]] = i;
+        if (items_.erase(item) == 0) return false;
         ++version_;
         return true;
     }
     // Asks the predicate about every element before removing any.
     int RemoveWhere(const Predicate& match) {
         std::vector<T> doomed;
-        for (const T& item : items_)
-            if (match(item)) doomed.push_back(item);
+        for (const auto& entry : items_)
+            if (match(entry.first)) doomed.push_back(entry.first);
         for (const T& item : doomed) Remove(item);
         return static_cast<int>(doomed.size());
     }
     void Clear() {
         items_.clear();
-        index_.clear();
         ++version_;
     }
 
@@ -132,8 +125,8 @@ public:
     template <std::ranges::input_range R>
     void SymmetricExceptWith(const R& other) {
         HashSet distinct = Distinct(other);
-        for (const T& item : distinct.items_)
-            if (!Remove(item)) Add(item);
+        for (const auto& entry : distinct.items_)
+            if (!Remove(entry.first)) Add(entry.first);
     }
 
     template <std::ranges::input_range R>
@@ -174,15 +167,21 @@ public:
         if (count < 0) CollectionErrors::ThrowRange("count");
         if (static_cast<std::size_t>(arrayIndex) + static_cast<std::size_t>(count) > array.size())
             CollectionErrors::ThrowArrayTooSmall();
-        for (int i = 0; i < count && i < Count(); ++i)
-            array[static_cast<std::size_t>(arrayIndex + i)] = items_[static_cast<std::size_t>(i)];
+        int i = 0;
+        for (const auto& entry : items_) {
+            if (i == count) break;
+            array[static_cast<std::size_t>(arrayIndex + i++)] = entry.first;
+        }
     }
-    void TrimExcess() { items_.shrink_to_fit(); }
+    // Entries are kept node by node, so there is no spare capacity to give back.
+    void TrimExcess() {}
 
 private:
     template <class R>
     static std::vector<T> Copy(const R& other) {
-        return std::vector<T>(std::ranges::begin(other), std::ranges::end(other));
+        std::vector<T> copy;
+        for (const auto& item : other) copy.push_back(item);
+        return copy;
     }
     template <class R>
     static HashSet Distinct(const R& other) {
@@ -191,13 +190,12 @@ private:
         return distinct;
     }
     static bool AllIn(const HashSet& items, const HashSet& set) {
-        for (const T& item : items.items_)
-            if (!set.Contains(item)) return false;
+        for (const auto& entry : items.items_)
+            if (!set.Contains(entry.first)) return false;
         return true;
     }
 
-    std::vector<T> items_;
-    std::unordered_map<T, std::size_t> index_;
+    Engine::OrderedMap<T, std::monostate> items_;
     std::uint64_t version_ = 0;
 };
 
