@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/CheckedIterator.h"
 #include "core/base/CollectionErrors.h"
 #include "engine/OrderedMap.h"
 
@@ -24,46 +25,7 @@ public:
     using value_type = T;
     using Predicate = std::function<bool(const T&)>;
 
-    class const_iterator {
-    public:
-        using iterator_concept = std::forward_iterator_tag;
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-        using reference = const T&;
-        using pointer = const T*;
-
-        const_iterator() = default;
-        reference operator*() const {
-            Check();
-            return at_->first;
-        }
-        pointer operator->() const { return &**this; }
-        const_iterator& operator++() {
-            Check();
-            ++at_;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator previous = *this;
-            ++*this;
-            return previous;
-        }
-        friend bool operator==(const const_iterator& a, const const_iterator& b) {
-            return a.set_ == b.set_ && a.at_ == b.at_;
-        }
-
-    private:
-        friend class HashSet;
-        using Position = typename Engine::OrderedMap<T, std::monostate>::const_iterator;
-        const_iterator(const HashSet* set, Position at) : set_(set), at_(at), version_(set->version_) {}
-        void Check() const {
-            if (set_->version_ != version_) CollectionErrors::ThrowModified();
-        }
-        const HashSet* set_ = nullptr;
-        Position at_{};
-        std::uint64_t version_ = 0;
-    };
+    using const_iterator = CheckedIterator<HashSet, T, typename Engine::OrderedMap<T, std::monostate>::const_iterator>;
     using iterator = const_iterator;
 
     HashSet() = default;
@@ -176,7 +138,14 @@ public:
     // Entries are kept node by node, so there is no spare capacity to give back.
     void TrimExcess() {}
 
+    // Bumped by every change; iterators compare it to see whether the set changed under them.
+    std::uint64_t Version() const { return version_; }
+
 private:
+    friend const_iterator;
+    using Position = typename Engine::OrderedMap<T, std::monostate>::const_iterator;
+    const T& ElementAt(Position at) const { return at->first; }
+
     template <class R>
     static std::vector<T> Copy(const R& other) {
         std::vector<T> copy;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "core/base/Boxed.h"
+#include "core/base/CheckedIterator.h"
 #include "core/base/CollectionErrors.h"
 #include "core/base/Ordering.h"
 #include "core/base/TypeName.h"
@@ -30,52 +32,13 @@ public:
     // Negative, 0 or positive as the first argument sorts before, with or after the second.
     using Comparison = std::function<int(const T&, const T&)>;
 
-    class const_iterator {
-    public:
-        using iterator_concept = std::forward_iterator_tag;
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-        using reference = const T&;
-        using pointer = const T*;
-
-        const_iterator() = default;
-
-        reference operator*() const {
-            Check();
-            return list_->items_[index_];
-        }
-        pointer operator->() const { return &**this; }
-        const_iterator& operator++() {
-            Check();
-            ++index_;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator previous = *this;
-            ++*this;
-            return previous;
-        }
-        friend bool operator==(const const_iterator& a, const const_iterator& b) {
-            return a.list_ == b.list_ && a.index_ == b.index_;
-        }
-
-    private:
-        friend class List;
-        const_iterator(const List* list, std::size_t index) : list_(list), index_(index), version_(list->version_) {}
-        void Check() const {
-            if (list_->version_ != version_) CollectionErrors::ThrowModified();
-        }
-        const List* list_ = nullptr;
-        std::size_t index_ = 0;
-        std::uint64_t version_ = 0;
-    };
+    using const_iterator = CheckedIterator<List, T, std::size_t>;
     using iterator = const_iterator;
 
     List() = default;
     explicit List(int capacity) {
         if (capacity < 0) CollectionErrors::ThrowRange("capacity");
-        items_.reserve(static_cast<std::size_t>(capacity));
+        if constexpr (kContiguous) items_.reserve(static_cast<std::size_t>(capacity));
     }
     List(std::initializer_list<T> items) : items_(items) {}
     template <std::ranges::input_range R>
@@ -100,20 +63,27 @@ public:
         return *this;
     }
 
-    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator begin() const { return const_iterator(this, std::size_t{0}); }
     const_iterator end() const { return const_iterator(this, items_.size()); }
 
     int Count() const { return static_cast<int>(items_.size()); }
-    int Capacity() const { return static_cast<int>(items_.capacity()); }
+    int Capacity() const {
+        if constexpr (kContiguous)
+            return static_cast<int>(items_.capacity());
+        else
+            return Count();
+    }
     void SetCapacity(int capacity) {
         if (capacity < Count()) CollectionErrors::ThrowRange("value");
-        if (capacity > Capacity())
-            items_.reserve(static_cast<std::size_t>(capacity));
-        else if (capacity < Capacity()) {
-            std::vector<T> smaller;
-            smaller.reserve(static_cast<std::size_t>(capacity));
-            smaller.assign(items_.begin(), items_.end());
-            items_.swap(smaller);
+        if constexpr (kContiguous) {
+            if (capacity > Capacity())
+                items_.reserve(static_cast<std::size_t>(capacity));
+            else if (capacity < Capacity()) {
+                Storage smaller;
+                smaller.reserve(static_cast<std::size_t>(capacity));
+                smaller.assign(items_.begin(), items_.end());
+                items_.swap(smaller);
+            }
         }
     }
     void TrimExcess() { items_.shrink_to_fit(); }
@@ -148,7 +118,7 @@ public:
     template <std::ranges::input_range R>
     void InsertRange(int index, const R& items) {
         if (index < 0 || index > Count()) CollectionErrors::ThrowIndex();
-        std::vector<T> copy(std::ranges::begin(items), std::ranges::end(items));
+        Storage copy(std::ranges::begin(items), std::ranges::end(items));
         items_.insert(items_.begin() + index, std::make_move_iterator(copy.begin()),
                       std::make_move_iterator(copy.end()));
         ++version_;
@@ -316,7 +286,7 @@ public:
         range.items_.assign(items_.begin() + index, items_.begin() + index + count);
         return range;
     }
-    std::vector<T> ToArray() const { return items_; }
+    std::vector<T> ToArray() const { return std::vector<T>(items_.begin(), items_.end()); }
     // A read-only view of this list (not a copy).
     const List& AsReadOnly() const { return *this; }
     template <class TOutput, class F>
@@ -338,7 +308,7 @@ public:
     // nothing; a comparison that is not a consistent ordering gives some order of the same elements.
     void Sort(int index, int count, const Comparison& comparison) {
         CheckRange(index, count);
-        std::vector<T> sorted(items_.begin() + index, items_.begin() + index + count);
+        Storage sorted(items_.begin() + index, items_.begin() + index + count);
         if (comparison)
             std::stable_sort(sorted.begin(), sorted.end(),
                              [&](const T& a, const T& b) { return comparison(a, b) < 0; });
@@ -376,7 +346,13 @@ public:
         for (std::size_t i = 0; i < items_.size(); ++i) array[static_cast<std::size_t>(arrayIndex) + i] = Boxed(items_[i]);
     }
 
+    // Bumped by every change; iterators compare it to see whether the list changed under them.
+    std::uint64_t Version() const { return version_; }
+
 private:
+    friend const_iterator;
+    const T& ElementAt(std::size_t index) const { return items_[index]; }
+
     void CheckIndex(int index) const {
         if (index < 0 || index >= Count()) CollectionErrors::ThrowIndex();
     }
@@ -401,7 +377,11 @@ private:
         throw Engine::InvalidCastException();
     }
 
-    std::vector<T> items_;
+    // vector<bool> hands out proxies, not references; a deque of bool gives real ones.
+    using Storage = std::conditional_t<std::is_same_v<T, bool>, std::deque<bool>, std::vector<T>>;
+    static constexpr bool kContiguous = !std::is_same_v<T, bool>;
+
+    Storage items_;
     std::uint64_t version_ = 0;
 };
 

@@ -2,12 +2,14 @@
 // A dictionary the asset serialiser can store: an ordered list of key and value records. Lookups scan
 // the list from the front by the key type's ordering (text keys compare ordinally); the order is the
 // authored order and stored data may hold a key twice, in which case the first entry wins.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <iterator>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "core/base/CheckedIterator.h"
 #include "core/base/List.h"
 #include "core/base/Ordering.h"
 #include "core/base/SerializableTuple.h"
@@ -43,40 +45,15 @@ public:
     // The keys of the entries in stored order, duplicates included; read when enumerated.
     class KeysView {
     public:
-        class const_iterator {
-        public:
-            using iterator_concept = std::forward_iterator_tag;
-            using iterator_category = std::forward_iterator_tag;
-            using value_type = TKey;
-            using difference_type = std::ptrdiff_t;
-            using reference = const TKey&;
-            using pointer = const TKey*;
-
-            const_iterator() = default;
-            explicit const_iterator(typename List<Tuple>::const_iterator at) : at_(at) {}
-            reference operator*() const { return at_->key; }
-            pointer operator->() const { return &at_->key; }
-            const_iterator& operator++() {
-                ++at_;
-                return *this;
-            }
-            const_iterator operator++(int) {
-                const_iterator previous = *this;
-                ++at_;
-                return previous;
-            }
-            friend bool operator==(const const_iterator&, const const_iterator&) = default;
-
-        private:
-            typename List<Tuple>::const_iterator at_;
-        };
-
-        explicit KeysView(const List<Tuple>& data) : data_(&data) {}
-        const_iterator begin() const { return const_iterator(data_->begin()); }
-        const_iterator end() const { return const_iterator(data_->end()); }
+        using const_iterator = CheckedIterator<SerializableDictionary, TKey, std::size_t>;
+        explicit KeysView(const SerializableDictionary& dictionary) : dictionary_(&dictionary) {}
+        const_iterator begin() const { return const_iterator(dictionary_, std::size_t{0}); }
+        const_iterator end() const {
+            return const_iterator(dictionary_, static_cast<std::size_t>(dictionary_->Count()));
+        }
 
     private:
-        const List<Tuple>* data_;
+        const SerializableDictionary* dictionary_;
     };
 
     SerializableDictionary() = default;
@@ -113,10 +90,15 @@ public:
 
     const_iterator begin() const { return data.begin(); }
     const_iterator end() const { return data.end(); }
-    KeysView Keys() const { return KeysView(data); }
+    KeysView Keys() const { return KeysView(*this); }
 
     // The stored entries in authored order.
     List<Tuple> data;
+
+private:
+    friend typename KeysView::const_iterator;
+    std::uint64_t Version() const { return data.Version(); }
+    const TKey& ElementAt(std::size_t index) const { return data[static_cast<int>(index)].key; }
 };
 
 } // namespace ZEV::Base

@@ -102,8 +102,13 @@ TEST(SerializableList, StoredAsInnerList) {
     SerializableList<int> numbers{1, 2};
     json::parse("{}").get_to(numbers);
     EXPECT_EQ(numbers.ToArray(), (std::vector<int>{1, 2}));
-    const SerializableList<>& common = numbers;
-    (void)common;
+
+    // Flags are real elements, not bit proxies.
+    auto flags = json::parse(R"({"innerList":[true,false]})").get<SerializableList<bool>>();
+    const bool& first = flags[0];
+    flags.Set(0, false);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(json(flags).dump(), R"({"innerList":[false,false]})");
 }
 
 } // namespace
