@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 #include "core/base/IObservable.h"
 #include "core/base/Ordering.h"
@@ -31,7 +32,7 @@ protected:
 
     // Stores the new value and announces when it differs from the field by ordering.
     template <class T>
-    void UpdateValue(T& field, const T& newValue) {
+    void UpdateValue(T& field, const std::type_identity_t<T>& newValue) {
         if (OrderingEquals(field, newValue)) return;
         field = newValue;
         SignalUpdate();
