@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/TaskCompletionSource.h"
+#include "engine/Text.h"
 #include "engine/WebForm.h"
 
 namespace Engine {
@@ -35,12 +36,6 @@ struct WebRequest::Transfer {
 
 namespace {
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 bool IsToken(std::string_view text) {
     if (text.empty()) return false;
     return std::all_of(text.begin(), text.end(), [](char c) {
@@ -55,10 +50,10 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-const WebRequestHeaders::value_type* FindHeader(const WebRequestHeaders& headers, std::string_view name) {
-    for (const auto& entry : headers)
-        if (EqualsIgnoreCase(entry.first, name)) return &entry;
-    return nullptr;
+std::optional<std::string> FindHeader(const WebRequestHeaders& headers, std::string_view name) {
+    auto found = headers.find(std::string(name));
+    if (found == headers.end()) return std::nullopt;
+    return found->second;
 }
 
 std::string ConnectionErrorText(CURLcode code, bool startedAsHttps, const char* detail) {
@@ -352,9 +347,16 @@ void WebRequest::SetTimeout(int seconds) {
     timeout_ = seconds;
 }
 
+std::size_t HeaderNameHash::operator()(const std::string& name) const {
+    return std::hash<std::string>{}(Text::ToLowerInvariant(name));
+}
+
+bool HeaderNameEqual::operator()(const std::string& a, const std::string& b) const {
+    return Text::EqualsIgnoreCase(a, b);
+}
+
 std::optional<std::string> WebRequest::GetRequestHeader(std::string_view name) const {
-    if (const auto* entry = FindHeader(requestHeaders_, name)) return entry->second;
-    return std::nullopt;
+    return FindHeader(requestHeaders_, name);
 }
 
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
@@ -362,18 +364,11 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
     if (!IsToken(name)) throw ArgumentException("The header name contains invalid characters: " + name);
     if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
         throw ArgumentException("The value of header " + name + " contains invalid characters.");
-    for (auto& entry : requestHeaders_) {
-        if (EqualsIgnoreCase(entry.first, name)) {
-            entry.second = std::move(value);
-            return;
-        }
-    }
-    requestHeaders_.emplace_back(std::move(name), std::move(value));
+    requestHeaders_[std::move(name)] = std::move(value);
 }
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
-    if (const auto* entry = FindHeader(responseHeaders_, name)) return entry->second;
-    return std::nullopt;
+    return FindHeader(responseHeaders_, name);
 }
 
 float WebRequest::uploadProgress() const {
@@ -571,17 +566,13 @@ std::size_t WebRequest::OnHeader(const char* line, std::size_t length) {
     if (colon == std::string_view::npos || colon == 0) return length;
     std::string name(Trim(text.substr(0, colon)));
     std::string value(Trim(text.substr(colon + 1)));
-    if (EqualsIgnoreCase(name, "Content-Length")) {
+    if (Text::EqualsIgnoreCase(name, "Content-Length")) {
         std::uint64_t size = 0;
         if (std::from_chars(value.data(), value.data() + value.size(), size).ec == std::errc()) expectedDownload_ = size;
     }
-    for (auto& entry : responseHeaders_) {
-        if (EqualsIgnoreCase(entry.first, name)) {
-            entry.second += ", " + value;
-            return length;
-        }
-    }
-    responseHeaders_.emplace_back(std::move(name), std::move(value));
+    // A repeated header joins its values, as one list.
+    auto [entry, added] = responseHeaders_.try_emplace(name, value);
+    if (!added) entry->second += ", " + value;
     return length;
 }
 

@@ -24,6 +24,7 @@
 
 #include "engine/CertificateHandler.h"
 #include "engine/DownloadHandler.h"
+#include "engine/OrderedMap.h"
 #include "engine/UploadHandler.h"
 #include "engine/Uri.h"
 #include "engine/WebRequestAsyncOperation.h"
@@ -35,8 +36,15 @@ class WebForm;
 
 enum class WebRequestResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 
-// Header names and values in the order they arrived.
-using WebRequestHeaders = std::vector<std::pair<std::string, std::string>>;
+// Header names compare without regard to ASCII case.
+struct HeaderNameHash {
+    std::size_t operator()(const std::string& name) const;
+};
+struct HeaderNameEqual {
+    bool operator()(const std::string& a, const std::string& b) const;
+};
+// Headers in the order they arrived, looked up by name in any case.
+using WebRequestHeaders = OrderedMap<std::string, std::string, HeaderNameHash, HeaderNameEqual>;
 
 namespace detail {
 class WebRequestDriver;
