@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "core/timer/DefaultTimeToTextConverter.h"
@@ -26,6 +27,7 @@ struct Row {
     float time;
     const char* text;
 };
+void PrintTo(const Row& row, std::ostream* out) { *out << row.time << " s -> \"" << row.text << '"'; }
 
 class TimeToTextTable : public ::testing::TestWithParam<Row> {};
 
