@@ -111,7 +111,11 @@ TEST_F(WebRequestTest, MethodsBodiesAndHeadersReachTheServer) {
         std::shared_ptr<WebRequest> request;
         std::string method, body, contentType;
     };
+    auto chunked = WebRequest::Put(http->Url("/echo"), std::string_view("chunked body"));
+    chunked->SetChunkedTransfer(true);
+    chunked->SetUseHttpContinue(false);
     std::vector<Case> cases = {
+        {chunked, "PUT", "chunked body", "application/octet-stream"},
         {WebRequest::Post(http->Url("/echo"), R"({"a":1})", "application/json"), "POST", R"({"a":1})", "application/json"},
         {WebRequest::Post(http->Url("/echo"), form), "POST", "name=a+b%26c&n=1", "application/x-www-form-urlencoded"},
         {WebRequest::Put(http->Url("/echo"), std::string_view("put body")), "PUT", "put body", "application/octet-stream"},
@@ -139,6 +143,10 @@ TEST_F(WebRequestTest, MethodsBodiesAndHeadersReachTheServer) {
             EXPECT_EQ(c.request->uploadedBytes(), c.body.size());
         }
     }
+
+    auto headers = Echo(chunked)["headers"];
+    EXPECT_NE(std::find(headers.begin(), headers.end(), nlohmann::json::array({"Transfer-Encoding", "chunked"})),
+              headers.end());
 
     auto multi = WebRequest::Post(http->Url("/echo"), multipart);
     SendAndWait(multi);
