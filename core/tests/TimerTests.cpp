@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "core/timer/TimerManager.h"
 #include "engine/Application.h"
 #include "engine/Exceptions.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineTest.h"
 
@@ -15,23 +15,20 @@ using namespace ZEV::Timer;
 
 namespace {
 
+Engine::Ref<TimerManager> CreateManager() {
+    return Engine::SceneObject::Create("Timers")->AddComponent<TimerManager>();
+}
+
 class TimerTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        manager = std::make_unique<TimerManager>();
+        manager = CreateManager();
     }
-    void TearDown() override {
-        manager.reset();
-        EngineTest::TearDown();
-    }
-    // One frame of dt seconds, with the manager's tick in it.
-    void Tick(float dt) {
-        Engine::Application::Step(dt);
-        manager->Update();
-    }
+    // One frame of dt seconds; the manager ticks in it.
+    static void Tick(float dt) { Engine::Application::Step(dt); }
 
-    std::unique_ptr<TimerManager> manager;
+    Engine::Ref<TimerManager> manager;
     std::vector<std::string> ran;
 };
 
@@ -99,11 +96,12 @@ TEST_F(TimerTest, IdsCountUpAcrossManagersAndMinusOneMeansNothingScheduled) {
     int first = Timer::AddTask(1, {});
     int second = Timer::AddPeriodicTask(1, {});
     EXPECT_EQ(second, first + 1);
-    manager.reset();
-    manager = std::make_unique<TimerManager>();
+    Engine::Object::DestroyImmediate(manager->sceneObject());
+    manager = CreateManager();
+    EXPECT_EQ(Timer::timerManager(), manager);
     EXPECT_EQ(Timer::AddTask(1, {}), second + 1);
 
-    manager.reset();
+    Engine::Object::DestroyImmediate(manager->sceneObject());
     EXPECT_EQ(Timer::timerManager(), nullptr);
     EXPECT_EQ(Timer::AddTask(0, [this] { ran.push_back("never"); }), Timer::UNINITIALIZED_TASK_ID);
     EXPECT_EQ(Timer::AddPeriodicTask(0, {}), Timer::UNINITIALIZED_TASK_ID);
@@ -115,7 +113,7 @@ TEST(TimerIdsDeathTest, TheFirstIdOfTheProcessIsOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            TimerManager fresh;
+            CreateManager();
             std::exit(Timer::AddTask(1, {}) == 1 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -125,8 +123,8 @@ TEST_F(TimerTest, AFailingCallbackEndsTheTickAndLeavesTheRestScheduledInOrder) {
     Timer::AddPeriodicTask(0.875f, [this] { ran.push_back("periodic"); });
     Timer::AddTask(1.0f, [] { throw Engine::InvalidOperationException("callback failed"); });
     Timer::AddTask(1.25f, [this] { ran.push_back("after"); });
-    Engine::Application::Step(1.0f);
-    EXPECT_THROW(manager->Update(), Engine::InvalidOperationException);
+    Tick(1.0f);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "callback failed"));
     EXPECT_EQ(ran, (std::vector<std::string>{"periodic"}));
 
     // The periodic task moved behind the others before the failure; they still come first.

@@ -28,8 +28,8 @@ std::string Timer::TimeToText(float time) {
     return std::to_string(Engine::Mathf::CeilToInt(time));
 }
 
-void Timer::RegisterTimer(TimerManager* manager) { timerManager_ = manager; }
+void Timer::RegisterTimer(Engine::Ref<TimerManager> manager) { timerManager_ = std::move(manager); }
 
-void Timer::UnregisterTimer() { timerManager_ = nullptr; }
+void Timer::UnregisterTimer() { timerManager_ = {}; }
 
 } // namespace ZEV::Timer

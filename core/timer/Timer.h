@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/timer/ITimeToTextConverter.h"
+#include "engine/Ref.h"
 
 namespace ZEV::Timer {
 
@@ -23,14 +24,14 @@ public:
     static void RegisterTimeToTextConverter(std::shared_ptr<ITimeToTextConverter> converter);
     static std::string TimeToText(float time);
 
-    static void RegisterTimer(TimerManager* manager);
+    static void RegisterTimer(Engine::Ref<TimerManager> manager);
     static void UnregisterTimer();
 
-    static TimerManager* timerManager() { return timerManager_; }
+    static const Engine::Ref<TimerManager>& timerManager() { return timerManager_; }
     static const std::shared_ptr<ITimeToTextConverter>& timeToTextConverter() { return timeToTextConverter_; }
 
 private:
-    static inline TimerManager* timerManager_ = nullptr;
+    static inline Engine::Ref<TimerManager> timerManager_;
     static inline std::shared_ptr<ITimeToTextConverter> timeToTextConverter_;
 };
 

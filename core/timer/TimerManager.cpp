@@ -14,10 +14,11 @@ TimerManager::TimerManager() {
     sortedTasks.reserve(20);
     toAdd.reserve(20);
     toRemove.reserve(20);
-    Timer::RegisterTimer(this);
 }
 
-TimerManager::~TimerManager() { Timer::UnregisterTimer(); }
+void TimerManager::Awake() { Timer::RegisterTimer(Engine::Ref<TimerManager>(this)); }
+
+void TimerManager::OnDestroy() { Timer::UnregisterTimer(); }
 
 int TimerManager::AddTask(std::function<void()> action, float delay, bool repeat) {
     ++count;

@@ -6,13 +6,16 @@
 // every due task once, earliest first. So a task never runs during AddTask, a task added by a callback
 // runs no earlier than the next tick, and a removal asked during a tick takes effect at the next one.
 // A periodic task's next run is its previous scheduled run plus its period, so it does not drift.
-// A failing callback ends the tick at that task; the rest stay scheduled.
+// A failing callback ends the tick at that task; the rest stay scheduled (the engine logs the failure).
+// Created, it registers itself as Timer's manager; destroyed, it clears that registration.
 #include <functional>
 #include <vector>
 
+#include "engine/Behaviour.h"
+
 namespace ZEV::Timer {
 
-class TimerManager {
+class TimerManager : public Engine::Behaviour {
 public:
     class TimerTask {
     public:
@@ -35,17 +38,19 @@ public:
     };
 
     TimerManager();
-    ~TimerManager();
-    TimerManager(const TimerManager&) = delete;
-    TimerManager& operator=(const TimerManager&) = delete;
 
     // Returns the new task's id; ids count up from 1 across all managers of the process.
     int AddTask(std::function<void()> action, float delay, bool repeat);
     // Queues the removal; -1 is ignored.
     void RemoveTask(int taskId);
 
+    ENGINE_DERIVED_FIELDS(TimerManager, Engine::Behaviour)
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
     // One tick.
-    void Update();
+    void Update() override;
 
 private:
     void ProcessToRemove();
