@@ -5,7 +5,6 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
-#include "engine/Resources.h"
 #include "engine/Text.h"
 
 namespace ZEV::PerformanceBenchmark {
@@ -44,7 +43,7 @@ void AntutuBenchmark::Awake() {
     _instance = Engine::Ref<AntutuBenchmark>(this);
     const std::string& reported = Engine::Application::deviceModel();
     const std::string model = Engine::Text::ToLowerInvariant(reported);
-    text = scoresSheet.empty() ? std::string() : Engine::Resources::LoadText(scoresSheet).value_or("");
+    text = scoresSheet ? scoresSheet->text() : std::string();
     caret = 0;
     score = 0;
 

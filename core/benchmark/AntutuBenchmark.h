@@ -1,12 +1,13 @@
 #pragma once
-// Looks the device up in a table of published benchmark scores, once, when created. The table is a
-// text resource (scoresSheet is its path without extension): a header line, then tab- or
+// Looks the device up in a table of published benchmark scores, once, when created. The table is the
+// text asset scoresSheet, set in the scene: a header line, then tab- or
 // line-feed-separated tokens (runs of separators count as one), five per record: manufacturer, two
 // unused fields, model, score. A record matches when the lower-cased device model equals manufacturer,
 // a blank and the model with every occurrence of the manufacturer removed; the first match wins.
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/TextAsset.h"
 
 namespace ZEV::PerformanceBenchmark {
 
@@ -14,7 +15,7 @@ class AntutuBenchmark : public Engine::Behaviour {
 public:
     AntutuBenchmark() = default;
 
-    std::string scoresSheet;
+    Engine::Ref<Engine::TextAsset> scoresSheet;
 
     // The cached component while it lives, else the first in the loaded scenes; none if there is none.
     static Engine::Ref<AntutuBenchmark> Instance();

@@ -2,7 +2,9 @@
 
 #include <openssl/evp.h>
 
-#include <stdexcept>
+#include <new>
+
+#include "engine/Exceptions.h"
 
 namespace ZEV::PerformanceBenchmark {
 
@@ -18,7 +20,7 @@ Sha256::Digest Sha256::Hash(std::string_view data) {
     if (EVP_DigestInit_ex(context_, EVP_sha256(), nullptr) != 1 ||
         EVP_DigestUpdate(context_, data.data(), data.size()) != 1 ||
         EVP_DigestFinal_ex(context_, digest.data(), &length) != 1 || length != digest.size())
-        throw std::runtime_error("SHA-256 failed");
+        throw Engine::InvalidOperationException("SHA-256 failed");
     return digest;
 }
 

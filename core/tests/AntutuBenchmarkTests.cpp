@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "core/benchmark/AntutuBenchmark.h"
 #include "engine/Application.h"
-#include "engine/Resources.h"
+#include "engine/TextAsset.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 
@@ -16,27 +14,13 @@ namespace {
 
 class AntutuBenchmarkTest : public Engine::Testing::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "ktvr-scores-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        Engine::Resources::SetRoot(root);
-    }
-    void TearDown() override {
-        Engine::Resources::SetRoot("");
-        std::filesystem::remove_all(root);
-        EngineTest::TearDown();
-    }
     // A benchmark component reading the table, placed in the scene.
-    void Place(const std::string& table) {
-        std::ofstream(root / "scores.tsv", std::ios::binary) << table;
+    static void Place(const std::string& table) {
         auto object = Engine::SceneObject::Create("Antutu");
         object->SetActive(false);
-        object->AddComponent<AntutuBenchmark>()->scoresSheet = "scores";
+        object->AddComponent<AntutuBenchmark>()->scoresSheet = Engine::Object::Create<Engine::TextAsset>(table);
         object->SetActive(true);
     }
-
-    std::filesystem::path root;
 };
 
 const std::string kHeader = "Brand\tRank\tCPU\tModel\tScore\n";
