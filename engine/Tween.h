@@ -83,7 +83,6 @@ public:
     friend bool operator==(const Tween& a, const Tween& b) { return a.core_ == b.core_; }
 
 protected:
-    detail::TweenCore* Settable() const;
     std::shared_ptr<detail::TweenCore> core_;
 };
 
