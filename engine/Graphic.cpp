@@ -80,14 +80,29 @@ VertexHelper& Graphic::SharedVertexHelper() {
     return helper;
 }
 
-void Graphic::UpdateGeometry() { DoMeshGeneration(SharedVertexHelper()); }
+void Graphic::UpdateGeometry() {
+    if (useLegacyMeshGeneration_)
+        DoLegacyMeshGeneration();
+    else
+        DoMeshGeneration(SharedVertexHelper());
+}
 
-void Graphic::DoMeshGeneration(VertexHelper& vertices) {
+void Graphic::PopulateIfSized(VertexHelper& vertices) {
     Ref<RectTransform> rect = rectTransform();
     if (rect && rect->rect().width() >= 0 && rect->rect().height() >= 0)
         OnPopulateMesh(vertices);
     else
         vertices.Clear();
+}
+
+void Graphic::DoLegacyMeshGeneration() {
+    VertexHelper& vertices = SharedVertexHelper();
+    PopulateIfSized(vertices);
+    SetMeshFrom(vertices);
+}
+
+void Graphic::DoMeshGeneration(VertexHelper& vertices) {
+    PopulateIfSized(vertices);
     for (const auto& modifier : GetComponents<IMeshModifier>())
         if (modifier) modifier->ModifyMesh(vertices);
     SetMeshFrom(vertices);

@@ -4,6 +4,7 @@
 //   OnPopulateMesh fills the shared vertex helper (when its rectangle has no negative size, else the
 //   helper is cleared), each IMeshModifier on its object (component order) changes it, and the
 //   result fills the graphic's own mesh, which goes to its CanvasRenderer.
+// With useLegacyMeshGeneration the older path runs instead: the same geometry without the modifiers.
 // Subclasses replace OnPopulateMesh, or UpdateGeometry for the whole step.
 #include "engine/CanvasRenderer.h"
 #include "engine/CanvasUpdateRegistry.h"
@@ -54,6 +55,7 @@ protected:
     void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
     void OnTransformParentChanged() override { SetAllDirty(); }
 
+    // DoLegacyMeshGeneration or DoMeshGeneration with the shared vertex helper.
     virtual void UpdateGeometry();
     virtual void UpdateMaterial() {}
     // The default: one quad over the rectangle in the graphic's colour.
@@ -61,11 +63,16 @@ protected:
 
     // Builds through OnPopulateMesh and the modifiers into `vertices`, then hands the mesh over.
     void DoMeshGeneration(VertexHelper& vertices);
+    void DoLegacyMeshGeneration();
     // Fills the graphic's mesh from `vertices` and hands it to the canvas renderer.
     void SetMeshFrom(const VertexHelper& vertices);
     static VertexHelper& SharedVertexHelper();
 
+    bool useLegacyMeshGeneration_ = false;
+
 private:
+    void PopulateIfSized(VertexHelper& vertices);
+
     Color color_ = Color::white();
     bool raycastTarget_ = true;
     bool verticesDirty_ = false;
