@@ -7,7 +7,7 @@
 #include "core/base/ComplexSwitchable.h"
 #include "core/base/IDestroyable.h"
 #include "core/base/ISwitchable.h"
-#include "engine/Behaviour.h"
+#include "engine/UIBehaviour.h"
 #include "mvvm/mvvm/IViewElement.h"
 #include "mvvm/mvvm/ValueComparison.h"
 
@@ -18,7 +18,7 @@ class ViewElement;
 
 // A UI component that switches the bindings registered with it.
 template <>
-class ViewElement<> : public Engine::Behaviour {
+class ViewElement<> : public Engine::UIBehaviour {
 public:
     virtual void RegisterBinding(const std::shared_ptr<Base::ISwitchable>& binding) = 0;
 };
