@@ -87,14 +87,13 @@ std::string FieldKey(std::string_view memberName);
 std::string JoinPath(std::string_view path, std::string_view member);
 std::string IndexPath(std::string_view path, std::size_t index);
 Json FloatToJson(float value);
-template <class>
-inline constexpr bool kDependentFalse = false;
 } // namespace detail
 
-// How a member type is copied and written; specialised per kind below.
+// How a member type is copied and written; specialised per kind below. The primary template marks a
+// type that cannot be a stored field.
 template <class M>
 struct FieldTraits {
-    static_assert(detail::kDependentFalse<M>, "unsupported stored field type");
+    static constexpr bool unsupported = true;
 };
 
 template <class M>
@@ -516,6 +515,8 @@ constexpr FieldKind KindOf() {
 
 template <class Owner, class M>
 class StoredField final : public FieldInfo {
+    static_assert(!requires { FieldTraits<M>::unsupported; }, "unsupported stored field type");
+
 public:
     StoredField(std::string name, M Owner::*member)
         : FieldInfo(std::move(name), MemberRole::Field, FieldTraits<M>::kind, typeid(M)), member_(member) {}
@@ -728,8 +729,10 @@ public:
     static std::string ToJsonText(const T& value, int indent = -1) {
         return Dump(ToJson(value), indent);
     }
-    template <class T>
-    static void FromJsonOverwrite(const Json& json, T& value) {
+    // The JSON forms take a Json value exactly, so text never converts to a JSON string by accident.
+    template <class J, class T>
+        requires std::same_as<J, Json>
+    static void FromJsonOverwrite(const J& json, T& value) {
         const FieldTable& table = TableOf(value);
         table.OverwriteFromJson(OwnerOf(table, value), json);
     }
@@ -737,8 +740,9 @@ public:
     static void FromJsonOverwrite(std::string_view text, T& value) {
         FromJsonOverwrite(Parse(text), value);
     }
-    template <class T>
-    static T FromJson(const Json& json) {
+    template <class T, class J>
+        requires std::same_as<J, Json>
+    static T FromJson(const J& json) {
         T value{};
         FromJsonOverwrite(json, value);
         return value;

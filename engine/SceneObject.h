@@ -85,6 +85,10 @@ private:
     friend class Transform;
     friend class RectTransform;
     Component* AddComponentInstance(std::shared_ptr<Component> component);
+    template <class T>
+    Ref<T> First(Reach reach, bool includeInactive) const;
+    template <class T>
+    void All(Reach reach, bool includeInactive, std::vector<Ref<T>>& out) const;
 
     std::vector<std::shared_ptr<Component>> components_;
     Transform* transform_ = nullptr;
@@ -147,53 +151,57 @@ Ref<T> SceneObject::AddComponent() {
 }
 
 template <class T>
-Ref<T> SceneObject::GetComponent() const {
+Ref<T> SceneObject::First(Reach reach, bool includeInactive) const {
     detail::FirstComponent<T> v;
-    VisitComponents(Reach::Self, true, &detail::FirstComponent<T>::Visit, &v);
+    VisitComponents(reach, includeInactive, &detail::FirstComponent<T>::Visit, &v);
     return v.result;
+}
+
+template <class T>
+void SceneObject::All(Reach reach, bool includeInactive, std::vector<Ref<T>>& out) const {
+    detail::AllComponents<T> v{&out};
+    VisitComponents(reach, includeInactive, &detail::AllComponents<T>::Visit, &v);
+}
+
+template <class T>
+Ref<T> SceneObject::GetComponent() const {
+    return First<T>(Reach::Self, true);
 }
 
 template <class T>
 void SceneObject::GetComponents(std::vector<Ref<T>>& out) const {
     out.clear();
-    detail::AllComponents<T> v{&out};
-    VisitComponents(Reach::Self, true, &detail::AllComponents<T>::Visit, &v);
+    All(Reach::Self, true, out);
 }
 
 template <class T>
 std::vector<Ref<T>> SceneObject::GetComponents() const {
     std::vector<Ref<T>> out;
-    GetComponents(out);
+    All(Reach::Self, true, out);
     return out;
 }
 
 template <class T>
 Ref<T> SceneObject::GetComponentInChildren(bool includeInactive) const {
-    detail::FirstComponent<T> v;
-    VisitComponents(Reach::Children, includeInactive, &detail::FirstComponent<T>::Visit, &v);
-    return v.result;
+    return First<T>(Reach::Children, includeInactive);
 }
 
 template <class T>
 std::vector<Ref<T>> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<Ref<T>> out;
-    detail::AllComponents<T> v{&out};
-    VisitComponents(Reach::Children, includeInactive, &detail::AllComponents<T>::Visit, &v);
+    All(Reach::Children, includeInactive, out);
     return out;
 }
 
 template <class T>
 Ref<T> SceneObject::GetComponentInParent(bool includeInactive) const {
-    detail::FirstComponent<T> v;
-    VisitComponents(Reach::Parents, includeInactive, &detail::FirstComponent<T>::Visit, &v);
-    return v.result;
+    return First<T>(Reach::Parents, includeInactive);
 }
 
 template <class T>
 std::vector<Ref<T>> SceneObject::GetComponentsInParent(bool includeInactive) const {
     std::vector<Ref<T>> out;
-    detail::AllComponents<T> v{&out};
-    VisitComponents(Reach::Parents, includeInactive, &detail::AllComponents<T>::Visit, &v);
+    All(Reach::Parents, includeInactive, out);
     return out;
 }
 

@@ -15,6 +15,21 @@ namespace {
 // many passes; the rest wait for the next frame.
 constexpr int kMaxDestroyPasses = 100;
 
+// A transform's world placement, to put back after the hierarchy changed.
+struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    explicit WorldPose(const Transform& t) : position(t.position()), rotation(t.rotation()), scale(t.lossyScale()) {}
+    void ApplyTo(Transform& t, const Transform* parent) const {
+        t.SetPosition(position);
+        t.SetRotation(rotation);
+        Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
+        auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
+        t.SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)});
+    }
+};
+
 template <class Ptr>
 void EraseOne(std::vector<Ptr>& list, const void* object) {
     auto it = std::find_if(list.begin(), list.end(), [object](const Ptr& p) { return p.get() == object; });
@@ -207,22 +222,11 @@ void SceneRuntime::SetParent(SceneObject* object, SceneObject* parent, bool worl
             throw ArgumentException("Cannot make '" + object->name() + "' a child of itself or its descendant");
 
     Transform* t = object->transform_;
-    Vector3 worldPosition = t->position();
-    Quaternion worldRotation = t->rotation();
-    Vector3 worldScale = t->lossyScale();
-
+    const WorldPose pose(*t);
     SceneData* target = parent ? parent->scene_ : object->scene_;
     auto owned = Detach(object);
     Attach(owned, parent, target);
-
-    if (worldPositionStays) {
-        t->SetPosition(worldPosition);
-        t->SetRotation(worldRotation);
-        Vector3 parentScale = parent ? parent->transform_->lossyScale() : Vector3::one();
-        auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
-        t->SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                          divide(worldScale.z, parentScale.z)});
-    }
+    if (worldPositionStays) pose.ApplyTo(*t, parent ? parent->transform_ : nullptr);
     NotifyParentChanged(object);
     Refresh(object);
     if (RectTransform* rect = t->AsRectTransform()) rect->ReapDimensionChanges();
@@ -619,21 +623,10 @@ SceneObject* SceneRuntime::CloneTree(const SceneObject* original, SceneObject* p
     }
     root->SetName(original->name() + "(Clone)");
 
-    const Transform* ot = original->transform_;
-    const bool keepWorld = !parent || worldPositionStays;
-    const Vector3 worldPosition = ot->position();
-    const Quaternion worldRotation = ot->rotation();
-    const Vector3 worldScale = ot->lossyScale();
+    // Without a parent the copy stands where the original stands in the world.
+    const WorldPose pose(*original->transform_);
     Attach(root, parent, parent ? parent->scene_ : CreationScene());
-    Transform* rt = root->transform_;
-    if (keepWorld) {
-        rt->SetPosition(worldPosition);
-        rt->SetRotation(worldRotation);
-        Vector3 parentScale = parent ? parent->transform_->lossyScale() : Vector3::one();
-        auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
-        rt->SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                           divide(worldScale.z, parentScale.z)});
-    }
+    if (!parent || worldPositionStays) pose.ApplyTo(*root->transform_, parent ? parent->transform_ : nullptr);
     for (SceneObject* copy : copies)
         if (RectTransform* rect = copy->transform_->AsRectTransform()) rect->lastSize_ = rect->rect().size();
     Refresh(root.get());

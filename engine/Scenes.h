@@ -17,5 +17,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Shader.h"
 #include "engine/Sprite.h"
+#include "engine/TextAsset.h"
 #include "engine/Texture.h"
 #include "engine/Transform.h"
