@@ -1,0 +1,39 @@
+#pragma once
+// The parameter kinds of the default switch: transform, activity and rectangle properties.
+#include <vector>
+
+#include "mvvm/stateswitch/AnchoredPositionParameter.h"
+#include "mvvm/stateswitch/GameObjectActivityParameter.h"
+#include "mvvm/stateswitch/LocalEulerParameter.h"
+#include "mvvm/stateswitch/LocalPositionParameter.h"
+#include "mvvm/stateswitch/LocalScaleParameter.h"
+#include "mvvm/stateswitch/ParameterLibrary.h"
+#include "mvvm/stateswitch/RectTransformHeightParameter.h"
+#include "mvvm/stateswitch/RectTransformPivotParameter.h"
+#include "mvvm/stateswitch/RectTransformWidthParameter.h"
+
+namespace ZEV::StateSwitch {
+
+class DefaultParameterLibrary : public ParameterLibrary {
+public:
+    DefaultParameterLibrary() = default;
+
+    std::vector<LocalPositionParameter> localPositions;
+    std::vector<LocalScaleParameter> localScale;
+    std::vector<LocalEulerParameter> localEuler;
+    std::vector<GameObjectActivityParameter> gameObjectActivityParameter;
+    std::vector<RectTransformWidthParameter> rectTransformWidths;
+    std::vector<RectTransformHeightParameter> rectTransformHeights;
+    std::vector<RectTransformPivotParameter> rectTransformPivots;
+    std::vector<AnchoredPositionParameter> anchoredPositions;
+
+    ENGINE_DERIVED_FIELDS(DefaultParameterLibrary, ParameterLibrary, localPositions, localScale, localEuler,
+                          gameObjectActivityParameter, rectTransformWidths, rectTransformHeights,
+                          rectTransformPivots, anchoredPositions)
+
+protected:
+    // The order in which a switch applies its parameters (pivots before alphas, unlike the fields).
+    void RegisterParameterTypes() override;
+};
+
+} // namespace ZEV::StateSwitch
