@@ -17,9 +17,11 @@ void DefaultParameterLibrary::RegisterParameterTypes() {
     RegisterParameterList(Wrap(localScale, "localScale", "Local scale"));
     RegisterParameterList(Wrap(localEuler, "localEuler", "Local euler"));
     RegisterParameterList(Wrap(gameObjectActivityParameter, "gameObjectActivityParameter", "Active"));
+    RegisterParameterList(Wrap(graphicColors, "graphicColors", "Color"));
     RegisterParameterList(Wrap(rectTransformWidths, "rectTransformWidths", "Rect width"));
     RegisterParameterList(Wrap(rectTransformHeights, "rectTransformHeights", "Rect height"));
     RegisterParameterList(Wrap(rectTransformPivots, "rectTransformPivots", "Rect pivot"));
+    RegisterParameterList(Wrap(canvasGroupAlphas, "canvasGroupAlphas", "Canvas group alpha"));
     RegisterParameterList(Wrap(anchoredPositions, "anchoredPositions", "Anchored positions"));
 }
 

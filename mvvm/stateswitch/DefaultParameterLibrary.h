@@ -1,9 +1,11 @@
 #pragma once
-// The parameter kinds of the default switch: transform, activity and rectangle properties.
+// The parameter kinds of the default switch: transform, activity, colour, rectangle and alpha properties.
 #include <vector>
 
 #include "mvvm/stateswitch/AnchoredPositionParameter.h"
+#include "mvvm/stateswitch/CanvasGroupAlphaParameter.h"
 #include "mvvm/stateswitch/GameObjectActivityParameter.h"
+#include "mvvm/stateswitch/GraphicColorParameter.h"
 #include "mvvm/stateswitch/LocalEulerParameter.h"
 #include "mvvm/stateswitch/LocalPositionParameter.h"
 #include "mvvm/stateswitch/LocalScaleParameter.h"
@@ -22,14 +24,16 @@ public:
     std::vector<LocalScaleParameter> localScale;
     std::vector<LocalEulerParameter> localEuler;
     std::vector<GameObjectActivityParameter> gameObjectActivityParameter;
+    std::vector<GraphicColorParameter> graphicColors;
     std::vector<RectTransformWidthParameter> rectTransformWidths;
     std::vector<RectTransformHeightParameter> rectTransformHeights;
+    std::vector<CanvasGroupAlphaParameter> canvasGroupAlphas;
     std::vector<RectTransformPivotParameter> rectTransformPivots;
     std::vector<AnchoredPositionParameter> anchoredPositions;
 
     ENGINE_DERIVED_FIELDS(DefaultParameterLibrary, ParameterLibrary, localPositions, localScale, localEuler,
-                          gameObjectActivityParameter, rectTransformWidths, rectTransformHeights,
-                          rectTransformPivots, anchoredPositions)
+                          gameObjectActivityParameter, graphicColors, rectTransformWidths, rectTransformHeights,
+                          canvasGroupAlphas, rectTransformPivots, anchoredPositions)
 
 protected:
     // The order in which a switch applies its parameters (pivots before alphas, unlike the fields).
