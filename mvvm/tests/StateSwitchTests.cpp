@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "mvvm/tests/AllocationCounter.h"
 #include "mvvm/tests/StateSwitchFixture.h"
 
 using namespace ZEV::StateSwitch;
@@ -250,6 +251,32 @@ TEST_F(SwitchTest, DurationsBoundToTheValueLibraryAreReadEachFrame) {
     Frames(1, kFrame);
     EXPECT_EQ(IconPosition(), Vector3(80, 0, 0));
     Engine::Object::DestroyImmediate(values);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SwitchTest, ApplyingAndDrivingStatesAllocateNothingOnceWarm) {
+    Build({"off", "on"}, [](DefaultStateSwitchData& data) {
+        for (int i = 0; i < 10; ++i) {
+            data.parameterLibrary.localPositions.push_back(
+                MakeParameter<LocalPositionParameter, Vector3>("icon", {}, {{"0", {0, 0, 0}}, {"1", {100, 0, 0}}}));
+            data.parameterLibrary.anchoredPositions.push_back(
+                MakeParameter<AnchoredPositionParameter, Engine::Vector2>("icon", {}, {{"1", {1, 1}}}));
+        }
+    });
+    stateSwitch->ChangeState("on");
+    stateSwitch->StartChangeState("off");
+    stateSwitch->UpdateChangeStateProgress(0.5f);
+    {
+        ZEV::MVVM::Testing::AllocationCounter allocations;
+        for (int i = 1; i <= 10; ++i) stateSwitch->UpdateChangeStateProgress(i / 10.0f);
+        stateSwitch->ChangeStateImmediately("off");
+        stateSwitch->ChangeState("on");
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    EXPECT_EQ(IconPosition(), Vector3(1, 1, 0));
 }
 
 } // namespace
