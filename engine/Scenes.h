@@ -1,0 +1,22 @@
+#pragma once
+// Everything of the scene facet in one include: objects, components, behaviours and routines,
+// transforms and rectangles, stored fields, scenes, the asset registry and the render-side records.
+#include "engine/AssetReference.h"
+#include "engine/Assets.h"
+#include "engine/Behaviour.h"
+#include "engine/DataAsset.h"
+#include "engine/Fields.h"
+#include "engine/Light.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Shader.h"
+#include "engine/Sprite.h"
+#include "engine/TextAsset.h"
+#include "engine/Texture.h"
+#include "engine/Transform.h"
