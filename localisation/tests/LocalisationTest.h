@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the engine wrapper and for lockit sources, and the fixture every localisation test
-// starts from: fresh frame loop, captured log, in-memory preferences, no manager instance.
+// starts from: fresh frame loop, captured log, in-memory preferences, no manager instance and no shared
+// target processor.
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "engine/testing/EngineTest.h"
 #include "localisation/ILockitSource.h"
 #include "localisation/LockitManager.h"
+#include "localisation/LockitTarget.h"
 
 namespace ZEV::LockitManager::Testing {
 
@@ -114,10 +116,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Engine::Prefs::UseMemory();
-        LockitManager::ClearInstance();
+        LockitTarget::Clear();
     }
     void TearDown() override {
-        LockitManager::ClearInstance();
+        LockitTarget::Clear();
         Engine::Resources::SetRoot("");
         EngineTest::TearDown();
     }

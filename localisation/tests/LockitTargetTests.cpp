@@ -26,15 +26,6 @@ using Shown = std::vector<std::string>;
 
 class LockitTargetTest : public LocalisationTest {
 protected:
-    void SetUp() override {
-        LocalisationTest::SetUp();
-        LockitTarget::Clear();
-    }
-    void TearDown() override {
-        LockitTarget::Clear();
-        LocalisationTest::TearDown();
-    }
-
     static std::shared_ptr<LockitManager> Manager(const LockitMap& lockits, Mode mode = Mode::Production) {
         auto manager = LockitManager::Create(mode, std::make_shared<FixedLanguage>("en"), Source(lockits), nullptr, nullptr);
         Finished(manager->Initialize());
