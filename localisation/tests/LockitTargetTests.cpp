@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Scenes.h"
@@ -12,17 +11,7 @@ namespace ZEV::LockitManager::Testing {
 namespace {
 
 using Mode = LockitManagerMode;
-
-// A label that records every text put on it.
-class RecordingLabel : public Engine::Behaviour, public ITextLabel {
-public:
-    void SetText(std::string text) override { shown.push_back(std::move(text)); }
-    std::vector<std::string> shown;
-
-    ENGINE_DERIVED_FIELDS(RecordingLabel, Engine::Behaviour)
-};
-
-using Shown = std::vector<std::string>;
+using Engine::PlainText;
 
 class LockitTargetTest : public LocalisationTest {
 protected:
@@ -37,8 +26,8 @@ protected:
         Engine::Ref<Engine::SceneObject> original;
         {
             Engine::TemplateScope scope;
-            original = Engine::SceneObject::Create("label");
-            original->AddComponent<RecordingLabel>();
+            original = Engine::SceneObject::CreateUI("label");
+            original->AddComponent<PlainText>()->SetText("authored label text");
             auto target = original->AddComponent<TextLockitTarget>();
             Engine::Fields::FromJsonOverwrite(Engine::Json{{"text", text}}, *target);
         }
@@ -49,71 +38,72 @@ protected:
 TEST_F(LockitTargetTest, ShowsTheExpandedTextWhenCreatedAndEachTimeItIsSet) {
     auto manager = Manager({{"HUNT", "Hunt"}, {"START", "Start the {:HUNT}"}});
     auto object = Authored("{:START}!");
-    auto label = object->GetComponent<RecordingLabel>();
+    auto label = object->GetComponent<PlainText>();
     auto target = object->GetComponent<TextLockitTarget>();
-    EXPECT_EQ(label->shown, Shown{"Start the Hunt!"});
+    EXPECT_EQ(label->text(), "Start the Hunt!");
     EXPECT_EQ(target->Text(), "{:START}!");
 
     target->SetText("{:HUNT} {:nothing}");
-    EXPECT_EQ(label->shown, (Shown{"Start the Hunt!", "Hunt {missing:nothing}"}));
+    EXPECT_EQ(label->text(), "Hunt {missing:nothing}");
     EXPECT_EQ(target->Text(), "{:HUNT} {:nothing}");
 
     // Through the base, as bindings set it.
     Engine::Ref<LockitTarget> base = target;
     base->SetText("{:HUNT");
-    EXPECT_EQ(label->shown.back(), "{:HUNT");
+    EXPECT_EQ(label->text(), "{:HUNT");
 }
 
 TEST_F(LockitTargetTest, DoesNotFollowTheManagersReloadByItself) {
     auto manager = Manager({{"HUNT", "Hunt"}});
     auto object = Authored("{:HUNT}");
-    auto label = object->GetComponent<RecordingLabel>();
+    auto label = object->GetComponent<PlainText>();
     int reloads = 0;
     manager->reload.Add([&] { ++reloads; });
 
     manager->SetMode(Mode::Preview);
     EXPECT_EQ(reloads, 1);
-    EXPECT_EQ(label->shown, Shown{"Hunt"});
+    EXPECT_EQ(label->text(), "Hunt");
 
     object->GetComponent<TextLockitTarget>()->Refresh();
-    EXPECT_EQ(label->shown, (Shown{"Hunt", "{:HUNT}"})); // Preview shows the reference itself
+    EXPECT_EQ(label->text(), "{:HUNT}"); // Preview shows the reference itself
 }
 
 TEST_F(LockitTargetTest, WithoutALabelTheTextIsOnlyStored) {
     Manager({{"HUNT", "Hunt"}});
-    auto object = Engine::SceneObject::Create("no label");
+    auto object = Engine::SceneObject::CreateUI("no label");
     auto target = object->AddComponent<TextLockitTarget>();
     target->SetText("{:HUNT}");
     EXPECT_EQ(target->Text(), "{:HUNT}");
 
     // While playing, a label added later is not looked for again.
-    auto label = object->AddComponent<RecordingLabel>();
+    auto label = object->AddComponent<PlainText>();
     target->SetText("{:HUNT}.");
-    EXPECT_TRUE(label->shown.empty());
+    EXPECT_EQ(label->text(), "");
     target->LoadTarget();
     target->Refresh();
-    EXPECT_EQ(label->shown, Shown{"Hunt."});
+    EXPECT_EQ(label->text(), "Hunt.");
 }
 
 TEST_F(LockitTargetTest, WhileEditingEveryRefreshLooksForTheLabel) {
     Engine::Application::SetIsPlaying(false);
     LockitManager::SetInstance(Manager({{"HUNT", "Hunt"}}));
-    auto object = Engine::SceneObject::Create("edited");
+    auto object = Engine::SceneObject::CreateUI("edited");
     auto target = object->AddComponent<TextLockitTarget>();
-    auto label = object->AddComponent<RecordingLabel>();
+    auto label = object->AddComponent<PlainText>();
     target->SetText("{:HUNT}");
-    EXPECT_EQ(label->shown, Shown{"Hunt"});
+    EXPECT_EQ(label->text(), "Hunt");
 }
 
 TEST_F(LockitTargetTest, TheSharedProcessorKeepsTheManagerOfItsFirstUseUntilCleared) {
     // No manager at the first use: texts show as written, also once a manager exists.
     auto object = Authored("{:HUNT}");
-    auto label = object->GetComponent<RecordingLabel>();
+    auto label = object->GetComponent<PlainText>();
     auto target = object->GetComponent<TextLockitTarget>();
     EXPECT_EQ(LockitTarget::Processor()->Manager(), nullptr);
+    EXPECT_EQ(label->text(), "{:HUNT}");
     auto first = Manager({{"HUNT", "first"}});
     target->Refresh();
-    EXPECT_EQ(label->shown, (Shown{"{:HUNT}", "{:HUNT}"}));
+    EXPECT_EQ(label->text(), "{:HUNT}");
 
     LockitTarget::Clear();
     EXPECT_EQ(LockitManager::Instance(), nullptr);
@@ -123,16 +113,20 @@ TEST_F(LockitTargetTest, TheSharedProcessorKeepsTheManagerOfItsFirstUseUntilClea
     auto second = Manager({{"HUNT", "second"}});
     EXPECT_EQ(LockitTarget::Processor(), processor);
     target->Refresh();
-    EXPECT_EQ(label->shown.back(), "first");
+    EXPECT_EQ(label->text(), "first");
 }
 
-TEST_F(LockitTargetTest, CopiesKeepTheTextAndFindTheirOwnLabel) {
-    Manager({{"HUNT", "Hunt"}});
+TEST_F(LockitTargetTest, CopiesKeepTheTextAndFillTheirOwnLabel) {
+    Manager({{"HUNT", "Hunt"}, {"CLOSE", "Close"}});
     auto object = Authored("{:HUNT}");
     auto copy = Engine::Object::Instantiate(object);
-    EXPECT_EQ(copy->GetComponent<TextLockitTarget>()->Text(), "{:HUNT}");
-    EXPECT_EQ(copy->GetComponent<RecordingLabel>()->shown, Shown{"Hunt"});
-    EXPECT_EQ(object->GetComponent<RecordingLabel>()->shown, Shown{"Hunt"});
+    auto copied = copy->GetComponent<TextLockitTarget>();
+    EXPECT_EQ(copied->Text(), "{:HUNT}");
+    EXPECT_EQ(copy->GetComponent<PlainText>()->text(), "Hunt");
+
+    copied->SetText("{:CLOSE}");
+    EXPECT_EQ(copy->GetComponent<PlainText>()->text(), "Close");
+    EXPECT_EQ(object->GetComponent<PlainText>()->text(), "Hunt");
 }
 
 } // namespace
