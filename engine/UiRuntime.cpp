@@ -1,6 +1,7 @@
 #include "engine/UiRuntime.h"
 
 #include "engine/Application.h"
+#include "engine/Canvas.h"
 #include "engine/CanvasUpdateRegistry.h"
 #include "engine/LayoutGroup.h"
 #include "engine/LayoutRebuilder.h"
@@ -18,6 +19,7 @@ UiRuntime::UiRuntime() {
 }
 
 void UiRuntime::RunLayoutPhase() {
+    Canvas::FitRootCanvases();
     LayoutGroup::DetectChildrenChanges();
     CanvasUpdateRegistry::PerformUpdate();
 }

@@ -1,0 +1,28 @@
+#pragma once
+// An on/off switch: a click flips isOn; onValueChanged runs only when isOn really changes.
+#include "engine/Event.h"
+#include "engine/Selectable.h"
+
+namespace Engine {
+
+class Toggle : public Selectable {
+public:
+    Toggle() = default;
+
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool value) { Set(value, true); }
+    void SetIsOnWithoutNotify(bool value) { Set(value, false); }
+    Event<bool>& onValueChanged() { return onValueChanged_; }
+    // A click as the user makes one; ignored when the toggle cannot be used.
+    void Click();
+
+    ENGINE_DERIVED_FIELDS(Toggle, Selectable, isOn_)
+
+private:
+    void Set(bool value, bool notify);
+
+    bool isOn_ = true;
+    Event<bool> onValueChanged_;
+};
+
+} // namespace Engine
