@@ -65,8 +65,14 @@ protected:
     }
 
     void OnKilled() override {
-        for (auto& part : parts_)
-            if (part.tween) part.tween->Abandon();
+        // The parts stay in place (a callback of one may be running); callbacks that hold a handle to
+        // the sequence are let go.
+        for (auto& part : parts_) {
+            if (part.tween)
+                part.tween->Abandon();
+            else
+                part.callback = nullptr;
+        }
     }
 
 private:
@@ -89,22 +95,24 @@ private:
 
     // Runs every part to the sequence time target: forwards in order, backwards in reverse order.
     void MoveTo(double target, bool runCallbacks = true) {
+        if (killed) return;
         if (target >= position_) {
             for (auto& part : parts_) {
                 if (!part.tween) {
                     if (runCallbacks && position_ < part.at && part.at <= target) RunCallback(part.callback);
-                    continue;
+                } else if (target >= part.at) {
+                    Drive(part, target);
                 }
-                if (target < part.at) continue;
-                Drive(part, target);
+                if (killed) return; // by a callback
             }
         } else {
             for (auto it = parts_.rbegin(); it != parts_.rend(); ++it) {
                 if (!it->tween) {
                     if (runCallbacks && target < it->at && it->at <= position_) RunCallback(it->callback);
-                    continue;
+                } else if (it->tween->started) {
+                    Drive(*it, target);
                 }
-                if (it->tween->started) Drive(*it, target);
+                if (killed) return;
             }
         }
         position_ = target;

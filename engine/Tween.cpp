@@ -50,7 +50,7 @@ void TweenCore::SetTime(double t) {
     bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
     Apply(backwards ? duration - inLoop : inLoop, loop);
     RunCallback(onUpdate);
-    if (killed) return;
+    if (killed || elapsed != t) return; // the callback killed or moved the tween
     if (!atEnd) {
         complete = false;
         return;
@@ -63,8 +63,10 @@ void TweenCore::SetTime(double t) {
 
 void TweenCore::RunCallback(const std::function<void()>& callback) {
     if (!callback) return;
+    // A copy: the callback may kill its tween, which lets its callbacks go.
+    auto run = callback;
     try {
-        callback();
+        run();
     } catch (const std::exception& e) {
         Debug::LogException(e);
     }
@@ -87,6 +89,9 @@ void TweenCore::Abandon() {
     playing = false;
     OnKilled();
     Finish();
+    // Callbacks that hold a handle to their own tween would otherwise keep it alive.
+    onComplete = nullptr;
+    onUpdate = nullptr;
 }
 
 void TweenCore::Finish() {
@@ -112,8 +117,6 @@ detail::TweenCore* Controllable(const std::shared_ptr<detail::TweenCore>& core) 
 }
 } // namespace
 
-detail::TweenCore* Tween::Settable() const { return core_.get(); }
-
 bool Tween::IsActive() const { return core_ && !core_->killed; }
 bool Tween::IsPlaying() const { return IsActive() && core_->playing && !core_->complete; }
 bool Tween::IsComplete() const { return core_ && core_->complete; }
@@ -131,7 +134,7 @@ float Tween::Elapsed() const {
 int Tween::CompletedLoops() const { return core_ ? core_->completedLoops : 0; }
 
 Tween& Tween::SetEase(EaseType ease, float overshootOrAmplitude, float period) {
-    if (auto* c = Settable()) {
+    if (auto* c = core_.get()) {
         c->ease = ease;
         c->curve.reset();
         c->overshootOrAmplitude = overshootOrAmplitude;
@@ -141,17 +144,17 @@ Tween& Tween::SetEase(EaseType ease, float overshootOrAmplitude, float period) {
 }
 
 Tween& Tween::SetEase(const AnimationCurve& curve) {
-    if (auto* c = Settable()) c->curve = curve;
+    if (auto* c = core_.get()) c->curve = curve;
     return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (auto* c = Settable()) c->delay = seconds > 0 ? seconds : 0;
+    if (auto* c = core_.get()) c->delay = seconds > 0 ? seconds : 0;
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (auto* c = Settable()) {
+    if (auto* c = core_.get()) {
         c->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
         c->loopType = type;
     }
@@ -159,17 +162,17 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetUnscaled(bool unscaled) {
-    if (auto* c = Settable()) c->unscaled = unscaled;
+    if (auto* c = core_.get()) c->unscaled = unscaled;
     return *this;
 }
 
 Tween& Tween::SetAutoKill(bool autoKill) {
-    if (auto* c = Settable()) c->autoKill = autoKill;
+    if (auto* c = core_.get()) c->autoKill = autoKill;
     return *this;
 }
 
 Tween& Tween::SetTarget(const Ref<Object>& target) {
-    if (auto* c = Settable()) {
+    if (auto* c = core_.get()) {
         c->target = target;
         c->hasTarget = target.identity() != nullptr;
     }
@@ -177,17 +180,17 @@ Tween& Tween::SetTarget(const Ref<Object>& target) {
 }
 
 Tween& Tween::SetId(const Ref<Object>& id) {
-    if (auto* c = Settable()) c->id = id.identity();
+    if (auto* c = core_.get()) c->id = id.identity();
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (auto* c = Settable()) c->onComplete = std::move(callback);
+    if (auto* c = core_.get()) c->onComplete = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (auto* c = Settable()) c->onUpdate = std::move(callback);
+    if (auto* c = core_.get()) c->onUpdate = std::move(callback);
     return *this;
 }
 

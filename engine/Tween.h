@@ -31,7 +31,7 @@
 namespace Engine {
 
 // Restart jumps back to the start at each loop; Yoyo runs every second loop backwards; Incremental
-// starts each loop where the last one ended (values that have no sum, rotations, restart instead).
+// starts each loop where the last one ended (quaternion tweens and sequences restart instead).
 enum class LoopType { Restart, Yoyo, Incremental };
 
 namespace detail {
@@ -83,7 +83,6 @@ public:
     friend bool operator==(const Tween& a, const Tween& b) { return a.core_ == b.core_; }
 
 protected:
-    detail::TweenCore* Settable() const;
     std::shared_ptr<detail::TweenCore> core_;
 };
 

@@ -32,7 +32,7 @@ TEST_F(TweenTest, LinearSecondSteppedAtATenthHitsEachTenth) {
     EXPECT_EQ(value, 0.0f) << "nothing moves before the first frame";
     for (int step = 1; step <= 10; ++step) {
         Application::Step(0.1f);
-        EXPECT_FLOAT_EQ(value, step / 10.0f) << "step " << step;
+        EXPECT_FLOAT_EQ(value, step / 10.0f) << "step " << step; // to float rounding of the frame sum
         EXPECT_EQ(completions, step == 10 ? 1 : 0) << "step " << step;
     }
     EXPECT_EQ(value, 1.0f);
@@ -320,6 +320,25 @@ TEST_F(TweenTest, SequenceKillReachesItsPartsAndPlacementRulesAreChecked) {
     EXPECT_EQ(value, 1.0f);
     EXPECT_FALSE(part.IsActive());
     EXPECT_TRUE(awaitingPart.IsCompleted());
+}
+
+TEST_F(TweenTest, CallbacksMayKillTheirOwnTweenOrSequence) {
+    int completions = 0;
+    Tween self = Linear(1, 1);
+    self.OnUpdate([self, this]() mutable {
+            if (value >= 0.3f - 1e-6f) self.Kill();
+        })
+        .OnComplete([&] { ++completions; });
+    float after = 0;
+    Sequence sequence = Tweens::MakeSequence();
+    sequence.AppendInterval(0.2f)
+        .AppendCallback([sequence]() mutable { sequence.Kill(); })
+        .Append(Tweens::To([&] { return after; }, [&](float v) { after = v; }, 1.0f, 1.0f));
+    Frames(10, 0.1f);
+    EXPECT_FLOAT_EQ(value, 0.3f);
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_EQ(after, 0.0f) << "the part after the killing callback never ran";
 }
 
 // --- Shortcuts -------------------------------------------------------------------------------
