@@ -1,0 +1,24 @@
+#pragma once
+// A push button: onClick runs on a click while the button is active, enabled and interactable.
+#include "engine/Event.h"
+#include "engine/Selectable.h"
+
+namespace Engine {
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    Button() = default;
+
+    Event<>& onClick() { return onClick_; }
+    // A click as the user makes one; ignored when the button cannot be used.
+    void Click();
+    // A click with the primary button.
+    void OnPointerClick(PointerEventData& eventData) override;
+
+    ENGINE_DERIVED_FIELDS(Button, Selectable)
+
+private:
+    Event<> onClick_;
+};
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+#include "engine/Selectable.h"
+
+#include "engine/CanvasGroup.h"
+#include "engine/EventSystem.h"
+
+namespace Engine {
+
+void Selectable::SetInteractable(bool value) { interactable_ = value; }
+
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(owner()); }
+
+Selectable::SelectionState Selectable::currentSelectionState() const {
+    if (!IsInteractable()) return SelectionState::Disabled;
+    if (isPointerDown_) return SelectionState::Pressed;
+    if (hasSelection_) return SelectionState::Selected;
+    if (isPointerInside_) return SelectionState::Highlighted;
+    return SelectionState::Normal;
+}
+
+void Selectable::Select() {
+    if (Ref<EventSystem> system = EventSystem::current()) system->SetSelectedGameObject(sceneObject());
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) { isPointerInside_ = true; }
+
+void Selectable::OnPointerExit(PointerEventData&) { isPointerInside_ = false; }
+
+void Selectable::OnPointerDown(PointerEventData& eventData) {
+    if (eventData.button() != PointerEventData::InputButton::Left) return;
+    if (IsInteractable()) Select();
+    isPointerDown_ = true;
+}
+
+void Selectable::OnPointerUp(PointerEventData& eventData) {
+    if (eventData.button() != PointerEventData::InputButton::Left) return;
+    isPointerDown_ = false;
+}
+
+void Selectable::OnDisable() {
+    isPointerInside_ = false;
+    isPointerDown_ = false;
+    hasSelection_ = false;
+}
+
+} // namespace Engine
