@@ -1,7 +1,7 @@
 // 100 state switches of 30 parameters each, animating for the whole run: the time and heap
 // allocations of one frame, through the frame loop (routines, layout and canvas rebuilds included)
-// and through the switches' own per-frame step alone. The ratio at the end compares the two in the
-// same run: how much of a frame the switches' interpolation is.
+// through the same frame with the switches at rest (the baseline), and through the switches' own
+// per-frame step alone. The ratios at the end compare them in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -94,10 +94,11 @@ Engine::Ref<DefaultStateSwitch> MakeSwitch(int index) {
 }
 
 struct Scene {
-    Scene() {
+    explicit Scene(bool animate = true) {
         Engine::Application::ResetForTests();
         for (int i = 0; i < kSwitches; ++i) switches.push_back(MakeSwitch(i));
-        for (auto& s : switches) s->ChangeState("on");
+        if (animate)
+            for (auto& s : switches) s->ChangeState("on");
         Engine::Application::Step(kFrame); // warm every buffer up
     }
     ~Scene() { Engine::Application::ResetForTests(); }
@@ -117,6 +118,15 @@ void BM_FrameWithAnimatedSwitches(benchmark::State& state) {
     Report(state, before);
 }
 BENCHMARK(BM_FrameWithAnimatedSwitches)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same scene with every switch at rest.
+void BM_FrameWithIdleSwitches(benchmark::State& state) {
+    Scene scene(false);
+    const std::size_t before = allocations;
+    for (auto _ : state) Engine::Application::Step(kFrame);
+    Report(state, before);
+}
+BENCHMARK(BM_FrameWithIdleSwitches)->Unit(benchmark::kMicrosecond);
 
 // The same interpolation and writes driven from outside, without the frame loop.
 void BM_SwitchStepsAlone(benchmark::State& state) {
@@ -142,9 +152,11 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         const auto frame = times.find("BM_FrameWithAnimatedSwitches");
+        const auto idle = times.find("BM_FrameWithIdleSwitches");
         const auto steps = times.find("BM_SwitchStepsAlone");
-        if (frame != times.end() && steps != times.end() && frame->second > 0)
-            std::cout << "switch steps / whole frame: " << steps->second / frame->second << "\n";
+        if (frame == times.end() || frame->second <= 0) return;
+        if (idle != times.end()) std::cout << "animated frame / idle frame: " << frame->second / idle->second << "\n";
+        if (steps != times.end()) std::cout << "switch steps / animated frame: " << steps->second / frame->second << "\n";
     }
 
 private:
