@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "localisation/LockitTarget.h"
+#include "mvvm/stateswitch/StringParameter.h"
+
+namespace ZEV::LibraryConnector {
+
+// A state's text on a lockit target: the target shows it with its lockit references expanded.
+class LockitTargetParameter : public StateSwitch::StringParameter<LockitManager::LockitTarget> {
+public:
+    LockitTargetParameter() = default;
+    ENGINE_DERIVED_FIELDS(LockitTargetParameter, StateSwitch::StringParameter<LockitManager::LockitTarget>)
+
+protected:
+    void SetValue(std::string value) override;
+    std::string GetValue() override;
+};
+
+} // namespace ZEV::LibraryConnector
