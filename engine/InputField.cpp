@@ -61,6 +61,16 @@ void InputField::DeactivateInputField() {
     onEndEdit_.Invoke(text_);
 }
 
+void InputField::OnSelect() {
+    Selectable::OnSelect();
+    ActivateInputField();
+}
+
+void InputField::OnDeselect() {
+    DeactivateInputField();
+    Selectable::OnDeselect();
+}
+
 void InputField::OnDisable() {
     DeactivateInputField();
     Selectable::OnDisable();

@@ -1,6 +1,7 @@
 #include "engine/Selectable.h"
 
 #include "engine/CanvasGroup.h"
+#include "engine/EventSystem.h"
 
 namespace Engine {
 
@@ -14,6 +15,25 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
     if (hasSelection_) return SelectionState::Selected;
     if (isPointerInside_) return SelectionState::Highlighted;
     return SelectionState::Normal;
+}
+
+void Selectable::Select() {
+    if (Ref<EventSystem> system = EventSystem::current()) system->SetSelectedGameObject(sceneObject());
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) { isPointerInside_ = true; }
+
+void Selectable::OnPointerExit(PointerEventData&) { isPointerInside_ = false; }
+
+void Selectable::OnPointerDown(PointerEventData& eventData) {
+    if (eventData.button() != PointerEventData::InputButton::Left) return;
+    if (IsInteractable()) Select();
+    isPointerDown_ = true;
+}
+
+void Selectable::OnPointerUp(PointerEventData& eventData) {
+    if (eventData.button() != PointerEventData::InputButton::Left) return;
+    isPointerDown_ = false;
 }
 
 void Selectable::OnDisable() {
