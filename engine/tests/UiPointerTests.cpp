@@ -14,6 +14,7 @@
 #include "engine/Scenes.h"
 #include "engine/Screen.h"
 #include "engine/ScrollRect.h"
+#include "engine/Slider.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace Engine;
@@ -248,6 +249,44 @@ TEST_F(ScrollRectTest, InertiaKeepsAReleasedContentMovingAndScrollbarsFollow) {
     scroll->StopMovement();
     bar->SetValue(0); // the scrollbar drives the view
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 400);
+}
+
+
+TEST_F(PointerTest, SliderAndScrollbarFollowThePointer) {
+    // A 200-wide slider: its handle's container is the slider itself.
+    auto slider = Graphic<Slider>("slider", {200, 20});
+    auto handle = SceneObject::CreateUI("handle", slider->transform())->rectTransform();
+    slider->SetHandleRect(handle);
+    slider->SetMaxValue(10);
+    std::vector<float> values;
+    slider->onValueChanged().Add([&](float v) { values.push_back(v); });
+    events->InjectPointerDown({350, 300}); // a quarter along
+    events->InjectPointerMove({450, 300}); // three quarters, dragging at once
+    events->InjectPointerMove({900, 300}); // past the end
+    events->InjectPointerUp({900, 300});
+    Frames(1);
+    EXPECT_EQ(values, (std::vector<float>{2.5f, 7.5f, 10}));
+    slider->SetInteractable(false);
+    events->InjectClick({300, 300});
+    Frames(1);
+    EXPECT_FLOAT_EQ(slider->value(), 10);
+
+    // A 200-high scrollbar whose handle covers half of it; grabbed at the handle's centre and moved
+    // up by 50, the value goes from 0 to 0.5.
+    Object::DestroyImmediate(slider->owner());
+    auto bar = Graphic<Scrollbar>("bar", {20, 200});
+    bar->SetDirection(Scrollbar::Direction::BottomToTop);
+    bar->SetSize(0.5f);
+    auto barHandle = SceneObject::CreateUI("handle", bar->transform())->rectTransform();
+    barHandle->SetSizeDelta(Vector2::zero());
+    bar->SetHandleRect(barHandle);
+    barHandle->owner()->AddComponent<Image>();
+    events->InjectPointerDown({400, 250});
+    events->InjectPointerMove({400, 280});
+    events->InjectPointerMove({400, 300});
+    events->InjectPointerUp({400, 300});
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f);
 }
 
 } // namespace
