@@ -86,7 +86,7 @@ TEST(MultiWatcher, ComparesBeforeUpdatingOnlyWhenAskedAndTheResultIsOrdered) {
         bool compare;
         std::size_t orderedAnnouncements, unorderedAnnouncements;
     };
-    for (const Case c : {Case{false, 2, 2}, Case{true, 1, 2}}) {
+    for (const Case& c : {Case{false, 2, 2}, Case{true, 1, 2}}) {
         auto a = std::make_shared<IntValue>(1), b = std::make_shared<IntValue>(2);
         auto signal = std::make_shared<ZEV::Base::BaseObservable>();
         MultiWatcher<int> ordered(Sum, c.compare);
