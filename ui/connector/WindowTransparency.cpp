@@ -13,6 +13,14 @@ Engine::Task<> SignalAfter(float seconds, std::weak_ptr<WindowTransparency*> lif
 
 WindowTransparency::WindowTransparency() : life(std::make_shared<WindowTransparency*>(this)) {}
 
+WindowTransparency::WindowTransparency(const WindowTransparency& other) : WindowTransparency() { *this = other; }
+
+WindowTransparency& WindowTransparency::operator=(const WindowTransparency& other) {
+    isTransparent = other.isTransparent;
+    transparencyTime = other.transparencyTime;
+    return *this;
+}
+
 WindowTransparency::~WindowTransparency() { *life = nullptr; }
 
 void WindowTransparency::Run() {

@@ -12,8 +12,9 @@ class WindowTransparency {
 public:
     WindowTransparency();
     ~WindowTransparency();
-    WindowTransparency(const WindowTransparency&) = delete;
-    WindowTransparency& operator=(const WindowTransparency&) = delete;
+    // Copies take the two settings only: listeners and the run-time state stay with the original.
+    WindowTransparency(const WindowTransparency& other);
+    WindowTransparency& operator=(const WindowTransparency& other);
 
     // Raised once when the delay has run out.
     Engine::Event<> transparencyChanged;
