@@ -322,4 +322,29 @@ TEST_F(PointerTest, CameraCanvasFillsTheCameraViewAndScreenPointsMapToItsRectang
     EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {400, 300}, camera, local));
 }
 
+TEST_F(PointerTest, SubmitClicksTheSelectedButtonAndAnInteractableOffClearsTheSelection) {
+    auto button = Graphic<Button>("button", {100, 100});
+    int clicks = 0;
+    button->onClick().Add([&] { ++clicks; });
+    events->InjectSubmit(); // nothing selected
+    Frames(1);
+    EXPECT_EQ(clicks, 0);
+
+    // A press with a secondary button neither selects nor clicks.
+    events->InjectPointerDown({400, 300}, 0, PointerEventData::InputButton::Right);
+    events->InjectPointerUp({400, 300});
+    Frames(1);
+    EXPECT_FALSE(events->currentSelectedGameObject());
+    EXPECT_EQ(clicks, 0);
+
+    button->Select();
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Selected);
+    events->InjectSubmit();
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    button->SetInteractable(false);
+    EXPECT_FALSE(events->currentSelectedGameObject());
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+}
+
 } // namespace
