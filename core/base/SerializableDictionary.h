@@ -13,6 +13,7 @@
 #include "core/base/List.h"
 #include "core/base/Ordering.h"
 #include "core/base/SerializableTuple.h"
+#include "engine/Fields.h"
 
 namespace ZEV::Base {
 
@@ -134,3 +135,59 @@ struct nlohmann::adl_serializer<D, std::enable_if_t<std::is_base_of_v<ZEV::Base:
         dictionary.data = std::move(entries);
     }
 };
+
+// As a stored field of components, assets and records (engine/Fields.h): the same stored form, with
+// keys and values in their own field forms, so dictionaries of vectors, colours and curves load too.
+// Loading replaces the entries when "data" is present; a record without "key" or "value" keeps that
+// field's default. Copies remap references.
+namespace Engine {
+
+template <class D>
+    requires std::is_base_of_v<ZEV::Base::SerializableDictionary<>, D>
+struct FieldTraits<D> {
+    using Key = typename D::key_type;
+    using Mapped = typename D::mapped_type;
+    using Tuple = typename ZEV::Base::SerializableDictionary<Key, Mapped>::Tuple;
+
+    static constexpr FieldKind kind = FieldKind::Other;
+
+    static void Copy(D& dst, const D& src, const CloneMap* map) {
+        ZEV::Base::List<Tuple> entries;
+        for (const Tuple& entry : src) {
+            Tuple copy;
+            FieldTraits<Key>::Copy(copy.key, entry.key, map);
+            FieldTraits<Mapped>::Copy(copy.value, entry.value, map);
+            entries.Add(std::move(copy));
+        }
+        dst.data = std::move(entries);
+    }
+    static Json ToJson(const D& dictionary) {
+        Json entries = Json::array();
+        for (const Tuple& entry : dictionary)
+            entries.push_back(Json{{"key", FieldTraits<Key>::ToJson(entry.key)},
+                                   {"value", FieldTraits<Mapped>::ToJson(entry.value)}});
+        return Json{{"data", std::move(entries)}};
+    }
+    static void FromJson(D& dictionary, const Json& json, std::string_view path) {
+        if (!json.is_object()) detail::ThrowJsonType(path, "an object");
+        const auto data = json.find("data");
+        if (data == json.end()) return;
+        const std::string dataPath = detail::JoinPath(path, "data");
+        if (!data->is_array()) detail::ThrowJsonType(dataPath, "an array");
+        ZEV::Base::List<Tuple> entries;
+        for (std::size_t i = 0; i < data->size(); ++i) {
+            const Json& record = (*data)[i];
+            const std::string recordPath = detail::IndexPath(dataPath, i);
+            if (!record.is_object()) detail::ThrowJsonType(recordPath, "an object");
+            Tuple entry;
+            if (const auto key = record.find("key"); key != record.end())
+                FieldTraits<Key>::FromJson(entry.key, *key, detail::JoinPath(recordPath, "key"));
+            if (const auto value = record.find("value"); value != record.end())
+                FieldTraits<Mapped>::FromJson(entry.value, *value, detail::JoinPath(recordPath, "value"));
+            entries.Add(std::move(entry));
+        }
+        dictionary.data = std::move(entries);
+    }
+};
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/base/ValueRepository.h"
+#include "engine/Exceptions.h"
+#include "engine/Fields.h"
+
+namespace ZEV::Base {
+
+template <class... T>
+class ValueFromRepository;
+
+// An authored field that holds a literal or the name of a value library entry.
+template <>
+class ValueFromRepository<> {
+public:
+    virtual ~ValueFromRepository() = default;
+    // The names that can be chosen (those of the repository), none without a repository.
+    virtual std::vector<std::string> AllValuesInRepositories() const = 0;
+};
+
+template <class T>
+class ValueFromRepository<T> : public ValueFromRepository<> {
+public:
+    ValueFromRepository() = default;
+
+    // Set by the owner once it has the library; until then a value that uses the library cannot be read.
+    const ValueRepository<T>* Repository() const { return repository; }
+    void SetRepository(const ValueRepository<T>* newRepository) { repository = newRepository; }
+
+    const T& Value() const {
+        if (!useValueFromLibrary) return value;
+        if (!repository) throw Engine::NullReferenceException();
+        return repository->GetValue(idFromLibrary);
+    }
+    // A written literal wins over the library from now on.
+    void SetValue(T newValue) {
+        value = std::move(newValue);
+        useValueFromLibrary = false;
+    }
+
+    std::vector<std::string> AllValuesInRepositories() const override {
+        return repository ? repository->AllValues() : std::vector<std::string>{};
+    }
+
+    bool useValueFromLibrary = false;
+    std::string idFromLibrary;
+    T value{};
+
+    using Self = ValueFromRepository<T>;
+    ENGINE_FIELDS(Self, useValueFromLibrary, idFromLibrary, value)
+
+private:
+    const ValueRepository<T>* repository = nullptr;
+};
+
+} // namespace ZEV::Base
