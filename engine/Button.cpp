@@ -7,4 +7,8 @@ void Button::Click() {
     onClick_.Invoke();
 }
 
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button() == PointerEventData::InputButton::Left) Click();
+}
+
 } // namespace Engine

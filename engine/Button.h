@@ -5,13 +5,17 @@
 
 namespace Engine {
 
-class Button : public Selectable {
+class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     Button() = default;
 
     Event<>& onClick() { return onClick_; }
     // A click as the user makes one; ignored when the button cannot be used.
     void Click();
+    // A click with the primary button.
+    void OnPointerClick(PointerEventData& eventData) override;
+    // The submit key clicks it.
+    void OnSubmit(BaseEventData&) override { Click(); }
 
     ENGINE_DERIVED_FIELDS(Button, Selectable)
 

@@ -61,6 +61,16 @@ void InputField::DeactivateInputField() {
     onEndEdit_.Invoke(text_);
 }
 
+void InputField::OnSelect(BaseEventData& eventData) {
+    Selectable::OnSelect(eventData);
+    ActivateInputField();
+}
+
+void InputField::OnDeselect(BaseEventData& eventData) {
+    DeactivateInputField();
+    Selectable::OnDeselect(eventData);
+}
+
 void InputField::OnDisable() {
     DeactivateInputField();
     Selectable::OnDisable();

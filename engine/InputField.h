@@ -3,8 +3,8 @@
 // surrogate pair; 0 is no limit) shows it in the text component and runs onValueChanged when it
 // really changes. Editing: ActivateInputField focuses the field (when it can be used), Type inserts
 // typed text at the end (a line feed in a single-line field ends the edit instead), and
-// DeactivateInputField ends the edit, running onEndEdit with the text. A read-only field takes focus
-// but no typing.
+// DeactivateInputField ends the edit, running onEndEdit with the text. Being selected (a press on it)
+// focuses it and losing the selection ends the edit. A read-only field takes focus but no typing.
 #include <string>
 #include <string_view>
 
@@ -39,6 +39,9 @@ public:
     void ActivateInputField();
     void Type(std::string_view typed);
     void DeactivateInputField();
+
+    void OnSelect(BaseEventData& eventData) override;
+    void OnDeselect(BaseEventData& eventData) override;
 
     ENGINE_DERIVED_FIELDS(InputField, Selectable, text_, characterLimit_, lineType_, readOnly_, textComponent_)
 

@@ -1,10 +1,17 @@
 #include "engine/Selectable.h"
 
 #include "engine/CanvasGroup.h"
+#include "engine/EventSystem.h"
 
 namespace Engine {
 
-void Selectable::SetInteractable(bool value) { interactable_ = value; }
+void Selectable::SetInteractable(bool value) {
+    if (interactable_ == value) return;
+    interactable_ = value;
+    Ref<EventSystem> system = EventSystem::current();
+    if (!value && system && system->currentSelectedGameObject() == sceneObject() && system->currentSelectedGameObject())
+        system->SetSelectedGameObject({});
+}
 
 bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(owner()); }
 
@@ -14,6 +21,29 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
     if (hasSelection_) return SelectionState::Selected;
     if (isPointerInside_) return SelectionState::Highlighted;
     return SelectionState::Normal;
+}
+
+void Selectable::Select() {
+    if (Ref<EventSystem> system = EventSystem::current()) system->SetSelectedGameObject(sceneObject());
+}
+
+void Selectable::Select(BaseEventData& eventData) {
+    if (Ref<EventSystem> system = EventSystem::current()) system->SetSelectedGameObject(sceneObject(), eventData);
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) { isPointerInside_ = true; }
+
+void Selectable::OnPointerExit(PointerEventData&) { isPointerInside_ = false; }
+
+void Selectable::OnPointerDown(PointerEventData& eventData) {
+    if (eventData.button() != PointerEventData::InputButton::Left) return;
+    if (IsInteractable()) Select(eventData);
+    isPointerDown_ = true;
+}
+
+void Selectable::OnPointerUp(PointerEventData& eventData) {
+    if (eventData.button() != PointerEventData::InputButton::Left) return;
+    isPointerDown_ = false;
 }
 
 void Selectable::OnDisable() {

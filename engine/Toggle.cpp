@@ -13,4 +13,8 @@ void Toggle::Click() {
     SetIsOn(!isOn_);
 }
 
+void Toggle::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button() == PointerEventData::InputButton::Left) Click();
+}
+
 } // namespace Engine

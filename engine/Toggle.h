@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-class Toggle : public Selectable {
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     Toggle() = default;
 
@@ -15,6 +15,10 @@ public:
     Event<bool>& onValueChanged() { return onValueChanged_; }
     // A click as the user makes one; ignored when the toggle cannot be used.
     void Click();
+    // A click with the primary button.
+    void OnPointerClick(PointerEventData& eventData) override;
+    // The submit key clicks it.
+    void OnSubmit(BaseEventData&) override { Click(); }
 
     ENGINE_DERIVED_FIELDS(Toggle, Selectable, isOn_)
 

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasUpdateRegistry.h"
+#include "engine/EventSystem.h"
 #include "engine/LayoutGroup.h"
 #include "engine/LayoutRebuilder.h"
 
@@ -14,6 +15,7 @@ UiRuntime& UiRuntime::Get() {
 }
 
 UiRuntime::UiRuntime() {
+    Application::AddFrameHook(FramePhase::Input, 0, [] { EventSystem::ProcessInjectedInput(); });
     Application::AddFrameHook(FramePhase::Layout, 0, [] { RunLayoutPhase(); });
     Application::AddResetHook([] { Reset(); });
 }

@@ -1,6 +1,13 @@
 #pragma once
 #include <ranges>
+#include <string>
 #include <utility>
+
+#include "engine/Ref.h"
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace ZEV::Base {
 
@@ -13,6 +20,10 @@ public:
     static void ForEach(R&& sequence, F&& action) {
         for (auto&& element : sequence) action(element);
     }
+
+    // The object's name behind the names of its ancestors, root first, joined by "/"
+    // ("Screen/Panel/Label"), for log lines. A root object gives its name alone.
+    static std::string GetFullPath(const Engine::Ref<Engine::SceneObject>& sceneObject);
 };
 
 } // namespace ZEV::Base

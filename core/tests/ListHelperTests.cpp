@@ -7,6 +7,9 @@
 #include "core/base/List.h"
 #include "core/base/ListHelper.h"
 #include "engine/Exceptions.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/testing/EngineTest.h"
 
 using namespace ZEV::Base;
 
@@ -62,6 +65,19 @@ TEST(ExtensionMethods, ForEachVisitsInOrderAndPassesFailuresOn) {
                                            }),
                  Engine::InvalidOperationException);
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+}
+
+class GetFullPath : public Engine::Testing::EngineTest {};
+
+TEST_F(GetFullPath, JoinsAncestorNamesRootFirst) {
+    auto screen = Engine::SceneObject::Create("Screen");
+    auto panel = Engine::SceneObject::Create("Panel", screen->transform());
+    auto label = Engine::SceneObject::Create("Label", panel->transform());
+    EXPECT_EQ(ExtensionMethods::GetFullPath(label), "Screen/Panel/Label");
+    EXPECT_EQ(ExtensionMethods::GetFullPath(screen), "Screen");
+
+    label->transform()->SetParent(screen->transform(), true);
+    EXPECT_EQ(ExtensionMethods::GetFullPath(label), "Screen/Label");
 }
 
 } // namespace

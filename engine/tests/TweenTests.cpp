@@ -359,7 +359,9 @@ TEST_F(TweenTest, PunchScaleSwingsOutBackAndSettlesWhereItWas) {
 }
 
 TEST_F(TweenTest, TransformShortcutsMoveRotateAndScale) {
-    auto transform = SceneObject::Create("thing")->transform();
+    auto parent = SceneObject::Create("parent")->transform();
+    parent->SetPosition({100, 0, 0});
+    auto transform = SceneObject::Create("thing", parent)->transform();
     transform->SetPosition({0, 5, 7});
     transform->SetLocalEulerAngles({0, 350, 0});
     TweenMoveX(transform, 10, 1).SetEase(EaseType::Linear);
@@ -372,6 +374,16 @@ TEST_F(TweenTest, TransformShortcutsMoveRotateAndScale) {
     EXPECT_EQ(transform->localScale(), Vector3(1.5f, 1.5f, 1.5f));
     Frames(3, 0.25f);
     EXPECT_NEAR(transform->localEulerAngles().y, 30.0f, 1e-3f);
+    EXPECT_EQ(transform->position(), Vector3(10, 5, 7)) << "world x, not local";
+
+    auto other = SceneObject::Create("other", parent)->transform();
+    TweenMove(other, {100, 0, 10}, 1).SetEase(EaseType::Linear);
+    TweenLocalMove(transform, {0, 0, 0}, 1).SetEase(EaseType::Linear);
+    TweenRotate(other, Quaternion::Euler(0, 90, 0), 1).SetEase(EaseType::Linear);
+    Frames(2, 0.25f);
+    EXPECT_EQ(other->position(), Vector3(100, 0, 5));
+    EXPECT_EQ(transform->localPosition(), Vector3(-45, 2.5f, 3.5f));
+    EXPECT_NEAR(other->eulerAngles().y, 45.0f, 1e-3f);
     EXPECT_THROW(TweenMove({}, Vector3::zero(), 1), ArgumentNullException);
 }
 

@@ -1,0 +1,7 @@
+#include "engine/CertificateHandler.h"
+
+namespace Engine {
+
+bool CertificateHandler::ValidateCertificate(const std::vector<std::uint8_t>&) { return false; }
+
+} // namespace Engine

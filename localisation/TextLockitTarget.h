@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/PlainText.h"
+#include "localisation/LockitTargetFor.h"
+
+namespace ZEV::LockitManager {
+
+// A lockit target over the engine's plain text label.
+class TextLockitTarget : public LockitTargetFor<Engine::PlainText> {
+public:
+    ENGINE_DERIVED_FIELDS(TextLockitTarget, LockitTargetFor<Engine::PlainText>)
+
+protected:
+    void Apply(Engine::PlainText& label, const std::string& expanded) override { label.SetText(expanded); }
+};
+
+} // namespace ZEV::LockitManager

@@ -1,0 +1,18 @@
+#pragma once
+// The alpha of a canvas group.
+#include "mvvm/stateswitch/FloatParameter.h"
+#include "engine/CanvasGroup.h"
+
+namespace ZEV::StateSwitch {
+
+class CanvasGroupAlphaParameter : public FloatParameter<Engine::CanvasGroup> {
+public:
+    CanvasGroupAlphaParameter() = default;
+    ENGINE_DERIVED_FIELDS(CanvasGroupAlphaParameter, FloatParameter<Engine::CanvasGroup>)
+
+protected:
+    float GetValue() override;
+    void SetValue(float value) override;
+};
+
+} // namespace ZEV::StateSwitch

@@ -1,0 +1,16 @@
+#pragma once
+#include "mvvm/stateswitch/DefaultParameterLibrary.h"
+#include "mvvm/stateswitch/DefaultTargetLibrary.h"
+#include "mvvm/stateswitch/StateSwitchData.h"
+
+namespace ZEV::StateSwitch {
+
+// The stored description of the default switch.
+class DefaultStateSwitchData : public StateSwitchData<DefaultTargetLibrary, DefaultParameterLibrary> {
+public:
+    DefaultStateSwitchData() = default;
+    using DataBase = StateSwitchData<DefaultTargetLibrary, DefaultParameterLibrary>;
+    ENGINE_DERIVED_FIELDS(DefaultStateSwitchData, DataBase)
+};
+
+} // namespace ZEV::StateSwitch

@@ -1,0 +1,18 @@
+#pragma once
+// Whether the transform's own object is active (its own flag, not as inherited from its parents).
+#include "mvvm/stateswitch/BoolParameter.h"
+#include "engine/Transform.h"
+
+namespace ZEV::StateSwitch {
+
+class GameObjectActivityParameter : public BoolParameter<Engine::Transform> {
+public:
+    GameObjectActivityParameter() = default;
+    ENGINE_DERIVED_FIELDS(GameObjectActivityParameter, BoolParameter<Engine::Transform>)
+
+protected:
+    bool GetValue() override;
+    void SetValue(bool value) override;
+};
+
+} // namespace ZEV::StateSwitch

@@ -1,0 +1,18 @@
+#pragma once
+// The colour of a drawable UI element.
+#include "mvvm/stateswitch/ColorParameter.h"
+#include "engine/Graphic.h"
+
+namespace ZEV::StateSwitch {
+
+class GraphicColorParameter : public ColorParameter<Engine::Graphic> {
+public:
+    GraphicColorParameter() = default;
+    ENGINE_DERIVED_FIELDS(GraphicColorParameter, ColorParameter<Engine::Graphic>)
+
+protected:
+    Engine::Color GetValue() override;
+    void SetValue(Engine::Color value) override;
+};
+
+} // namespace ZEV::StateSwitch

@@ -1,0 +1,18 @@
+#pragma once
+// The local Euler angles of a transform, in degrees, interpolated per component.
+#include "mvvm/stateswitch/Vector3Parameter.h"
+#include "engine/Transform.h"
+
+namespace ZEV::StateSwitch {
+
+class LocalEulerParameter : public Vector3Parameter<Engine::Transform> {
+public:
+    LocalEulerParameter() = default;
+    ENGINE_DERIVED_FIELDS(LocalEulerParameter, Vector3Parameter<Engine::Transform>)
+
+protected:
+    Engine::Vector3 GetValue() override;
+    void SetValue(Engine::Vector3 value) override;
+};
+
+} // namespace ZEV::StateSwitch

@@ -1,0 +1,18 @@
+#pragma once
+// The local scale of a transform.
+#include "mvvm/stateswitch/Vector3Parameter.h"
+#include "engine/Transform.h"
+
+namespace ZEV::StateSwitch {
+
+class LocalScaleParameter : public Vector3Parameter<Engine::Transform> {
+public:
+    LocalScaleParameter() = default;
+    ENGINE_DERIVED_FIELDS(LocalScaleParameter, Vector3Parameter<Engine::Transform>)
+
+protected:
+    Engine::Vector3 GetValue() override;
+    void SetValue(Engine::Vector3 value) override;
+};
+
+} // namespace ZEV::StateSwitch

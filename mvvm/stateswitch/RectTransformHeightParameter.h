@@ -1,0 +1,18 @@
+#pragma once
+// The height of a rectangle, set along the vertical axis keeping the current anchors.
+#include "mvvm/stateswitch/FloatParameter.h"
+#include "engine/RectTransform.h"
+
+namespace ZEV::StateSwitch {
+
+class RectTransformHeightParameter : public FloatParameter<Engine::RectTransform> {
+public:
+    RectTransformHeightParameter() = default;
+    ENGINE_DERIVED_FIELDS(RectTransformHeightParameter, FloatParameter<Engine::RectTransform>)
+
+protected:
+    float GetValue() override;
+    void SetValue(float value) override;
+};
+
+} // namespace ZEV::StateSwitch

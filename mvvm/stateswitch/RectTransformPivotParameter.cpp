@@ -1,0 +1,8 @@
+#include "mvvm/stateswitch/RectTransformPivotParameter.h"
+
+namespace ZEV::StateSwitch {
+
+Engine::Vector2 RectTransformPivotParameter::GetValue() { return target()->pivot(); }
+void RectTransformPivotParameter::SetValue(Engine::Vector2 value) { target()->SetPivot(value); }
+
+} // namespace ZEV::StateSwitch

@@ -1,0 +1,18 @@
+#pragma once
+// The width of a rectangle, set along the horizontal axis keeping the current anchors.
+#include "mvvm/stateswitch/FloatParameter.h"
+#include "engine/RectTransform.h"
+
+namespace ZEV::StateSwitch {
+
+class RectTransformWidthParameter : public FloatParameter<Engine::RectTransform> {
+public:
+    RectTransformWidthParameter() = default;
+    ENGINE_DERIVED_FIELDS(RectTransformWidthParameter, FloatParameter<Engine::RectTransform>)
+
+protected:
+    float GetValue() override;
+    void SetValue(float value) override;
+};
+
+} // namespace ZEV::StateSwitch

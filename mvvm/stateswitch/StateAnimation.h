@@ -1,0 +1,34 @@
+#pragma once
+// One authored animation between two states of a switch ("*" for any): its duration and easing curve,
+// each a literal or a name in the switch's value library.
+#include <string>
+
+#include "core/base/ValueFromRepository.h"
+#include "core/base/ValueLibrary.h"
+#include "engine/AnimationCurve.h"
+#include "engine/Fields.h"
+
+namespace ZEV::StateSwitch {
+
+class StateAnimation {
+public:
+    StateAnimation() = default;
+
+    const std::string& InitialState() const { return initialState; }
+    const std::string& TargetState() const { return targetState; }
+    // Read through the holders at each access, so a library value is followed as it changes.
+    float Time() const { return time.Value(); }
+    const Engine::AnimationCurve& Curve() const { return curve.Value(); }
+
+    // Binds the holders to the library's floats and curves; none unbinds them.
+    void Setup(const Base::ValueLibrary* library);
+
+    std::string initialState = "*";
+    std::string targetState = "*";
+    Base::ValueFromRepository<float> time;
+    Base::ValueFromRepository<Engine::AnimationCurve> curve;
+
+    ENGINE_FIELDS(StateAnimation, initialState, targetState, time, curve)
+};
+
+} // namespace ZEV::StateSwitch
