@@ -779,7 +779,11 @@ void SceneRuntime::StopRoutines(Behaviour* owner) {
 
 void SceneRuntime::RunRoutines() {
     if (routines_.empty()) return;
-    auto all = routines_;
+    // The pass walks a snapshot (routines start and stop during it); the snapshot's buffer is kept
+    // between frames so a frame of waiting routines allocates nothing.
+    std::vector<std::shared_ptr<RoutineState>> all;
+    all.swap(routineSnapshot_);
+    all.assign(routines_.begin(), routines_.end());
     const int frame = Time::frameCount();
     for (const auto& s : all) {
         if (s->done || s->running) continue;
@@ -804,6 +808,8 @@ void SceneRuntime::RunRoutines() {
         }
         if (ready && !s->done) Resume(s);
     }
+    all.clear();
+    routineSnapshot_.swap(all);
 }
 
 // ---- reset ----------------------------------------------------------------------------------------

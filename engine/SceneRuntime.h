@@ -153,6 +153,7 @@ private:
     std::vector<std::shared_ptr<Object>> graveyard_;
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::vector<std::shared_ptr<RoutineState>> routineSnapshot_;
     bool quitHandler_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/Scrollbar.h"
 
 #include "engine/Mathf.h"
+#include "engine/RectTransformUtility.h"
 
 namespace Engine {
 
@@ -51,12 +52,50 @@ void Scrollbar::OnDisable() {
     tracker_.Clear();
 }
 
+int Scrollbar::axis() const {
+    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+}
+
+bool Scrollbar::reverse() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+
+Ref<RectTransform> Scrollbar::container() const {
+    return handleRect_ ? handleRect_->parent().Cast<RectTransform>() : Ref<RectTransform>();
+}
+
+void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
+    grabOffset_ = Vector2::zero();
+    if (eventData.button() != PointerEventData::InputButton::Left || !CanBeUsed() || !handleRect_) return;
+    Vector2 local;
+    if (RectTransformUtility::RectangleContainsScreenPoint(handleRect_, eventData.pressPosition(),
+                                                           eventData.pressEventCamera()) &&
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(handleRect_, eventData.pressPosition(),
+                                                                 eventData.pressEventCamera(), local))
+        grabOffset_ = local - handleRect_->rect().center();
+}
+
+void Scrollbar::OnDrag(PointerEventData& eventData) {
+    if (eventData.button() != PointerEventData::InputButton::Left || !CanBeUsed()) return;
+    Ref<RectTransform> track = container();
+    Vector2 local;
+    if (!track || !RectTransformUtility::ScreenPointToLocalPointInRectangle(track, eventData.position(),
+                                                                            eventData.pressEventCamera(), local))
+        return;
+    int a = axis();
+    Rect area = track->rect();
+    float remaining = area.size()[a] * (1 - size_);
+    if (remaining <= 0) return;
+    // Where the handle's leading edge would be, from the track's leading edge.
+    float handleStart = local[a] - grabOffset_[a] - area.min()[a] - area.size()[a] * size_ * 0.5f;
+    float t = Mathf::Clamp01(handleStart / remaining);
+    SetValue(reverse() ? 1 - t : t);
+}
+
 void Scrollbar::UpdateVisuals() {
     tracker_.Clear();
     if (!handleRect_) return;
     tracker_.Add(Ref<Object>(this), handleRect_, DrivenProperties::Anchors);
-    int axis = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
-    bool reverse = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+    int axis = this->axis();
+    bool reverse = this->reverse();
     float movement = Mathf::Clamp01(value()) * (1 - size_);
     Vector2 anchorMin = Vector2::zero(), anchorMax = Vector2::one();
     if (reverse) {

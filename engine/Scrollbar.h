@@ -1,14 +1,15 @@
 #pragma once
 // A scroll position 0..1 with a handle whose length is size (0..1). With numberOfSteps above 1 the
 // value reads in that many even steps. onValueChanged runs with the value as read when it really
-// changes.
+// changes. Dragging the handle with the primary button moves the value with the pointer, keeping the
+// point where the handle was grabbed under it.
 #include "engine/Event.h"
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
 
 namespace Engine {
 
-class Scrollbar : public Selectable {
+class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
@@ -28,6 +29,9 @@ public:
     Ref<RectTransform> handleRect() const { return handleRect_; }
     void SetHandleRect(const Ref<RectTransform>& rect);
 
+    void OnBeginDrag(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+
     ENGINE_DERIVED_FIELDS(Scrollbar, Selectable, value_, size_, numberOfSteps_, direction_, handleRect_)
 
 protected:
@@ -38,6 +42,9 @@ private:
     float Stepped(float raw) const;
     void Set(float value, bool notify);
     void UpdateVisuals();
+    int axis() const;
+    bool reverse() const;
+    Ref<RectTransform> container() const;
 
     float value_ = 0;
     float size_ = 0.2f;
@@ -46,6 +53,7 @@ private:
     Ref<RectTransform> handleRect_;
     Event<float> onValueChanged_;
     DrivenRectTracker tracker_;
+    Vector2 grabOffset_; // the pointer's offset from the handle's centre when the drag began
 };
 
 } // namespace Engine

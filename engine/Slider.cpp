@@ -2,6 +2,7 @@
 
 #include "engine/Image.h"
 #include "engine/Mathf.h"
+#include "engine/RectTransformUtility.h"
 
 namespace Engine {
 
@@ -65,6 +66,33 @@ void Slider::SetHandleRect(const Ref<RectTransform>& rect) {
 void Slider::OnDisable() {
     Selectable::OnDisable();
     tracker_.Clear();
+}
+
+void Slider::OnPointerDown(PointerEventData& eventData) {
+    Selectable::OnPointerDown(eventData);
+    if (eventData.button() == PointerEventData::InputButton::Left && CanBeUsed()) UpdateDrag(eventData);
+}
+
+void Slider::OnDrag(PointerEventData& eventData) {
+    if (eventData.button() == PointerEventData::InputButton::Left && CanBeUsed()) UpdateDrag(eventData);
+}
+
+void Slider::UpdateDrag(const PointerEventData& eventData) {
+    Ref<RectTransform> container;
+    if (handleRect_) container = handleRect_->parent().Cast<RectTransform>();
+    if (!container && fillRect_) container = fillRect_->parent().Cast<RectTransform>();
+    if (!container) container = rectTransform();
+    int axis = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+    Rect area = container->rect();
+    float length = area.size()[axis];
+    Vector2 local;
+    if (length <= 0 ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(container, eventData.position(),
+                                                                  eventData.pressEventCamera(), local))
+        return;
+    float t = Mathf::Clamp01((local[axis] - area.min()[axis]) / length);
+    bool reverse = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+    SetNormalizedValue(reverse ? 1 - t : t);
 }
 
 void Slider::UpdateVisuals() {

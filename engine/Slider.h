@@ -3,14 +3,16 @@
 // clamps it to the range and runs onValueChanged once when the stored value really changes, never for
 // an equal one; so a listener that sets the same value again ends the exchange. A change of the range
 // re-clamps the value under the same rule. The fill rectangle spans from the start to the value and
-// the handle sits at the value, along the direction's axis.
+// the handle sits at the value, along the direction's axis. A press or a drag with the primary button
+// sets the value from the pointer's place along the handle's container (the handle's parent, else
+// the fill's parent, else the slider's own rectangle).
 #include "engine/Event.h"
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
 
 namespace Engine {
 
-class Slider : public Selectable {
+class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
@@ -37,6 +39,11 @@ public:
     Ref<RectTransform> handleRect() const { return handleRect_; }
     void SetHandleRect(const Ref<RectTransform>& rect);
 
+    void OnPointerDown(PointerEventData& eventData) override;
+    // Dragging starts with the first move.
+    void OnInitializePotentialDrag(PointerEventData& eventData) override { eventData.SetUseDragThreshold(false); }
+    void OnDrag(PointerEventData& eventData) override;
+
     ENGINE_DERIVED_FIELDS(Slider, Selectable, minValue_, maxValue_, wholeNumbers_, value_, direction_, fillRect_,
                           handleRect_)
 
@@ -48,6 +55,7 @@ private:
     float ClampValue(float value) const;
     void Set(float value, bool notify);
     void UpdateVisuals();
+    void UpdateDrag(const PointerEventData& eventData);
 
     float minValue_ = 0;
     float maxValue_ = 1;

@@ -2,6 +2,12 @@
 
 namespace ZEV::Profiling {
 
+void SceneProfilingHelper::Start() {
+    if (materialsButton) materialsButton->onClick().Add(this, &SceneProfilingHelper::OnMaterialsClick);
+    if (shadowsButton) shadowsButton->onClick().Add(this, &SceneProfilingHelper::OnShadowsClick);
+    if (meshButton) meshButton->onClick().Add(this, &SceneProfilingHelper::OnMeshClick);
+}
+
 void SceneProfilingHelper::OnMeshClick() {
     if (entryPoints.empty()) return;
     if (meshEntry != -1)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Button.h"
 #include "engine/Light.h"
 #include "engine/Material.h"
 #include "engine/OrderedMap.h"
@@ -95,9 +96,15 @@ public:
 
     SceneProfilingHelper() = default;
 
+    Engine::Ref<Engine::Button> materialsButton;
+    Engine::Ref<Engine::Button> shadowsButton;
+    Engine::Ref<Engine::Button> meshButton;
     Engine::Ref<Engine::Material> basicMaterial;
     Engine::Ref<Engine::Light> dynamicLight;
     std::vector<Entry> entryPoints;
+
+    // Hooks the three actions to the buttons' clicks (a button left unset is skipped).
+    void Start() override;
 
     void OnMeshClick();
     void OnShadowsClick();
@@ -114,7 +121,8 @@ public:
     int materialEntryIndex() const { return materialEntry; }
     int meshEntryIndex() const { return meshEntry; }
 
-    ENGINE_DERIVED_FIELDS(SceneProfilingHelper, Engine::Behaviour, basicMaterial, dynamicLight, entryPoints)
+    ENGINE_DERIVED_FIELDS(SceneProfilingHelper, Engine::Behaviour, materialsButton, shadowsButton, meshButton,
+                          basicMaterial, dynamicLight, entryPoints)
 
 private:
     int materialEntry = -1;

@@ -96,6 +96,23 @@ TEST_F(SceneProfilingHelperTest, ShadowsCycleAndNothingHappensWithoutGroupsOrLig
     EXPECT_EQ(seen, (std::vector{Engine::LightShadows::Soft, Engine::LightShadows::None, Engine::LightShadows::Hard}));
 }
 
+TEST_F(SceneProfilingHelperTest, TheButtonsDriveTheActionsOnceStarted) {
+    auto group = Group("g");
+    auto button = [](const char* name) { return Engine::SceneObject::CreateUI(name)->AddComponent<Engine::Button>(); };
+    helper->meshButton = button("mesh");
+    helper->materialsButton = button("materials");
+    helper->shadowsButton = button("shadows");
+    helper->dynamicLight = Engine::SceneObject::Create("Sun")->AddComponent<Engine::Light>();
+    Frames(1);
+
+    helper->meshButton->Click();
+    helper->materialsButton->Click();
+    helper->shadowsButton->Click();
+    EXPECT_FALSE(group->activeSelf());
+    EXPECT_EQ(helper->materialEntryIndex(), 0);
+    EXPECT_EQ(helper->dynamicLight->shadows(), Engine::LightShadows::Hard);
+}
+
 TEST_F(SceneProfilingHelperTest, ComponentsInChildrenAllWalksDepthFirstWithInactiveObjects) {
     auto root = Engine::SceneObject::Create("r");
     auto a = Engine::SceneObject::Create("a", root->transform());

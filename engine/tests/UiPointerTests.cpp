@@ -14,6 +14,7 @@
 #include "engine/Scenes.h"
 #include "engine/Screen.h"
 #include "engine/ScrollRect.h"
+#include "engine/Slider.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace Engine;
@@ -248,6 +249,102 @@ TEST_F(ScrollRectTest, InertiaKeepsAReleasedContentMovingAndScrollbarsFollow) {
     scroll->StopMovement();
     bar->SetValue(0); // the scrollbar drives the view
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 400);
+}
+
+
+TEST_F(PointerTest, SliderAndScrollbarFollowThePointer) {
+    // A 200-wide slider: its handle's container is the slider itself.
+    auto slider = Graphic<Slider>("slider", {200, 20});
+    auto handle = SceneObject::CreateUI("handle", slider->transform())->rectTransform();
+    slider->SetHandleRect(handle);
+    slider->SetMaxValue(10);
+    std::vector<float> values;
+    slider->onValueChanged().Add([&](float v) { values.push_back(v); });
+    events->InjectPointerDown({350, 300}); // a quarter along
+    events->InjectPointerMove({450, 300}); // three quarters, dragging at once
+    events->InjectPointerMove({900, 300}); // past the end
+    events->InjectPointerUp({900, 300});
+    Frames(1);
+    EXPECT_EQ(values, (std::vector<float>{2.5f, 7.5f, 10}));
+    slider->SetInteractable(false);
+    events->InjectClick({300, 300});
+    Frames(1);
+    EXPECT_FLOAT_EQ(slider->value(), 10);
+
+    // A 200-high scrollbar whose handle covers half of it; grabbed at the handle's centre and moved
+    // up by 50, the value goes from 0 to 0.5.
+    Object::DestroyImmediate(slider->owner());
+    auto bar = Graphic<Scrollbar>("bar", {20, 200});
+    bar->SetDirection(Scrollbar::Direction::BottomToTop);
+    bar->SetSize(0.5f);
+    auto barHandle = SceneObject::CreateUI("handle", bar->transform())->rectTransform();
+    barHandle->SetSizeDelta(Vector2::zero());
+    bar->SetHandleRect(barHandle);
+    barHandle->owner()->AddComponent<Image>();
+    events->InjectPointerDown({400, 250});
+    events->InjectPointerMove({400, 280});
+    events->InjectPointerMove({400, 300});
+    events->InjectPointerUp({400, 300});
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+}
+
+TEST_F(PointerTest, CameraCanvasFillsTheCameraViewAndScreenPointsMapToItsRectangle) {
+    auto camera = SceneObject::Create("camera")->AddComponent<Camera>(); // at the origin, looking along +z
+    canvas->SetWorldCamera(camera);
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    auto rect = canvas->rectTransform();
+    EXPECT_NEAR(rect->position().z, 100, 1e-3f) << "planeDistance in front of the camera";
+    struct Case {
+        Vector2 screen, local;
+    };
+    for (const Case& c : {Case{{400, 300}, {0, 0}}, Case{{800, 600}, {400, 300}}, Case{{0, 150}, {-400, -150}}}) {
+        Vector2 local;
+        ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, c.screen, camera, local));
+        EXPECT_NEAR(local.x, c.local.x, 0.05f);
+        EXPECT_NEAR(local.y, c.local.y, 0.05f);
+    }
+    // A button on it is hit through the camera.
+    auto button = Graphic<Button>("button", {100, 100}, {300, 200});
+    int clicks = 0;
+    button->onClick().Add([&] { ++clicks; });
+    events->InjectClick({700, 500});
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+
+    // A world-space canvas stays where it is put; a ray along its plane finds no point.
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    rect->SetPosition({0, 0, 50});
+    rect->SetRotation(Quaternion::Euler(0, 90, 0));
+    Frames(1);
+    EXPECT_EQ(rect->position(), Vector3(0, 0, 50));
+    Vector2 local;
+    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {400, 300}, camera, local));
+}
+
+TEST_F(PointerTest, SubmitClicksTheSelectedButtonAndAnInteractableOffClearsTheSelection) {
+    auto button = Graphic<Button>("button", {100, 100});
+    int clicks = 0;
+    button->onClick().Add([&] { ++clicks; });
+    events->InjectSubmit(); // nothing selected
+    Frames(1);
+    EXPECT_EQ(clicks, 0);
+
+    // A press with a secondary button neither selects nor clicks.
+    events->InjectPointerDown({400, 300}, 0, PointerEventData::InputButton::Right);
+    events->InjectPointerUp({400, 300});
+    Frames(1);
+    EXPECT_FALSE(events->currentSelectedGameObject());
+    EXPECT_EQ(clicks, 0);
+
+    button->Select();
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Selected);
+    events->InjectSubmit();
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    button->SetInteractable(false);
+    EXPECT_FALSE(events->currentSelectedGameObject());
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/List.h"
@@ -147,15 +148,15 @@ public:
         std::optional<int> removed = detail::ParseDecimal(name);
         if (!removed) return;
         values.RemoveKey(name);
-        std::vector<int> later;
+        std::vector<std::pair<int, std::string>> later;
         for (const auto& entry : values)
             if (std::optional<int> number = detail::ParseDecimal(entry.key); number && *number > *removed)
-                later.push_back(*number);
-        std::sort(later.begin(), later.end());
-        later.erase(std::unique(later.begin(), later.end()), later.end());
-        for (int number : later) {
-            std::string key = std::to_string(number);
-            Holder holder = values[key];
+                later.emplace_back(*number, entry.key);
+        std::stable_sort(later.begin(), later.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [number, key] : later) {
+            const int index = values.GetIndex(key);
+            if (index < 0) continue; // a key stored twice moved with its first entry
+            Holder holder = values.data[index].value;
             values.RemoveKey(key);
             values.Set(std::to_string(number - 1), std::move(holder));
         }

@@ -89,6 +89,12 @@ public:
     Engine::Task<> Flow() override { return script().Call(label + ".Flow"); }
     Engine::Task<> OnResume() override { return script().Call(label + ".OnResume"); }
     Engine::Task<> OnPause() override { return script().Call(label + ".OnPause"); }
+
+protected:
+    // Windows not made by FakeConductor go by their object's name.
+    void Awake() override {
+        if (label.empty()) label = name();
+    }
 };
 
 class OtherWindow : public FakeWindow {};

@@ -11,7 +11,7 @@ PrefabWindowSource::PrefabWindowSource(Engine::Ref<Engine::Transform> parent_) :
 Engine::Task<WindowRef> PrefabWindowSource::Create(Engine::Type windowType) {
     try {
         auto it = prefabs.find(windowType);
-        if (it == prefabs.end()) throw Engine::ArgumentException("Unknown window " + windowType.Name());
+        if (it == prefabs.end()) ThrowUnknownWindow(windowType);
         Engine::Ref<Engine::SceneObject> copy = Engine::Object::Instantiate(it->second);
         Engine::Ref<Engine::Component> component = copy->GetComponent(windowType);
         auto window = WindowRef::FromObject(component.get());
@@ -22,13 +22,7 @@ Engine::Task<WindowRef> PrefabWindowSource::Create(Engine::Type windowType) {
     }
 }
 
-Engine::Task<> PrefabWindowSource::Destroy(WindowRef window) {
-    auto* behaviour = dynamic_cast<Engine::Behaviour*>(window.object());
-    if (!behaviour)
-        return Engine::Task<>::FromException(Engine::ArgumentException("Window has to be a subclass of Behaviour"));
-    Destroy(behaviour->sceneObject());
-    return {};
-}
+Engine::Task<> PrefabWindowSource::Destroy(WindowRef window) { return DestroyWindowObject(window); }
 
 void PrefabWindowSource::Destroy(const Engine::Ref<Engine::SceneObject>& object) {
     Engine::Object::DestroyImmediate(object);

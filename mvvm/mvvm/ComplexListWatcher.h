@@ -1,0 +1,301 @@
+#pragma once
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "core/base/BaseSwitchable.h"
+#include "core/base/IObservable.h"
+#include "core/base/List.h"
+#include "core/base/ObservableList.h"
+#include "core/base/Ordering.h"
+#include "engine/Exceptions.h"
+#include "mvvm/mvvm/IObservableValue.h"
+#include "mvvm/mvvm/ListenerLife.h"
+#include "mvvm/mvvm/ModifiableValue.h"
+#include "mvvm/mvvm/ValueComparison.h"
+
+namespace ZEV::MVVM {
+
+// Turns a list of model items into one value (typically the item view models a screen shows): the
+// items that pass the filter, sorted, go to the converter. It checks again whenever the source holds
+// another list, the list object itself signals (an observable list), any item's observable signals
+// (also of items the filter rejects, so a change can bring one in) or an added observable signals;
+// and at every set-up call once built. The converter runs only when the filtered, sorted items differ
+// from those it was last given, and the result is taken and announced only when it differs from the
+// value. The first check after Build while on computes silently; every later change is announced.
+//
+// Set it up fluently and Build it; nothing is computed before Build, nor while off. Items are the same
+// by the item comparer, else by ordering (an item type without one: only the very same object, any
+// other raises ArgumentException); results by the result comparer, else by ordering, else never.
+// The source must hold a list whenever the watcher checks while on (a missing one raises
+// NullReferenceException).
+template <class TItem, class T>
+class ComplexListWatcher : public Base::BaseSwitchable, public BaseObservableValue<T> {
+public:
+    // The converter gets the watcher's working list, which the next check refills: copy what you keep.
+    using Converter = std::function<T(std::span<const TItem>)>;
+    using Filter = std::function<bool(const TItem&)>;
+    // Negative, 0 or positive as the first item sorts before, with or after the second.
+    using Sorter = std::function<int(const TItem&, const TItem&)>;
+    using ResultComparer = std::function<bool(const T&, const T&)>;
+    using ItemComparer = std::function<bool(const TItem&, const TItem&)>;
+    using ItemObservableGetter = std::function<std::shared_ptr<Base::IObservable>(const TItem&)>;
+
+    // Over an observable value holding a list (a ModifiableList, a ModifiableValue of a list).
+    ComplexListWatcher(Converter converter, std::shared_ptr<IObservableValue<Base::List<TItem>>> list)
+        : ComplexListWatcher(std::move(converter), std::make_unique<Source<Base::List<TItem>>>(*this, std::move(list))) {}
+    // Over an observable value holding an observable list, which is followed too.
+    ComplexListWatcher(Converter converter,
+                       std::shared_ptr<IObservableValue<std::shared_ptr<Base::ObservableList<TItem>>>> list)
+        : ComplexListWatcher(std::move(converter),
+                             std::make_unique<Source<std::shared_ptr<Base::ObservableList<TItem>>>>(*this, std::move(list))) {}
+    // Over a fixed list, examined again only when an item or an added observable signals.
+    ComplexListWatcher(Converter converter, Base::List<TItem> list)
+        : ComplexListWatcher(std::move(converter), std::make_shared<ModifiableValue<Base::List<TItem>>>(std::move(list))) {}
+    // Over a fixed observable list, examined again when it signals.
+    ComplexListWatcher(Converter converter, std::shared_ptr<Base::ObservableList<TItem>> list)
+        : ComplexListWatcher(std::move(converter),
+                             std::make_shared<ModifiableValue<std::shared_ptr<Base::ObservableList<TItem>>>>(std::move(list))) {}
+
+    ComplexListWatcher(const ComplexListWatcher&) = delete;
+    ComplexListWatcher& operator=(const ComplexListWatcher&) = delete;
+    ~ComplexListWatcher() override { StopListening(); }
+
+    const T& Value() const override { return value; }
+
+    ComplexListWatcher& SetItemFilter(Filter filter) {
+        itemFilter = std::move(filter);
+        return Check();
+    }
+    ComplexListWatcher& SetSorter(Sorter newSorter) {
+        sorter = std::move(newSorter);
+        return Check();
+    }
+    ComplexListWatcher& SetResultComparer(ResultComparer comparer) {
+        resultComparer = std::move(comparer);
+        return Check();
+    }
+    ComplexListWatcher& SetItemComparer(ItemComparer comparer) {
+        itemComparer = std::move(comparer);
+        return Check();
+    }
+    // A missing converter raises ArgumentException and keeps the previous one.
+    ComplexListWatcher& SetConverter(Converter newConverter) {
+        if (!newConverter) throw Engine::ArgumentException("Converted cannot be null");
+        converter = std::move(newConverter);
+        return Check();
+    }
+    // Another observable whose signal makes the watcher check; there is no removal.
+    ComplexListWatcher& AddObservable(std::shared_ptr<Base::IObservable> observable) {
+        observables.push_back({std::move(observable), 0});
+        if (this->IsOn()) Listen(observables.back());
+        return *this;
+    }
+    ComplexListWatcher& SetItemObservableGetter(ItemObservableGetter getter) {
+        itemObservableGetter = std::move(getter);
+        RefreshItemObservables();
+        return *this;
+    }
+    // The first call makes the watcher compute (when on); later calls do nothing.
+    ComplexListWatcher& Build() {
+        if (isBuilt) return *this;
+        isBuilt = true;
+        return Check();
+    }
+
+protected:
+    void OnSwitchOn() override {
+        for (Listening& extra : observables) Listen(extra);
+        source->Listen();
+        RefreshListObservable();
+        if (isBuilt) Check();
+    }
+    void OnSwitchOff() override { StopListening(); }
+
+private:
+    // An observable listened to, with the handle that stops it.
+    struct Listening {
+        std::shared_ptr<Base::IObservable> observable;
+        Engine::EventHandle handle;
+    };
+
+    // The source as the watcher reads it: the current list, the list object when it signals itself,
+    // and the source's own announcements of another list.
+    struct ListSource {
+        virtual ~ListSource() = default;
+        virtual int Count() const = 0;
+        virtual const TItem& At(int index) const = 0;
+        virtual std::shared_ptr<Base::IObservable> ListObject() const = 0;
+        virtual void Listen() = 0;
+        virtual void StopListening() = 0;
+    };
+
+    template <class TList>
+    struct Source final : ListSource {
+        Source(ComplexListWatcher& owner, std::shared_ptr<IObservableValue<TList>> list)
+            : owner(owner), list(std::move(list)) {}
+        ~Source() override { StopListening(); }
+
+        int Count() const override { return Items().Count(); }
+        const TItem& At(int index) const override { return Items()[index]; }
+        std::shared_ptr<Base::IObservable> ListObject() const override {
+            if constexpr (Base::detail::IsSharedPtr<TList>::value)
+                return list ? list->Value() : nullptr;
+            else
+                return nullptr;
+        }
+        void Listen() override {
+            if (list && !handle) handle = list->AddUpdateListener(life.Bind(this, &Source::OnListChanged));
+        }
+        void StopListening() override {
+            if (handle) list->RemoveUpdateListener(handle);
+            handle = 0;
+        }
+
+        const auto& Items() const {
+            if (!list) throw Engine::NullReferenceException();
+            if constexpr (Base::detail::IsSharedPtr<TList>::value) {
+                if (!list->Value()) throw Engine::NullReferenceException();
+                return *list->Value();
+            } else {
+                return list->Value();
+            }
+        }
+        void OnListChanged(const TList&) { owner.OnListChanged(); }
+
+        ComplexListWatcher& owner;
+        std::shared_ptr<IObservableValue<TList>> list;
+        Engine::EventHandle handle = 0;
+        ListenerLife life;
+    };
+
+    ComplexListWatcher(Converter converter, std::unique_ptr<ListSource> list)
+        : converter(std::move(converter)), source(std::move(list)) {
+        RefreshListObservable();
+    }
+
+    ComplexListWatcher& Check() {
+        if (!isBuilt || !this->IsOn()) return *this;
+        const bool announce = initialCheckDone;
+        initialCheckDone = true;
+        RefreshItemObservables();
+
+        convertedList.clear();
+        const int count = source->Count();
+        for (int i = 0; i < count; ++i) {
+            const TItem& item = source->At(i);
+            if (!itemFilter || itemFilter(item)) convertedList.push_back(item);
+        }
+        if (sorter) {
+            // A heap sort: in place, and it stays within the list even for a sorter that is no
+            // consistent ordering (which then gives some order of the same items).
+            const auto before = [this](const TItem& a, const TItem& b) { return sorter(a, b) < 0; };
+            std::make_heap(convertedList.begin(), convertedList.end(), before);
+            std::sort_heap(convertedList.begin(), convertedList.end(), before);
+        }
+        if (SameItems()) return *this;
+        previousConvertedList.assign(convertedList.begin(), convertedList.end());
+
+        T result = converter(std::span<const TItem>(convertedList));
+        if (SameResult(result)) return *this;
+        value = std::move(result);
+        if (announce) this->update.Invoke(value);
+        return *this;
+    }
+
+    bool SameItems() const {
+        if (convertedList.size() != previousConvertedList.size()) return false;
+        for (std::size_t i = 0; i < convertedList.size(); ++i)
+            if (!SameItem(convertedList[i], previousConvertedList[i])) return false;
+        return true;
+    }
+    bool SameItem(const TItem& a, const TItem& b) const {
+        if (itemComparer) return itemComparer(a, b);
+        if constexpr (DeclaresOrdering<TItem>) {
+            return Base::OrderingEquals(a, b);
+        } else {
+            if constexpr (ObjectHandle<TItem>) {
+                if (a == b) return true;
+            }
+            throw Engine::ArgumentException("At least one object must declare an ordering.");
+        }
+    }
+    bool SameResult(const T& result) const {
+        if (resultComparer) return resultComparer(result, value);
+        return SameByOrdering(result, value);
+    }
+
+    void OnListChanged() {
+        RefreshListObservable();
+        if (this->IsOn()) Check();
+    }
+    void OnSignal() { Check(); }
+
+    // Listens to the list object while on.
+    void RefreshListObservable() {
+        Stop(listObservable);
+        listObservable.observable = source->ListObject();
+        if (this->IsOn() && listObservable.observable) Listen(listObservable);
+    }
+
+    // Listens, while on, to the observable of every item of the list (also those the filter rejects).
+    // When the items give the same observables as before, in the same order, it keeps listening.
+    void RefreshItemObservables() {
+        if (!this->IsOn() || !itemObservableGetter) {
+            StopItemObservables();
+            return;
+        }
+        scratchObservables.clear();
+        const int count = source->Count();
+        for (int i = 0; i < count; ++i)
+            if (auto observable = itemObservableGetter(source->At(i))) scratchObservables.push_back(std::move(observable));
+        if (std::ranges::equal(scratchObservables, itemObservables, {}, {}, &Listening::observable)) return;
+        StopItemObservables();
+        for (auto& observable : scratchObservables) {
+            itemObservables.push_back({std::move(observable), 0});
+            Listen(itemObservables.back());
+        }
+    }
+    void StopItemObservables() {
+        for (Listening& item : itemObservables) Stop(item);
+        itemObservables.clear();
+    }
+
+    void Listen(Listening& listening) {
+        listening.handle = listening.observable->AddUpdateListener(life.Bind(this, &ComplexListWatcher::OnSignal));
+    }
+    static void Stop(Listening& listening) {
+        if (listening.handle) listening.observable->RemoveUpdateListener(listening.handle);
+        listening.handle = 0;
+    }
+    void StopListening() {
+        for (Listening& extra : observables) Stop(extra);
+        source->StopListening();
+        Stop(listObservable);
+        StopItemObservables();
+    }
+
+    T value{};
+    bool isBuilt = false;
+    // Set by the first check after Build while on, which computes silently.
+    bool initialCheckDone = false;
+    std::vector<TItem> convertedList;
+    std::vector<TItem> previousConvertedList;
+    Filter itemFilter;
+    Converter converter;
+    Sorter sorter;
+    ResultComparer resultComparer;
+    ItemComparer itemComparer;
+    ItemObservableGetter itemObservableGetter;
+    Listening listObservable{};
+    std::vector<Listening> observables;
+    std::vector<Listening> itemObservables;
+    std::vector<std::shared_ptr<Base::IObservable>> scratchObservables;
+    std::unique_ptr<ListSource> source;
+    ListenerLife life;
+};
+
+} // namespace ZEV::MVVM
