@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-class Button : public Selectable, public IPointerClickHandler {
+class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     Button() = default;
 
@@ -14,6 +14,8 @@ public:
     void Click();
     // A click with the primary button.
     void OnPointerClick(PointerEventData& eventData) override;
+    // The submit key clicks it.
+    void OnSubmit(BaseEventData&) override { Click(); }
 
     ENGINE_DERIVED_FIELDS(Button, Selectable)
 

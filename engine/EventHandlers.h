@@ -56,11 +56,16 @@ public:
 };
 class ISelectHandler : public virtual IEventSystemHandler {
 public:
-    virtual void OnSelect() = 0;
+    virtual void OnSelect(BaseEventData& eventData) = 0;
 };
 class IDeselectHandler : public virtual IEventSystemHandler {
 public:
-    virtual void OnDeselect() = 0;
+    virtual void OnDeselect(BaseEventData& eventData) = 0;
+};
+// The selected object is activated by a key or controller button.
+class ISubmitHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnSubmit(BaseEventData& eventData) = 0;
 };
 
 } // namespace Engine

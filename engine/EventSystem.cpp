@@ -48,11 +48,21 @@ void EventSystem::OnDisable() {
 }
 
 void EventSystem::SetSelectedGameObject(const Ref<SceneObject>& selected) {
+    BaseEventData eventData{Ref<EventSystem>(this)};
+    SetSelectedGameObject(selected, eventData);
+}
+
+void EventSystem::SetSelectedGameObject(const Ref<SceneObject>& selected, BaseEventData& eventData) {
     if (selected_ == selected && selected_.alive() == selected.alive()) return;
     Ref<SceneObject> old = selected_;
     selected_ = selected;
-    ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
-    ExecuteEvents::Execute<ISelectHandler>(selected_, [](ISelectHandler& h) { h.OnSelect(); });
+    ExecuteEvents::Execute<IDeselectHandler>(old, [&](IDeselectHandler& h) { h.OnDeselect(eventData); });
+    ExecuteEvents::Execute<ISelectHandler>(selected_, [&](ISelectHandler& h) { h.OnSelect(eventData); });
+}
+
+void EventSystem::InjectSubmit() {
+    detail::UiRuntime::Get();
+    queue_.push_back({Kind::Submit, {}, 0, InputButton::Left, {}});
 }
 
 void EventSystem::InjectPointerDown(const Vector2& position, int pointerId, InputButton button) {
@@ -115,7 +125,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 EventSystem::PointerState& EventSystem::Pointer(int id) {
-    auto [it, added] = pointers_.try_emplace(id);
+    auto [it, added] = pointers_.try_emplace(id, PointerState{PointerEventData(Ref<EventSystem>(this)), false});
     if (added) it->second.data.SetPointerId(id);
     return it->second;
 }
@@ -129,6 +139,11 @@ void EventSystem::UpdatePointer(PointerEventData& data, const Vector2& position)
 }
 
 void EventSystem::Process(const Injected& input) {
+    if (input.kind == Kind::Submit) {
+        BaseEventData eventData{Ref<EventSystem>(this)};
+        ExecuteEvents::Execute<ISubmitHandler>(selected_, [&](ISubmitHandler& h) { h.OnSubmit(eventData); });
+        return;
+    }
     PointerState& state = Pointer(input.pointerId);
     PointerEventData& data = state.data;
     UpdatePointer(data, input.position);
@@ -158,6 +173,8 @@ void EventSystem::Process(const Injected& input) {
         HandleEnterExit(data, over);
         Scroll(data, input.scrollDelta);
         break;
+    case Kind::Submit:
+        break;
     }
 }
 
@@ -183,7 +200,7 @@ void EventSystem::Press(PointerEventData& data) {
     data.SetPressPosition(data.position());
     data.SetPointerPressRaycast(data.pointerCurrentRaycast());
 
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != selected_) SetSelectedGameObject({});
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != selected_) SetSelectedGameObject({}, data);
 
     Ref<SceneObject> pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });

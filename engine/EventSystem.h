@@ -13,6 +13,7 @@
 //   release: pointer up on the pressed object, click when released over it and still eligible, drop
 //            on the object under the pointer and end-drag after a drag
 //   scroll:  scroll on the nearest scroll handler under the pointer
+//   submit:  submit on the selected object
 // The last enabled event system is the current one.
 #include <deque>
 #include <map>
@@ -30,8 +31,10 @@ public:
     static Ref<EventSystem> current();
 
     Ref<SceneObject> currentSelectedGameObject() const { return selected_; }
-    // Deselects the old object (IDeselectHandler) and selects the new one (ISelectHandler).
+    // Deselects the old object (IDeselectHandler) and selects the new one (ISelectHandler), handing
+    // them the event that caused it (a fresh one without).
     void SetSelectedGameObject(const Ref<SceneObject>& selected);
+    void SetSelectedGameObject(const Ref<SceneObject>& selected, BaseEventData& eventData);
     int pixelDragThreshold() const { return pixelDragThreshold_; }
     void SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = pixels; }
 
@@ -40,6 +43,8 @@ public:
     void InjectPointerMove(const Vector2& position, int pointerId = 0);
     void InjectPointerUp(const Vector2& position, int pointerId = 0);
     void InjectScroll(const Vector2& position, const Vector2& scrollDelta);
+    // The submit key: ISubmitHandler on the selected object.
+    void InjectSubmit();
     // A press and a release at one point.
     void InjectClick(const Vector2& position, int pointerId = 0);
     // A press, `steps` even moves to `to` and a release there.
@@ -60,7 +65,7 @@ protected:
     void OnDisable() override;
 
 private:
-    enum class Kind { Down, Move, Up, Scroll };
+    enum class Kind { Down, Move, Up, Scroll, Submit };
     struct Injected {
         Kind kind;
         Vector2 position;

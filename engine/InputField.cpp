@@ -61,14 +61,14 @@ void InputField::DeactivateInputField() {
     onEndEdit_.Invoke(text_);
 }
 
-void InputField::OnSelect() {
-    Selectable::OnSelect();
+void InputField::OnSelect(BaseEventData& eventData) {
+    Selectable::OnSelect(eventData);
     ActivateInputField();
 }
 
-void InputField::OnDeselect() {
+void InputField::OnDeselect(BaseEventData& eventData) {
     DeactivateInputField();
-    Selectable::OnDeselect();
+    Selectable::OnDeselect(eventData);
 }
 
 void InputField::OnDisable() {

@@ -40,8 +40,8 @@ public:
     void Type(std::string_view typed);
     void DeactivateInputField();
 
-    void OnSelect() override;
-    void OnDeselect() override;
+    void OnSelect(BaseEventData& eventData) override;
+    void OnDeselect(BaseEventData& eventData) override;
 
     ENGINE_DERIVED_FIELDS(InputField, Selectable, text_, characterLimit_, lineType_, readOnly_, textComponent_)
 

@@ -2,16 +2,18 @@
 // What a handler learns of one pointer: where it is and was pressed, how it moved since the last
 // event, which button, the cameras it was seen through, the objects it pressed, drags and is over,
 // and the wheel delta of a scroll.
+#include "engine/BaseEventData.h"
 #include "engine/RaycastResult.h"
 #include "engine/Vector2.h"
 
 namespace Engine {
 
-class PointerEventData {
+class PointerEventData : public BaseEventData {
 public:
     enum class InputButton { Left = 0, Right = 1, Middle = 2 };
 
     PointerEventData() = default;
+    explicit PointerEventData(const Ref<EventSystem>& eventSystem) : BaseEventData(eventSystem) {}
 
     int pointerId() const { return pointerId_; }
     void SetPointerId(int id) { pointerId_ = id; }
@@ -55,11 +57,6 @@ public:
     void SetClickTime(float time) { clickTime_ = time; }
     bool IsPointerMoving() const { return delta_.sqrMagnitude() > 0; }
 
-    // A handler marks the event as taken.
-    bool used() const { return used_; }
-    void Use() { used_ = true; }
-    void Reset() { used_ = false; }
-
 private:
     int pointerId_ = 0;
     InputButton button_ = InputButton::Left;
@@ -78,7 +75,6 @@ private:
     bool useDragThreshold_ = true;
     int clickCount_ = 0;
     float clickTime_ = 0;
-    bool used_ = false;
 };
 
 } // namespace Engine

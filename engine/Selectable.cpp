@@ -5,7 +5,13 @@
 
 namespace Engine {
 
-void Selectable::SetInteractable(bool value) { interactable_ = value; }
+void Selectable::SetInteractable(bool value) {
+    if (interactable_ == value) return;
+    interactable_ = value;
+    Ref<EventSystem> system = EventSystem::current();
+    if (!value && system && system->currentSelectedGameObject() == sceneObject() && system->currentSelectedGameObject())
+        system->SetSelectedGameObject({});
+}
 
 bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(owner()); }
 
@@ -21,13 +27,17 @@ void Selectable::Select() {
     if (Ref<EventSystem> system = EventSystem::current()) system->SetSelectedGameObject(sceneObject());
 }
 
+void Selectable::Select(BaseEventData& eventData) {
+    if (Ref<EventSystem> system = EventSystem::current()) system->SetSelectedGameObject(sceneObject(), eventData);
+}
+
 void Selectable::OnPointerEnter(PointerEventData&) { isPointerInside_ = true; }
 
 void Selectable::OnPointerExit(PointerEventData&) { isPointerInside_ = false; }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button() != PointerEventData::InputButton::Left) return;
-    if (IsInteractable()) Select();
+    if (IsInteractable()) Select(eventData);
     isPointerDown_ = true;
 }
 

@@ -19,6 +19,7 @@ public:
     enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
     bool interactable() const { return interactable_; }
+    // Turning it off while it is the event system's selection clears the selection.
     void SetInteractable(bool value);
     Ref<Graphic> targetGraphic() const { return targetGraphic_; }
     void SetTargetGraphic(const Ref<Graphic>& graphic) { targetGraphic_ = graphic; }
@@ -27,13 +28,14 @@ public:
     SelectionState currentSelectionState() const;
     // Makes it the event system's selection.
     void Select();
+    void Select(BaseEventData& eventData);
 
     void OnPointerEnter(PointerEventData& eventData) override;
     void OnPointerExit(PointerEventData& eventData) override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
-    void OnSelect() override { hasSelection_ = true; }
-    void OnDeselect() override { hasSelection_ = false; }
+    void OnSelect(BaseEventData&) override { hasSelection_ = true; }
+    void OnDeselect(BaseEventData&) override { hasSelection_ = false; }
 
     ENGINE_DERIVED_FIELDS(Selectable, UIBehaviour, interactable_, targetGraphic_)
 

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     Toggle() = default;
 
@@ -17,6 +17,8 @@ public:
     void Click();
     // A click with the primary button.
     void OnPointerClick(PointerEventData& eventData) override;
+    // The submit key clicks it.
+    void OnSubmit(BaseEventData&) override { Click(); }
 
     ENGINE_DERIVED_FIELDS(Toggle, Selectable, isOn_)
 

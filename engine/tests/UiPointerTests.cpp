@@ -289,4 +289,62 @@ TEST_F(PointerTest, SliderAndScrollbarFollowThePointer) {
     EXPECT_FLOAT_EQ(bar->value(), 0.5f);
 }
 
+TEST_F(PointerTest, CameraCanvasFillsTheCameraViewAndScreenPointsMapToItsRectangle) {
+    auto camera = SceneObject::Create("camera")->AddComponent<Camera>(); // at the origin, looking along +z
+    canvas->SetWorldCamera(camera);
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    auto rect = canvas->rectTransform();
+    EXPECT_NEAR(rect->position().z, 100, 1e-3f) << "planeDistance in front of the camera";
+    struct Case {
+        Vector2 screen, local;
+    };
+    for (const Case& c : {Case{{400, 300}, {0, 0}}, Case{{800, 600}, {400, 300}}, Case{{0, 150}, {-400, -150}}}) {
+        Vector2 local;
+        ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, c.screen, camera, local));
+        EXPECT_NEAR(local.x, c.local.x, 0.05f);
+        EXPECT_NEAR(local.y, c.local.y, 0.05f);
+    }
+    // A button on it is hit through the camera.
+    auto button = Graphic<Button>("button", {100, 100}, {300, 200});
+    int clicks = 0;
+    button->onClick().Add([&] { ++clicks; });
+    events->InjectClick({700, 500});
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+
+    // A world-space canvas stays where it is put; a ray along its plane finds no point.
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    rect->SetPosition({0, 0, 50});
+    rect->SetRotation(Quaternion::Euler(0, 90, 0));
+    Frames(1);
+    EXPECT_EQ(rect->position(), Vector3(0, 0, 50));
+    Vector2 local;
+    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {400, 300}, camera, local));
+}
+
+TEST_F(PointerTest, SubmitClicksTheSelectedButtonAndAnInteractableOffClearsTheSelection) {
+    auto button = Graphic<Button>("button", {100, 100});
+    int clicks = 0;
+    button->onClick().Add([&] { ++clicks; });
+    events->InjectSubmit(); // nothing selected
+    Frames(1);
+    EXPECT_EQ(clicks, 0);
+
+    // A press with a secondary button neither selects nor clicks.
+    events->InjectPointerDown({400, 300}, 0, PointerEventData::InputButton::Right);
+    events->InjectPointerUp({400, 300});
+    Frames(1);
+    EXPECT_FALSE(events->currentSelectedGameObject());
+    EXPECT_EQ(clicks, 0);
+
+    button->Select();
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Selected);
+    events->InjectSubmit();
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    button->SetInteractable(false);
+    EXPECT_FALSE(events->currentSelectedGameObject());
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+}
+
 } // namespace
