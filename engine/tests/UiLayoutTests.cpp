@@ -236,16 +236,16 @@ TEST_F(LayoutTest, HorizontalAndVerticalGroupsPlaceChildrenAsComputedByHand) {
         layout->SetChildForceExpandWidth(c.expandWidth);
         layout->SetChildForceExpandHeight(c.expandHeight);
         std::vector<Ref<RectTransform>> children;
-        for (const auto& spec : c.children) {
-            auto child = Rect("child", group, spec.sizeDelta);
-            auto element = child->owner()->AddComponent<LayoutElement>();
-            element->SetMinWidth(spec.minW);
-            element->SetPreferredWidth(spec.prefW);
-            element->SetFlexibleWidth(spec.flexW);
-            element->SetMinHeight(spec.minH);
-            element->SetPreferredHeight(spec.prefH);
-            element->SetFlexibleHeight(spec.flexH);
-            children.push_back(child);
+        for (const auto& sizes : c.children) {
+            auto rect = Rect("child", group, sizes.sizeDelta);
+            auto element = rect->owner()->AddComponent<LayoutElement>();
+            element->SetMinWidth(sizes.minW);
+            element->SetPreferredWidth(sizes.prefW);
+            element->SetFlexibleWidth(sizes.flexW);
+            element->SetMinHeight(sizes.minH);
+            element->SetPreferredHeight(sizes.prefH);
+            element->SetFlexibleHeight(sizes.flexH);
+            children.push_back(rect);
         }
         Frames(1);
         for (std::size_t i = 0; i < children.size(); ++i)
