@@ -1,0 +1,9 @@
+#include "ui/windows/FadeInAnimation.h"
+
+#include "ui/windows/WindowFade.h"
+
+namespace ZEV::WindowManager {
+
+Engine::Task<> FadeInAnimation::Run(WindowRef window) { return detail::RunFade(std::move(window), duration, ease, true); }
+
+} // namespace ZEV::WindowManager

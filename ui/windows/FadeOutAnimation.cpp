@@ -1,0 +1,9 @@
+#include "ui/windows/FadeOutAnimation.h"
+
+#include "ui/windows/WindowFade.h"
+
+namespace ZEV::WindowManager {
+
+Engine::Task<> FadeOutAnimation::Run(WindowRef window) { return detail::RunFade(std::move(window), duration, ease, false); }
+
+} // namespace ZEV::WindowManager

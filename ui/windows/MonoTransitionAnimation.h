@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include "ui/windows/ITransitionAnimation.h"
+
+namespace ZEV::WindowManager {
+
+// A transition animation that lives as a scene component (game code derives its morphs from it).
+class MonoTransitionAnimation : public Engine::Behaviour, public virtual ITransitionAnimation {
+public:
+    Engine::Task<> Run(WindowRef source, WindowRef target, TransitionType type) override = 0;
+    ENGINE_DERIVED_FIELDS(MonoTransitionAnimation, Engine::Behaviour)
+};
+
+} // namespace ZEV::WindowManager

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include "ui/windows/IWindowAnimation.h"
+
+namespace ZEV::WindowManager {
+
+// A single-window animation that lives as a scene component.
+class MonoWindowAnimation : public Engine::Behaviour, public virtual IWindowAnimation {
+public:
+    Engine::Task<> Run(WindowRef window) override = 0;
+    ENGINE_DERIVED_FIELDS(MonoWindowAnimation, Engine::Behaviour)
+};
+
+} // namespace ZEV::WindowManager
