@@ -263,6 +263,14 @@ TEST_F(WindowManagerTest, ByIntentFailures) {
     EXPECT_FALSE(pump.IsCompleted());
 }
 
+TEST_F(WindowManagerTest, ConstructionRefusesAMissingService) {
+    EXPECT_THROW(WindowManager(nullptr), Engine::ArgumentNullException);
+    EXPECT_THROW(WindowManager(conductor, nullptr, conductor), Engine::ArgumentNullException);
+    // Steps keep their manager alive, so it has to be shared.
+    WindowManager unshared(conductor);
+    EXPECT_THROW(unshared.AddWindow<FakeWindow>(std::string("a")), Engine::InvalidOperationException);
+}
+
 TEST_F(WindowManagerTest, AWindowOfAnotherClassFailsTheOpeningBeforeAnyStep) {
     conductor->forcedType = Engine::Type::Of<FakeWindow>();
     conductor->names.push_back("A");

@@ -22,6 +22,9 @@ WindowManager::WindowManager(std::shared_ptr<IWindowSource> windowSource_,
     : windowSource(std::move(windowSource_)),
       intentDefinitionSource(std::move(intentDefinitionSource_)),
       animationSource(std::move(animationSource_)) {
+    if (!windowSource) throw Engine::ArgumentNullException("windowSource");
+    if (!intentDefinitionSource) throw Engine::ArgumentNullException("intentDefinitionSource");
+    if (!animationSource) throw Engine::ArgumentNullException("animationSource");
     transparencyChanged.Add(&DoNothing);
 }
 
