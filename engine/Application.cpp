@@ -68,11 +68,16 @@ void Application::RemoveFrameHook(int id) {
 void Application::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
 
 void Application::RunHooks(FramePhase phase) {
-    // Copied: a hook may register or remove hooks.
+    // Copied: a hook may register or remove hooks. The copy's buffer is kept between calls.
+    static std::vector<std::function<void()>> spare;
     std::vector<std::function<void()>> run;
+    run.swap(spare);
+    run.clear();
     for (const auto& h : Hooks())
         if (h.phase == phase) run.push_back(h.fn);
     for (auto& fn : run) fn();
+    run.clear();
+    spare.swap(run);
 }
 
 void Application::Step(float dt) {

@@ -1,6 +1,7 @@
 #include "engine/Canvas.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/CanvasUpdateRegistry.h"
 #include "engine/Exceptions.h"
@@ -9,6 +10,14 @@
 #include "engine/UiRuntime.h"
 
 namespace Engine {
+
+namespace {
+// The enabled canvases, so the layout phase fits root canvases without walking the scene.
+std::vector<Ref<Canvas>>& EnabledCanvases() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+} // namespace
 
 Canvas::Canvas() {
     SetRunInEditMode(true);
@@ -60,10 +69,27 @@ Ref<Camera> Canvas::eventCamera() const {
 void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
 
 void Canvas::FitRootCanvases() {
-    for (const auto& canvas : Object::FindObjectsOfType<Canvas>()) canvas->Fit();
+    // Fitting reports dimension changes, whose handlers may enable or disable canvases: walk a
+    // snapshot, keeping its buffer between frames.
+    static std::vector<Ref<Canvas>> snapshot;
+    std::vector<Ref<Canvas>> canvases;
+    canvases.swap(snapshot);
+    canvases.assign(EnabledCanvases().begin(), EnabledCanvases().end());
+    for (const auto& canvas : canvases)
+        if (canvas) canvas->Fit();
+    canvases.clear();
+    snapshot.swap(canvases);
 }
 
-void Canvas::OnDisable() { tracker_.Clear(); }
+void Canvas::OnEnable() {
+    EnabledCanvases().push_back(Ref<Canvas>(this));
+    Fit();
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(EnabledCanvases(), [this](const Ref<Canvas>& c) { return c.identity() == this || !c.alive(); });
+    tracker_.Clear();
+}
 
 void Canvas::Fit() {
     tracker_.Clear();

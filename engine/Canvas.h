@@ -44,7 +44,7 @@ public:
     ENGINE_DERIVED_FIELDS(Canvas, Behaviour, renderMode_, worldCamera_, planeDistance_, scaleFactor_, sortingOrder_)
 
 protected:
-    void OnEnable() override { Fit(); }
+    void OnEnable() override;
     void OnDisable() override;
     void OnTransformParentChanged() override { Fit(); }
 

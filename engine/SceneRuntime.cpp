@@ -380,19 +380,29 @@ void SceneRuntime::NotifyDimensionsChanged(SceneObject* object) {
 }
 
 void SceneRuntime::RunPass(void (Behaviour::*hook)()) {
+    // The buffers are kept between passes (taken, so a pass started from inside one gets its own).
     std::vector<Behaviour*> targets;
     std::vector<SceneObject*> objects;
-    for (SceneData* scene : SearchOrder()) {
-        for (const auto& root : scene->roots) {
+    targets.swap(passTargets_);
+    objects.swap(passObjects_);
+    targets.clear();
+    auto collect = [&](const SceneData& scene) {
+        for (const auto& root : scene.roots) {
             objects.clear();
             PreOrder(root.get(), objects);
             for (SceneObject* object : objects)
                 for (const auto& c : object->components_)
                     if (Behaviour* b = c->AsBehaviour(); b && b->onEnabled_ && HooksRun(b)) targets.push_back(b);
         }
-    }
+    };
+    for (const auto& scene : scenes_) collect(*scene);
+    if (persistent_) collect(*persistent_);
     for (Behaviour* b : targets)
         if (b->onEnabled_) Call(b, hook);
+    targets.clear();
+    objects.clear();
+    passTargets_.swap(targets);
+    passObjects_.swap(objects);
 }
 
 void SceneRuntime::RunUpdate() {

@@ -154,6 +154,8 @@ private:
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<std::shared_ptr<RoutineState>> routineSnapshot_;
+    std::vector<Behaviour*> passTargets_;
+    std::vector<SceneObject*> passObjects_;
     bool quitHandler_ = false;
 };
 
