@@ -279,4 +279,21 @@ TEST_F(SwitchTest, ApplyingAndDrivingStatesAllocateNothingOnceWarm) {
     EXPECT_EQ(IconPosition(), Vector3(1, 1, 0));
 }
 
+TEST_F(SwitchTest, FramesOfARunningAnimationAllocateNothingOnceWarm) {
+    Build({"off", "on"}, [](DefaultStateSwitchData& data) {
+        data.animationLibrary.animations.push_back(Animation("*", "*", 10.0f));
+        data.parameterLibrary.localPositions.push_back(
+            MakeParameter<LocalPositionParameter, Vector3>("icon", {}, {{"0", {0, 0, 0}}, {"1", {100, 0, 0}}}));
+    });
+    stateSwitch->ChangeState("on");
+    Frames(2, kFrame);
+    const Vector3 before = IconPosition();
+    {
+        ZEV::MVVM::Testing::AllocationCounter allocations;
+        Frames(10, kFrame);
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    EXPECT_GT(IconPosition().x, before.x); // still animating
+}
+
 } // namespace
