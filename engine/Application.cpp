@@ -7,6 +7,7 @@
 
 #include "engine/MainThread.h"
 #include "engine/PlayerLoop.h"
+#include "engine/SnapshotBuffer.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
 
@@ -68,16 +69,12 @@ void Application::RemoveFrameHook(int id) {
 void Application::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
 
 void Application::RunHooks(FramePhase phase) {
-    // Copied: a hook may register or remove hooks. The copy's buffer is kept between calls.
+    // Copied: a hook may register or remove hooks.
     static std::vector<std::function<void()>> spare;
-    std::vector<std::function<void()>> run;
-    run.swap(spare);
-    run.clear();
+    detail::SnapshotBuffer<std::function<void()>> run(spare);
     for (const auto& h : Hooks())
-        if (h.phase == phase) run.push_back(h.fn);
-    for (auto& fn : run) fn();
-    run.clear();
-    spare.swap(run);
+        if (h.phase == phase) run.items.push_back(h.fn);
+    for (auto& fn : run.items) fn();
 }
 
 void Application::Step(float dt) {

@@ -7,6 +7,7 @@
 #include "engine/Exceptions.h"
 #include "engine/Mathf.h"
 #include "engine/Screen.h"
+#include "engine/SnapshotBuffer.h"
 #include "engine/UiRuntime.h"
 
 namespace Engine {
@@ -69,16 +70,11 @@ Ref<Camera> Canvas::eventCamera() const {
 void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
 
 void Canvas::FitRootCanvases() {
-    // Fitting reports dimension changes, whose handlers may enable or disable canvases: walk a
-    // snapshot, keeping its buffer between frames.
-    static std::vector<Ref<Canvas>> snapshot;
-    std::vector<Ref<Canvas>> canvases;
-    canvases.swap(snapshot);
-    canvases.assign(EnabledCanvases().begin(), EnabledCanvases().end());
-    for (const auto& canvas : canvases)
+    // Fitting reports dimension changes, whose handlers may enable or disable canvases.
+    static std::vector<Ref<Canvas>> spare;
+    detail::SnapshotBuffer<Ref<Canvas>> canvases(spare, EnabledCanvases());
+    for (const auto& canvas : canvases.items)
         if (canvas) canvas->Fit();
-    canvases.clear();
-    snapshot.swap(canvases);
 }
 
 void Canvas::OnEnable() {

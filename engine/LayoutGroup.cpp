@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/LayoutRebuilder.h"
+#include "engine/SnapshotBuffer.h"
 #include "engine/UiRuntime.h"
 
 namespace Engine {
@@ -51,13 +52,25 @@ std::vector<LayoutGroup::ChildState> LayoutGroup::ChildStates() const {
     return states;
 }
 
+bool LayoutGroup::ChildrenChangedSinceLayout() const {
+    const Transform& t = *transform();
+    const int count = t.childCount();
+    if (static_cast<std::size_t>(count) != laidOutChildren_.size()) return true;
+    for (int i = 0; i < count; ++i) {
+        Ref<Transform> child = t.GetChild(i);
+        const ChildState& seen = laidOutChildren_[static_cast<std::size_t>(i)];
+        if (child.identity() != seen.identity || child->owner()->activeSelf() != seen.active) return true;
+    }
+    return false;
+}
+
 void LayoutGroup::DetectChildrenChanges() {
-    auto groups = EnabledGroups();
-    for (const auto& group : groups) {
-        if (!group || !group->IsActive()) continue;
-        auto states = group->ChildStates();
-        if (states == group->laidOutChildren_) continue;
-        group->laidOutChildren_ = std::move(states);
+    // Handlers may enable or disable groups.
+    static std::vector<Ref<LayoutGroup>> spare;
+    detail::SnapshotBuffer<Ref<LayoutGroup>> groups(spare, EnabledGroups());
+    for (const auto& group : groups.items) {
+        if (!group || !group->IsActive() || !group->ChildrenChangedSinceLayout()) continue;
+        group->laidOutChildren_ = group->ChildStates();
         group->OnTransformChildrenChanged();
     }
 }

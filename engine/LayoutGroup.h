@@ -106,6 +106,8 @@ private:
         friend bool operator==(const ChildState&, const ChildState&) = default;
     };
     std::vector<ChildState> ChildStates() const;
+    // Whether the children or their activity differ from what the last layout saw (allocates nothing).
+    bool ChildrenChangedSinceLayout() const;
 
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;

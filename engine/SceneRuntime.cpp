@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/PlayerLoop.h"
+#include "engine/SnapshotBuffer.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
 
@@ -380,29 +381,21 @@ void SceneRuntime::NotifyDimensionsChanged(SceneObject* object) {
 }
 
 void SceneRuntime::RunPass(void (Behaviour::*hook)()) {
-    // The buffers are kept between passes (taken, so a pass started from inside one gets its own).
-    std::vector<Behaviour*> targets;
-    std::vector<SceneObject*> objects;
-    targets.swap(passTargets_);
-    objects.swap(passObjects_);
-    targets.clear();
+    SnapshotBuffer<Behaviour*> targets(passTargets_);
+    SnapshotBuffer<SceneObject*> objects(passObjects_);
     auto collect = [&](const SceneData& scene) {
         for (const auto& root : scene.roots) {
-            objects.clear();
-            PreOrder(root.get(), objects);
-            for (SceneObject* object : objects)
+            objects.items.clear();
+            PreOrder(root.get(), objects.items);
+            for (SceneObject* object : objects.items)
                 for (const auto& c : object->components_)
-                    if (Behaviour* b = c->AsBehaviour(); b && b->onEnabled_ && HooksRun(b)) targets.push_back(b);
+                    if (Behaviour* b = c->AsBehaviour(); b && b->onEnabled_ && HooksRun(b)) targets.items.push_back(b);
         }
     };
     for (const auto& scene : scenes_) collect(*scene);
     if (persistent_) collect(*persistent_);
-    for (Behaviour* b : targets)
+    for (Behaviour* b : targets.items)
         if (b->onEnabled_) Call(b, hook);
-    targets.clear();
-    objects.clear();
-    passTargets_.swap(targets);
-    passObjects_.swap(objects);
 }
 
 void SceneRuntime::RunUpdate() {
@@ -789,11 +782,9 @@ void SceneRuntime::StopRoutines(Behaviour* owner) {
 
 void SceneRuntime::RunRoutines() {
     if (routines_.empty()) return;
-    // The pass walks a snapshot (routines start and stop during it); the snapshot's buffer is kept
-    // between frames so a frame of waiting routines allocates nothing.
-    std::vector<std::shared_ptr<RoutineState>> all;
-    all.swap(routineSnapshot_);
-    all.assign(routines_.begin(), routines_.end());
+    // Routines start and stop during the pass.
+    SnapshotBuffer<std::shared_ptr<RoutineState>> snapshot(routineSnapshot_, routines_);
+    const auto& all = snapshot.items;
     const int frame = Time::frameCount();
     for (const auto& s : all) {
         if (s->done || s->running) continue;
@@ -818,8 +809,6 @@ void SceneRuntime::RunRoutines() {
         }
         if (ready && !s->done) Resume(s);
     }
-    all.clear();
-    routineSnapshot_.swap(all);
 }
 
 // ---- reset ----------------------------------------------------------------------------------------

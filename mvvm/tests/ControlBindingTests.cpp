@@ -19,6 +19,7 @@
 #include "mvvm/mvvm/UnityUI/GraphicColorBinding.h"
 #include "mvvm/mvvm/ViewElement.h"
 #include "mvvm/mvvm/ViewModel.h"
+#include "mvvm/tests/RecordingCommand.h"
 
 using namespace ZEV::MVVM;
 using namespace ZEV::MVVM::UnityUI;
@@ -27,17 +28,7 @@ using Engine::SceneObject;
 
 namespace {
 
-// Records what it was fired with; each run stays pending until the test finishes it.
-struct RecordingCommand : ZEV::Base::ICommand<> {
-    Engine::Task<> Fire(const ZEV::Base::Boxed& data) override {
-        fired.push_back(data);
-        return pending.Task();
-    }
-    bool CanFire() const override { return false; }
-    bool IsBlocking() const override { return true; }
-    std::vector<ZEV::Base::Boxed> fired;
-    Engine::TaskCompletionSource<> pending;
-};
+using ZEV::MVVM::Testing::RecordingCommand;
 
 class ShopModel : public ViewModel {
 public:

@@ -13,6 +13,7 @@
 #include "engine/TextLabel.h"
 #include "localisation/tests/LocalisationTest.h"
 #include "mvvm/mvvm/ModifiableValue.h"
+#include "mvvm/tests/RecordingCommand.h"
 #include "mvvm/tests/StateSwitchFixture.h"
 #include "ui/connector/ImageFillBinding.h"
 #include "ui/connector/InputFieldBinding.h"
@@ -39,17 +40,7 @@ std::shared_ptr<ModifiableValue<T>> Value(T value) {
     return std::make_shared<ModifiableValue<T>>(std::move(value));
 }
 
-// Records what it was fired with; each run stays pending until the test finishes it.
-struct RecordingCommand : ZEV::Base::ICommand<> {
-    Engine::Task<> Fire(const ZEV::Base::Boxed& data) override {
-        fired.push_back(data);
-        return pending.Task();
-    }
-    bool CanFire() const override { return false; }
-    bool IsBlocking() const override { return true; }
-    std::vector<ZEV::Base::Boxed> fired;
-    Engine::TaskCompletionSource<> pending;
-};
+using ZEV::MVVM::Testing::RecordingCommand;
 
 class ConnectorBindingTest : public Engine::Testing::EngineTest {};
 
