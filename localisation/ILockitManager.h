@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace ZEV::LockitManager {
 

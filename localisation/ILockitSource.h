@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "localisation/LockitData.h"
 
 namespace ZEV::LockitManager {

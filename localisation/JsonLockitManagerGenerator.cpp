@@ -1,7 +1,7 @@
 #include "localisation/JsonLockitManagerGenerator.h"
 
-#include "engine/Exceptions.h"
-#include "engine/Text.h"
+#include "engine/base/Exceptions.h"
+#include "engine/base/Text.h"
 #include "localisation/LanguageSource.h"
 
 namespace ZEV::LockitManager {

@@ -1,8 +1,8 @@
 #include "localisation/JsonLockits.h"
 
 #include "core/base/Json.h"
-#include "engine/Exceptions.h"
-#include "engine/Format.h"
+#include "engine/base/Exceptions.h"
+#include "engine/base/Format.h"
 
 namespace ZEV::LockitManager {
 

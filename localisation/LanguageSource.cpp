@@ -1,6 +1,6 @@
 #include "localisation/LanguageSource.h"
 
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 
 namespace ZEV::LockitManager {
 

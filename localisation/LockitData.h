@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 #include "localisation/LockitDataStatus.h"
 
 namespace ZEV::LockitManager {

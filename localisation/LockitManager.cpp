@@ -1,9 +1,9 @@
 #include "localisation/LockitManager.h"
 
 #include "core/base/UnityWrapper.h"
-#include "engine/Application.h"
-#include "engine/Exceptions.h"
-#include "engine/Format.h"
+#include "engine/app/Application.h"
+#include "engine/base/Exceptions.h"
+#include "engine/base/Format.h"
 #include "localisation/JsonLockitManagerGenerator.h"
 
 namespace ZEV::LockitManager {

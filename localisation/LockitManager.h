@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "localisation/ILanguageSource.h"
 #include "localisation/ILockitManager.h"
 #include "localisation/ILockitSource.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/Text.h"
+#include "engine/base/Text.h"
 
 namespace ZEV::LockitManager {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "localisation/LockitProcessor.h"
 
 namespace ZEV::LockitManager {

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/Application.h"
-#include "engine/Ref.h"
+#include "engine/app/Application.h"
+#include "engine/scene/Ref.h"
 #include "localisation/LockitTarget.h"
 
 namespace ZEV::LockitManager {

@@ -1,7 +1,7 @@
 #include "localisation/MultiLockitSource.h"
 
-#include "engine/Exceptions.h"
-#include "engine/TaskWhen.h"
+#include "engine/base/Exceptions.h"
+#include "engine/tasks/TaskWhen.h"
 
 namespace ZEV::LockitManager {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Debug.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Exceptions.h"
 
 namespace ZEV::LockitManager {
 

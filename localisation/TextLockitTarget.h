@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/PlainText.h"
+#include "engine/ui/PlainText.h"
 #include "localisation/LockitTargetFor.h"
 
 namespace ZEV::LockitManager {

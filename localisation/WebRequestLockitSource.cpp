@@ -1,7 +1,7 @@
 #include "localisation/WebRequestLockitSource.h"
 
-#include "engine/Exceptions.h"
-#include "engine/WebRequestException.h"
+#include "engine/base/Exceptions.h"
+#include "engine/web/WebRequestException.h"
 
 namespace ZEV::LockitManager {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/SceneObject.h"
+#include "engine/app/Application.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/SceneObject.h"
 #include "mvvm/stateswitch/DefaultStateSwitch.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/base/CollectionErrors.h"
 #include "core/base/TypeName.h"
-#include "engine/Debug.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Exceptions.h"
 
 namespace ZEV::Base {
 

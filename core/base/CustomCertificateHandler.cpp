@@ -3,8 +3,8 @@
 #include <openssl/x509.h>
 
 #include "core/base/Json.h"
-#include "engine/Debug.h"
-#include "engine/Resources.h"
+#include "engine/base/Debug.h"
+#include "engine/app/Resources.h"
 
 namespace ZEV::Base {
 

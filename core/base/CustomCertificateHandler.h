@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/base/UnityWrapper.h"
-#include "engine/CertificateHandler.h"
+#include "engine/web/CertificateHandler.h"
 
 namespace ZEV::Base {
 

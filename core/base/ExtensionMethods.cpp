@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace ZEV::Base {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 
 namespace Engine {
 class SceneObject;

@@ -15,7 +15,7 @@
 
 #include "core/base/CheckedIterator.h"
 #include "core/base/CollectionErrors.h"
-#include "engine/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 
 namespace ZEV::Base {
 

@@ -5,9 +5,9 @@
 #include "core/base/Boxed.h"
 #include "core/base/ICommandExecutionContext.h"
 #include "core/base/TypeName.h"
-#include "engine/Debug.h"
-#include "engine/Exceptions.h"
-#include "engine/Task.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Exceptions.h"
+#include "engine/tasks/Task.h"
 
 namespace ZEV::Base {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/base/IWebRequest.h"
-#include "engine/SystemLanguage.h"
-#include "engine/Task.h"
+#include "engine/base/SystemLanguage.h"
+#include "engine/tasks/Task.h"
 
 namespace ZEV::Base {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 
 namespace ZEV::Base {
 

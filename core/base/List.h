@@ -20,7 +20,7 @@
 #include "core/base/CollectionErrors.h"
 #include "core/base/Ordering.h"
 #include "core/base/TypeName.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 
 namespace ZEV::Base {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/Exceptions.h"
-#include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/base/Exceptions.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Object.h"
 
 namespace ZEV::Base {
 

@@ -13,7 +13,7 @@
 #include "core/base/List.h"
 #include "core/base/Ordering.h"
 #include "core/base/SerializableTuple.h"
-#include "engine/Fields.h"
+#include "engine/scene/Fields.h"
 
 namespace ZEV::Base {
 
@@ -136,7 +136,7 @@ struct nlohmann::adl_serializer<D, std::enable_if_t<std::is_base_of_v<ZEV::Base:
     }
 };
 
-// As a stored field of components, assets and records (engine/Fields.h): the same stored form, with
+// As a stored field of components, assets and records (engine/scene/Fields.h): the same stored form, with
 // keys and values in their own field forms, so dictionaries of vectors, colours and curves load too.
 // Loading replaces the entries when "data" is present; a record without "key" or "value" keeps that
 // field's default. Copies remap references.

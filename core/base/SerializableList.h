@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/base/List.h"
-#include "engine/Fields.h"
+#include "engine/scene/Fields.h"
 
 namespace ZEV::Base {
 
@@ -56,7 +56,7 @@ struct nlohmann::adl_serializer<L, std::enable_if_t<std::is_base_of_v<ZEV::Base:
     }
 };
 
-// As a stored field of components, assets and records (engine/Fields.h): the same stored form
+// As a stored field of components, assets and records (engine/scene/Fields.h): the same stored form
 // {"innerList": [...]}, the elements in their own field forms. Loading replaces the list when the
 // member is present. Copies remap references.
 namespace Engine {

@@ -1,6 +1,6 @@
 #include "core/base/TaskHelper.h"
 
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 
 namespace ZEV::Base {
 

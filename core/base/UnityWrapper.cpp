@@ -2,9 +2,9 @@
 
 #include "core/base/CustomCertificateHandler.h"
 #include "core/base/UnityWebRequestWrapper.h"
-#include "engine/Application.h"
-#include "engine/Prefs.h"
-#include "engine/Resources.h"
+#include "engine/app/Application.h"
+#include "engine/app/Prefs.h"
+#include "engine/app/Resources.h"
 
 namespace ZEV::Base {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/base/ValueRepository.h"
-#include "engine/Exceptions.h"
-#include "engine/Fields.h"
+#include "engine/base/Exceptions.h"
+#include "engine/scene/Fields.h"
 
 namespace ZEV::Base {
 

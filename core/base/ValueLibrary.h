@@ -4,11 +4,11 @@
 
 #include "core/base/SerializableDictionary.h"
 #include "core/base/ValueRepository.h"
-#include "engine/AnimationCurve.h"
-#include "engine/Color.h"
-#include "engine/DataAsset.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/scene/DataAsset.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace ZEV::Base {
 

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/Format.h"
-#include "engine/Text.h"
+#include "engine/app/Application.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Format.h"
+#include "engine/base/Text.h"
 
 namespace ZEV::PerformanceBenchmark {
 

@@ -6,8 +6,8 @@
 // a blank and the model with every occurrence of the manufacturer removed; the first match wins.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/TextAsset.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/TextAsset.h"
 
 namespace ZEV::PerformanceBenchmark {
 

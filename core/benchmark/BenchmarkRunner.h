@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/benchmark/IBenchmark.h"
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/base/Event.h"
 
 namespace ZEV::PerformanceBenchmark {
 

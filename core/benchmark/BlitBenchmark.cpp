@@ -3,11 +3,11 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Exceptions.h"
-#include "engine/Matrix4x4.h"
-#include "engine/RenderTexture.h"
-#include "engine/Vector4.h"
+#include "engine/math/Color.h"
+#include "engine/base/Exceptions.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/math/Vector4.h"
 
 namespace ZEV::PerformanceBenchmark {
 

@@ -9,11 +9,11 @@
 
 #include "core/benchmark/IBenchmark.h"
 #include "core/benchmark/Stopwatch.h"
-#include "engine/Behaviour.h"
-#include "engine/Material.h"
-#include "engine/Mesh.h"
-#include "engine/Shader.h"
-#include "engine/Texture.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 
 namespace ZEV::PerformanceBenchmark {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/benchmark/Sha256.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 
 namespace ZEV::PerformanceBenchmark {
 

@@ -8,7 +8,7 @@
 
 #include "core/benchmark/IBenchmark.h"
 #include "core/benchmark/Stopwatch.h"
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace ZEV::PerformanceBenchmark {
 

@@ -4,7 +4,7 @@
 
 #include <new>
 
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 
 namespace ZEV::PerformanceBenchmark {
 

@@ -6,14 +6,14 @@
 // group actions do nothing, and with no light the shadow action does nothing.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Button.h"
-#include "engine/Light.h"
-#include "engine/Material.h"
-#include "engine/OrderedMap.h"
-#include "engine/Renderer.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Button.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace ZEV::Profiling {
 

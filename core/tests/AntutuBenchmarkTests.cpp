@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/benchmark/AntutuBenchmark.h"
-#include "engine/Application.h"
-#include "engine/TextAsset.h"
-#include "engine/SceneObject.h"
+#include "engine/app/Application.h"
+#include "engine/scene/TextAsset.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 
 using ZEV::PerformanceBenchmark::AntutuBenchmark;

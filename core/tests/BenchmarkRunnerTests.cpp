@@ -2,9 +2,9 @@
 
 #include "core/benchmark/BenchmarkRunner.h"
 #include "core/benchmark/HashBenchmark.h"
-#include "engine/Application.h"
-#include "engine/Time.h"
-#include "engine/SceneObject.h"
+#include "engine/app/Application.h"
+#include "engine/time/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace ZEV::PerformanceBenchmark;

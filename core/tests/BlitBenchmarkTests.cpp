@@ -2,8 +2,8 @@
 
 #include "core/benchmark/BenchmarkRunner.h"
 #include "core/benchmark/BlitBenchmark.h"
-#include "engine/RenderTexture.h"
-#include "engine/SceneObject.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace ZEV::PerformanceBenchmark;

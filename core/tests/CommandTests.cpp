@@ -8,7 +8,7 @@
 #include "core/base/AsyncDelegateCommand.h"
 #include "core/base/BaseExecutionContext.h"
 #include "core/base/DelegateCommand.h"
-#include "engine/Tasks.h"
+#include "engine/tasks/Tasks.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace ZEV::Base;

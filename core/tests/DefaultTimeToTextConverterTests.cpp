@@ -6,7 +6,7 @@
 
 #include "core/timer/DefaultTimeToTextConverter.h"
 #include "core/timer/Timer.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 
 using namespace ZEV::Timer;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/GizmosHelper.h"
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "engine/testing/EngineTest.h"
 
 using Tarsk::Utils::GizmosHelper;

@@ -7,7 +7,7 @@
 #include "core/benchmark/BenchmarkRunner.h"
 #include "core/benchmark/HashBenchmark.h"
 #include "core/benchmark/Sha256.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace ZEV::PerformanceBenchmark;

@@ -6,9 +6,9 @@
 #include "core/base/ExtensionMethods.h"
 #include "core/base/List.h"
 #include "core/base/ListHelper.h"
-#include "engine/Exceptions.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/base/Exceptions.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace ZEV::Base;

@@ -7,7 +7,7 @@
 
 #include "core/base/ObservableList.h"
 #include "core/base/ObservableSet.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 
 using namespace ZEV::Base;
 

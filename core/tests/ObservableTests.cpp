@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/base/BaseObservable.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 
 using namespace ZEV::Base;
 

@@ -5,7 +5,7 @@
 
 #include "core/base/ReflectionValue.h"
 #include "core/base/ReflectionValueRepository.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 
 using namespace ZEV::Base;
 

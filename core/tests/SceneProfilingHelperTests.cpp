@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/profiling/SceneProfilingHelper.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 
 using ZEV::Profiling::SceneProfilingHelper;

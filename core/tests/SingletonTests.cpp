@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/Singleton.h"
-#include "engine/Application.h"
-#include "engine/SceneObject.h"
+#include "engine/app/Application.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 
 namespace SingletonProbes {

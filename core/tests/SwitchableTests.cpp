@@ -8,8 +8,8 @@
 #include "core/base/BaseSwitchable.h"
 #include "core/base/ComplexSwitchable.h"
 #include "core/base/CountableSwitchable.h"
-#include "engine/Debug.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Exceptions.h"
 
 using namespace ZEV::Base;
 

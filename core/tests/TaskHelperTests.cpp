@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/TaskHelper.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 
 using ZEV::Base::TaskHelper;
 

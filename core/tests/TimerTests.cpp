@@ -5,10 +5,10 @@
 
 #include "core/timer/Timer.h"
 #include "core/timer/TimerManager.h"
-#include "engine/Application.h"
-#include "engine/Exceptions.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/app/Application.h"
+#include "engine/base/Exceptions.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace ZEV::Timer;

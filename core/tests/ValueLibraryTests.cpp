@@ -5,7 +5,7 @@
 
 #include "core/base/ValueFromRepository.h"
 #include "core/base/ValueLibrary.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace ZEV::Base;

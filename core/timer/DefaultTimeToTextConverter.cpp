@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/Exceptions.h"
-#include "engine/Mathf.h"
+#include "engine/base/Exceptions.h"
+#include "engine/math/Mathf.h"
 
 namespace ZEV::Timer {
 

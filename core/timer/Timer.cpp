@@ -1,7 +1,7 @@
 #include "core/timer/Timer.h"
 
 #include "core/timer/TimerManager.h"
-#include "engine/Mathf.h"
+#include "engine/math/Mathf.h"
 
 namespace ZEV::Timer {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/timer/ITimeToTextConverter.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 
 namespace ZEV::Timer {
 

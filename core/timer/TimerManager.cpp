@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/timer/Timer.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace ZEV::Timer {
 

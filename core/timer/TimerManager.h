@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace ZEV::Timer {
 

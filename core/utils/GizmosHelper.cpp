@@ -1,6 +1,6 @@
 #include "core/utils/GizmosHelper.h"
 
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace Tarsk::Utils {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Color.h"
-#include "engine/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 namespace Tarsk::Utils {
 

@@ -5,9 +5,9 @@
 // and returns none. Destroying a stray duplicate does not shut it down.
 #include <mutex>
 
-#include "engine/Behaviour.h"
-#include "engine/Debug.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/base/Debug.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Tarsk::Utils {
 

@@ -2,8 +2,8 @@
 // Test fixture: every test starts and ends with a fresh frame loop and captures the log.
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
+#include "engine/app/Application.h"
+#include "engine/base/Debug.h"
 
 namespace Engine::Testing {
 

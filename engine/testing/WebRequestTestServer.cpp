@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/WebRequest.h"
+#include "engine/app/Application.h"
+#include "engine/web/WebRequest.h"
 
 extern char** environ;
 

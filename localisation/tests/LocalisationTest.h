@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/base/UnityWrapper.h"
-#include "engine/Prefs.h"
-#include "engine/Resources.h"
-#include "engine/TaskCompletionSource.h"
+#include "engine/app/Prefs.h"
+#include "engine/app/Resources.h"
+#include "engine/tasks/TaskCompletionSource.h"
 #include "engine/testing/EngineTest.h"
 #include "localisation/ILockitSource.h"
 #include "localisation/LockitManager.h"

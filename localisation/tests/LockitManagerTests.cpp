@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "engine/tests/TemporaryFolder.h"
 #include "localisation/LanguageSource.h"
 #include "localisation/LockitManager.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Scenes.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Scenes.h"
 #include "localisation/TextLockitTarget.h"
 #include "localisation/tests/LocalisationTest.h"
 

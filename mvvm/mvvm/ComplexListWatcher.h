@@ -11,7 +11,7 @@
 #include "core/base/List.h"
 #include "core/base/ObservableList.h"
 #include "core/base/Ordering.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ListenerLife.h"
 #include "mvvm/mvvm/ModifiableValue.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/base/ISwitchable.h"
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ListenerLife.h"
 #include "mvvm/mvvm/ValueComparison.h"

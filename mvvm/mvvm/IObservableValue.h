@@ -2,7 +2,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 namespace ZEV::MVVM {
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/base/Ordering.h"
-#include "engine/Exceptions.h"
-#include "engine/OrderedMap.h"
+#include "engine/base/Exceptions.h"
+#include "engine/base/OrderedMap.h"
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ValueComparison.h"
 

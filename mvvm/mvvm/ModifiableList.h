@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/base/List.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ValueComparison.h"
 

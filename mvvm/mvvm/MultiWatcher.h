@@ -11,7 +11,7 @@
 #include "core/base/BaseSwitchable.h"
 #include "core/base/IObservable.h"
 #include "core/base/ISwitchable.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ListenerLife.h"
 #include "mvvm/mvvm/ValueComparison.h"

@@ -4,7 +4,7 @@
 #include <ranges>
 #include <utility>
 
-#include "engine/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 #include "mvvm/mvvm/ListWatcher.h"
 #include "mvvm/mvvm/ObservableCollectionWatcher.h"
 

@@ -13,7 +13,7 @@
 #include <type_traits>
 
 #include "core/base/Ordering.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 
 namespace ZEV::MVVM {
 

@@ -6,9 +6,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Exceptions.h"
-#include "engine/Fields.h"
-#include "engine/Format.h"
+#include "engine/base/Exceptions.h"
+#include "engine/scene/Fields.h"
+#include "engine/base/Format.h"
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ValueComparison.h"
 

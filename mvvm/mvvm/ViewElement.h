@@ -7,7 +7,7 @@
 #include "core/base/ComplexSwitchable.h"
 #include "core/base/IDestroyable.h"
 #include "core/base/ISwitchable.h"
-#include "engine/UIBehaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "mvvm/mvvm/IViewElement.h"
 #include "mvvm/mvvm/ValueComparison.h"
 

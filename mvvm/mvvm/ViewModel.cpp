@@ -4,7 +4,7 @@
 
 #include "core/base/ReflectionValueRepository.h"
 #include "core/base/TypeName.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 
 namespace ZEV::MVVM {
 

@@ -8,7 +8,7 @@
 #include "core/base/ComplexSwitchable.h"
 #include "core/base/CountableSwitchable.h"
 #include "core/base/ReflectionValue.h"
-#include "engine/Fields.h"
+#include "engine/scene/Fields.h"
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ObservableValueWatcher.h"
 #include "mvvm/mvvm/ObservableValueWatcherString.h"

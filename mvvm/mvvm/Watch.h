@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Fields.h"
+#include "engine/scene/Fields.h"
 
 namespace ZEV::MVVM {
 

@@ -9,8 +9,8 @@
 
 #include "core/base/ISetupable.h"
 #include "core/base/ISwitchable.h"
-#include "engine/Exceptions.h"
-#include "engine/Fields.h"
+#include "engine/base/Exceptions.h"
+#include "engine/scene/Fields.h"
 #include "mvvm/mvvm/ValueComparison.h"
 #include "mvvm/mvvm/Watch.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The anchored position of a rectangle.
 #include "mvvm/stateswitch/Vector2Parameter.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace ZEV::StateSwitch {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The alpha of a canvas group.
 #include "mvvm/stateswitch/FloatParameter.h"
-#include "engine/CanvasGroup.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace ZEV::StateSwitch {
 

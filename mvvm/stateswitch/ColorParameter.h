@@ -1,7 +1,7 @@
 #pragma once
 // A parameter of a colour, interpolated per channel without clamping.
 #include "mvvm/stateswitch/Parameter.h"
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 
 namespace ZEV::StateSwitch {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Whether the transform's own object is active (its own flag, not as inherited from its parents).
 #include "mvvm/stateswitch/BoolParameter.h"
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace ZEV::StateSwitch {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The colour of a drawable UI element.
 #include "mvvm/stateswitch/ColorParameter.h"
-#include "engine/Graphic.h"
+#include "engine/ui/Graphic.h"
 
 namespace ZEV::StateSwitch {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A parameter of a 32-bit integer, interpolated without clamping and rounded.
 #include "mvvm/stateswitch/Parameter.h"
-#include "engine/Mathf.h"
+#include "engine/math/Mathf.h"
 
 namespace ZEV::StateSwitch {
 

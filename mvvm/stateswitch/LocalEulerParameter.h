@@ -1,7 +1,7 @@
 #pragma once
 // The local Euler angles of a transform, in degrees, interpolated per component.
 #include "mvvm/stateswitch/Vector3Parameter.h"
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace ZEV::StateSwitch {
 

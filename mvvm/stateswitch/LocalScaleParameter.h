@@ -1,7 +1,7 @@
 #pragma once
 // The local scale of a transform.
 #include "mvvm/stateswitch/Vector3Parameter.h"
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace ZEV::StateSwitch {
 

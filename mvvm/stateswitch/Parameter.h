@@ -16,9 +16,9 @@
 #include "core/base/SerializableDictionary.h"
 #include "core/base/ValueFromRepository.h"
 #include "core/base/ValueLibrary.h"
-#include "engine/AnimationCurve.h"
-#include "engine/Fields.h"
-#include "engine/Ref.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Ref.h"
 #include "mvvm/stateswitch/AnimationLibrary.h"
 #include "mvvm/stateswitch/TargetLibrary.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/base/List.h"
 #include "core/base/ValueLibrary.h"
-#include "engine/Fields.h"
+#include "engine/scene/Fields.h"
 #include "mvvm/stateswitch/ParameterList.h"
 
 namespace ZEV::StateSwitch {

@@ -1,7 +1,7 @@
 #pragma once
 // The height of a rectangle, set along the vertical axis keeping the current anchors.
 #include "mvvm/stateswitch/FloatParameter.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace ZEV::StateSwitch {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The width of a rectangle, set along the horizontal axis keeping the current anchors.
 #include "mvvm/stateswitch/FloatParameter.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace ZEV::StateSwitch {
 

@@ -5,8 +5,8 @@
 
 #include "core/base/ValueFromRepository.h"
 #include "core/base/ValueLibrary.h"
-#include "engine/AnimationCurve.h"
-#include "engine/Fields.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/scene/Fields.h"
 
 namespace ZEV::StateSwitch {
 

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "core/base/SerializableList.h"
-#include "engine/AnimationCurve.h"
-#include "engine/Application.h"
-#include "engine/Behaviour.h"
-#include "engine/Debug.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/app/Application.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/base/Debug.h"
+#include "engine/scene/Routine.h"
+#include "engine/time/Time.h"
 #include "mvvm/stateswitch/StateAnimation.h"
 #include "mvvm/stateswitch/StateSwitchData.h"
 

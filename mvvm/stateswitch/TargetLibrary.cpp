@@ -1,7 +1,7 @@
 #include "mvvm/stateswitch/TargetLibrary.h"
 
-#include "engine/Debug.h"
-#include "engine/Format.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Format.h"
 
 namespace ZEV::StateSwitch::detail {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/base/SerializableDictionary.h"
-#include "engine/Component.h"
-#include "engine/Fields.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Type.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Type.h"
 
 namespace ZEV::StateSwitch {
 

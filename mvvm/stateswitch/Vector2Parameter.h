@@ -1,7 +1,7 @@
 #pragma once
 // A parameter of a 2D vector, interpolated per component without clamping.
 #include "mvvm/stateswitch/Parameter.h"
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
 
 namespace ZEV::StateSwitch {
 

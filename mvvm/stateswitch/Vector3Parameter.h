@@ -1,7 +1,7 @@
 #pragma once
 // A parameter of a 3D vector, interpolated per component without clamping.
 #include "mvvm/stateswitch/Parameter.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 
 namespace ZEV::StateSwitch {
 

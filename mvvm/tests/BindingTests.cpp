@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 #include "mvvm/mvvm/Binding.h"
 #include "mvvm/mvvm/CustomBinding.h"
 #include "mvvm/mvvm/ModifiableValue.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/base/ICommand.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/SceneObject.h"
-#include "engine/TaskCompletionSource.h"
-#include "engine/TextLabel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/testing/EngineTest.h"
 #include "mvvm/mvvm/LibraryConnector/TextBinding.h"
 #include "mvvm/mvvm/ModifiableValue.h"

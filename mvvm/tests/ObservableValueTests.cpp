@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Exceptions.h"
+#include "engine/math/Color.h"
+#include "engine/base/Exceptions.h"
 #include "mvvm/mvvm/ModifiableDictionary.h"
 #include "mvvm/mvvm/ModifiableList.h"
 #include "mvvm/mvvm/ModifiableValue.h"

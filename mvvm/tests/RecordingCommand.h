@@ -3,7 +3,7 @@
 
 #include "core/base/Boxed.h"
 #include "core/base/ICommand.h"
-#include "engine/TaskCompletionSource.h"
+#include "engine/tasks/TaskCompletionSource.h"
 
 namespace ZEV::MVVM::Testing {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
+#include "engine/app/Application.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "mvvm/stateswitch/IntParameter.h"
 #include "mvvm/tests/StateSwitchFixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "mvvm/stateswitch/BoolParameter.h"
 #include "mvvm/stateswitch/ColorParameter.h"
 #include "mvvm/stateswitch/FloatParameter.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/AnimationCurve.h"
-#include "engine/SceneObject.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "mvvm/stateswitch/DefaultStateSwitch.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/Renderer.h"
-#include "engine/Object.h"
+#include "engine/app/Application.h"
+#include "engine/base/Debug.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Object.h"
 #include "mvvm/tests/StateSwitchFixture.h"
 
 using namespace ZEV::StateSwitch;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/app/Application.h"
+#include "engine/base/Debug.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Object.h"
 #include "mvvm/tests/AllocationCounter.h"
 #include "mvvm/tests/StateSwitchFixture.h"
 

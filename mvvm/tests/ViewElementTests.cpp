@@ -7,8 +7,8 @@
 
 #include "core/base/BaseSwitchable.h"
 #include "core/base/IDestroyable.h"
-#include "engine/Color.h"
-#include "engine/SceneObject.h"
+#include "engine/math/Color.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "mvvm/mvvm/ModifiableValue.h"
 #include "mvvm/mvvm/ViewElement.h"

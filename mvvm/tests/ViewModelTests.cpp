@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/base/BaseSwitchable.h"
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 #include "engine/testing/EngineTest.h"
 #include "mvvm/mvvm/ModifiableValue.h"
 #include "mvvm/mvvm/ViewModel.h"

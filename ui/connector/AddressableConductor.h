@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "ui/connector/AddressableWindowSource.h"
 #include "ui/windows/BaseConductor.h"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "mvvm/mvvm/UnityUI/AsyncBinding.h"
 #include "ui/connector/ISpriteSource.h"
 

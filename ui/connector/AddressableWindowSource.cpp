@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/Assets.h"
-#include "engine/TaskCompletionSource.h"
+#include "engine/assets/Assets.h"
+#include "engine/tasks/TaskCompletionSource.h"
 
 namespace ZEV::LibraryConnector {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/Behaviour.h"
-#include "engine/Transform.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Transform.h"
 #include "ui/windows/BaseWindowSource.h"
 
 namespace ZEV::LibraryConnector {

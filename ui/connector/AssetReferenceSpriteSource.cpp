@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 
 namespace ZEV::LibraryConnector {
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/AssetReference.h"
+#include "engine/assets/AssetReference.h"
 #include "ui/connector/ISpriteSource.h"
 
 namespace ZEV::LibraryConnector {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Cancellation.h"
+#include "engine/tasks/Cancellation.h"
 #include "mvvm/mvvm/ViewElement.h"
 
 namespace ZEV::LibraryConnector {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 #include "mvvm/mvvm/ViewModel.h"
 #include "ui/windows/IWindowManager.h"
 

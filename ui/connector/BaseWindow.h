@@ -1,7 +1,7 @@
 #pragma once
 #include <utility>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "ui/connector/WindowParts.h"
 #include "ui/windows/IWindow.h"
 

@@ -2,7 +2,7 @@
 #include <exception>
 #include <memory>
 
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 #include "ui/connector/BaseViewMVVM.h"
 #include "ui/connector/WindowParts.h"
 #include "ui/windows/IWindow.h"

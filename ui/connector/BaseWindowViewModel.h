@@ -1,7 +1,7 @@
 #pragma once
 #include <utility>
 
-#include "engine/Cancellation.h"
+#include "engine/tasks/Cancellation.h"
 #include "ui/connector/BaseViewModel.h"
 #include "ui/windows/IWindowLifecycle.h"
 

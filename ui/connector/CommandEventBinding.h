@@ -6,8 +6,8 @@
 #include "core/base/BaseSwitchable.h"
 #include "core/base/Boxed.h"
 #include "core/base/ICommand.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Ref.h"
 #include "mvvm/mvvm/ListenerLife.h"
 
 namespace ZEV::LibraryConnector {

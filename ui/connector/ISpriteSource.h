@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
-#include "engine/Task.h"
+#include "engine/scene/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/tasks/Task.h"
 
 namespace ZEV::LibraryConnector {
 

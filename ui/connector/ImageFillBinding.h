@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "mvvm/mvvm/TargetBinding.h"
 
 namespace ZEV::LibraryConnector {

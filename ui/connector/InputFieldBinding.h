@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/InputField.h"
+#include "engine/ui/InputField.h"
 #include "mvvm/mvvm/TargetBinding.h"
 
 namespace ZEV::LibraryConnector {

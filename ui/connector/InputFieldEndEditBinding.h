@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/InputField.h"
+#include "engine/ui/InputField.h"
 #include "ui/connector/CommandEventBinding.h"
 
 namespace ZEV::LibraryConnector {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 #include "localisation/LockitTarget.h"
 
 namespace ZEV::LibraryConnector {

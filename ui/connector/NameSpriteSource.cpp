@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Assets.h"
+#include "engine/assets/Assets.h"
 
 namespace ZEV::LibraryConnector {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Slider.h"
+#include "engine/ui/Slider.h"
 #include "mvvm/mvvm/TargetBinding.h"
 
 namespace ZEV::LibraryConnector {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Slider.h"
+#include "engine/ui/Slider.h"
 #include "ui/connector/CommandEventBinding.h"
 
 namespace ZEV::LibraryConnector {

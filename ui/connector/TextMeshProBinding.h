@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/TextLabel.h"
+#include "engine/ui/TextLabel.h"
 #include "mvvm/mvvm/TargetBinding.h"
 
 namespace ZEV::LibraryConnector {

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Color.h"
-#include "engine/TextLabel.h"
+#include "engine/math/Color.h"
+#include "engine/ui/TextLabel.h"
 #include "mvvm/mvvm/TargetBinding.h"
 
 namespace ZEV::LibraryConnector {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/TextLabel.h"
+#include "engine/ui/TextLabel.h"
 #include "localisation/LockitTargetFor.h"
 
 namespace ZEV::LibraryConnector::Code {

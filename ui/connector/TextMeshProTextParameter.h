@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/TextLabel.h"
+#include "engine/ui/TextLabel.h"
 #include "mvvm/stateswitch/StringParameter.h"
 
 namespace ZEV::LibraryConnector {

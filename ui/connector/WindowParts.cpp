@@ -1,7 +1,7 @@
 #include "ui/connector/WindowParts.h"
 
-#include "engine/Exceptions.h"
-#include "engine/SceneObject.h"
+#include "engine/base/Exceptions.h"
+#include "engine/scene/SceneObject.h"
 
 namespace ZEV::LibraryConnector {
 

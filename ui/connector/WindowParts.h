@@ -2,9 +2,9 @@
 #include <memory>
 #include <optional>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Event.h"
-#include "engine/TaskCompletionSource.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/base/Event.h"
+#include "engine/tasks/TaskCompletionSource.h"
 #include "ui/connector/WindowTransparency.h"
 #include "ui/windows/AnimationLibrary.h"
 #include "ui/windows/IWindow.h"

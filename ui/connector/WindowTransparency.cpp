@@ -1,6 +1,6 @@
 #include "ui/connector/WindowTransparency.h"
 
-#include "engine/Waits.h"
+#include "engine/tasks/Waits.h"
 
 namespace ZEV::LibraryConnector {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Event.h"
-#include "engine/Fields.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Fields.h"
 
 namespace ZEV::LibraryConnector {
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/AssetReference.h"
-#include "engine/Assets.h"
-#include "engine/Image.h"
-#include "engine/SceneObject.h"
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/Assets.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "mvvm/mvvm/ModifiableValue.h"
 #include "ui/connector/AddressableImageBinding.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/SceneObject.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "ui/connector/AddressableConductor.h"
 #include "ui/tests/WindowFakes.h"

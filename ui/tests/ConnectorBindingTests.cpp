@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/base/ICommand.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/SceneObject.h"
-#include "engine/Slider.h"
-#include "engine/TaskCompletionSource.h"
-#include "engine/TextLabel.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "engine/ui/TextLabel.h"
 #include "localisation/tests/LocalisationTest.h"
 #include "mvvm/mvvm/ModifiableValue.h"
 #include "mvvm/tests/RecordingCommand.h"

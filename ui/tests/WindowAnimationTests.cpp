@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/CanvasGroup.h"
-#include "engine/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "ui/tests/WindowFakes.h"
 #include "ui/windows/AnimationLibrary.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/SceneObject.h"
-#include "engine/TaskCompletionSource.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/TaskCompletionSource.h"
 #include "ui/windows/IWindowAnimation.h"
 #include "ui/windows/IWindowManagerConductor.h"
 #include "ui/windows/IntentDefinitionSource.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "ui/tests/WindowFakes.h"
 #include "ui/windows/IntentDefinitionSource.h"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/CanvasGroup.h"
-#include "engine/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "ui/connector/BaseWindow.h"
 #include "ui/connector/BaseWindowMVVM.h"

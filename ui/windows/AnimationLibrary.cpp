@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 
 namespace ZEV::WindowManager {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Fields.h"
+#include "engine/scene/Fields.h"
 #include "ui/windows/AnimationRef.h"
 #include "ui/windows/AnimationType.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Fields.h"
+#include "engine/scene/Fields.h"
 #include "ui/windows/IAnimationRef.h"
 #include "ui/windows/MonoTransitionAnimation.h"
 #include "ui/windows/MonoWindowAnimation.h"

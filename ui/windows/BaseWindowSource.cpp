@@ -1,8 +1,8 @@
 #include "ui/windows/BaseWindowSource.h"
 
-#include "engine/Behaviour.h"
-#include "engine/Exceptions.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/base/Exceptions.h"
+#include "engine/scene/SceneObject.h"
 
 namespace ZEV::WindowManager {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/TaskWhen.h"
+#include "engine/tasks/TaskWhen.h"
 
 namespace ZEV::WindowManager {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "ui/windows/ScriptableWindowAnimation.h"
 
 namespace ZEV::WindowManager {

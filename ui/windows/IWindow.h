@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "core/base/ISetupable.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Ref.h"
+#include "engine/tasks/Task.h"
 #include "ui/windows/AnimationType.h"
 #include "ui/windows/IWindowLifecycle.h"
 #include "ui/windows/WindowState.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Cancellation.h"
-#include "engine/Task.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 
 namespace ZEV::WindowManager {
 

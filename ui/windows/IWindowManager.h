@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "core/base/ISetupable.h"
-#include "engine/Event.h"
-#include "engine/Task.h"
-#include "engine/Type.h"
+#include "engine/base/Event.h"
+#include "engine/tasks/Task.h"
+#include "engine/scene/Type.h"
 #include "ui/windows/IWindow.h"
 #include "ui/windows/Intent.h"
 #include "ui/windows/WindowCast.h"

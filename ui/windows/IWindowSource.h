@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Task.h"
-#include "engine/Type.h"
+#include "engine/tasks/Task.h"
+#include "engine/scene/Type.h"
 #include "ui/windows/IWindow.h"
 #include "ui/windows/WindowCast.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/base/ISetupable.h"
-#include "engine/Type.h"
+#include "engine/scene/Type.h"
 #include "ui/windows/IWindow.h"
 #include "ui/windows/Intent.h"
 

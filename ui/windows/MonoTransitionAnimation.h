@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "ui/windows/ITransitionAnimation.h"
 
 namespace ZEV::WindowManager {

@@ -1,9 +1,9 @@
 #pragma once
 #include <unordered_map>
 
-#include "engine/Behaviour.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "ui/windows/BaseWindowSource.h"
 
 namespace ZEV::WindowManager {

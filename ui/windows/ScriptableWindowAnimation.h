@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/DataAsset.h"
+#include "engine/scene/DataAsset.h"
 #include "ui/windows/IWindowAnimation.h"
 
 namespace ZEV::WindowManager {

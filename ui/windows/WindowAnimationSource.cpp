@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Exceptions.h"
+#include "engine/base/Exceptions.h"
 #include "ui/windows/CompoundTransitionAnimation.h"
 
 namespace ZEV::WindowManager {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Type.h"
+#include "engine/scene/Type.h"
 #include "ui/windows/AnimationType.h"
 #include "ui/windows/IWindowAnimation.h"
 #include "ui/windows/IWindowAnimationSource.h"

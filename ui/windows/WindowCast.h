@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/Exceptions.h"
-#include "engine/TaskCompletionSource.h"
-#include "engine/Type.h"
+#include "engine/base/Exceptions.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "engine/scene/Type.h"
 #include "ui/windows/IWindow.h"
 
 namespace ZEV::WindowManager::detail {

@@ -1,10 +1,10 @@
 #include "ui/windows/WindowFade.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/Exceptions.h"
-#include "engine/Mathf.h"
-#include "engine/Time.h"
-#include "engine/Waits.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/base/Exceptions.h"
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
+#include "engine/tasks/Waits.h"
 
 namespace ZEV::WindowManager::detail {
 

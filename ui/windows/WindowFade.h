@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/AnimationCurve.h"
-#include "engine/Task.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/tasks/Task.h"
 #include "ui/windows/IWindow.h"
 
 namespace ZEV::WindowManager::detail {

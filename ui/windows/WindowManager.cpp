@@ -3,9 +3,9 @@
 #include <exception>
 #include <utility>
 
-#include "engine/Exceptions.h"
-#include "engine/TaskCompletionSource.h"
-#include "engine/Waits.h"
+#include "engine/base/Exceptions.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "engine/tasks/Waits.h"
 
 namespace ZEV::WindowManager {
 

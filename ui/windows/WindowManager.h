@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Cancellation.h"
-#include "engine/Event.h"
-#include "engine/TaskCompletionSource.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/base/Event.h"
+#include "engine/tasks/TaskCompletionSource.h"
 #include "ui/windows/IIntentDefinitionSource.h"
 #include "ui/windows/IWindowAnimationSource.h"
 #include "ui/windows/IWindowManager.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/TextLabel.h"
+#include "engine/ui/TextLabel.h"
 
 namespace ZEV::LibraryConnector {
 

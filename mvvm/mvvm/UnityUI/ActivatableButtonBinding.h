@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "mvvm/mvvm/TargetBinding.h"
 
 namespace ZEV::MVVM::UnityUI {

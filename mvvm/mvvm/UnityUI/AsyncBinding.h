@@ -2,8 +2,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/Cancellation.h"
-#include "engine/Task.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 #include "mvvm/mvvm/TargetBinding.h"
 
 namespace ZEV::MVVM::UnityUI {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "mvvm/mvvm/TargetBinding.h"
 
 namespace ZEV::MVVM::UnityUI {

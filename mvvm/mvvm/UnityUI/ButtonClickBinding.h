@@ -4,7 +4,7 @@
 #include "core/base/BaseSwitchable.h"
 #include "core/base/Boxed.h"
 #include "core/base/ICommand.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "mvvm/mvvm/ListenerLife.h"
 
 namespace ZEV::MVVM::UnityUI {

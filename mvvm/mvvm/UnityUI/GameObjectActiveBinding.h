@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "mvvm/mvvm/TargetBinding.h"
 
 namespace ZEV::MVVM::UnityUI {

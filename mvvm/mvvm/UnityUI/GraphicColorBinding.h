@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Color.h"
-#include "engine/Graphic.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Graphic.h"
 #include "mvvm/mvvm/TargetBinding.h"
 
 namespace ZEV::MVVM::UnityUI {

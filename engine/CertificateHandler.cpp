@@ -1,7 +1,0 @@
-#include "engine/CertificateHandler.h"
-
-namespace Engine {
-
-bool CertificateHandler::ValidateCertificate(const std::vector<std::uint8_t>&) { return false; }
-
-} // namespace Engine

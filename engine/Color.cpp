@@ -1,9 +1,0 @@
-#include "engine/Color.h"
-
-#include "engine/Mathf.h"
-
-namespace Engine {
-
-Color Color::Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
-
-} // namespace Engine

@@ -1,0 +1,150 @@
+#include "engine/app/Application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "engine/tasks/MainThread.h"
+#include "engine/time/PlayerLoop.h"
+#include "engine/base/SnapshotBuffer.h"
+#include "engine/tasks/Task.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+
+namespace {
+struct Hook {
+    int id;
+    FramePhase phase;
+    int order;
+    std::function<void()> fn;
+};
+std::vector<Hook>& Hooks() {
+    static std::vector<Hook> hooks;
+    return hooks;
+}
+std::vector<std::function<void()>>& ResetHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+int nextHookId = 1;
+
+using Clock = std::chrono::steady_clock;
+const Clock::time_point startup = Clock::now();
+
+struct FrameScope {
+    bool& flag;
+    explicit FrameScope(bool& f) : flag(f) { flag = true; }
+    ~FrameScope() { flag = false; }
+};
+} // namespace
+
+Event<>& Application::quitting() {
+    static Event<> event;
+    return event;
+}
+
+void Application::Quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    quitting().Invoke();
+}
+
+int Application::AddFrameHook(FramePhase phase, int order, std::function<void()> hook) {
+    auto& hooks = Hooks();
+    int id = nextHookId++;
+    hooks.push_back({id, phase, order, std::move(hook)});
+    std::stable_sort(hooks.begin(), hooks.end(), [](const Hook& a, const Hook& b) {
+        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+    });
+    return id;
+}
+
+void Application::RemoveFrameHook(int id) {
+    auto& hooks = Hooks();
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }), hooks.end());
+}
+
+void Application::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+
+void Application::RunHooks(FramePhase phase) {
+    // Copied: a hook may register or remove hooks.
+    static std::vector<std::function<void()>> spare;
+    detail::SnapshotBuffer<std::function<void()>> run(spare);
+    for (const auto& h : Hooks())
+        if (h.phase == phase) run.items.push_back(h.fn);
+    for (auto& fn : run.items) fn();
+}
+
+void Application::Step(float dt) {
+    if (inFrame_) throw InvalidOperationException("Application::Step called inside a frame");
+    FrameScope scope(inFrame_);
+    if (dt < 0) dt = 0;
+
+    Time::frameCount_++;
+    Time::unscaledDeltaTime_ = dt;
+    Time::deltaTime_ = static_cast<double>(dt) * Time::timeScale_;
+    Time::unscaledTime_ += dt;
+    Time::time_ += Time::deltaTime_;
+    if (clockMode_ == ClockMode::Real)
+        Time::realtime_ = std::chrono::duration<double>(Clock::now() - startup).count();
+    else
+        Time::realtime_ += dt;
+
+    MainThread::Drain();
+    RunHooks(FramePhase::Input);
+    PlayerLoop::Run(PlayerLoopTiming::Update);
+    RunHooks(FramePhase::Update);
+    PlayerLoop::Run(PlayerLoopTiming::LateUpdate);
+    RunHooks(FramePhase::LateUpdate);
+    RunHooks(FramePhase::Layout);
+    PlayerLoop::Run(PlayerLoopTiming::EndOfFrame);
+    RunHooks(FramePhase::DeferredDestroy);
+}
+
+bool Application::StepUntil(const std::function<bool()>& done, float dt, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Step(dt);
+    }
+    return done();
+}
+
+void Application::RunRealtime(const std::function<bool()>& done) {
+    clockMode_ = ClockMode::Real;
+    auto last = Clock::now();
+    while (!quitRequested_ && !(done && done())) {
+        int rate = Time::targetFrameRate_ > 0 ? Time::targetFrameRate_ : 60;
+        auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        auto now = Clock::now();
+        if (now - last < frame) std::this_thread::sleep_for(frame - (now - last));
+        now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Step(dt);
+    }
+}
+
+void Application::ResetForTests() {
+    for (auto& hook : ResetHooks()) hook();
+    detail::DestroySuspendedFrames();
+    PlayerLoop::Clear();
+    MainThread::Clear();
+    UnobservedFailures::Clear();
+    quitting().Clear();
+    quitRequested_ = false;
+    isPlaying_ = true;
+    developmentBuild_ = false;
+    platform_ = RuntimePlatform::LinuxPlayer;
+    clockMode_ = ClockMode::Virtual;
+    systemLanguage_ = SystemLanguage::English;
+    deviceModel_ = "Headless";
+    Time::deltaTime_ = Time::unscaledDeltaTime_ = 0;
+    Time::time_ = Time::unscaledTime_ = Time::realtime_ = 0;
+    Time::frameCount_ = 0;
+    Time::timeScale_ = 1;
+    Time::targetFrameRate_ = -1;
+}
+
+} // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+// Everything of the scene facet in one include: objects, components, behaviours and routines,
+// transforms and rectangles, stored fields, scenes, the asset registry and the render-side records.
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/DataAsset.h"
+#include "engine/scene/Fields.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/TextAsset.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Transform.h"

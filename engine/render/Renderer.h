@@ -1,0 +1,44 @@
+#pragma once
+// Renderers as records: an enabled flag and their materials. sharedMaterials are the assets as
+// assigned; reading materials() (or material()) first gives each renderer its own copies, named
+// "<name> (Instance)", and assigns them, as engines do.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/render/Material.h"
+
+namespace Engine {
+
+class Renderer : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+    Ref<Material> sharedMaterial() const { return sharedMaterials_.empty() ? Ref<Material>() : sharedMaterials_.front(); }
+    void SetSharedMaterial(const Ref<Material>& material);
+    const std::vector<Ref<Material>>& sharedMaterials() const { return sharedMaterials_; }
+    void SetSharedMaterials(std::vector<Ref<Material>> materials);
+
+    Ref<Material> material();
+    void SetMaterial(const Ref<Material>& material) { SetSharedMaterial(material); }
+    std::vector<Ref<Material>> materials();
+    void SetMaterials(std::vector<Ref<Material>> materials) { SetSharedMaterials(std::move(materials)); }
+
+    ENGINE_DERIVED_FIELDS(Renderer, Component, enabled_, sharedMaterials_)
+
+protected:
+    Renderer() = default;
+
+private:
+    bool enabled_ = true;
+    std::vector<Ref<Material>> sharedMaterials_;
+    std::vector<Ref<Material>> instances_; // the copies this renderer made
+};
+
+class MeshRenderer : public Renderer {
+public:
+    MeshRenderer() = default;
+    ENGINE_DERIVED_FIELDS(MeshRenderer, Renderer)
+};
+
+} // namespace Engine

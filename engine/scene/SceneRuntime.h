@@ -1,0 +1,167 @@
+#pragma once
+// Engine internals of the scene facet: scenes and their objects, the life cycle, destruction, copying
+// trees and the routine scheduler. Not for game code; the public headers are the interface.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine::detail {
+
+enum class SceneKind { Regular, Persistent, Templates };
+
+struct SceneData {
+    int handle = 0;
+    std::string name;
+    int buildIndex = -1;
+    SceneKind kind = SceneKind::Regular;
+    bool building = false;
+    std::vector<std::shared_ptr<SceneObject>> roots;
+    // Objects here get hooks.
+    bool live() const { return kind != SceneKind::Templates && !building; }
+};
+
+struct RoutineState {
+    Routine::Handle handle;
+    Behaviour* owner = nullptr;
+    int yieldFrame = 0;
+    double waitStart = 0;
+    bool done = false;
+    bool running = false;
+    bool stopRequested = false;
+    bool ownedByParent = false;
+    std::vector<std::weak_ptr<RoutineState>> waiters;
+    Routine::Wait& wait() { return handle.promise().wait; }
+};
+
+class SceneRuntime {
+public:
+    static SceneRuntime& Get();
+
+    // ---- scenes
+    SceneData* Active() const { return active_; }
+    void SetActive(SceneData* scene) { active_ = scene; }
+    // Where new root objects go: the template area inside a TemplateScope, the scene being built, else
+    // the active scene.
+    SceneData* CreationScene();
+    SceneData* Persistent();
+    SceneData* Templates();
+    SceneData* FindScene(int handle) const;
+    const std::vector<std::unique_ptr<SceneData>>& Loaded() const { return scenes_; }
+    // The loaded scenes, then the persistent one.
+    std::vector<SceneData*> SearchOrder() const;
+    static Scene HandleOf(const SceneData* scene) { return scene ? Scene(scene->handle) : Scene(); }
+    int templateDepth = 0;
+
+    int AddBuildScene(std::string name, std::function<void()> build);
+    int BuildCount() const { return static_cast<int>(build_.size()); }
+    const std::string& BuildName(int index) const { return build_[static_cast<std::size_t>(index)].name; }
+    void RequestLoad(int buildIndex, LoadSceneMode mode);
+    bool Unload(SceneData* scene);
+    Event<Scene, LoadSceneMode>& sceneLoaded() { return sceneLoaded_; }
+
+    // ---- objects
+    static std::shared_ptr<SceneObject> NewObject(std::string name, bool ui);
+    void Attach(const std::shared_ptr<SceneObject>& object, SceneObject* parent, SceneData* scene);
+    void SetParent(SceneObject* object, SceneObject* parent, bool worldPositionStays);
+    std::vector<std::shared_ptr<SceneObject>>& SiblingsOf(SceneObject* object);
+    static void PreOrder(const SceneObject* root, std::vector<SceneObject*>& out);
+    Component* AddComponent(SceneObject* object, std::shared_ptr<Component> component);
+    void Adopt(const std::shared_ptr<Object>& object);
+    void DontDestroyOnLoad(Object* object);
+
+    // ---- life cycle
+    static bool IsLive(const SceneObject* object);
+    static bool EffectivelyActive(const SceneObject* object) { return IsLive(object) && object->activeInHierarchy(); }
+    static bool HooksRun(const Behaviour* behaviour);
+    // Brings every behaviour of the tree in line with its object's state: Awake, OnEnable, OnDisable.
+    void Refresh(SceneObject* root);
+    void Reconcile(Behaviour* behaviour);
+    void NotifyDimensionsChanged(SceneObject* object);
+    static void Call(Behaviour* behaviour, void (Behaviour::*hook)());
+    void RunPass(void (Behaviour::*hook)());
+
+    // ---- destruction
+    void DestroyLater(const Ref<Object>& object, float delaySeconds);
+    void DestroyNow(Object* object);
+
+    // ---- copies
+    SceneObject* CloneTree(const SceneObject* original, SceneObject* parent, bool worldPositionStays, CloneMap& map);
+    Object* CloneAsset(const Object* original);
+
+    // ---- routines
+    RoutineHandle StartRoutine(Behaviour* owner, Routine routine);
+    std::shared_ptr<RoutineState> StartNested(RoutineState* parent, Routine routine);
+    void StopRoutine(const std::shared_ptr<RoutineState>& state);
+    void StopRoutines(Behaviour* owner);
+
+private:
+    SceneRuntime();
+    void Reset();
+    void EnsureQuitHandler();
+    void OnQuit();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunDeferred();
+    void PerformLoad(int buildIndex, LoadSceneMode mode);
+    SceneData* NewScene(std::string name, int buildIndex, SceneKind kind);
+    std::shared_ptr<SceneObject> Detach(SceneObject* object);
+    void SetSceneOfTree(SceneObject* root, SceneData* scene);
+    void Enable(Behaviour* b);
+    void Disable(Behaviour* b);
+    void Unqueue(Behaviour* b);
+    void MarkDestroyed(Object* object);
+    void DestroyTree(SceneObject* root);
+    void DestroyComponent(Component* component);
+    void NotifyParentChanged(SceneObject* root);
+    void Resume(std::shared_ptr<RoutineState> state);
+    void Finish(std::shared_ptr<RoutineState> state);
+    void RunRoutines();
+    void FlushGraveyard();
+
+    std::vector<std::unique_ptr<SceneData>> scenes_;
+    std::unique_ptr<SceneData> persistent_;
+    std::unique_ptr<SceneData> templates_;
+    SceneData* active_ = nullptr;
+    SceneData* building_ = nullptr;
+    int nextSceneHandle_ = 1;
+
+    struct BuildEntry {
+        std::string name;
+        std::function<void()> build;
+    };
+    std::vector<BuildEntry> build_;
+    std::vector<std::pair<int, LoadSceneMode>> pendingLoads_;
+    Event<Scene, LoadSceneMode> sceneLoaded_;
+
+    // Enabled behaviours in the order they were enabled; removed entries are nulled and compacted after
+    // a pass.
+    std::vector<Behaviour*> updateList_;
+    std::size_t updateHoles_ = 0;
+    int iterating_ = 0;
+    std::vector<Behaviour*> startQueue_;
+
+    std::vector<std::pair<Ref<Object>, double>> pendingDestroy_;
+    std::vector<std::shared_ptr<Object>> assets_;
+    // Destroyed objects' memory, kept to the end of the frame so raw pointers of the current call hold.
+    std::vector<std::shared_ptr<Object>> graveyard_;
+
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::vector<std::shared_ptr<RoutineState>> routineSnapshot_;
+    std::vector<Behaviour*> passTargets_;
+    std::vector<SceneObject*> passObjects_;
+    bool quitHandler_ = false;
+};
+
+// The instance-id registry of live objects.
+void RegisterObject(Object* object);
+void UnregisterObject(Object* object);
+void ResetInstanceIds();
+
+} // namespace Engine::detail

@@ -1,0 +1,73 @@
+#pragma once
+// Cancellation. A token reads a source's state; the default token is never cancelled. Callbacks
+// registered on a token run inside Cancel(), at once when registered on a cancelled token.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/time/PlayerLoop.h"
+
+namespace Engine {
+
+enum class DelayType { DeltaTime, UnscaledDeltaTime, Realtime };
+
+namespace detail {
+struct CancelState {
+    bool canceled = false;
+    std::uint64_t nextId = 1;
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
+    void Cancel();
+};
+} // namespace detail
+
+class CancellationTokenRegistration {
+public:
+    CancellationTokenRegistration() = default;
+    CancellationTokenRegistration(std::weak_ptr<detail::CancelState> state, std::uint64_t id)
+        : state_(std::move(state)), id_(id) {}
+    // Removes the callback if it has not run.
+    void Dispose();
+
+private:
+    std::weak_ptr<detail::CancelState> state_;
+    std::uint64_t id_ = 0;
+};
+
+class CancellationToken {
+public:
+    CancellationToken() = default;
+    explicit CancellationToken(std::shared_ptr<detail::CancelState> state) : state_(std::move(state)) {}
+    static CancellationToken None() { return {}; }
+
+    bool IsCancellationRequested() const { return state_ && state_->canceled; }
+    bool CanBeCanceled() const { return static_cast<bool>(state_); }
+    void ThrowIfCancellationRequested() const;
+    CancellationTokenRegistration Register(std::function<void()> callback) const;
+
+    friend bool operator==(const CancellationToken& a, const CancellationToken& b) { return a.state_ == b.state_; }
+
+private:
+    std::shared_ptr<detail::CancelState> state_;
+};
+
+class CancellationTokenSource {
+public:
+    CancellationTokenSource();
+    ~CancellationTokenSource();
+    CancellationTokenSource(const CancellationTokenSource&) = delete;
+    CancellationTokenSource& operator=(const CancellationTokenSource&) = delete;
+
+    CancellationToken Token() const { return CancellationToken(state_); }
+    bool IsCancellationRequested() const { return state_->canceled; }
+    void Cancel() { state_->Cancel(); }
+    // Cancels once the delay has passed in the frame loop.
+    void CancelAfter(float seconds, DelayType type = DelayType::DeltaTime);
+    // A source that is cancelled when any of the tokens is (or with its own Cancel).
+    static std::shared_ptr<CancellationTokenSource> CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens);
+
+private:
+    std::shared_ptr<detail::CancelState> state_;
+    std::vector<CancellationTokenRegistration> links_;
+};
+
+} // namespace Engine

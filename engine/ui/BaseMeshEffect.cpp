@@ -1,0 +1,13 @@
+#include "engine/ui/BaseMeshEffect.h"
+
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+Ref<Graphic> BaseMeshEffect::graphic() const { return GetComponent<Graphic>(); }
+
+void BaseMeshEffect::Refresh() {
+    if (Ref<Graphic> g = graphic()) g->SetVerticesDirty();
+}
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+// The text-rendering package's label: a graphic with a text, kept exactly as written (rich-text
+// markup included), a font size, an alignment and a rich-text switch. Headless it draws no glyphs.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace Engine {
+
+class TextLabel : public Graphic {
+public:
+    TextLabel() = default;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment);
+    bool richText() const { return richText_; }
+    void SetRichText(bool value);
+
+    ENGINE_DERIVED_FIELDS(TextLabel, Graphic, text_, fontSize_, alignment_, richText_)
+
+protected:
+    void OnPopulateMesh(VertexHelper& vertices) override { vertices.Clear(); }
+
+private:
+    std::string text_;
+    float fontSize_ = 36;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool richText_ = true;
+};
+
+} // namespace Engine

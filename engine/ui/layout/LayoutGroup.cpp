@@ -1,0 +1,162 @@
+#include "engine/ui/layout/LayoutGroup.h"
+
+#include <algorithm>
+
+#include "engine/ui/layout/LayoutRebuilder.h"
+#include "engine/base/SnapshotBuffer.h"
+#include "engine/ui/UiRuntime.h"
+
+namespace Engine {
+
+namespace {
+std::vector<Ref<LayoutGroup>>& EnabledGroups() {
+    static std::vector<Ref<LayoutGroup>> groups;
+    return groups;
+}
+} // namespace
+
+void LayoutGroup::OnEnable() {
+    EnabledGroups().push_back(Ref<LayoutGroup>(this));
+    laidOutChildren_ = ChildStates();
+    SetDirty();
+}
+
+void LayoutGroup::OnDisable() {
+    auto& groups = EnabledGroups();
+    std::erase_if(groups, [this](const Ref<LayoutGroup>& g) { return g.identity() == this || !g.alive(); });
+    tracker_.Clear();
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+void LayoutGroup::OnRectTransformDimensionsChange() {
+    if (isRootLayoutGroup()) SetDirty();
+}
+
+bool LayoutGroup::isRootLayoutGroup() const {
+    Ref<Transform> parent = transform()->parent();
+    if (!parent) return true;
+    std::vector<Ref<ILayoutGroup>> groups;
+    parent->owner()->GetComponents<ILayoutGroup>(groups);
+    return groups.empty();
+}
+
+void LayoutGroup::SetDirty() {
+    if (!IsActive()) return;
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+std::vector<LayoutGroup::ChildState> LayoutGroup::ChildStates() const {
+    std::vector<ChildState> states;
+    for (const auto& child : transform()->children())
+        states.push_back({child.identity(), child->owner()->activeSelf()});
+    return states;
+}
+
+bool LayoutGroup::ChildrenChangedSinceLayout() const {
+    const Transform& t = *transform();
+    const int count = t.childCount();
+    if (static_cast<std::size_t>(count) != laidOutChildren_.size()) return true;
+    for (int i = 0; i < count; ++i) {
+        Ref<Transform> child = t.GetChild(i);
+        const ChildState& seen = laidOutChildren_[static_cast<std::size_t>(i)];
+        if (child.identity() != seen.identity || child->owner()->activeSelf() != seen.active) return true;
+    }
+    return false;
+}
+
+void LayoutGroup::DetectChildrenChanges() {
+    // Handlers may enable or disable groups.
+    static std::vector<Ref<LayoutGroup>> spare;
+    detail::SnapshotBuffer<Ref<LayoutGroup>> groups(spare, EnabledGroups());
+    for (const auto& group : groups.items) {
+        if (!group || !group->IsActive() || !group->ChildrenChangedSinceLayout()) continue;
+        group->laidOutChildren_ = group->ChildStates();
+        group->OnTransformChildrenChanged();
+    }
+}
+
+void LayoutGroup::ResetForTests() { EnabledGroups().clear(); }
+
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+    rectChildren_.clear();
+    laidOutChildren_ = ChildStates();
+    for (const auto& child : transform()->children()) {
+        Ref<RectTransform> rect = child.Cast<RectTransform>();
+        if (!rect || !rect->owner()->activeInHierarchy()) continue;
+        bool ignored = false;
+        for (const auto& ignorer : detail::ActiveComponents<ILayoutIgnorer>(rect->owner()))
+            if (ignorer->ignoreLayout()) ignored = true;
+        if (!ignored) rectChildren_.push_back(rect);
+    }
+    tracker_.Clear();
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
+    totalMin_[axis] = totalMin;
+    totalPreferred_[axis] = totalPreferred;
+    totalFlexible_[axis] = totalFlexible;
+}
+
+float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+    return axis == 0 ? HorizontalAlignment(childAlignment_) : VerticalAlignment(childAlignment_);
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    float available = rectTransform()->rect().size()[axis];
+    float surplus = available - required;
+    float leading = static_cast<float>(axis == 0 ? padding_.left : padding_.top);
+    return leading + surplus * GetAlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(const Ref<RectTransform>& rect, int axis, float pos) {
+    SetChildAlongAxisWithScale(rect, axis, pos, 1.0f);
+}
+
+void LayoutGroup::SetChildAlongAxis(const Ref<RectTransform>& rect, int axis, float pos, float size) {
+    SetChildAlongAxisWithScale(rect, axis, pos, size, 1.0f);
+}
+
+namespace {
+DrivenProperties AxisProperties(int axis, bool size) {
+    DrivenProperties p = DrivenProperties::Anchors |
+                         (axis == 0 ? DrivenProperties::AnchoredPositionX : DrivenProperties::AnchoredPositionY);
+    if (size) p = p | (axis == 0 ? DrivenProperties::SizeDeltaX : DrivenProperties::SizeDeltaY);
+    return p;
+}
+
+void AnchorTopLeft(RectTransform& rect) {
+    // Only when they differ: each anchor write reports a size change of its own.
+    if (rect.anchorMin() != Vector2::up()) rect.SetAnchorMin(Vector2::up());
+    if (rect.anchorMax() != Vector2::up()) rect.SetAnchorMax(Vector2::up());
+}
+
+void Place(RectTransform& rect, int axis, float pos, float size, float scaleFactor) {
+    Vector2 anchored = rect.anchoredPosition();
+    anchored[axis] = axis == 0 ? pos + size * rect.pivot()[axis] * scaleFactor
+                               : -pos - size * (1 - rect.pivot()[axis]) * scaleFactor;
+    rect.SetAnchoredPosition(anchored);
+}
+} // namespace
+
+void LayoutGroup::SetChildAlongAxisWithScale(const Ref<RectTransform>& rect, int axis, float pos, float scaleFactor) {
+    if (!rect) return;
+    tracker_.Add(Ref<Object>(this), rect, AxisProperties(axis, false));
+    AnchorTopLeft(*rect);
+    Place(*rect, axis, pos, rect->sizeDelta()[axis], scaleFactor);
+}
+
+void LayoutGroup::SetChildAlongAxisWithScale(const Ref<RectTransform>& rect, int axis, float pos, float size,
+                                             float scaleFactor) {
+    if (!rect) return;
+    tracker_.Add(Ref<Object>(this), rect, AxisProperties(axis, true));
+    AnchorTopLeft(*rect);
+    Vector2 sizeDelta = rect->sizeDelta();
+    if (sizeDelta[axis] != size) {
+        sizeDelta[axis] = size;
+        rect->SetSizeDelta(sizeDelta);
+    }
+    Place(*rect, axis, pos, size, scaleFactor);
+}
+
+} // namespace Engine
