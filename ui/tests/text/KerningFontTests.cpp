@@ -10,6 +10,9 @@
 #include "engine/testing/EngineTest.h"
 #include "ui/tests/text/FontPeer.h"
 #include "ui/tests/text/KerningFixtures.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "ui/text/KernedText.h"
 #include "ui/text/KerningTable.h"
 
 using namespace ZEV::Common;
@@ -98,6 +101,31 @@ TEST_F(KerningFontTest, TheTokenWriterGivesTheTableOfTheXmlDump) {
         EXPECT_EQ(KerningFixtures::Difference(fromTokens, fromXml), "") << "kern " << withKern;
         EXPECT_EQ(fromTokens.Count(), withKern ? 0 : 2727);
     }
+}
+
+TEST_F(KerningFontTest, KernedTextMovesVAfterAByTheFontsKerning) {
+    auto asset = Engine::Object::Create<PairAsset>();
+    asset->fontFile = Engine::Font::Create("DejaVu Sans");
+    asset->XMLFile = KerningFixtures::Asset("DejaVuSans-gpos", FontPeer::ReadFile(Dump(false)));
+    auto canvas = Engine::SceneObject::CreateUI("canvas")->AddComponent<Engine::Canvas>();
+    std::vector<Engine::Ref<Engine::PlainText>> texts;
+    for (bool kerned : {true, false}) {
+        auto object = Engine::SceneObject::CreateUI("text", canvas->transform());
+        Engine::Ref<Engine::PlainText> text = kerned ? Engine::Ref<Engine::PlainText>(object->AddComponent<KernedText>())
+                                                     : object->AddComponent<Engine::PlainText>();
+        text->rectTransform()->SetSizeDelta({200, 50});
+        text->SetFont(asset->fontFile);
+        text->SetFontSize(20);
+        text->SetText("AV");
+        if (kerned) text.Cast<KernedText>()->SetPairAsset(asset);
+        texts.push_back(text);
+    }
+    Frames(1);
+    const auto& kerned = texts[0]->canvasRenderer()->GetMesh()->vertices();
+    const auto& plain = texts[1]->canvasRenderer()->GetMesh()->vertices();
+    ASSERT_EQ(kerned.size(), 12u);
+    EXPECT_FLOAT_EQ(kerned[0].x, plain[0].x);
+    EXPECT_NEAR(kerned[6].x - plain[6].x, -2.68288, 1e-5);
 }
 
 } // namespace
