@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Times fontTools loading a TTX dump, for the kerning benchmark's baseline.
+"""Times fontTools loading TTX dumps, the baseline of the kerning benchmark.
 
-    load_ttx.py DUMP.ttx RUNS    prints the seconds of each run, one per line
+    load_ttx.py RUNS DUMP.ttx...    prints "DUMP seconds" per run, RUNS runs of each dump
 
 Each run makes a new TTFont() and importXML(DUMP) into it.
 """
@@ -12,13 +12,14 @@ from fontTools.ttLib import TTFont
 
 
 def main():
-    path, runs = sys.argv[1], int(sys.argv[2])
-    for _ in range(runs):
-        start = time.perf_counter()
-        font = TTFont()
-        font.importXML(path)
-        print("%.6f" % (time.perf_counter() - start), flush=True)
-        del font
+    runs = int(sys.argv[1])
+    for path in sys.argv[2:]:
+        for _ in range(runs):
+            start = time.perf_counter()
+            font = TTFont()
+            font.importXML(path)
+            print("%s %.6f" % (path, time.perf_counter() - start), flush=True)
+            del font
 
 
 if __name__ == "__main__":
