@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     std::string font = *FontPeer::DejaVuSans();
     for (bool withKern : {true, false}) {
-        Dump dump{withKern ? "kern" : "gpos", (folder / (withKern ? "DejaVuSans-kern.ttx" : "DejaVuSans-gpos.ttx")).string(), {}};
+        Dump dump{withKern ? "kern" : "gpos",
+                  (folder / (withKern ? "DejaVuSans-kern.ttx" : "DejaVuSans-gpos.ttx")).string(),
+                  {}};
         if (!FontPeer::MakeOnce(dump.path, FontPeer::DumpCommand(font, withKern))) {
             std::cerr << "fontTools could not dump " << font << "\n";
             return 1;
@@ -97,22 +99,25 @@ int main(int argc, char** argv) {
     Engine::Debug::SetSink(previous);
 
     // One interpreter run loads each dump five times.
-    std::string command = FontPeer::Python() +
-                          FontPeer::Quote(std::string(KTVR_SOURCE_DIR) + "/tools/text/load_ttx.py") + " 5";
-    for (const Dump& dump : Dumps()) command += " " + FontPeer::Quote(dump.path);
+    std::string command =
+        FontPeer::Python() + FontPeer::Quote(std::string(KTVR_SOURCE_DIR) + "/tools/text/load_ttx.py") + " 5";
+    for (const Dump& dump : Dumps())
+        command += " " + FontPeer::Quote(dump.path);
     int code = 0;
     std::istringstream lines(FontPeer::Run(command, code));
     std::map<std::string, std::vector<double>> baseline;
     std::string path;
-    for (double seconds = 0; lines >> path >> seconds;) baseline[path].push_back(seconds);
+    for (double seconds = 0; lines >> path >> seconds;)
+        baseline[path].push_back(seconds);
     if (code != 0) std::cerr << "fontTools failed: " << command << "\n";
 
     for (const Dump& dump : Dumps()) {
         double ours = reporter.medians["BuildTable/" + dump.name];
         double theirs = Median(baseline[dump.path]);
-        std::cout << dump.name << " dump (" << dump.asset->text().size() / 1000 << " kB): KerningTable median "
-                  << ours * 1e3 << " ms, fontTools importXML median " << theirs * 1e3 << " ms, fontTools / ours = "
-                  << (ours > 0 ? theirs / ours : 0) << (dump.name == "kern" ? " (target >= 20)" : "") << "\n";
+        std::cout << dump.name << " dump (" << dump.asset->text().size() / 1000
+                  << " kB): KerningTable median " << ours * 1e3 << " ms, fontTools importXML median "
+                  << theirs * 1e3 << " ms, fontTools / ours = " << (ours > 0 ? theirs / ours : 0)
+                  << (dump.name == "kern" ? " (target >= 20)" : "") << "\n";
     }
     std::filesystem::remove_all(folder);
     benchmark::Shutdown();

@@ -133,31 +133,38 @@ std::vector<KernedText::TagMatch> KernedText::FindTags(std::u16string_view conte
 bool KernedText::IsSizeStartMatch(std::u16string_view match) {
     if (match.size() < 8 || match.substr(0, kSizeStart.size()) != kSizeStart) return false;
     std::u16string_view value = match.substr(kSizeStart.size(), match.size() - kSizeStart.size() - 1);
-    if (!std::all_of(value.begin(), value.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) return false;
+    if (!std::all_of(value.begin(), value.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+        return false;
     return value != u"0";
 }
 
-bool KernedText::IsSizeEndMatch(std::u16string_view match) { return match == kSizeEnd; }
+bool KernedText::IsSizeEndMatch(std::u16string_view match) {
+    return match == kSizeEnd;
+}
 
 int KernedText::StringToInt(std::u16string_view s) {
     if (s.size() > 6) return 999999;
     int value = 0;
-    for (char16_t c : s) value = value * 10 + (c - u'0');
+    for (char16_t c : s)
+        value = value * 10 + (c - u'0');
     return value;
 }
 
 template <class Glyph>
-void KernedText::WalkLine(std::size_t idx, std::u16string_view content, const std::vector<TagMatch>& matchCollection,
-                          bool isRichText, WalkState& state, Glyph&& glyph) const {
+void KernedText::WalkLine(std::size_t idx, std::u16string_view content,
+                          const std::vector<TagMatch>& matchCollection, bool isRichText, WalkState& state,
+                          Glyph&& glyph) const {
     std::size_t end = std::min(content.find(u'\n', idx), content.size());
     std::uint32_t prev = static_cast<std::uint32_t>(-1); // no previous character; never mapped
     float prevSize = 0;
     for (std::size_t i = idx; i < end;) {
-        while (isRichText && state.match < matchCollection.size() && matchCollection[state.match].index == i) {
+        while (isRichText && state.match < matchCollection.size() &&
+               matchCollection[state.match].index == i) {
             const TagMatch& match = matchCollection[state.match];
             std::u16string_view tag = content.substr(match.index, match.length);
             if (IsSizeStartMatch(tag))
-                state.sizes.push_back(StringToInt(tag.substr(kSizeStart.size(), tag.size() - kSizeStart.size() - 1)));
+                state.sizes.push_back(
+                    StringToInt(tag.substr(kSizeStart.size(), tag.size() - kSizeStart.size() - 1)));
             else if (IsSizeEndMatch(tag) && !state.sizes.empty())
                 state.sizes.pop_back();
             i += match.length;
@@ -175,7 +182,8 @@ void KernedText::WalkLine(std::size_t idx, std::u16string_view content, const st
 }
 
 float KernedText::CalculateLineOffset(std::size_t idx, std::u16string_view content,
-                                      const std::vector<TagMatch>& matchCollection, bool isRichText, WalkState Q) const {
+                                      const std::vector<TagMatch>& matchCollection, bool isRichText,
+                                      WalkState Q) const {
     if (idx >= content.size()) return 0;
     float offset = 0;
     WalkLine(idx, content, matchCollection, isRichText, Q,
@@ -183,16 +191,19 @@ float KernedText::CalculateLineOffset(std::size_t idx, std::u16string_view conte
     return offset;
 }
 
-void KernedText::MoveGlyph(std::vector<Engine::UIVertex>& vertices, std::size_t idx, const Engine::Vector3& offset) {
+void KernedText::MoveGlyph(std::vector<Engine::UIVertex>& vertices, std::size_t idx,
+                           const Engine::Vector3& offset) {
     if (vertices.size() < 6 * idx + 6) return;
-    for (std::size_t v = 6 * idx; v < 6 * idx + 6; ++v) vertices[v].position = vertices[v].position + offset;
+    for (std::size_t v = 6 * idx; v < 6 * idx + 6; ++v)
+        vertices[v].position = vertices[v].position + offset;
 }
 
 void KernedText::Kern(std::vector<Engine::UIVertex>& vertices) {
     if (!IsActive() || !m_UseKerning || !m_PairAsset) return;
     const Engine::Ref<Engine::TextAsset>& file = m_PairAsset->XMLFile;
     if (!kerningTable || !file || kerningTable->name() != file->name()) {
-        kerningTable = kerningManager().GetKerningTable(file, m_PairAsset->platform, m_PairAsset->compression);
+        kerningTable =
+            kerningManager().GetKerningTable(file, m_PairAsset->platform, m_PairAsset->compression);
         if (!kerningTable) return;
     }
     std::u16string content = Engine::Text::ToUtf16(text());
@@ -208,11 +219,12 @@ void KernedText::Kern(std::vector<Engine::UIVertex>& vertices) {
         float shift = f != 0 ? f * s * CalculateLineOffset(line, content, matches, isRichText, state) : 0;
         if (end > line) {
             float sum = 0;
-            WalkLine(line, content, matches, isRichText, state, [&](std::size_t i, float first, float second) {
-                sum += s * first;
-                MoveGlyph(vertices, i, Engine::Vector3(sum - shift, 0, 0));
-                sum += s * second;
-            });
+            WalkLine(line, content, matches, isRichText, state,
+                     [&](std::size_t i, float first, float second) {
+                         sum += s * first;
+                         MoveGlyph(vertices, i, Engine::Vector3(sum - shift, 0, 0));
+                         sum += s * second;
+                     });
         }
         if (end >= content.size()) break;
         line = end + 1;

@@ -58,7 +58,8 @@ public:
     // finds them (a tag's value does not cross a line feed).
     static std::vector<TagMatch> FindTags(std::u16string_view content);
 
-    ENGINE_DERIVED_FIELDS(KernedText, Engine::PlainText, m_PairAsset, m_UseKerning, m_UsingRichText, m_KerningScale)
+    ENGINE_DERIVED_FIELDS(KernedText, Engine::PlainText, m_PairAsset, m_UseKerning, m_UsingRichText,
+                          m_KerningScale)
 
 protected:
     void UpdateGeometry() override;
@@ -72,14 +73,16 @@ private:
     };
 
     // The kerning the line starting at idx gains, in the table's scaled units times glyph sizes.
-    float CalculateLineOffset(std::size_t idx, std::u16string_view content, const std::vector<TagMatch>& matchCollection,
-                              bool isRichText, WalkState Q) const;
+    float CalculateLineOffset(std::size_t idx, std::u16string_view content,
+                              const std::vector<TagMatch>& matchCollection, bool isRichText,
+                              WalkState Q) const;
     // Walks the line starting at idx: applies the tags it passes to `state` and calls
     // glyph(index, first advance, second advance) per character, both in scaled units times size.
     template <class Glyph>
     void WalkLine(std::size_t idx, std::u16string_view content, const std::vector<TagMatch>& matchCollection,
                   bool isRichText, WalkState& state, Glyph&& glyph) const;
-    static void MoveGlyph(std::vector<Engine::UIVertex>& vertices, std::size_t idx, const Engine::Vector3& offset);
+    static void MoveGlyph(std::vector<Engine::UIVertex>& vertices, std::size_t idx,
+                          const Engine::Vector3& offset);
     static bool IsSizeStartMatch(std::u16string_view match);
     static bool IsSizeEndMatch(std::u16string_view match);
     // Decimal digits; more than six read as 999999, as the text generator reads sizes.

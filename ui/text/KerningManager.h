@@ -14,12 +14,12 @@ namespace ZEV::Common {
 class KerningManager {
 public:
     // None, with the warning "XML File empty !", when there is no asset.
-    std::shared_ptr<KerningTable> GetKerningTable(const Engine::Ref<Engine::TextAsset>& XMLFile, Platform platform,
-                                                  Compression compression);
+    std::shared_ptr<KerningTable> GetKerningTable(const Engine::Ref<Engine::TextAsset>& XMLFile,
+                                                  Platform platform, Compression compression);
 
 private:
-    std::shared_ptr<KerningTable> AddKerningTable(const Engine::Ref<Engine::TextAsset>& XMLFile, Platform platform,
-                                                  Compression compression);
+    std::shared_ptr<KerningTable> AddKerningTable(const Engine::Ref<Engine::TextAsset>& XMLFile,
+                                                  Platform platform, Compression compression);
 
     std::unordered_map<std::string, std::shared_ptr<KerningTable>> nameToKerningTable;
 };

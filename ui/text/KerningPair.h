@@ -15,7 +15,8 @@ struct KerningPair {
 
     // left x 31 + right + 961, wrapping in 32 bits.
     std::int32_t GetHashCode() const {
-        auto hash = static_cast<std::uint32_t>(leftGlyph) * 31u + static_cast<std::uint32_t>(rightGlyph) + 961u;
+        auto hash =
+            static_cast<std::uint32_t>(leftGlyph) * 31u + static_cast<std::uint32_t>(rightGlyph) + 961u;
         return static_cast<std::int32_t>(hash);
     }
 
@@ -24,8 +25,7 @@ struct KerningPair {
 
 } // namespace ZEV::Common
 
-template <>
-struct std::hash<ZEV::Common::KerningPair> {
+template <> struct std::hash<ZEV::Common::KerningPair> {
     std::size_t operator()(const ZEV::Common::KerningPair& pair) const noexcept {
         return static_cast<std::size_t>(static_cast<std::uint32_t>(pair.GetHashCode()));
     }

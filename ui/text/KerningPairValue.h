@@ -13,7 +13,8 @@ struct KerningPairValue {
     static float scale;
 
     KerningPairValue() = default;
-    KerningPairValue(std::int32_t xAdvance1, std::int32_t xAdvance2) : xAdvance1(xAdvance1), xAdvance2(xAdvance2) {}
+    KerningPairValue(std::int32_t xAdvance1, std::int32_t xAdvance2)
+        : xAdvance1(xAdvance1), xAdvance2(xAdvance2) {}
 
     float XAdvance1() const { return scale * static_cast<float>(xAdvance1); }
     float XAdvance2() const { return scale * static_cast<float>(xAdvance2); }

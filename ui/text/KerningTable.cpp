@@ -15,7 +15,10 @@ std::optional<std::uint32_t> ParseHex(std::string_view text) {
     if (text.empty() || text.size() > 8) return std::nullopt;
     std::uint32_t value = 0;
     for (char c : text) {
-        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
         if (digit < 0) return std::nullopt;
         value = value * 16 + static_cast<std::uint32_t>(digit);
     }
@@ -33,7 +36,8 @@ void RemoveFirst(std::vector<std::int32_t>& list, std::int32_t value) {
 
 } // namespace
 
-KerningTable::KerningTable(const Engine::Ref<Engine::TextAsset>& file, Platform platform, Compression compression) {
+KerningTable::KerningTable(const Engine::Ref<Engine::TextAsset>& file, Platform platform,
+                           Compression compression) {
     GenerateKerningFromFile(file, platform, compression);
 }
 
@@ -80,10 +84,12 @@ void KerningTable::ResetVariables() {
 bool KerningTable::ParseFile(pugi::xml_document& document, const Engine::TextAsset& file) {
     const std::string& text = file.text();
     // No DTD is read and only the predefined entities expand.
-    pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    pugi::xml_parse_result result =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
-        Engine::Debug::LogWarning("Error: XML file " + name_ + " is not well-formed: " + result.description() +
-                                  " at offset " + std::to_string(result.offset) + " !");
+        Engine::Debug::LogWarning("Error: XML file " + name_ +
+                                  " is not well-formed: " + result.description() + " at offset " +
+                                  std::to_string(result.offset) + " !");
         return false;
     }
     ttf_ = document.child("ttFont");
@@ -169,8 +175,9 @@ std::int32_t KerningTable::IndexOf(std::string_view glyphName) const {
 bool KerningTable::ClassFits(std::int64_t classNumber) const {
     if (classNumber < 0) return false;
     if (classNumber >= glyphCount_) {
-        Engine::Debug::LogWarning("Corrupt kerning data in " + name_ + ": class " + std::to_string(classNumber) +
-                                  " not below the glyph count " + std::to_string(glyphCount_) + " skipped !");
+        Engine::Debug::LogWarning("Corrupt kerning data in " + name_ + ": class " +
+                                  std::to_string(classNumber) + " not below the glyph count " +
+                                  std::to_string(glyphCount_) + " skipped !");
         return false;
     }
     return true;
@@ -203,14 +210,16 @@ void KerningTable::HandleFormat1(const pugi::xml_node& pairPos) {
     int vf1 = pairPos.child("ValueFormat1").attribute("value").as_int(0);
     int vf2 = pairPos.child("ValueFormat2").attribute("value").as_int(0);
     for (const pugi::xml_node& glyph : pairPos.child("Coverage").children())
-        if (glyph.type() == pugi::node_element) leftGlyphsList_.push_back(IndexOf(glyph.attribute("value").value()));
+        if (glyph.type() == pugi::node_element)
+            leftGlyphsList_.push_back(IndexOf(glyph.attribute("value").value()));
     for (const pugi::xml_node& pairSet : pairPos.children("PairSet")) {
         long long set = pairSet.attribute("index").as_llong(-1);
         if (set < 0 || set >= static_cast<long long>(leftGlyphsList_.size())) continue;
         std::int32_t left = leftGlyphsList_[static_cast<std::size_t>(set)];
         for (const pugi::xml_node& record : pairSet.children("PairValueRecord")) {
             std::int32_t right = IndexOf(record.child("SecondGlyph").attribute("value").value());
-            KerningPairValue value(vf1 != 0 ? XAdvance(record, "Value1") : 0, vf2 != 0 ? XAdvance(record, "Value2") : 0);
+            KerningPairValue value(vf1 != 0 ? XAdvance(record, "Value1") : 0,
+                                   vf2 != 0 ? XAdvance(record, "Value2") : 0);
             AddKerningPair(left, right, value);
         }
     }
@@ -225,7 +234,8 @@ std::int32_t KerningTable::GetSizeOf(const pugi::xml_node& classDefs) const {
     return static_cast<std::int32_t>(largest + 1);
 }
 
-void KerningTable::AssignGlyphsToClass(const pugi::xml_node& classDefs, std::vector<std::vector<std::int32_t>>& classes) {
+void KerningTable::AssignGlyphsToClass(const pugi::xml_node& classDefs,
+                                       std::vector<std::vector<std::int32_t>>& classes) {
     for (const pugi::xml_node& classDef : classDefs.children("ClassDef")) {
         std::int32_t glyph = IndexOf(classDef.attribute("glyph").value());
         if (glyph == unknownIndex) continue;
@@ -259,17 +269,20 @@ void KerningTable::HandleFormat2(const pugi::xml_node& pairPos) {
         for (const pugi::xml_node& class2 : class1.children("Class2Record")) {
             long long c2 = class2.attribute("index").as_llong(-1);
             if (c2 < 0 || c2 >= static_cast<long long>(tmp_.size())) continue;
-            KerningPairValue value(vf1 != 0 ? XAdvance(class2, "Value1") : 0, vf2 != 0 ? XAdvance(class2, "Value2") : 0);
-            StoreClassPairs(classDef_[static_cast<std::size_t>(c1)], tmp_[static_cast<std::size_t>(c2)], value);
+            KerningPairValue value(vf1 != 0 ? XAdvance(class2, "Value1") : 0,
+                                   vf2 != 0 ? XAdvance(class2, "Value2") : 0);
+            StoreClassPairs(classDef_[static_cast<std::size_t>(c1)], tmp_[static_cast<std::size_t>(c2)],
+                            value);
         }
     }
 }
 
-void KerningTable::StoreClassPairs(const std::vector<std::int32_t>& lefts, const std::vector<std::int32_t>& rights,
-                                   const KerningPairValue& value) {
+void KerningTable::StoreClassPairs(const std::vector<std::int32_t>& lefts,
+                                   const std::vector<std::int32_t>& rights, const KerningPairValue& value) {
     if (value.xAdvance1 == 0 && value.xAdvance2 == 0) return;
     for (std::int32_t left : lefts)
-        for (std::int32_t right : rights) AddKerningPair(left, right, value);
+        for (std::int32_t right : rights)
+            AddKerningPair(left, right, value);
 }
 
 void KerningTable::GenerateKerningTable(Reader& reader) {
@@ -295,7 +308,8 @@ void KerningTable::GenerateKerningTable(Reader& reader) {
 void KerningTable::HandleFormat1(Reader& reader) {
     leftGlyphsList_.clear();
     std::int32_t covered = reader.ReadCount();
-    for (std::int32_t i = 0; i < covered; ++i) leftGlyphsList_.push_back(IndexOf(reader.ReadString()));
+    for (std::int32_t i = 0; i < covered; ++i)
+        leftGlyphsList_.push_back(IndexOf(reader.ReadString()));
     std::int32_t vf1 = reader.ReadInt();
     std::int32_t vf2 = reader.ReadInt();
     std::int32_t pairSets = reader.ReadCount();
@@ -336,7 +350,8 @@ void KerningTable::HandleFormat2(Reader& reader) {
         for (std::int32_t c2 = 0; c2 < classes2; ++c2) {
             std::int32_t x1 = vf1 != 0 ? reader.ReadInt() : 0;
             std::int32_t x2 = vf2 != 0 ? reader.ReadInt() : 0;
-            if (c1 < static_cast<std::int32_t>(classDef_.size()) && c2 < static_cast<std::int32_t>(tmp_.size()))
+            if (c1 < static_cast<std::int32_t>(classDef_.size()) &&
+                c2 < static_cast<std::int32_t>(tmp_.size()))
                 StoreClassPairs(classDef_[static_cast<std::size_t>(c1)], tmp_[static_cast<std::size_t>(c2)],
                                 KerningPairValue(x1, x2));
         }
@@ -352,7 +367,9 @@ void KerningTable::AddKerningPair(std::int32_t left, std::int32_t right, const K
     if (storeMode_ == StoreMode::Array || (left < maxGlyphCount && right < maxGlyphCount)) {
         if (l >= kerningTable_.size()) return;
         std::vector<KerningPairValue>& row = kerningTable_[l];
-        if (row.empty()) row.resize(storeMode_ == StoreMode::Array ? static_cast<std::size_t>(glyphCount_) : maxGlyphCount);
+        if (row.empty())
+            row.resize(storeMode_ == StoreMode::Array ? static_cast<std::size_t>(glyphCount_)
+                                                      : maxGlyphCount);
         row[r] = value;
         ++count_;
         return;

@@ -59,7 +59,8 @@ public:
     const std::optional<std::unordered_set<KerningPair>>& kerningPairSet() const { return kerningPairSet_; }
 
 private:
-    void GenerateKerningFromFile(const Engine::Ref<Engine::TextAsset>& file, Platform platform, Compression compression);
+    void GenerateKerningFromFile(const Engine::Ref<Engine::TextAsset>& file, Platform platform,
+                                 Compression compression);
     void ResetVariables();
     bool ParseFile(pugi::xml_document& document, const Engine::TextAsset& file);
     bool MapKeys(Platform platform);
@@ -72,7 +73,8 @@ private:
     void HandleFormat1(Reader& reader);
     void HandleFormat2(Reader& reader);
     std::int32_t GetSizeOf(const pugi::xml_node& classDefs) const;
-    void AssignGlyphsToClass(const pugi::xml_node& classDefs, std::vector<std::vector<std::int32_t>>& classes);
+    void AssignGlyphsToClass(const pugi::xml_node& classDefs,
+                             std::vector<std::vector<std::int32_t>>& classes);
     // Reads a class array of the token form into `classes`.
     void ReadClasses(Reader& reader, std::vector<std::vector<std::int32_t>>& classes);
     void StoreClassPairs(const std::vector<std::int32_t>& lefts, const std::vector<std::int32_t>& rights,

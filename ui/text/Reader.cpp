@@ -6,7 +6,9 @@ namespace ZEV::Common {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 } // namespace
 
@@ -20,14 +22,17 @@ Reader::Reader(std::string_view text) : text(text) {
             ++tokensLeft_;
         }
     }
-    while (idx < text.size() && IsSpace(text[idx])) ++idx;
+    while (idx < text.size() && IsSpace(text[idx]))
+        ++idx;
 }
 
 std::string_view Reader::NextToken() {
     std::size_t start = idx;
-    while (idx < text.size() && !IsSpace(text[idx])) ++idx;
+    while (idx < text.size() && !IsSpace(text[idx]))
+        ++idx;
     std::string_view token = text.substr(start, idx - start);
-    while (idx < text.size() && IsSpace(text[idx])) ++idx;
+    while (idx < text.size() && IsSpace(text[idx]))
+        ++idx;
     if (!token.empty()) --tokensLeft_;
     return token;
 }
@@ -52,10 +57,13 @@ std::int32_t Reader::ReadInt() {
 std::int32_t Reader::ReadCount() {
     std::int32_t count = ReadInt();
     if (count < 0 || static_cast<std::size_t>(count) > tokensLeft_)
-        throw CorruptData("count " + std::to_string(count) + " with " + std::to_string(tokensLeft_) + " tokens left");
+        throw CorruptData("count " + std::to_string(count) + " with " + std::to_string(tokensLeft_) +
+                          " tokens left");
     return count;
 }
 
-std::string_view Reader::ReadString() { return NextToken(); }
+std::string_view Reader::ReadString() {
+    return NextToken();
+}
 
 } // namespace ZEV::Common

@@ -12,11 +12,14 @@ namespace FontPeer {
 
 std::string Quote(const std::string& argument) {
     std::string quoted = "'";
-    for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : argument)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
 
-std::string Python() { return "PATH=$(getconf PATH) python3 "; }
+std::string Python() {
+    return "PATH=$(getconf PATH) python3 ";
+}
 
 std::string Run(const std::string& command, int& exitCode) {
     std::string output;
@@ -24,7 +27,8 @@ std::string Run(const std::string& command, int& exitCode) {
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
         std::size_t read = 0;
-        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
+        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            output.append(buffer, read);
         int status = pclose(pipe);
         exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -76,7 +80,8 @@ bool MakeOnce(const std::string& path, const std::string& make) {
 }
 
 std::string DumpCommand(const std::string& font, bool withKern) {
-    return Python() + "-m fontTools.ttx -q -t cmap -t GPOS " + (withKern ? "-t kern " : "") + "-o {out} " + Quote(font);
+    return Python() + "-m fontTools.ttx -q -t cmap -t GPOS " + (withKern ? "-t kern " : "") + "-o {out} " +
+           Quote(font);
 }
 
 } // namespace FontPeer

@@ -50,8 +50,7 @@ protected:
         asset->XMLFile = Asset("kerned-text-pairs", description.Xml());
     }
 
-    template <class T>
-    Ref<T> Make(const std::string& text, TextAnchor alignment) {
+    template <class T> Ref<T> Make(const std::string& text, TextAnchor alignment) {
         auto label = Engine::SceneObject::CreateUI("text", canvas->transform())->AddComponent<T>();
         label->rectTransform()->SetSizeDelta({200, 100});
         label->SetFont(font);
@@ -76,7 +75,8 @@ protected:
         for (std::size_t i = 0; i + 6 <= k.size() && i + 6 <= p.size(); i += 6) {
             shifts.push_back(k[i].x - p[i].x);
             for (std::size_t v = i; v < i + 6; ++v) {
-                EXPECT_NEAR(k[v].x - p[v].x, shifts.back(), 1e-4 + 1e-6 * std::abs(p[v].x)) << text << " vertex " << v;
+                EXPECT_NEAR(k[v].x - p[v].x, shifts.back(), 1e-4 + 1e-6 * std::abs(p[v].x))
+                    << text << " vertex " << v;
                 EXPECT_EQ(k[v].y, p[v].y);
             }
         }
@@ -86,11 +86,13 @@ protected:
     // The glyph shifts of a text, zero for every code unit not listed.
     static std::vector<float> Expected(const std::string& text, std::vector<std::pair<int, float>> moved) {
         std::vector<float> expected(static_cast<std::size_t>(Engine::Text::Length(text)), 0.f);
-        for (const auto& [index, shift] : moved) expected[static_cast<std::size_t>(index)] = shift;
+        for (const auto& [index, shift] : moved)
+            expected[static_cast<std::size_t>(index)] = shift;
         return expected;
     }
 
-    static void ExpectShifts(const std::vector<float>& actual, const std::vector<float>& expected, const std::string& what) {
+    static void ExpectShifts(const std::vector<float>& actual, const std::vector<float>& expected,
+                             const std::string& what) {
         ASSERT_EQ(actual.size(), expected.size()) << what;
         for (std::size_t i = 0; i < actual.size(); ++i)
             EXPECT_NEAR(actual[i], expected[i], 1e-4 + 1e-6 * std::abs(expected[i])) << what << " at " << i;
@@ -121,7 +123,8 @@ TEST_F(KernedTextTest, GlyphsMoveByTheKerningBeforeThemAndLinesKeepTheirAlignmen
         {"\n", TextAnchor::MiddleCenter, {}},
         {"", TextAnchor::MiddleCenter, {}},
     };
-    for (const Case& c : cases) ExpectShifts(Shifts(c.text, c.alignment), Expected(c.text, c.moved), c.text);
+    for (const Case& c : cases)
+        ExpectShifts(Shifts(c.text, c.alignment), Expected(c.text, c.moved), c.text);
 }
 
 TEST_F(KernedTextTest, SizeTagsAreSkippedAndScaleTheKerningOfTheirGlyphs) {
@@ -132,8 +135,8 @@ TEST_F(KernedTextTest, SizeTagsAreSkippedAndScaleTheKerningOfTheirGlyphs) {
     const Case cases[] = {
         // o: the first advance at min(20, 40); the last T: the second advance at 40 brings it back.
         {"T<size=40>o</size>T", {{10, -1.024f}, {18, 0}}},
-        {"A<size=0>V", {{9, -2.048f}}},  // a single 0 is no size
-        {"A<size=00>V", {{10, 0}}},      // two zeros open size 0
+        {"A<size=0>V", {{9, -2.048f}}}, // a single 0 is no size
+        {"A<size=00>V", {{10, 0}}},     // two zeros open size 0
         // The innermost size is in effect; the last A keeps what the line gathered.
         {"<size=40>A<size=30>V</size>A</size>", {{19, -3.072f}, {27, -3.072f}}},
         {"A<b>V</b>", {{4, -2.048f}}},
@@ -141,7 +144,8 @@ TEST_F(KernedTextTest, SizeTagsAreSkippedAndScaleTheKerningOfTheirGlyphs) {
         {"A<color=#ff0000>V</color>", {{16, -2.048f}}},
         {"A<u>V", {}}, // not a supported tag: a character between the pair
     };
-    for (const Case& c : cases) ExpectShifts(Shifts(c.text), Expected(c.text, c.moved), c.text);
+    for (const Case& c : cases)
+        ExpectShifts(Shifts(c.text), Expected(c.text, c.moved), c.text);
 }
 
 TEST_F(KernedTextTest, WithoutKerningOrTableTheStreamIsTheGenerators) {
@@ -175,8 +179,10 @@ TEST_F(KernedTextTest, KernMovesOnlyTheGlyphsItsStreamHolds) {
     std::vector<Engine::UIVertex> stream(12);
     kerned->Kern(stream);
     ASSERT_EQ(stream.size(), 12u);
-    for (int v = 0; v < 6; ++v) EXPECT_EQ(stream[static_cast<std::size_t>(v)].position.x, 0);
-    for (int v = 6; v < 12; ++v) EXPECT_NEAR(stream[static_cast<std::size_t>(v)].position.x, -2.048f, 1e-5);
+    for (int v = 0; v < 6; ++v)
+        EXPECT_EQ(stream[static_cast<std::size_t>(v)].position.x, 0);
+    for (int v = 6; v < 12; ++v)
+        EXPECT_NEAR(stream[static_cast<std::size_t>(v)].position.x, -2.048f, 1e-5);
 }
 
 TEST_F(KernedTextTest, KerningComesBeforeTheObjectsMeshModifiers) {

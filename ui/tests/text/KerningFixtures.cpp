@@ -21,9 +21,11 @@ std::string ValueXml(const char* name, int vf, int x) {
     return vf != 0 ? std::string("<") + name + " XAdvance=\"" + std::to_string(x) + "\"/>" : std::string();
 }
 
-void ClassArray(std::ostringstream& out, const std::vector<std::string>& coverage, const std::map<std::string, int>& defs) {
+void ClassArray(std::ostringstream& out, const std::vector<std::string>& coverage,
+                const std::map<std::string, int>& defs) {
     int size = 1;
-    for (const auto& [glyph, c] : defs) size = std::max(size, c + 1);
+    for (const auto& [glyph, c] : defs)
+        size = std::max(size, c + 1);
     std::vector<std::vector<std::string>> classes(static_cast<std::size_t>(size));
     classes[0] = coverage;
     std::set<std::string> covered(coverage.begin(), coverage.end());
@@ -34,7 +36,8 @@ void ClassArray(std::ostringstream& out, const std::vector<std::string>& coverag
     out << size;
     for (const auto& glyphs : classes) {
         out << ' ' << glyphs.size();
-        for (const auto& g : glyphs) out << ' ' << g;
+        for (const auto& g : glyphs)
+            out << ' ' << g;
     }
 }
 
@@ -42,33 +45,41 @@ void ClassArray(std::ostringstream& out, const std::vector<std::string>& coverag
 
 std::string FontDescription::Xml() const {
     std::ostringstream out;
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ttFont sfntVersion=\"\\x00\\x01\\x00\\x00\">\n<cmap>\n"
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ttFont "
+           "sfntVersion=\"\\x00\\x01\\x00\\x00\">\n<cmap>\n"
            "<tableVersion version=\"0\"/>\n";
     for (const auto& map : maps) {
         out << "<cmap_format_4 platformID=\"" << map.platform << "\" platEncID=\"1\" language=\"0\">\n";
-        for (const auto& [code, name] : map.entries) out << "<map code=\"" << Hex(code) << "\" name=\"" << name << "\"/>\n";
+        for (const auto& [code, name] : map.entries)
+            out << "<map code=\"" << Hex(code) << "\" name=\"" << name << "\"/>\n";
         out << "</cmap_format_4>\n";
     }
     out << "</cmap>\n";
     if (!legacyPairs.empty()) {
-        out << "<kern>\n<version value=\"0\"/>\n<kernsubtable coverage=\"1\" format=\"0\" tupleIndex=\"0\">\n";
-        for (const auto& [l, r] : legacyPairs) out << "<pair l=\"" << l << "\" r=\"" << r << "\" v=\"-50\"/>\n";
+        out << "<kern>\n<version value=\"0\"/>\n<kernsubtable coverage=\"1\" format=\"0\" "
+               "tupleIndex=\"0\">\n";
+        for (const auto& [l, r] : legacyPairs)
+            out << "<pair l=\"" << l << "\" r=\"" << r << "\" v=\"-50\"/>\n";
         out << "</kernsubtable>\n</kern>\n";
     }
     out << "<GPOS>\n<Version value=\"0x00010000\"/>\n<LookupList>\n";
     int lookup = 0;
     for (const auto& subtable : subtables) {
-        out << "<Lookup index=\"" << lookup++ << "\">\n<LookupType value=\"2\"/>\n<LookupFlag value=\"0\"/>\n";
+        out << "<Lookup index=\"" << lookup++
+            << "\">\n<LookupType value=\"2\"/>\n<LookupFlag value=\"0\"/>\n";
         if (const auto* f1 = std::get_if<Format1>(&subtable)) {
             out << "<PairPos index=\"0\" Format=\"1\">\n<Coverage>\n";
-            for (const auto& g : f1->coverage) out << "<Glyph value=\"" << g << "\"/>\n";
-            out << "</Coverage>\n<ValueFormat1 value=\"" << f1->vf1 << "\"/>\n<ValueFormat2 value=\"" << f1->vf2 << "\"/>\n"
+            for (const auto& g : f1->coverage)
+                out << "<Glyph value=\"" << g << "\"/>\n";
+            out << "</Coverage>\n<ValueFormat1 value=\"" << f1->vf1 << "\"/>\n<ValueFormat2 value=\""
+                << f1->vf2 << "\"/>\n"
                 << "<!-- PairSetCount=" << f1->pairSets.size() << " -->\n";
             for (std::size_t p = 0; p < f1->pairSets.size(); ++p) {
                 out << "<PairSet index=\"" << p << "\">\n";
                 for (std::size_t r = 0; r < f1->pairSets[p].size(); ++r) {
                     const Record& record = f1->pairSets[p][r];
-                    out << "<PairValueRecord index=\"" << r << "\">\n<SecondGlyph value=\"" << record.second << "\"/>\n"
+                    out << "<PairValueRecord index=\"" << r << "\">\n<SecondGlyph value=\"" << record.second
+                        << "\"/>\n"
                         << ValueXml("Value1", f1->vf1, record.x1) << ValueXml("Value2", f1->vf2, record.x2)
                         << "\n</PairValueRecord>\n";
                 }
@@ -77,17 +88,22 @@ std::string FontDescription::Xml() const {
             out << "</PairPos>\n";
         } else if (const auto* f2 = std::get_if<Format2>(&subtable)) {
             out << "<PairPos index=\"0\" Format=\"2\">\n<Coverage>\n";
-            for (const auto& g : f2->coverage) out << "<Glyph value=\"" << g << "\"/>\n";
-            out << "</Coverage>\n<ValueFormat1 value=\"" << f2->vf1 << "\"/>\n<ValueFormat2 value=\"" << f2->vf2 << "\"/>\n";
+            for (const auto& g : f2->coverage)
+                out << "<Glyph value=\"" << g << "\"/>\n";
+            out << "</Coverage>\n<ValueFormat1 value=\"" << f2->vf1 << "\"/>\n<ValueFormat2 value=\""
+                << f2->vf2 << "\"/>\n";
             out << "<ClassDef1>\n";
-            for (const auto& [g, c] : f2->classDef1) out << "<ClassDef glyph=\"" << g << "\" class=\"" << c << "\"/>\n";
+            for (const auto& [g, c] : f2->classDef1)
+                out << "<ClassDef glyph=\"" << g << "\" class=\"" << c << "\"/>\n";
             out << "</ClassDef1>\n<ClassDef2>\n";
-            for (const auto& [g, c] : f2->classDef2) out << "<ClassDef glyph=\"" << g << "\" class=\"" << c << "\"/>\n";
+            for (const auto& [g, c] : f2->classDef2)
+                out << "<ClassDef glyph=\"" << g << "\" class=\"" << c << "\"/>\n";
             out << "</ClassDef2>\n";
             for (std::size_t c1 = 0; c1 < f2->records.size(); ++c1) {
                 out << "<Class1Record index=\"" << c1 << "\">\n";
                 for (std::size_t c2 = 0; c2 < f2->records[c1].size(); ++c2)
-                    out << "<Class2Record index=\"" << c2 << "\">" << ValueXml("Value1", f2->vf1, f2->records[c1][c2].first)
+                    out << "<Class2Record index=\"" << c2 << "\">"
+                        << ValueXml("Value1", f2->vf1, f2->records[c1][c2].first)
                         << ValueXml("Value2", f2->vf2, f2->records[c1][c2].second) << "</Class2Record>\n";
                 out << "</Class1Record>\n";
             }
@@ -105,7 +121,8 @@ std::string FontDescription::Tokens() const {
     std::ostringstream out;
     std::vector<int> platforms;
     for (const auto& map : maps)
-        if (std::find(platforms.begin(), platforms.end(), map.platform) == platforms.end()) platforms.push_back(map.platform);
+        if (std::find(platforms.begin(), platforms.end(), map.platform) == platforms.end())
+            platforms.push_back(map.platform);
     out << platforms.size();
     for (int platform : platforms) {
         std::vector<std::pair<std::uint32_t, std::string>> merged;
@@ -115,16 +132,19 @@ std::string FontDescription::Tokens() const {
                 for (const auto& entry : map.entries)
                     if (seen.insert(entry.first).second) merged.push_back(entry);
         out << '\n' << platform << ' ' << merged.size();
-        for (const auto& [code, name] : merged) out << ' ' << code << ' ' << name;
+        for (const auto& [code, name] : merged)
+            out << ' ' << code << ' ' << name;
     }
     out << '\n' << legacyPairs.size();
-    for (const auto& [l, r] : legacyPairs) out << ' ' << l << ' ' << r;
+    for (const auto& [l, r] : legacyPairs)
+        out << ' ' << l << ' ' << r;
     out << '\n' << subtables.size();
     for (const auto& subtable : subtables) {
         out << '\n';
         if (const auto* f1 = std::get_if<Format1>(&subtable)) {
             out << "1 " << f1->coverage.size();
-            for (const auto& g : f1->coverage) out << ' ' << g;
+            for (const auto& g : f1->coverage)
+                out << ' ' << g;
             out << ' ' << f1->vf1 << ' ' << f1->vf2 << ' ' << f1->pairSets.size();
             for (const auto& set : f1->pairSets) {
                 out << ' ' << set.size();
@@ -157,7 +177,8 @@ std::string FontDescription::Tokens() const {
 
 CharacterMap Glyphs(int count, int platform) {
     CharacterMap map{platform, {}};
-    for (int i = 0; i < count; ++i) map.entries.emplace_back(Code(i), "g" + std::to_string(i));
+    for (int i = 0; i < count; ++i)
+        map.entries.emplace_back(Code(i), "g" + std::to_string(i));
     return map;
 }
 
@@ -174,7 +195,8 @@ std::shared_ptr<KerningTable> Build(const FontDescription& font, Compression com
 
 std::string Difference(const KerningTable& a, const KerningTable& b) {
     if (a.glyphCount() != b.glyphCount()) return "glyphCount";
-    if (a.Count() != b.Count()) return "Count " + std::to_string(a.Count()) + " / " + std::to_string(b.Count());
+    if (a.Count() != b.Count())
+        return "Count " + std::to_string(a.Count()) + " / " + std::to_string(b.Count());
     if (a.storeMode() != b.storeMode()) return "storeMode";
     if (a.keyMap() != b.keyMap()) return "keyMap";
     if (a.codeToIdx() != b.codeToIdx()) return "codeToIdx";

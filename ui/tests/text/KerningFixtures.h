@@ -60,13 +60,16 @@ struct FontDescription {
 // A map of `count` glyphs "g0", "g1" ... with codes 0x100 + i.
 CharacterMap Glyphs(int count, int platform = 3);
 // The code of glyph "g<i>" of Glyphs.
-inline std::uint32_t Code(int i) { return 0x100u + static_cast<std::uint32_t>(i); }
+inline std::uint32_t Code(int i) {
+    return 0x100u + static_cast<std::uint32_t>(i);
+}
 
 Engine::Ref<Engine::TextAsset> Asset(const std::string& name, const std::string& text);
 // A table from the description in either form; asset names must differ between tests only when a
 // test goes through the manager.
-std::shared_ptr<ZEV::Common::KerningTable> Build(const FontDescription& font, ZEV::Common::Compression compression,
-                                                ZEV::Common::Platform platform = ZEV::Common::Platform::Windows);
+std::shared_ptr<ZEV::Common::KerningTable>
+Build(const FontDescription& font, ZEV::Common::Compression compression,
+      ZEV::Common::Platform platform = ZEV::Common::Platform::Windows);
 
 // Empty when both tables hold the same maps, modes and values; else what differs first.
 std::string Difference(const ZEV::Common::KerningTable& a, const ZEV::Common::KerningTable& b);

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Canvas.h"
 #include "ui/tests/text/FontPeer.h"
 #include "ui/tests/text/KerningFixtures.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "ui/text/KernedText.h"
 #include "ui/text/KerningTable.h"
 
@@ -44,19 +44,24 @@ protected:
         return path;
     }
     std::string Dump(bool withKern) {
-        return Made(withKern ? "DejaVuSans-kern.ttx" : "DejaVuSans-gpos.ttx", FontPeer::DumpCommand(font, withKern));
+        return Made(withKern ? "DejaVuSans-kern.ttx" : "DejaVuSans-gpos.ttx",
+                    FontPeer::DumpCommand(font, withKern));
     }
     static std::string Tool(const std::string& script) {
-        return FontPeer::Python() + FontPeer::Quote(std::string(KTVR_SOURCE_DIR) + "/tools/text/" + script) + " ";
+        return FontPeer::Python() + FontPeer::Quote(std::string(KTVR_SOURCE_DIR) + "/tools/text/" + script) +
+               " ";
     }
     KerningTable Table(const std::string& path, Compression compression) {
-        return KerningTable(KerningFixtures::Asset("DejaVuSans", FontPeer::ReadFile(path)), Platform::Windows, compression);
+        return KerningTable(KerningFixtures::Asset("DejaVuSans", FontPeer::ReadFile(path)), Platform::Windows,
+                            compression);
     }
     std::vector<Row> Rows() {
-        std::string path = Made("DejaVuSans-pairs.txt", Tool("kerning_pairs.py") + FontPeer::Quote(font) + " > {out}");
+        std::string path =
+            Made("DejaVuSans-pairs.txt", Tool("kerning_pairs.py") + FontPeer::Quote(font) + " > {out}");
         std::istringstream in(FontPeer::ReadFile(path));
         std::vector<Row> rows;
-        for (Row row{}; in >> row.left >> row.right >> row.value.xAdvance1 >> row.value.xAdvance2;) rows.push_back(row);
+        for (Row row{}; in >> row.left >> row.right >> row.value.xAdvance1 >> row.value.xAdvance2;)
+            rows.push_back(row);
         return rows;
     }
 
@@ -111,8 +116,9 @@ TEST_F(KerningFontTest, KernedTextMovesVAfterAByTheFontsKerning) {
     std::vector<Engine::Ref<Engine::PlainText>> texts;
     for (bool kerned : {true, false}) {
         auto object = Engine::SceneObject::CreateUI("text", canvas->transform());
-        Engine::Ref<Engine::PlainText> text = kerned ? Engine::Ref<Engine::PlainText>(object->AddComponent<KernedText>())
-                                                     : object->AddComponent<Engine::PlainText>();
+        Engine::Ref<Engine::PlainText> text =
+            kerned ? Engine::Ref<Engine::PlainText>(object->AddComponent<KernedText>())
+                   : object->AddComponent<Engine::PlainText>();
         text->rectTransform()->SetSizeDelta({200, 50});
         text->SetFont(asset->fontFile);
         text->SetFontSize(20);

@@ -23,7 +23,9 @@ protected:
 
 const Compression kForms[] = {Compression::None, Compression::Super};
 
-std::string FormName(Compression c) { return c == Compression::Super ? "tokens" : "XML"; }
+std::string FormName(Compression c) {
+    return c == Compression::Super ? "tokens" : "XML";
+}
 
 // One format-1 subtable: (left, right) = (x1, x2) per entry, in glyph numbers of Glyphs().
 Format1 Pairs(const std::vector<std::vector<int>>& pairs, int vf2 = 4) {
@@ -37,7 +39,8 @@ Format1 Pairs(const std::vector<std::vector<int>>& pairs, int vf2 = 4) {
             f1.pairSets.emplace_back();
             it = f1.coverage.end() - 1;
         }
-        f1.pairSets[static_cast<std::size_t>(it - f1.coverage.begin())].push_back({"g" + std::to_string(p[1]), p[2], p[3]});
+        f1.pairSets[static_cast<std::size_t>(it - f1.coverage.begin())].push_back(
+            {"g" + std::to_string(p[1]), p[2], p[3]});
     }
     return f1;
 }
@@ -54,7 +57,8 @@ TEST_F(KerningTableTest, ValuesAreFontUnitsScaledOnReadAndTruncatedOnWrite) {
     EXPECT_EQ(value.xAdvance1, 2147483647) << "beyond 32 bits holds at the end of the range";
     EXPECT_EQ(KerningPairValue(), KerningPairValue(0, 0));
     EXPECT_EQ(KerningPair(2, 3).GetHashCode(), 2 * 31 + 3 + 961);
-    EXPECT_EQ(KerningPair(0x7fffffff, 0x7fffffff).GetHashCode(), static_cast<std::int32_t>(0x7fffffffu * 32u + 961u));
+    EXPECT_EQ(KerningPair(0x7fffffff, 0x7fffffff).GetHashCode(),
+              static_cast<std::int32_t>(0x7fffffffu * 32u + 961u));
 }
 
 TEST_F(KerningTableTest, FiveHundredGlyphsFitTheArraysAndMoreGoToMapsBeyondThem) {
@@ -71,9 +75,11 @@ TEST_F(KerningTableTest, FiveHundredGlyphsFitTheArraysAndMoreGoToMapsBeyondThem)
         EXPECT_EQ(mixed->Count(), 2);
         EXPECT_EQ(mixed->kerningTable().size(), 500u);
         ASSERT_EQ(mixed->kerningTables().size(), 501u);
-        EXPECT_EQ(mixed->kerningTables()[499].at(500), KerningPairValue(-20, 5)) << "the pair lives in the map of slot 499";
+        EXPECT_EQ(mixed->kerningTables()[499].at(500), KerningPairValue(-20, 5))
+            << "the pair lives in the map of slot 499";
         EXPECT_TRUE(mixed->kerningTable()[499].empty());
-        EXPECT_EQ(mixed->kerningTable()[10][11], KerningPairValue(-30, 0)) << "pairs below 500 stay in the arrays";
+        EXPECT_EQ(mixed->kerningTable()[10][11], KerningPairValue(-30, 0))
+            << "pairs below 500 stay in the arrays";
         EXPECT_EQ(mixed->GetKerningPair(Code(499), Code(500)), KerningPairValue(-20, 5));
         EXPECT_EQ(mixed->GetKerningPair(Code(500), Code(499)), KerningPairValue());
         EXPECT_EQ(mixed->GetKerningPair(Code(10), Code(11)), KerningPairValue(-30, 0));
@@ -97,7 +103,8 @@ TEST_F(KerningTableTest, APairGivenTwiceKeepsTheLaterValueInArraysAndTheEarlierI
                                  {},
                                  {Pairs({{c.left, c.right, -10, 0}}), Pairs({{c.left, c.right, -20, 0}})}};
             auto table = Build(font, form);
-            EXPECT_EQ(table->GetKerningPair(Code(c.left), Code(c.right)), c.kept) << FormName(form) << " " << c.glyphs;
+            EXPECT_EQ(table->GetKerningPair(Code(c.left), Code(c.right)), c.kept)
+                << FormName(form) << " " << c.glyphs;
             EXPECT_EQ(table->Count(), c.count) << FormName(form) << " " << c.glyphs;
         }
 }
@@ -116,7 +123,8 @@ TEST_F(KerningTableTest, ClassPairsCoverClassZeroAndSkipZeroValues) {
         // Class 0 of the second side is the covered glyphs it does not move: g0 and g1.
         EXPECT_EQ(table->GetKerningPair(Code(1), Code(0)), KerningPairValue(-7, 3));
         EXPECT_EQ(table->GetKerningPair(Code(1), Code(1)), KerningPairValue(-7, 3));
-        EXPECT_EQ(table->GetKerningPair(Code(1), Code(2)), KerningPairValue()) << "zero advances are not stored";
+        EXPECT_EQ(table->GetKerningPair(Code(1), Code(2)), KerningPairValue())
+            << "zero advances are not stored";
         EXPECT_EQ(table->GetKerningPair(Code(4), Code(5)), KerningPairValue());
         EXPECT_EQ(table->Count(), 4) << FormName(form) << ": neither zero pair is counted";
     }
@@ -133,11 +141,13 @@ TEST_F(KerningTableTest, AnUnknownFormatIsReportedAndTheNextSubtableStillRead) {
 
 TEST_F(KerningTableTest, UnmappedCodesAndLegacyPairsGiveTheDefault) {
     for (Compression form : kForms) {
-        FontDescription font{{Glyphs(4)}, {{"g1", "g2"}, {"g1", "nosuchglyph"}}, {Pairs({{1, 2, -5, 0}, {1, 3, -6, 0}})}};
+        FontDescription font{
+            {Glyphs(4)}, {{"g1", "g2"}, {"g1", "nosuchglyph"}}, {Pairs({{1, 2, -5, 0}, {1, 3, -6, 0}})}};
         auto table = Build(font, form);
         ASSERT_TRUE(table->kerningPairSet()) << FormName(form);
         EXPECT_EQ(table->kerningPairSet()->size(), 1u) << "a legacy pair with an unknown name is dropped";
-        EXPECT_EQ(table->GetKerningPair(Code(1), Code(2)), KerningPairValue()) << "the legacy table hides the GPOS value";
+        EXPECT_EQ(table->GetKerningPair(Code(1), Code(2)), KerningPairValue())
+            << "the legacy table hides the GPOS value";
         EXPECT_EQ(table->GetKerningPair(Code(1), Code(3)), KerningPairValue(-6, 0));
         EXPECT_EQ(table->Count(), 1);
         for (std::uint32_t right : {Code(1), Code(2), Code(3), 0u, 4294967295u})
@@ -158,10 +168,13 @@ TEST_F(KerningTableTest, LaterCharacterMapsOfThePlatformNumberOnlyTheCodesTheyAd
     for (Compression form : kForms) {
         auto table = Build(font, form);
         EXPECT_EQ(table->glyphCount(), 5) << FormName(form);
-        const std::unordered_map<std::uint32_t, std::int32_t> codes = {{0x41, 0}, {0x42, 1}, {0x1F600, 2}, {0x43, 3}, {0x44, 4}};
+        const std::unordered_map<std::uint32_t, std::int32_t> codes = {
+            {0x41, 0}, {0x42, 1}, {0x1F600, 2}, {0x43, 3}, {0x44, 4}};
         EXPECT_EQ(table->codeToIdx(), codes) << FormName(form);
-        const std::unordered_map<std::string, std::int32_t> names = {{"A", 0}, {"B", 1}, {"smile", 2}, {"C", 3}};
-        EXPECT_EQ(table->keyMap(), names) << FormName(form) << ": a code seen before adds nothing, a name seen before keeps its index";
+        const std::unordered_map<std::string, std::int32_t> names = {
+            {"A", 0}, {"B", 1}, {"smile", 2}, {"C", 3}};
+        EXPECT_EQ(table->keyMap(), names)
+            << FormName(form) << ": a code seen before adds nothing, a name seen before keeps its index";
     }
 }
 
@@ -175,10 +188,13 @@ TEST_F(KerningTableTest, EveryFailureIsTheWarningOfItsCase) {
         std::string warning;
     };
     const Case cases[] = {
-        {"no cmap", "<ttFont><GPOS/></ttFont>", Compression::None, Platform::Windows, "Error: cmap table missing in XML File !"},
+        {"no cmap", "<ttFont><GPOS/></ttFont>", Compression::None, Platform::Windows,
+         "Error: cmap table missing in XML File !"},
         {"no map of the platform", xml, Compression::Regular, Platform::Macintosh, "Key map not found !"},
-        {"no token map of the platform", font.Tokens(), Compression::Super, Platform::Unicode, "Error: Key map not found !"},
-        {"no token maps at all", "0 0 0", Compression::Super, Platform::Windows, "Error: Key map not found !"},
+        {"no token map of the platform", font.Tokens(), Compression::Super, Platform::Unicode,
+         "Error: Key map not found !"},
+        {"no token maps at all", "0 0 0", Compression::Super, Platform::Windows,
+         "Error: Key map not found !"},
     };
     for (const Case& c : cases) {
         log.sink().Clear();
@@ -210,7 +226,8 @@ TEST_F(KerningTableTest, EveryFailureIsTheWarningOfItsCase) {
 
     log.sink().Clear();
     KerningTable good(Asset("good", xml), Platform::Windows, Compression::None);
-    EXPECT_EQ(log.Messages(LogType::Log), std::vector<std::string>{"Success: 1 kerning pairs added from good"});
+    EXPECT_EQ(log.Messages(LogType::Log),
+              std::vector<std::string>{"Success: 1 kerning pairs added from good"});
     EXPECT_TRUE(Warnings().empty());
 }
 
@@ -235,13 +252,15 @@ TEST_F(KerningTableTest, TheTokenFormAndTheXmlFormOfOneFontGiveIdenticalTables) 
 TEST_F(KerningTableTest, TheManagerBuildsATableOncePerAssetName) {
     KerningManager manager;
     FontDescription font{{Glyphs(3)}, {}, {Pairs({{0, 1, -5, 0}})}};
-    auto first = manager.GetKerningTable(Asset("manager-font", font.Xml()), Platform::Windows, Compression::None);
+    auto first =
+        manager.GetKerningTable(Asset("manager-font", font.Xml()), Platform::Windows, Compression::None);
     ASSERT_NE(first, nullptr);
     auto other = Asset("manager-font", FontDescription{{Glyphs(3)}, {}, {}}.Tokens());
     EXPECT_EQ(manager.GetKerningTable(other, Platform::Macintosh, Compression::Super), first)
         << "the name alone is the key";
     EXPECT_EQ(first->GetKerningPair(Code(0), Code(1)), KerningPairValue(-5, 0));
-    auto second = manager.GetKerningTable(Asset("manager-font-2", font.Xml()), Platform::Windows, Compression::None);
+    auto second =
+        manager.GetKerningTable(Asset("manager-font-2", font.Xml()), Platform::Windows, Compression::None);
     EXPECT_NE(second, first);
     EXPECT_EQ(second->name(), "manager-font-2");
 }
@@ -268,7 +287,8 @@ TEST_F(KerningTableTest, CorruptTokensStopOrSkipWithAWarningAndKeepWhatWasStored
         KerningTable table(Asset("corrupt", head + c.tail), Platform::Windows, Compression::Super);
         EXPECT_EQ(table.GetKerningPair(Code(0), Code(1)), KerningPairValue(-5, 0)) << c.what << ": kept";
         ASSERT_FALSE(Warnings().empty()) << c.what;
-        EXPECT_NE(Warnings()[0].find("Corrupt kerning data in corrupt: "), std::string::npos) << Warnings()[0];
+        EXPECT_NE(Warnings()[0].find("Corrupt kerning data in corrupt: "), std::string::npos)
+            << Warnings()[0];
         EXPECT_EQ(log.Messages(LogType::Log).empty(), c.stops) << c.what;
         if (!c.stops) {
             EXPECT_EQ(Warnings().size(), 2u) << "classes 3 and 4";
@@ -286,13 +306,16 @@ TEST_F(KerningTableTest, XmlClassesAndIndicesOutsideTheirArraysAreSkipped) {
     f2.records = {{{0, 0}, {-4, 0}}, {{0, 0}, {-6, 0}}};
     std::string xml = FontDescription{{Glyphs(3)}, {}, {f2, Pairs({{0, 2, -1, 0}})}}.Xml();
     // Records and pair sets beyond their arrays.
-    std::string extra = "<Class1Record index=\"7\"><Class2Record index=\"0\"><Value1 XAdvance=\"-2\"/></Class2Record></Class1Record>";
+    std::string extra = "<Class1Record index=\"7\"><Class2Record index=\"0\"><Value1 "
+                        "XAdvance=\"-2\"/></Class2Record></Class1Record>";
     xml.insert(xml.find("</PairPos>"), extra);
-    xml.insert(xml.rfind("</PairPos>"), "<PairSet index=\"5\"><PairValueRecord index=\"0\"><SecondGlyph value=\"g1\"/>"
-                                         "<Value1 XAdvance=\"-3\"/></PairValueRecord></PairSet>");
+    xml.insert(xml.rfind("</PairPos>"),
+               "<PairSet index=\"5\"><PairValueRecord index=\"0\"><SecondGlyph value=\"g1\"/>"
+               "<Value1 XAdvance=\"-3\"/></PairValueRecord></PairSet>");
     KerningTable table(Asset("classes", xml), Platform::Windows, Compression::None);
     EXPECT_EQ(Warnings().size(), 1u) << "class 1000000 of three glyphs";
-    EXPECT_EQ(table.GetKerningPair(Code(0), Code(2)), KerningPairValue(-1, 0)) << "the later format-1 value replaces";
+    EXPECT_EQ(table.GetKerningPair(Code(0), Code(2)), KerningPairValue(-1, 0))
+        << "the later format-1 value replaces";
     EXPECT_EQ(table.GetKerningPair(Code(1), Code(2)), KerningPairValue(-6, 0));
     EXPECT_EQ(table.GetKerningPair(Code(2), Code(2)), KerningPairValue()) << "g2 went nowhere";
     EXPECT_EQ(table.Count(), 3);
