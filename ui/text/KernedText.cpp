@@ -1,7 +1,6 @@
 #include "ui/text/KernedText.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/base/Text.h"
 

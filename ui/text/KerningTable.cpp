@@ -1,7 +1,6 @@
 #include "ui/text/KerningTable.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/base/Debug.h"
 
