@@ -39,14 +39,15 @@ void MorphDefinition::EnsureRegistry() {
     std::unordered_map<std::string, std::shared_ptr<MorphParameterDefinition>> byType;
     std::unordered_map<std::string, std::shared_ptr<MorphParameterDefinition>> byName;
     for (const auto& definition : *definitions) {
-        // A failed build keeps nothing, so every later lookup reports the same duplicate.
-        if (!byType.emplace(definition->Type(), definition).second) {
+        std::string duplicate;
+        if (!byType.emplace(definition->Type(), definition).second)
+            duplicate = "Morph parameter type \"" + definition->Type() + "\" is registered twice";
+        else if (!byName.emplace(definition->Name(), definition).second)
+            duplicate = "Morph parameter name \"" + definition->Name() + "\" is registered twice";
+        if (!duplicate.empty()) {
+            // A failed build keeps nothing, so every later lookup reports the same duplicate.
             definitions.reset();
-            throw Engine::ArgumentException("Morph parameter type \"" + definition->Type() + "\" is registered twice");
-        }
-        if (!byName.emplace(definition->Name(), definition).second) {
-            definitions.reset();
-            throw Engine::ArgumentException("Morph parameter name \"" + definition->Name() + "\" is registered twice");
+            throw Engine::ArgumentException(duplicate);
         }
     }
     typeToDefinition = std::move(byType);

@@ -110,7 +110,7 @@ protected:
 
 TEST_F(MorpherTest, PairsFormByIdAndTypeAndBrokenOnesTakeNoPart) {
     auto a = Object("a", 0), b = Object("b", 0), c = Object("c", 0), d = Object("d", 0), f = Object("f", 0);
-    auto g = Object("g", 0), h = Object("h", 0), endA = Object("endA", 100), endB = Object("endB", 100);
+    auto g = Object("g", 0), h = Object("h", 0), i = Object("i", 0), endA = Object("endA", 100), endB = Object("endB", 100);
     auto endC = Object("endC", 100), endD = Object("endD", 100), endE = Object("endE", 100);
     auto endG = Object("endG", 100), endH = Object("endH", 100);
     g->AddComponent<Gauge>()->value = 1;
@@ -122,12 +122,13 @@ TEST_F(MorpherTest, PairsFormByIdAndTypeAndBrokenOnesTakeNoPart) {
         Parameter(c, "c", "unknown"),      // no definition
         Parameter(d, "d", ""),             // no type
         Parameter({}, "e"),                // no begin object
+        Parameter(i, "i"),                 // no end object
         Parameter(f, "f"),                 // no end twin
         Parameter(g, "g", "gauge"),        // the end object has no gauge
         Parameter(h, "h", "gauge"),
     });
     auto end = Target<GaugeMorphTarget>(Object("end", 100), {
-        Parameter(endH, "h", "gauge"), Parameter(endG, "g", "gauge"), Parameter(endE, "e"),
+        Parameter(endH, "h", "gauge"), Parameter(endG, "g", "gauge"), Parameter(endE, "e"), Parameter({}, "i"),
         Parameter(endD, "d", ""), Parameter(endC, "c", "unknown"), Parameter(endB, "b", "gauge"),
         Parameter(endA, "a"), Parameter(endA, "a", "gauge"), // the first twin by id counts
     });
@@ -140,7 +141,7 @@ TEST_F(MorpherTest, PairsFormByIdAndTypeAndBrokenOnesTakeNoPart) {
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_FLOAT_EQ(X(a), 100);
     EXPECT_FLOAT_EQ(h->GetComponent<Gauge>()->value, 5);
-    for (const auto& unmoved : {b, c, d, f, g}) EXPECT_FLOAT_EQ(X(unmoved), 0) << unmoved->name();
+    for (const auto& unmoved : {b, c, d, f, g, i}) EXPECT_FLOAT_EQ(X(unmoved), 0) << unmoved->name();
     EXPECT_FLOAT_EQ(g->GetComponent<Gauge>()->value, 1);
     for (const auto& unmoved : {endA, endB, endC, endD, endE, endG, endH}) EXPECT_FLOAT_EQ(X(unmoved), 100) << unmoved->name();
 }
