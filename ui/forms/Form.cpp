@@ -36,8 +36,8 @@ std::vector<Engine::Ref<Guideline>> Form::Guidelines() const {
 
 Engine::Vector3 Form::GetLocalAnchorPoint(const Engine::Vector2& anchor) const {
     const Engine::Rect rect = RectTransform()->rect();
-    return {Engine::Mathf::Lerp(rect.xMin(), rect.xMax(), anchor.x), Engine::Mathf::Lerp(rect.yMin(), rect.yMax(), anchor.y),
-            0};
+    return {Engine::Mathf::Lerp(rect.xMin(), rect.xMax(), anchor.x),
+            Engine::Mathf::Lerp(rect.yMin(), rect.yMax(), anchor.y), 0};
 }
 
 Engine::Vector3 Form::GetWorldAnchorPoint(const Engine::Vector2& anchor) const {
@@ -52,7 +52,8 @@ float Form::GuidelineToAnchor(const Guideline& guideline) const {
     const Engine::Rect rect = RectTransform()->rect();
     const float min = vertical ? rect.xMin() : rect.yMin();
     const float max = vertical ? rect.xMax() : rect.yMax();
-    const float position = Engine::Mathf::Lerp(min, max, anchor) + gridSettings->cellSize * static_cast<float>(guideline.offset);
+    const float position =
+        Engine::Mathf::Lerp(min, max, anchor) + gridSettings->cellSize * static_cast<float>(guideline.offset);
     return Engine::Mathf::Clamp01(Engine::Mathf::InverseLerp(min, max, position));
 }
 
@@ -76,9 +77,13 @@ void Form::AddLocalGuideline(const Engine::Ref<Guideline>& guideline) {
     localGuidelines.push_back(guideline);
 }
 
-void Form::RemoveLocalGuideline(const Engine::Ref<Guideline>& guideline) { RemoveFirst(localGuidelines, guideline); }
+void Form::RemoveLocalGuideline(const Engine::Ref<Guideline>& guideline) {
+    RemoveFirst(localGuidelines, guideline);
+}
 
-bool Form::IsLocalGuideline(const Engine::Ref<Guideline>& guideline) const { return Contains(localGuidelines, guideline); }
+bool Form::IsLocalGuideline(const Engine::Ref<Guideline>& guideline) const {
+    return Contains(localGuidelines, guideline);
+}
 
 std::vector<Engine::Ref<Guideline>>* Form::GetGuidelineSet(const Engine::Ref<Guideline>& guideline) {
     if (Contains(localGuidelines, guideline)) return &localGuidelines;
@@ -91,10 +96,13 @@ void Form::AddGuidelinePreset(const Engine::Ref<GuidelinesPreset>& preset) {
     if (HasGuidelinePreset(preset)) return;
     const auto& shared = preset->guidelines;
     guidelinesPresets.push_back(preset);
-    std::erase_if(localGuidelines, [&](const Engine::Ref<Guideline>& guideline) { return Contains(shared, guideline); });
+    std::erase_if(localGuidelines,
+                  [&](const Engine::Ref<Guideline>& guideline) { return Contains(shared, guideline); });
 }
 
-void Form::RemoveGuidelinePreset(const Engine::Ref<GuidelinesPreset>& preset) { RemoveFirst(guidelinesPresets, preset); }
+void Form::RemoveGuidelinePreset(const Engine::Ref<GuidelinesPreset>& preset) {
+    RemoveFirst(guidelinesPresets, preset);
+}
 
 void Form::MoveGuidelinePresetToLocal(const Engine::Ref<GuidelinesPreset>& preset) {
     const auto& shared = preset->guidelines;

@@ -21,7 +21,9 @@ public:
     std::vector<Engine::Ref<Guideline>> Guidelines() const;
     Engine::Ref<Engine::RectTransform> RectTransform() const { return rectTransform(); }
     Engine::Ref<ZEV::Forms::GridSettings> GridSettings() const { return gridSettings; }
-    void SetGridSettings(Engine::Ref<ZEV::Forms::GridSettings> settings) { gridSettings = std::move(settings); }
+    void SetGridSettings(Engine::Ref<ZEV::Forms::GridSettings> settings) {
+        gridSettings = std::move(settings);
+    }
 
     // A point of the form's rectangle at a normalised position (clamped to 0..1), local or in the world.
     Engine::Vector3 GetLocalAnchorPoint(const Engine::Vector2& anchor) const;

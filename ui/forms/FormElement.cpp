@@ -41,8 +41,10 @@ void FormElement::ApplyGridOffsetsChange() {
     if (!grid) return;
     const float cellSize = grid->cellSize;
     const Engine::Ref<Engine::RectTransform> rect = RectTransform();
-    rect->SetOffsetMax({cellSize * static_cast<float>(gridOffsets.right), cellSize * static_cast<float>(gridOffsets.top)});
-    rect->SetOffsetMin({cellSize * static_cast<float>(gridOffsets.left), cellSize * static_cast<float>(gridOffsets.bottom)});
+    rect->SetOffsetMax(
+        {cellSize * static_cast<float>(gridOffsets.right), cellSize * static_cast<float>(gridOffsets.top)});
+    rect->SetOffsetMin(
+        {cellSize * static_cast<float>(gridOffsets.left), cellSize * static_cast<float>(gridOffsets.bottom)});
 }
 
 Engine::Ref<ZEV::Forms::GridSettings> FormElement::Grid() const {

@@ -14,7 +14,9 @@ public:
     FormElement() { SetRunInEditMode(true); }
 
     Engine::Ref<Engine::RectTransform> RectTransform() const { return rectTransform(); }
-    bool HasValidGuidelines() const { return leftGuideline && rightGuideline && bottomGuideline && topGuideline; }
+    bool HasValidGuidelines() const {
+        return leftGuideline && rightGuideline && bottomGuideline && topGuideline;
+    }
     ZEV::Forms::GridOffsets& GridOffsets() { return gridOffsets; }
     const ZEV::Forms::GridOffsets& GridOffsets() const { return gridOffsets; }
     Engine::Ref<Form> OwnerForm() const { return ownerForm; }
@@ -41,8 +43,8 @@ public:
     Engine::Ref<Guideline> topGuideline;
     ZEV::Forms::GridOffsets gridOffsets;
 
-    ENGINE_DERIVED_FIELDS(FormElement, Engine::Behaviour, ownerForm, leftGuideline, rightGuideline, bottomGuideline,
-                          topGuideline, gridOffsets)
+    ENGINE_DERIVED_FIELDS(FormElement, Engine::Behaviour, ownerForm, leftGuideline, rightGuideline,
+                          bottomGuideline, topGuideline, gridOffsets)
 
 protected:
     void Awake() override;

@@ -9,7 +9,9 @@ float GridSettings::Snap(float value) const {
     return Engine::Mathf::Round(value / cellSize) * cellSize;
 }
 
-Engine::Vector2 GridSettings::Snap(const Engine::Vector2& value) const { return {Snap(value.x), Snap(value.y)}; }
+Engine::Vector2 GridSettings::Snap(const Engine::Vector2& value) const {
+    return {Snap(value.x), Snap(value.y)};
+}
 
 void GridSettings::SnapRectTransform(Engine::RectTransform& rectTransform) const {
     rectTransform.SetOffsetMin(Snap(rectTransform.offsetMin()));

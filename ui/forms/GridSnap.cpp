@@ -13,7 +13,8 @@ void GridSnap::SnapChildren() {
     Traverse(transform(), transform());
 }
 
-void GridSnap::Traverse(const Engine::Ref<Engine::Transform>& node, const Engine::Ref<Engine::Transform>& root) {
+void GridSnap::Traverse(const Engine::Ref<Engine::Transform>& node,
+                        const Engine::Ref<Engine::Transform>& root) {
     if (node != root)
         if (Engine::RectTransform* rect = node->AsRectTransform()) gridSettings->SnapRectTransform(*rect);
     const int count = node->childCount();

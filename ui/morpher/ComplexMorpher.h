@@ -15,7 +15,8 @@ namespace ZEV::ObjectMorpher {
 // step. Targets on inactive objects take no part.
 template <class TTarget, class TDefinition>
 class ComplexMorpher {
-    static_assert(std::is_base_of_v<MorphTarget<TDefinition>, TTarget>, "TTarget is a MorphTarget<TDefinition>");
+    static_assert(std::is_base_of_v<MorphTarget<TDefinition>, TTarget>,
+                  "TTarget is a MorphTarget<TDefinition>");
 
 public:
     ComplexMorpher(Engine::Ref<Engine::SceneObject> begin, Engine::Ref<Engine::SceneObject> end)
@@ -31,7 +32,8 @@ public:
     // Everything is set up before the first wait; the morph then needs nothing of this object.
     Engine::Task<> Morph() {
         std::vector<Engine::Task<>> tasks;
-        const std::vector<Engine::Ref<TTarget>> beginTargets = begin->template GetComponentsInChildren<TTarget>();
+        const std::vector<Engine::Ref<TTarget>> beginTargets =
+            begin->template GetComponentsInChildren<TTarget>();
         const std::vector<Engine::Ref<TTarget>> endTargets = end->template GetComponentsInChildren<TTarget>();
         for (const Engine::Ref<TTarget>& beginTarget : beginTargets) {
             for (const Engine::Ref<TTarget>& endTarget : endTargets) {

@@ -8,8 +8,9 @@ namespace ZEV::ObjectMorpher {
 
 namespace {
 
-std::shared_ptr<MorphParameterDefinition> Find(
-    const std::unordered_map<std::string, std::shared_ptr<MorphParameterDefinition>>& map, const std::string& key) {
+std::shared_ptr<MorphParameterDefinition>
+Find(const std::unordered_map<std::string, std::shared_ptr<MorphParameterDefinition>>& map,
+     const std::string& key) {
     auto it = map.find(key);
     return it == map.end() ? nullptr : it->second;
 }

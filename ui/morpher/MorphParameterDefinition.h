@@ -10,7 +10,8 @@ namespace ZEV::ObjectMorpher {
 // A kind of morph parameter, registered under its type and its name in a morph definition.
 class MorphParameterDefinition {
 public:
-    MorphParameterDefinition(std::string type, std::string name) : type_(std::move(type)), name_(std::move(name)) {}
+    MorphParameterDefinition(std::string type, std::string name)
+        : type_(std::move(type)), name_(std::move(name)) {}
     virtual ~MorphParameterDefinition() = default;
     MorphParameterDefinition(const MorphParameterDefinition&) = delete;
     MorphParameterDefinition& operator=(const MorphParameterDefinition&) = delete;

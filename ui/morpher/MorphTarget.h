@@ -26,7 +26,8 @@ protected:
 // class and made when it is first asked for.
 template <class TDefinition>
 class MorphTarget<TDefinition> : public MorphTarget<> {
-    static_assert(std::is_base_of_v<MorphDefinition, TDefinition>, "a morph target's definition is a MorphDefinition");
+    static_assert(std::is_base_of_v<MorphDefinition, TDefinition>,
+                  "a morph target's definition is a MorphDefinition");
 
 public:
     static TDefinition& Definition() {

@@ -26,7 +26,8 @@ namespace ZEV::ObjectMorpher {
 // destroyed while a morph runs are not written to; the morph still runs to its end.
 template <class TTarget, class TDefinition>
 class Morpher {
-    static_assert(std::is_base_of_v<MorphTarget<TDefinition>, TTarget>, "TTarget is a MorphTarget<TDefinition>");
+    static_assert(std::is_base_of_v<MorphTarget<TDefinition>, TTarget>,
+                  "TTarget is a MorphTarget<TDefinition>");
 
 public:
     struct MorphParameterPair {
@@ -67,7 +68,8 @@ private:
         std::vector<MorphParameterPair> pairs = BuildPairs(*state);
         state->parameterPairs = pairs;
         const MorphMode mode = state->mode;
-        for (const MorphParameterPair& pair : pairs) pair.runner->SetParameters(pair.beginParameter, pair.endParameter, mode);
+        for (const MorphParameterPair& pair : pairs)
+            pair.runner->SetParameters(pair.beginParameter, pair.endParameter, mode);
         for (const MorphParameterPair& pair : pairs) pair.runner->Init();
         if (mode == MorphMode::Normal)
             SetSideVisible(state->begin, pairs, true, false);
@@ -95,7 +97,8 @@ private:
         for (const MorphParameter& beginParameter : begin.Parameters()) {
             const MorphParameter* endParameter = end.GetParameter(beginParameter.id);
             std::shared_ptr<MorphParameterDefinition> definition;
-            if (!beginParameter.type.empty()) definition = TTarget::Definition().GetDefinitionForType(beginParameter.type);
+            if (!beginParameter.type.empty())
+                definition = TTarget::Definition().GetDefinitionForType(beginParameter.type);
             if (!endParameter || !definition || endParameter->type != beginParameter.type) continue;
             std::shared_ptr<MorphParameterRunner<>> runner = definition->CreateRunner();
             if (!runner) continue;
@@ -104,8 +107,8 @@ private:
         return pairs;
     }
 
-    static void SetSideVisible(const Engine::Ref<TTarget>& target, const std::vector<MorphParameterPair>& pairs,
-                               bool beginSide, bool visible) {
+    static void SetSideVisible(const Engine::Ref<TTarget>& target,
+                               const std::vector<MorphParameterPair>& pairs, bool beginSide, bool visible) {
         if (target && target->Hide()) detail::SetMorphVisible(target->sceneObject(), visible);
         for (const MorphParameterPair& pair : pairs) {
             const MorphParameter& parameter = beginSide ? pair.beginParameter : pair.endParameter;

@@ -8,7 +8,8 @@ Engine::Vector3 PositionMorphParameterDefinition::Runner::GetValue(Engine::Trans
     return component.position();
 }
 
-void PositionMorphParameterDefinition::Runner::SetValue(Engine::Transform& component, const Engine::Vector3& value) {
+void PositionMorphParameterDefinition::Runner::SetValue(Engine::Transform& component,
+                                                        const Engine::Vector3& value) {
     component.SetPosition(value);
 }
 
@@ -18,7 +19,8 @@ Engine::Vector3 PositionMorphParameterDefinition::Runner::Lerp(const Engine::Vec
     return value1 + (value2 - value1) * t;
 }
 
-PositionMorphParameterDefinition::PositionMorphParameterDefinition() : MorphParameterDefinition("position", "position") {}
+PositionMorphParameterDefinition::PositionMorphParameterDefinition()
+    : MorphParameterDefinition("position", "position") {}
 
 std::shared_ptr<MorphParameterRunner<>> PositionMorphParameterDefinition::CreateRunner() {
     return std::make_shared<Runner>();

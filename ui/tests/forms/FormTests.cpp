@@ -42,7 +42,8 @@ protected:
         return grid;
     }
 
-    static Ref<Guideline> Line(const std::string& name, Orientation orientation, float anchor, int offset = 0) {
+    static Ref<Guideline> Line(const std::string& name, Orientation orientation, float anchor,
+                               int offset = 0) {
         auto guideline = Engine::Object::Create<Guideline>();
         guideline->SetName(name);
         guideline->orientation = orientation;
@@ -66,7 +67,8 @@ protected:
     }
 
     // An element under the form, set up before it awakes (as a loaded scene does).
-    static Ref<FormElement> Element(const Ref<Form>& form, const std::vector<Ref<Guideline>>& lines, GridOffsets offsets = {}) {
+    static Ref<FormElement> Element(const Ref<Form>& form, const std::vector<Ref<Guideline>>& lines,
+                                    GridOffsets offsets = {}) {
         auto object = SceneObject::CreateUI("element", form->transform());
         object->SetActive(false);
         auto element = object->AddComponent<FormElement>();
@@ -116,7 +118,8 @@ TEST_F(FormTest, GuidelineToAnchorAddsCellsOnlyWithAGrid) {
     };
     for (const Case& c : cases) {
         auto form = MakeForm(c.cellSize > 0 ? Grid(c.cellSize) : Ref<GridSettings>());
-        EXPECT_FLOAT_EQ(form->GuidelineToAnchor(*Line("g", c.orientation, c.anchor, c.offset)), c.expected) << c.name;
+        EXPECT_FLOAT_EQ(form->GuidelineToAnchor(*Line("g", c.orientation, c.anchor, c.offset)), c.expected)
+            << c.name;
     }
 }
 
@@ -176,8 +179,9 @@ TEST_F(FormTest, ElementOffsetsSnapToCellsAndComeBackFromThem) {
 TEST_F(FormTest, WhileTheGameRunsAnElementTakesItsAnchorsOnceWhenCreated) {
     auto form = MakeForm(Grid(50));
     auto left = Line("l", Orientation::Vertical, 0.5f, -2);
-    auto lines = std::vector{left, Line("r", Orientation::Vertical, 0.5f, 2), Line("b", Orientation::Horizontal, 0),
-                             Line("t", Orientation::Horizontal, 1, -3)};
+    auto lines =
+        std::vector{left, Line("r", Orientation::Vertical, 0.5f, 2), Line("b", Orientation::Horizontal, 0),
+                    Line("t", Orientation::Horizontal, 1, -3)};
     auto element = Element(form, lines, GridOffsets{1, 1, 1, 1});
     auto rect = element->RectTransform();
     EXPECT_EQ(rect->anchorMin(), Vector2(0.25f, 0));
@@ -197,8 +201,9 @@ TEST_F(FormTest, WhileTheGameRunsAnElementTakesItsAnchorsOnceWhenCreated) {
 TEST_F(FormTest, InEditModeAnElementTakesItsOffsetsFromItsCellsWhenCreated) {
     Engine::Application::SetIsPlaying(false);
     auto form = MakeForm(Grid(50));
-    auto lines = std::vector{Line("l", Orientation::Vertical, 0.1f), Line("r", Orientation::Vertical, 0.9f),
-                             Line("b", Orientation::Horizontal, 0.1f), Line("t", Orientation::Horizontal, 0.9f)};
+    auto lines =
+        std::vector{Line("l", Orientation::Vertical, 0.1f), Line("r", Orientation::Vertical, 0.9f),
+                    Line("b", Orientation::Horizontal, 0.1f), Line("t", Orientation::Horizontal, 0.9f)};
     auto rect = Element(form, lines, GridOffsets{1, -1, 2, -2})->RectTransform();
     EXPECT_EQ(rect->offsetMin(), Vector2(50, 100));
     EXPECT_EQ(rect->offsetMax(), Vector2(-50, -100));
@@ -215,7 +220,8 @@ TEST_F(FormTest, GuidelineSetsKeepEachGuidelineInOneList) {
     form->AddLocalGuideline(b);
     form->AddLocalGuideline(g);
     form->AddLocalGuideline(g);
-    EXPECT_EQ(log.Messages(Engine::LogType::Warning), std::vector<std::string>{"Guideline \"g\" already present in Form \"f\""});
+    EXPECT_EQ(log.Messages(Engine::LogType::Warning),
+              std::vector<std::string>{"Guideline \"g\" already present in Form \"f\""});
     EXPECT_EQ(form->localGuidelines, (std::vector{a, b, g}));
 
     auto preset = Preset({b, c});
@@ -299,7 +305,8 @@ TEST_F(FormTest, InjectableLaysItsRectangleOverTheInjectorFromTheScreensLowerLef
         auto injectorRect = injector->rectTransform();
         injectorRect->SetSizeDelta({120, 80});
         injectorRect->SetAnchoredPosition({30, -20});
-        auto injectable = SceneObject::CreateUI("injectable", canvas->transform())->AddComponent<FormInjectable>();
+        auto injectable =
+            SceneObject::CreateUI("injectable", canvas->transform())->AddComponent<FormInjectable>();
         injector->injectable = injectable;
         injectable->SetInjector(injector);
         ASSERT_EQ(injectable->injectorRect, injectorRect);
@@ -431,7 +438,8 @@ TEST_F(FormTest, DataOnlyComponentsKeepTheirDataInCopies) {
     auto copiedSwap = copy->GetComponent<Example::ExampleSkinSwap>();
     EXPECT_EQ(copiedSwap->nestedPrefabParent, copy->rectTransform());
     EXPECT_EQ(copiedSwap->nestedPrefabChild, copy->transform()->GetChild(0));
-    EXPECT_EQ(copy->GetComponent<PrefabSwapper>()->compatibleSkins, (std::vector<std::string>{"winter", "desert"}));
+    EXPECT_EQ(copy->GetComponent<PrefabSwapper>()->compatibleSkins,
+              (std::vector<std::string>{"winter", "desert"}));
 }
 
 } // namespace

@@ -31,14 +31,18 @@ class GaugeRunner : public MorphParameterRunner<Gauge, float> {
 protected:
     float GetValue(Gauge& component) override { return component.value; }
     void SetValue(Gauge& component, const float& value) override { component.value = value; }
-    float Lerp(const float& value1, const float& value2, float t) override { return value1 + (value2 - value1) * t; }
+    float Lerp(const float& value1, const float& value2, float t) override {
+        return value1 + (value2 - value1) * t;
+    }
 };
 
 class GaugeDefinition : public MorphParameterDefinition {
 public:
     explicit GaugeDefinition(std::string type = "gauge", std::string name = "gauge level")
         : MorphParameterDefinition(std::move(type), std::move(name)) {}
-    std::shared_ptr<MorphParameterRunner<>> CreateRunner() override { return std::make_shared<GaugeRunner>(); }
+    std::shared_ptr<MorphParameterRunner<>> CreateRunner() override {
+        return std::make_shared<GaugeRunner>();
+    }
 };
 
 class GaugeMorphDefinition : public DefaultMorphDefinition {
@@ -73,7 +77,8 @@ private:
     std::string type, name;
 };
 
-MorphParameter Parameter(Ref<SceneObject> object, std::string id, std::string type = "position", bool hide = false) {
+MorphParameter Parameter(Ref<SceneObject> object, std::string id, std::string type = "position",
+                         bool hide = false) {
     MorphParameter parameter;
     parameter.gameObject = std::move(object);
     parameter.id = std::move(id);
@@ -110,7 +115,8 @@ protected:
 
 TEST_F(MorpherTest, PairsFormByIdAndTypeAndBrokenOnesTakeNoPart) {
     auto a = Object("a", 0), b = Object("b", 0), c = Object("c", 0), d = Object("d", 0), f = Object("f", 0);
-    auto g = Object("g", 0), h = Object("h", 0), i = Object("i", 0), endA = Object("endA", 100), endB = Object("endB", 100);
+    auto g = Object("g", 0), h = Object("h", 0), i = Object("i", 0), endA = Object("endA", 100),
+         endB = Object("endB", 100);
     auto endC = Object("endC", 100), endD = Object("endD", 100), endE = Object("endE", 100);
     auto endG = Object("endG", 100), endH = Object("endH", 100);
     g->AddComponent<Gauge>()->value = 1;
@@ -127,11 +133,14 @@ TEST_F(MorpherTest, PairsFormByIdAndTypeAndBrokenOnesTakeNoPart) {
         Parameter(g, "g", "gauge"),        // the end object has no gauge
         Parameter(h, "h", "gauge"),
     });
-    auto end = Target<GaugeMorphTarget>(Object("end", 100), {
-        Parameter(endH, "h", "gauge"), Parameter(endG, "g", "gauge"), Parameter(endE, "e"), Parameter({}, "i"),
-        Parameter(endD, "d", ""), Parameter(endC, "c", "unknown"), Parameter(endB, "b", "gauge"),
-        Parameter(endA, "a"), Parameter(endA, "a", "gauge"), // the first twin by id counts
-    });
+    auto end = Target<GaugeMorphTarget>(Object("end", 100),
+                                        {
+                                            Parameter(endH, "h", "gauge"), Parameter(endG, "g", "gauge"),
+                                            Parameter(endE, "e"), Parameter({}, "i"),
+                                            Parameter(endD, "d", ""), Parameter(endC, "c", "unknown"),
+                                            Parameter(endB, "b", "gauge"), Parameter(endA, "a"),
+                                            Parameter(endA, "a", "gauge"), // the first twin by id counts
+                                        });
 
     Morpher<GaugeMorphTarget, GaugeMorphDefinition> morpher(begin, end);
     morpher.SetMode(MorphMode::Reverse);
@@ -143,7 +152,8 @@ TEST_F(MorpherTest, PairsFormByIdAndTypeAndBrokenOnesTakeNoPart) {
     EXPECT_FLOAT_EQ(h->GetComponent<Gauge>()->value, 5);
     for (const auto& unmoved : {b, c, d, f, g, i}) EXPECT_FLOAT_EQ(X(unmoved), 0) << unmoved->name();
     EXPECT_FLOAT_EQ(g->GetComponent<Gauge>()->value, 1);
-    for (const auto& unmoved : {endA, endB, endC, endD, endE, endG, endH}) EXPECT_FLOAT_EQ(X(unmoved), 100) << unmoved->name();
+    for (const auto& unmoved : {endA, endB, endC, endD, endE, endG, endH})
+        EXPECT_FLOAT_EQ(X(unmoved), 100) << unmoved->name();
 }
 
 TEST_F(MorpherTest, NormalModeStartsAtTheBeginValuesAndHidesTheBeginSideForGood) {
@@ -261,7 +271,8 @@ protected:
     using Complex = ComplexMorpher<DefaultMorphTarget, DefaultMorphDefinition>;
 
     // A target named `name` on a new child of `root` at x, morphing the child's own position.
-    static Ref<SceneObject> Child(const Ref<SceneObject>& root, const std::string& name, float x, bool active = true) {
+    static Ref<SceneObject> Child(const Ref<SceneObject>& root, const std::string& name, float x,
+                                  bool active = true) {
         auto object = Object(name + "@" + std::to_string(static_cast<int>(x)), x, root);
         Target(object, {Parameter(object, "p")}, name);
         object->SetActive(active);
@@ -309,7 +320,8 @@ TEST_F(ComplexMorpherTest, AMorphWhoseObjectsAreDestroyedMidwayCompletes) {
         const char* name;
         bool destroyBegin, destroyEnd;
     };
-    for (const Case& c : {Case{"end side", false, true}, Case{"begin side", true, false}, Case{"both", true, true}}) {
+    for (const Case& c :
+         {Case{"end side", false, true}, Case{"begin side", true, false}, Case{"both", true, true}}) {
         auto beginRoot = Object("beginRoot", 0), endRoot = Object("endRoot", 0);
         auto b = Child(beginRoot, "x", 0);
         auto e = Child(endRoot, "x", 100);
@@ -356,8 +368,9 @@ TEST(MorphDefinitionTest, DuplicateTypesOrNamesFailEveryLookup) {
         const char* name;
         const char* message;
     };
-    for (const Case& c : {Case{"position", "other", "Morph parameter type \"position\" is registered twice"},
-                          Case{"other", "position", "Morph parameter name \"position\" is registered twice"}}) {
+    for (const Case& c :
+         {Case{"position", "other", "Morph parameter type \"position\" is registered twice"},
+          Case{"other", "position", "Morph parameter name \"position\" is registered twice"}}) {
         DuplicateDefinition definition(c.type, c.name);
         for (int lookup = 0; lookup < 2; ++lookup) {
             try {
