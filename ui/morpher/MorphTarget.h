@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
