@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/RectTransform.h"
+
+namespace ZEV::Forms::Example {
+
+// Example data of a skin swap with a nested prefab; no behaviour.
+class ExampleSkinSwap : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::RectTransform> nestedPrefabParent;
+    Engine::Ref<Engine::RectTransform> nestedPrefabChild;
+
+    ENGINE_DERIVED_FIELDS(ExampleSkinSwap, Engine::Behaviour, nestedPrefabParent, nestedPrefabChild)
+};
+
+} // namespace ZEV::Forms::Example

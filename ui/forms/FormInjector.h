@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/scene/Behaviour.h"
+
+namespace ZEV::Forms {
+
+class FormInjectable;
+
+// A placeholder rectangle over which a FormInjectable lays its own.
+class FormInjector : public Engine::Behaviour {
+public:
+    Engine::Ref<FormInjectable> Injectable() const { return injectable; }
+
+    Engine::Ref<FormInjectable> injectable;
+
+    ENGINE_DERIVED_FIELDS(FormInjector, Engine::Behaviour, injectable)
+};
+
+} // namespace ZEV::Forms

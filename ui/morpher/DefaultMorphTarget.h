@@ -1,0 +1,14 @@
+#pragma once
+#include "ui/morpher/DefaultMorphDefinition.h"
+#include "ui/morpher/MorphTarget.h"
+
+namespace ZEV::ObjectMorpher {
+
+// A morph target with the built-in parameter types.
+class DefaultMorphTarget : public MorphTarget<DefaultMorphDefinition> {
+public:
+    using Base = MorphTarget<DefaultMorphDefinition>;
+    ENGINE_DERIVED_FIELDS(DefaultMorphTarget, Base)
+};
+
+} // namespace ZEV::ObjectMorpher
