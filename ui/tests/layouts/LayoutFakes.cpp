@@ -63,9 +63,13 @@ void ScriptedReorderAnimation::Fail(std::exception_ptr failure) {
 }
 
 Engine::Rect ListLayout::GetRectForElement(int position) const {
+    // The arrangement made at the last OnAdapterChanged, as a real layout keeps it.
+    auto height = [&](int p) {
+        return p < static_cast<int>(arranged.size()) ? arranged[static_cast<std::size_t>(p)] : heightOf(p);
+    };
     float y = 0;
-    for (int p = 0; p < position; ++p) y += heightOf(p);
-    return {0, y, 100, heightOf(position)};
+    for (int p = 0; p < position; ++p) y += height(p);
+    return {0, y, 100, height(position)};
 }
 
 bool ListLayout::Shows(int position) const {
@@ -89,6 +93,8 @@ void ListLayout::BeforeAdapterChanged() {
 void ListLayout::OnAdapterChanged() {
     calls.push_back("OnAdapterChanged");
     if (onAdapterChanged) onAdapterChanged();
+    arranged.clear();
+    for (int p = 0; p < ElementsCount(); ++p) arranged.push_back(heightOf(p));
     for (int p = 0; p < ElementsCount(); ++p)
         if (Shows(p)) ShowPosition(p);
 }

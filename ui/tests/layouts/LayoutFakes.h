@@ -98,6 +98,7 @@ public:
     std::set<int> forced;
     std::function<float(int)> heightOf = [](int) { return 40.0f; };
     std::function<void()> onAdapterChanged;
+    std::vector<float> arranged;
     Lines calls;
 
 protected:
