@@ -7,7 +7,8 @@
 
 namespace ZEV::Layouts {
 
-Engine::Task<> ConstantTimeReorderAnimation::Play(Engine::Ref<DynamicLayout> layout, DynamicLayoutReorder data) {
+Engine::Task<> ConstantTimeReorderAnimation::Play(Engine::Ref<DynamicLayout> layout,
+                                                  DynamicLayoutReorder data) {
     return Run(std::move(layout), std::move(data), time, easing);
 }
 
@@ -16,13 +17,15 @@ Engine::Task<> ConstantTimeReorderAnimation::Run(Engine::Ref<DynamicLayout> layo
     float t = 0;
     while (t < time) {
         const float u = easing.Evaluate(Engine::Mathf::Clamp01(t / time));
-        for (const auto& element : data.Elements()) Place(element, u);
+        for (const auto& element : data.Elements())
+            Place(element, u);
         co_await Engine::NextFrame();
         // A layout destroyed meanwhile takes its elements with it.
         if (!layout) co_return;
         t += Engine::Time::deltaTime();
     }
-    for (const auto& element : data.Elements()) Place(element, 1);
+    for (const auto& element : data.Elements())
+        Place(element, 1);
 }
 
 void ConstantTimeReorderAnimation::Place(const DynamicLayoutReorderElement& element, float u) {

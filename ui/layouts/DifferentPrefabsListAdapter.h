@@ -16,8 +16,7 @@ namespace ZEV::Layouts {
 
 using PrefabsByType = std::map<int, ElementRef>;
 
-template <class... Ts>
-class DifferentPrefabsListAdapter;
+template <class... Ts> class DifferentPrefabsListAdapter;
 
 namespace detail {
 
@@ -29,8 +28,7 @@ inline ElementRef PrefabAt(const PrefabsByType& prefabs, int type) {
     return found->second;
 }
 
-template <class TModel>
-int TypeOf(const std::function<int(const TModel&)>& getType, const TModel& model) {
+template <class TModel> int TypeOf(const std::function<int(const TModel&)>& getType, const TModel& model) {
     if (!getType) throw Engine::NullReferenceException();
     return getType(model);
 }
@@ -41,8 +39,7 @@ inline SizeCacheType ListCacheType(bool allowResizeElements) {
 
 } // namespace detail
 
-template <class TModel>
-class DifferentPrefabsListAdapter<TModel> : public BaseAdapter {
+template <class TModel> class DifferentPrefabsListAdapter<TModel> : public BaseAdapter {
 public:
     using SetupCallback = std::function<void(const Engine::Ref<Engine::SceneObject>&, const TModel&)>;
     using TypeConverter = std::function<int(const TModel&)>;
@@ -50,8 +47,9 @@ public:
     // ArgumentException "Prefab cannot be null" without prefabs, then "Setup cannot be null" without setup.
     DifferentPrefabsListAdapter(std::shared_ptr<const PrefabsByType> prefabs, std::vector<TModel> models,
                                 SetupCallback setup, TypeConverter getType, bool allowResizeElements)
-        : prefabs(Required(std::move(prefabs))), models(std::move(models)), setup(RequiredSetup(std::move(setup))),
-          getType(std::move(getType)), sizeCacheType(detail::ListCacheType(allowResizeElements)) {}
+        : prefabs(Required(std::move(prefabs))), models(std::move(models)),
+          setup(RequiredSetup(std::move(setup))), getType(std::move(getType)),
+          sizeCacheType(detail::ListCacheType(allowResizeElements)) {}
 
     int Count() const override { return static_cast<int>(models.size()); }
     int GetType(int position) const override { return detail::TypeOf(getType, detail::At(models, position)); }
@@ -88,8 +86,9 @@ public:
 
     // ArgumentNullException without prefabs (their conversion), ArgumentException "Setup cannot be
     // null" without setup, NullReferenceException for a none among the prefabs.
-    DifferentPrefabsListAdapter(const std::shared_ptr<const ElementPrefabs>& prefabs, std::vector<TModel> models,
-                                SetupCallback setup, TypeConverter getType, bool allowResizeElements)
+    DifferentPrefabsListAdapter(const std::shared_ptr<const ElementPrefabs>& prefabs,
+                                std::vector<TModel> models, SetupCallback setup, TypeConverter getType,
+                                bool allowResizeElements)
         : prefabs(Convert(prefabs)), models(std::move(models)), setup(RequiredSetup(std::move(setup))),
           getType(std::move(getType)), sizeCacheType(detail::ListCacheType(allowResizeElements)) {}
 
@@ -112,7 +111,8 @@ private:
     static PrefabsByType Convert(const std::shared_ptr<const ElementPrefabs>& prefabs) {
         if (!prefabs) throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'source')");
         PrefabsByType converted;
-        for (const auto& [type, element] : *prefabs) converted.emplace(type, element->rectTransform());
+        for (const auto& [type, element] : *prefabs)
+            converted.emplace(type, element->rectTransform());
         return converted;
     }
     static SetupCallback RequiredSetup(SetupCallback setup) {

@@ -10,12 +10,15 @@ class DifferentPrefabsSetupableListAdapter : public DifferentPrefabsListAdapter<
 public:
     using Base = DifferentPrefabsListAdapter<TModel>;
 
-    DifferentPrefabsSetupableListAdapter(std::shared_ptr<const PrefabsByType> prefabs, std::vector<TModel> models,
-                                         typename Base::TypeConverter getType, bool allowResizeElements)
-        : Base(std::move(prefabs), std::move(models), [](const Engine::Ref<Engine::SceneObject>& element, const TModel& model) {
-                   DifferentPrefabsSetupableListAdapter::Setup(element, model);
-               },
-               std::move(getType), allowResizeElements) {}
+    DifferentPrefabsSetupableListAdapter(std::shared_ptr<const PrefabsByType> prefabs,
+                                         std::vector<TModel> models, typename Base::TypeConverter getType,
+                                         bool allowResizeElements)
+        : Base(
+              std::move(prefabs), std::move(models),
+              [](const Engine::Ref<Engine::SceneObject>& element, const TModel& model) {
+                  DifferentPrefabsSetupableListAdapter::Setup(element, model);
+              },
+              std::move(getType), allowResizeElements) {}
 
     using Base::Setup;
     // NullReferenceException when the element has no ISetupable<TModel>.

@@ -18,8 +18,7 @@ namespace ZEV::Layouts {
 namespace {
 
 // Starts an animation; a synchronous failure becomes the task's failure.
-template <class F>
-Engine::Task<> Started(F&& start) {
+template <class F> Engine::Task<> Started(F&& start) {
     try {
         return start();
     } catch (...) {
@@ -38,17 +37,23 @@ Engine::Task<> Settle(Engine::Task<> animation) {
     }
 }
 
-std::map<int, DynamicLayoutCreatedElement> ByPosition(const std::vector<DynamicLayoutCreatedElement>& elements) {
+std::map<int, DynamicLayoutCreatedElement>
+ByPosition(const std::vector<DynamicLayoutCreatedElement>& elements) {
     std::map<int, DynamicLayoutCreatedElement> byPosition;
-    for (const auto& element : elements) byPosition.emplace(element.Position(), element);
+    for (const auto& element : elements)
+        byPosition.emplace(element.Position(), element);
     return byPosition;
 }
 
 } // namespace
 
-DynamicLayout::~DynamicLayout() { Unsubscribe(); }
+DynamicLayout::~DynamicLayout() {
+    Unsubscribe();
+}
 
-void DynamicLayout::OnDestroy() { Unsubscribe(); }
+void DynamicLayout::OnDestroy() {
+    Unsubscribe();
+}
 
 void DynamicLayout::Setup(std::shared_ptr<Adapter> newAdapter) {
     hasNewOrderToAnimate_ = false;
@@ -65,7 +70,9 @@ void DynamicLayout::Setup(std::shared_ptr<Adapter> newAdapter) {
     ApplyAdapter();
 }
 
-int DynamicLayout::ElementsCount() const { return adapter ? adapter->Count() : 0; }
+int DynamicLayout::ElementsCount() const {
+    return adapter ? adapter->Count() : 0;
+}
 
 void DynamicLayout::ApplyAdapter(bool restoreAlpha) {
     if (adapter) {
@@ -164,7 +171,8 @@ std::vector<DynamicLayoutReorderElement> DynamicLayout::PrepareReorder() {
     auto oldShown = ByPosition(CreatedElements());
     std::vector<Engine::Rect> oldRects;
     oldRects.reserve(static_cast<std::size_t>(count));
-    for (int p = 0; p < count; ++p) oldRects.push_back(GetRectForElement(p));
+    for (int p = 0; p < count; ++p)
+        oldRects.push_back(GetRectForElement(p));
 
     adapterToApply_ = adapter;
     hasAdapterToApply_ = true;
@@ -197,7 +205,8 @@ void DynamicLayout::OnReordered(const NewOrder& newOrder) {
         // Entry j: the position on screen of the element that now stands at j.
         const int count = ElementsCount();
         tmpNewOrder_.clear();
-        for (int j = 0; j < count; ++j) tmpNewOrder_.push_back(detail::At(newOrderToAnimate_, detail::At(newOrder, j)));
+        for (int j = 0; j < count; ++j)
+            tmpNewOrder_.push_back(detail::At(newOrderToAnimate_, detail::At(newOrder, j)));
         newOrderToAnimate_ = tmpNewOrder_;
     }
     hasNewOrderToAnimate_ = true;
@@ -211,7 +220,8 @@ void DynamicLayout::BeginAnimation(AnimationState state) {
 
 bool DynamicLayout::EndAnimation(AnimationState state) {
     --running_[static_cast<std::size_t>(state)];
-    for (auto other : {AnimationState::ShowAnimation, AnimationState::HideAnimation, AnimationState::ReorderAnimation}) {
+    for (auto other :
+         {AnimationState::ShowAnimation, AnimationState::HideAnimation, AnimationState::ReorderAnimation}) {
         if (running_[static_cast<std::size_t>(other)] > 0) {
             animationState_ = other;
             return false;

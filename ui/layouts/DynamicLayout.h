@@ -32,7 +32,12 @@ class DynamicLayout : public Engine::UIBehaviour,
                       public Engine::ILayoutGroup,
                       public Engine::ILayoutElement {
 public:
-    enum class AnimationState : std::int32_t { None = 0, ShowAnimation = 1, HideAnimation = 2, ReorderAnimation = 3 };
+    enum class AnimationState : std::int32_t {
+        None = 0,
+        ShowAnimation = 1,
+        HideAnimation = 2,
+        ReorderAnimation = 3
+    };
 
     DynamicLayout() = default;
     ~DynamicLayout() override;
@@ -125,7 +130,7 @@ private:
 
     bool needRebuild_ = false;
     AnimationState animationState_ = AnimationState::None;
-    std::array<int, 4> running_{};  // running animations per state
+    std::array<int, 4> running_{}; // running animations per state
     std::shared_ptr<Adapter> adapterToApply_;
     bool hasAdapterToApply_ = false;
     bool needAdapterChangedAfterEnable_ = false;

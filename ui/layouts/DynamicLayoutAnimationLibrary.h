@@ -13,7 +13,9 @@ public:
     const Engine::Ref<DynamicLayoutAnimation>& HideAnimation() const { return hideAnimation; }
     void SetHideAnimation(Engine::Ref<DynamicLayoutAnimation> value) { hideAnimation = std::move(value); }
     const Engine::Ref<DynamicLayoutReorderAnimation>& ReorderAnimation() const { return reorderAnimation; }
-    void SetReorderAnimation(Engine::Ref<DynamicLayoutReorderAnimation> value) { reorderAnimation = std::move(value); }
+    void SetReorderAnimation(Engine::Ref<DynamicLayoutReorderAnimation> value) {
+        reorderAnimation = std::move(value);
+    }
 
     Engine::Ref<DynamicLayoutAnimation> showAnimation;
     Engine::Ref<DynamicLayoutAnimation> hideAnimation;

@@ -10,17 +10,25 @@ namespace ZEV::Layouts {
 
 DynamicLayoutCache::DynamicLayoutCache(ElementRef parent) : parent(std::move(parent)) {}
 
-void DynamicLayoutCache::Setup(std::shared_ptr<Adapter> adapter) { adapter_ = std::move(adapter); }
+void DynamicLayoutCache::Setup(std::shared_ptr<Adapter> adapter) {
+    adapter_ = std::move(adapter);
+}
 
 Adapter& DynamicLayoutCache::RequireAdapter() const {
     if (!adapter_) throw Engine::NullReferenceException();
     return *adapter_;
 }
 
-int DynamicLayoutCache::Count() const { return RequireAdapter().Count(); }
+int DynamicLayoutCache::Count() const {
+    return RequireAdapter().Count();
+}
 
-bool DynamicLayoutCache::HasElementValue(int, const std::string&) const { return false; }
-ZEV::Base::Boxed DynamicLayoutCache::GetElementValue(int, const std::string&) const { return {}; }
+bool DynamicLayoutCache::HasElementValue(int, const std::string&) const {
+    return false;
+}
+ZEV::Base::Boxed DynamicLayoutCache::GetElementValue(int, const std::string&) const {
+    return {};
+}
 
 ElementRef DynamicLayoutCache::Pop(int position) {
     Adapter& adapter = RequireAdapter();
@@ -46,7 +54,8 @@ ElementRef DynamicLayoutCache::Pop(int position) {
         createdRectToType_[element] = type;
         // Temporary objects of the design-time preview: the scene editor neither lists nor saves them.
         if (!Engine::Application::isPlaying())
-            element->sceneObject()->SetHideFlags(Engine::HideFlags::HideInHierarchy | Engine::HideFlags::DontSave);
+            element->sceneObject()->SetHideFlags(Engine::HideFlags::HideInHierarchy |
+                                                 Engine::HideFlags::DontSave);
     }
 
     element->sceneObject()->SetActive(true);
@@ -92,7 +101,8 @@ Engine::Vector2 DynamicLayoutCache::GetElementSize(int position) {
     Adapter& adapter = RequireAdapter();
     const SizeCacheType kind = adapter.GetSizeCache(position);
     switch (kind) {
-    case SizeCacheType::Never: return Measure(position);
+    case SizeCacheType::Never:
+        return Measure(position);
     case SizeCacheType::PerItem: {
         auto found = cachedSizePerPosition_.find(position);
         if (found != cachedSizePerPosition_.end()) return found->second;
@@ -108,17 +118,20 @@ Engine::Vector2 DynamicLayoutCache::GetElementSize(int position) {
         cachedSizePerType_[type] = size;
         return size;
     }
-    case SizeCacheType::Custom: return adapter.GetCustomElementSize(position);
+    case SizeCacheType::Custom:
+        return adapter.GetCustomElementSize(position);
     }
-    throw Engine::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. (Parameter "
-                                              "'Wrong size cache: " +
-                                              std::to_string(static_cast<int>(kind)) + "')");
+    throw Engine::ArgumentOutOfRangeException(
+        "Specified argument was out of the range of valid values. (Parameter "
+        "'Wrong size cache: " +
+        std::to_string(static_cast<int>(kind)) + "')");
 }
 
 void DynamicLayoutCache::Clear() {
     for (auto& [type, stack] : cachePerType_) {
         auto& backups = backupPrefabToTransforms_[RequireAdapter().GetPrefabForType(type)];
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it) backups.push_back(*it);
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+            backups.push_back(*it);
     }
     cachePerType_ = {};
     cachedSizePerPosition_.clear();

@@ -45,7 +45,7 @@ private:
     Engine::Vector2 Measure(int position);
 
     std::shared_ptr<Adapter> adapter_;
-    Engine::OrderedMap<int, std::vector<ElementRef>> cachePerType_;   // back is the top of a stack
+    Engine::OrderedMap<int, std::vector<ElementRef>> cachePerType_; // back is the top of a stack
     std::unordered_map<ElementRef, int> createdRectToType_;
     std::unordered_map<int, Engine::Vector2> cachedSizePerType_;
     std::unordered_map<int, Engine::Vector2> cachedSizePerPosition_;

@@ -4,7 +4,9 @@
 
 namespace ZEV::Layouts {
 
-void DynamicLayoutItem::NotifyChanged() { changed.Invoke(Engine::Ref<DynamicLayoutItem>(this)); }
+void DynamicLayoutItem::NotifyChanged() {
+    changed.Invoke(Engine::Ref<DynamicLayoutItem>(this));
+}
 
 void DynamicLayoutItem::OnRectTransformDimensionsChange() {
     auto rect = rectTransform();

@@ -50,11 +50,9 @@ Engine::Task<> DynamicLayoutPerElementAnimation::Play(Engine::Ref<DynamicLayout>
     co_await all;
 }
 
-Engine::Task<> DynamicLayoutPerElementAnimation::AnimateElement(Engine::Ref<DynamicLayout> layout,
-                                                                std::shared_ptr<Adapter> adapter,
-                                                                DynamicLayoutAnimationMode mode,
-                                                                ElementAnimationRef animation, SequencerRef sequencer,
-                                                                DynamicLayoutCreatedElement element, int index) {
+Engine::Task<> DynamicLayoutPerElementAnimation::AnimateElement(
+    Engine::Ref<DynamicLayout> layout, std::shared_ptr<Adapter> adapter, DynamicLayoutAnimationMode mode,
+    ElementAnimationRef animation, SequencerRef sequencer, DynamicLayoutCreatedElement element, int index) {
     const float shift = sequencer ? sequencer->GetTimeShift(element, index) : 0.0f;
     // Every element is prepared before any of them waits.
     animation->Init(layout, adapter, mode, element, index);

@@ -28,7 +28,8 @@ private:
 
     static Engine::Task<> AnimateElement(Engine::Ref<DynamicLayout> layout, std::shared_ptr<Adapter> adapter,
                                          DynamicLayoutAnimationMode mode, ElementAnimationRef animation,
-                                         SequencerRef sequencer, DynamicLayoutCreatedElement element, int index);
+                                         SequencerRef sequencer, DynamicLayoutCreatedElement element,
+                                         int index);
 
     std::vector<Engine::Ref<PerElementAnimation::IElementFilter>> filters_;
     std::vector<DynamicLayoutCreatedElement> elementsToAnimate_;

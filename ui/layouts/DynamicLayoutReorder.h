@@ -8,7 +8,8 @@ namespace ZEV::Layouts {
 // What a reorder animation moves.
 class DynamicLayoutReorder {
 public:
-    explicit DynamicLayoutReorder(std::vector<DynamicLayoutReorderElement> elements) : elements_(std::move(elements)) {}
+    explicit DynamicLayoutReorder(std::vector<DynamicLayoutReorderElement> elements)
+        : elements_(std::move(elements)) {}
 
     const std::vector<DynamicLayoutReorderElement>& Elements() const { return elements_; }
 

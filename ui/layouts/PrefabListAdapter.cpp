@@ -5,7 +5,8 @@
 
 namespace ZEV::Layouts {
 
-PrefabListAdapter::PrefabListAdapter(std::vector<ElementRef> prefabs) : prefabs(Checked(std::move(prefabs))) {}
+PrefabListAdapter::PrefabListAdapter(std::vector<ElementRef> prefabs)
+    : prefabs(Checked(std::move(prefabs))) {}
 
 std::vector<ElementRef> PrefabListAdapter::Checked(std::vector<ElementRef> prefabs) {
     for (const auto& prefab : prefabs)
@@ -13,8 +14,14 @@ std::vector<ElementRef> PrefabListAdapter::Checked(std::vector<ElementRef> prefa
     return prefabs;
 }
 
-int PrefabListAdapter::Count() const { return static_cast<int>(prefabs.size()); }
-int PrefabListAdapter::GetType(int position) const { return position; }
-ElementRef PrefabListAdapter::GetPrefabForType(int type) const { return detail::At(prefabs, type); }
+int PrefabListAdapter::Count() const {
+    return static_cast<int>(prefabs.size());
+}
+int PrefabListAdapter::GetType(int position) const {
+    return position;
+}
+ElementRef PrefabListAdapter::GetPrefabForType(int type) const {
+    return detail::At(prefabs, type);
+}
 
 } // namespace ZEV::Layouts

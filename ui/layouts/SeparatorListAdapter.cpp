@@ -10,15 +10,19 @@ SeparatorListAdapter::SeparatorListAdapter(std::shared_ptr<Adapter> innerAdapter
     : innerAdapter(std::move(innerAdapter)), separatorType(SeparatorTypeOf(this->innerAdapter)),
       separatorPrefab(std::move(separatorPrefab)) {
     reordered.Add([](const NewOrder&) {});
-    innerHandle_ = this->innerAdapter->AddReorderedListener([this](const NewOrder& order) { OnInnerReordered(order); });
+    innerHandle_ =
+        this->innerAdapter->AddReorderedListener([this](const NewOrder& order) { OnInnerReordered(order); });
 }
 
-SeparatorListAdapter::~SeparatorListAdapter() { innerAdapter->RemoveReorderedListener(innerHandle_); }
+SeparatorListAdapter::~SeparatorListAdapter() {
+    innerAdapter->RemoveReorderedListener(innerHandle_);
+}
 
 int SeparatorListAdapter::SeparatorTypeOf(const std::shared_ptr<Adapter>& innerAdapter) {
     if (!innerAdapter) throw Engine::NullReferenceException();
     int largest = 0;
-    for (int p = 0, count = innerAdapter->Count(); p < count; ++p) largest = std::max(largest, innerAdapter->GetType(p));
+    for (int p = 0, count = innerAdapter->Count(); p < count; ++p)
+        largest = std::max(largest, innerAdapter->GetType(p));
     return largest + 1;
 }
 
@@ -28,9 +32,13 @@ Engine::EventHandle SeparatorListAdapter::AddReorderedListener(ReorderedHandler 
 bool SeparatorListAdapter::RemoveReorderedListener(const ReorderedHandler& handler) {
     return reordered.Remove(handler);
 }
-bool SeparatorListAdapter::RemoveReorderedListener(Engine::EventHandle handle) { return reordered.Remove(handle); }
+bool SeparatorListAdapter::RemoveReorderedListener(Engine::EventHandle handle) {
+    return reordered.Remove(handle);
+}
 
-int SeparatorListAdapter::Count() const { return std::max(0, 2 * innerAdapter->Count() - 1); }
+int SeparatorListAdapter::Count() const {
+    return std::max(0, 2 * innerAdapter->Count() - 1);
+}
 
 int SeparatorListAdapter::GetType(int position) const {
     return IsSeparator(position) ? separatorType : innerAdapter->GetType(position / 2);
@@ -70,7 +78,8 @@ void SeparatorListAdapter::OnInnerReordered(const NewOrder& newOrder) {
     NewOrder order(static_cast<std::size_t>(std::max(0, 2 * n - 1)));
     for (int k = 0; k < n; ++k) {
         order[static_cast<std::size_t>(2 * k)] = 2 * newOrder[static_cast<std::size_t>(k)];
-        if (2 * k + 1 < static_cast<int>(order.size())) order[static_cast<std::size_t>(2 * k + 1)] = 2 * k + 1;
+        if (2 * k + 1 < static_cast<int>(order.size()))
+            order[static_cast<std::size_t>(2 * k + 1)] = 2 * k + 1;
     }
     reordered.Invoke(order);
 }

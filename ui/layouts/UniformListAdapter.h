@@ -11,14 +11,15 @@
 namespace ZEV::Layouts {
 
 // Every element from one template whose root carries an ISetupable<TModel>, one model per position.
-template <class TModel>
-class UniformListAdapter : public BaseAdapter, public ReorderableAdapter {
+template <class TModel> class UniformListAdapter : public BaseAdapter, public ReorderableAdapter {
 public:
     using Setupable = ZEV::Base::ISetupable<TModel>;
 
     // NullReferenceException for a missing prefab, InvalidCastException for one that is not a component.
-    UniformListAdapter(const Engine::Ref<Setupable>& prefab, std::vector<TModel> models, bool allowResizeElements)
-        : prefab(TemplateOf(prefab)), sizeCacheType(CacheType(allowResizeElements)), models(std::move(models)) {}
+    UniformListAdapter(const Engine::Ref<Setupable>& prefab, std::vector<TModel> models,
+                       bool allowResizeElements)
+        : prefab(TemplateOf(prefab)), sizeCacheType(CacheType(allowResizeElements)),
+          models(std::move(models)) {}
     // The object's ISetupable<TModel> component; NullReferenceException when it has none.
     UniformListAdapter(const Engine::Ref<Engine::SceneObject>& prefab, std::vector<TModel> models,
                        bool allowResizeElements)

@@ -18,9 +18,11 @@ class IElementAnimation {
 public:
     virtual ~IElementAnimation() = default;
     virtual void Init(const Engine::Ref<DynamicLayout>& layout, const std::shared_ptr<Adapter>& adapter,
-                      DynamicLayoutAnimationMode mode, const DynamicLayoutCreatedElement& element, int index) = 0;
+                      DynamicLayoutAnimationMode mode, const DynamicLayoutCreatedElement& element,
+                      int index) = 0;
     virtual Engine::Task<> Play(Engine::Ref<DynamicLayout> layout, std::shared_ptr<Adapter> adapter,
-                                DynamicLayoutAnimationMode mode, DynamicLayoutCreatedElement element, int index) = 0;
+                                DynamicLayoutAnimationMode mode, DynamicLayoutCreatedElement element,
+                                int index) = 0;
 };
 
 } // namespace ZEV::Layouts::PerElementAnimation

@@ -17,7 +17,8 @@ namespace ZEV::Layouts::PerElementAnimation {
 class IElementFilter {
 public:
     virtual ~IElementFilter() = default;
-    virtual bool ShouldElementBeAnimated(const Engine::Ref<DynamicLayout>& layout, const std::shared_ptr<Adapter>& adapter,
+    virtual bool ShouldElementBeAnimated(const Engine::Ref<DynamicLayout>& layout,
+                                         const std::shared_ptr<Adapter>& adapter,
                                          DynamicLayoutAnimationMode mode,
                                          const DynamicLayoutCreatedElement& element) = 0;
 };

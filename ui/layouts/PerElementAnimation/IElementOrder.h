@@ -18,7 +18,8 @@ class IElementOrder {
 public:
     virtual ~IElementOrder() = default;
     virtual void Sort(const Engine::Ref<DynamicLayout>& layout, const std::shared_ptr<Adapter>& adapter,
-                      DynamicLayoutAnimationMode mode, std::vector<DynamicLayoutCreatedElement>& elements) = 0;
+                      DynamicLayoutAnimationMode mode,
+                      std::vector<DynamicLayoutCreatedElement>& elements) = 0;
 };
 
 } // namespace ZEV::Layouts::PerElementAnimation

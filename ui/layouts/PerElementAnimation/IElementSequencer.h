@@ -18,7 +18,8 @@ class IElementSequencer {
 public:
     virtual ~IElementSequencer() = default;
     virtual void Init(const Engine::Ref<DynamicLayout>& layout, const std::shared_ptr<Adapter>& adapter,
-                      DynamicLayoutAnimationMode mode, const std::vector<DynamicLayoutCreatedElement>& elements) = 0;
+                      DynamicLayoutAnimationMode mode,
+                      const std::vector<DynamicLayoutCreatedElement>& elements) = 0;
     // Seconds before the element's animation starts.
     virtual float GetTimeShift(const DynamicLayoutCreatedElement& element, int index) = 0;
 };

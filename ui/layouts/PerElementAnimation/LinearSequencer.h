@@ -8,7 +8,8 @@ namespace ZEV::Layouts::PerElementAnimation {
 class LinearSequencer : public Engine::Behaviour, public IElementSequencer {
 public:
     void Init(const Engine::Ref<DynamicLayout>& layout, const std::shared_ptr<Adapter>& adapter,
-              DynamicLayoutAnimationMode mode, const std::vector<DynamicLayoutCreatedElement>& elements) override;
+              DynamicLayoutAnimationMode mode,
+              const std::vector<DynamicLayoutCreatedElement>& elements) override;
     float GetTimeShift(const DynamicLayoutCreatedElement& element, int index) override;
 
     float initialDelay = 0;

@@ -5,7 +5,8 @@
 namespace ZEV::Layouts::PerElementAnimation {
 
 void PerItemFadeAnimation::Init(const Engine::Ref<DynamicLayout>&, const std::shared_ptr<Adapter>&,
-                                DynamicLayoutAnimationMode mode, const DynamicLayoutCreatedElement& element, int) {
+                                DynamicLayoutAnimationMode mode, const DynamicLayoutCreatedElement& element,
+                                int) {
     auto* rect = element.RectTransform().get();
     if (!rect) return;
     auto group = detail::CanvasGroupOf(*rect);
@@ -13,7 +14,8 @@ void PerItemFadeAnimation::Init(const Engine::Ref<DynamicLayout>&, const std::sh
 }
 
 Engine::Task<> PerItemFadeAnimation::Play(Engine::Ref<DynamicLayout>, std::shared_ptr<Adapter>,
-                                          DynamicLayoutAnimationMode mode, DynamicLayoutCreatedElement element, int) {
+                                          DynamicLayoutAnimationMode mode,
+                                          DynamicLayoutCreatedElement element, int) {
     auto* rect = element.RectTransform().get();
     if (!rect) return {};
     auto group = detail::CanvasGroupOf(*rect);

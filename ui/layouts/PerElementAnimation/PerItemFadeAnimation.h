@@ -10,9 +10,11 @@ namespace ZEV::Layouts::PerElementAnimation {
 class PerItemFadeAnimation : public Engine::Behaviour, public IElementAnimation {
 public:
     void Init(const Engine::Ref<DynamicLayout>& layout, const std::shared_ptr<Adapter>& adapter,
-              DynamicLayoutAnimationMode mode, const DynamicLayoutCreatedElement& element, int index) override;
+              DynamicLayoutAnimationMode mode, const DynamicLayoutCreatedElement& element,
+              int index) override;
     Engine::Task<> Play(Engine::Ref<DynamicLayout> layout, std::shared_ptr<Adapter> adapter,
-                        DynamicLayoutAnimationMode mode, DynamicLayoutCreatedElement element, int index) override;
+                        DynamicLayoutAnimationMode mode, DynamicLayoutCreatedElement element,
+                        int index) override;
 
     float time = 0.2f;
     Engine::AnimationCurve easing = Engine::AnimationCurve::Linear(0, 0, 1, 1);

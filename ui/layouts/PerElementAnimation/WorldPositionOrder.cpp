@@ -7,7 +7,8 @@
 namespace ZEV::Layouts::PerElementAnimation {
 
 void WorldPositionOrder::Sort(const Engine::Ref<DynamicLayout>&, const std::shared_ptr<Adapter>&,
-                              DynamicLayoutAnimationMode, std::vector<DynamicLayoutCreatedElement>& elements) {
+                              DynamicLayoutAnimationMode,
+                              std::vector<DynamicLayoutCreatedElement>& elements) {
     const Axis sortAxis = axis;
     const bool reversed = reverse;
     auto sign = [](float value) { return (value > 0) - (value < 0); };

@@ -45,7 +45,9 @@ protected:
         EngineTest::TearDown();
     }
 
-    std::shared_ptr<List> MakeList(Texts models) { return std::make_shared<List>(cell->sceneObject(), std::move(models), false); }
+    std::shared_ptr<List> MakeList(Texts models) {
+        return std::make_shared<List>(cell->sceneObject(), std::move(models), false);
+    }
     Ref<ScriptedAnimation> AddShow() {
         auto show = animationObject->AddComponent<ScriptedAnimation>();
         layout->animations.showAnimation = show;
@@ -64,7 +66,8 @@ protected:
     Texts Shown() const { return LayoutFakes::Models(layout->shown); }
     static std::vector<Move> Moves(const DynamicLayoutReorder& data) {
         std::vector<Move> moves;
-        for (const auto& e : data.Elements()) moves.push_back({e.OriginalPosition(), e.TargetPosition()});
+        for (const auto& e : data.Elements())
+            moves.push_back({e.OriginalPosition(), e.TargetPosition()});
         return moves;
     }
 
@@ -126,7 +129,8 @@ TEST_F(DynamicLayoutTest, ReordersDuringAnAnimationCombineIntoOne) {
         EXPECT_EQ(Moves(data), c.moves);
         // Each record moves the element that showed the model of its original position.
         for (const auto& e : data.Elements())
-            EXPECT_EQ(e.RectTransform()->GetComponent<Cell>()->model, before[static_cast<std::size_t>(e.OriginalPosition())]);
+            EXPECT_EQ(e.RectTransform()->GetComponent<Cell>()->model,
+                      before[static_cast<std::size_t>(e.OriginalPosition())]);
         EXPECT_EQ(Shown(), c.after);
         TearDown();
     }
@@ -205,7 +209,8 @@ TEST_F(DynamicLayoutTest, SetupOfNoneReturnsTheElementsAndOwesNoArrangement) {
     EXPECT_EQ(layout->calls, (Lines{"BeforeAdapterChanged"}));
     EXPECT_EQ(extension->Take(), (Lines{"disabled 0", "disabled 1"}));
     EXPECT_EQ(layout->ElementsCount(), 0);
-    for (const auto& e : elements) EXPECT_FALSE(e.RectTransform()->sceneObject()->activeSelf());
+    for (const auto& e : elements)
+        EXPECT_FALSE(e.RectTransform()->sceneObject()->activeSelf());
 
     // The cleared cache hands the same elements to the next adapter, and the extension is attached again.
     layout->Setup(MakeList({"c", "d"}));
@@ -286,7 +291,8 @@ TEST_F(DynamicLayoutTest, AFailingReorderEndsManualPositioningAndPlaysTheQueue) 
     EXPECT_EQ(Shown(), (Texts{"b", "a"}));
     layout->calls.clear();
     reorder->Fail(std::make_exception_ptr(std::runtime_error("reorder broke")));
-    EXPECT_EQ(layout->calls, (Lines{"SetManualPositioningMode off", "BeforeAdapterChanged", "OnAdapterChanged"}));
+    EXPECT_EQ(layout->calls,
+              (Lines{"SetManualPositioningMode off", "BeforeAdapterChanged", "OnAdapterChanged"}));
     EXPECT_EQ(layout->animationState(), State::None);
     EXPECT_EQ(Shown(), (Texts{"c"}));
     EXPECT_EQ(Engine::UnobservedFailures::Take().size(), 1u);

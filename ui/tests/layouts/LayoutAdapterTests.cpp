@@ -48,7 +48,8 @@ TEST_F(LayoutAdapterTest, SeparatorsStandBetweenInnerElements) {
     auto separator = MakeTemplate("Separator");
     for (const Case& c : {Case{0, 0, {}}, Case{1, 1, {}}, Case{3, 5, {1, 3}}}) {
         SCOPED_TRACE(c.innerCount);
-        auto inner = std::make_shared<TypedAdapter>(std::vector<int>(static_cast<std::size_t>(c.innerCount), 0));
+        auto inner =
+            std::make_shared<TypedAdapter>(std::vector<int>(static_cast<std::size_t>(c.innerCount), 0));
         inner->prefab = MakeTemplate("Inner");
         SeparatorListAdapter adapter(inner, separator);
         ASSERT_EQ(adapter.Count(), c.count);
@@ -60,7 +61,8 @@ TEST_F(LayoutAdapterTest, SeparatorsStandBetweenInnerElements) {
         EXPECT_EQ(separators, c.separators);
         // Only inner elements are set up, at their inner positions; separators keep the defaults.
         std::vector<int> innerPositions;
-        for (int k = 0; k < c.innerCount; ++k) innerPositions.push_back(k);
+        for (int k = 0; k < c.innerCount; ++k)
+            innerPositions.push_back(k);
         EXPECT_EQ(inner->setups, innerPositions);
         if (c.count == 5) {
             EXPECT_EQ(adapter.GetPrefabForType(adapter.separatorType), separator);
@@ -86,8 +88,9 @@ TEST_F(LayoutAdapterTest, SeparatorTypeIsFixedWhenBuilt) {
 
 TEST_F(LayoutAdapterTest, UniformReorderRearrangesModelsAndTheSeparatorsFollow) {
     auto prefab = MakeTemplate("Cell")->GetComponent<Cell>();
-    auto uniform = std::make_shared<UniformListAdapter<std::string>>(Engine::Ref<ZEV::Base::ISetupable<std::string>>(prefab),
-                                                                     std::vector<std::string>{"a", "b", "c"}, false);
+    auto uniform = std::make_shared<UniformListAdapter<std::string>>(
+        Engine::Ref<ZEV::Base::ISetupable<std::string>>(prefab), std::vector<std::string>{"a", "b", "c"},
+        false);
     std::vector<NewOrder> uniformRaised, separatorRaised;
     uniform->AddReorderedListener([&](const NewOrder& order) { uniformRaised.push_back(order); });
     auto separators = std::make_unique<SeparatorListAdapter>(uniform, MakeTemplate("Separator"));
@@ -126,8 +129,9 @@ TEST_F(LayoutAdapterTest, UniformAdapterSetsUpTheCellAndCachesBySetting) {
     Engine::TemplateScope scope;
     auto plain = Engine::SceneObject::CreateUI("Plain");
     EXPECT_THROW(UniformListAdapter<std::string>(plain, {}, false), Engine::NullReferenceException);
-    EXPECT_THROW(UniformListAdapter<std::string>(Engine::Ref<ZEV::Base::ISetupable<std::string>>(), {}, false),
-                 Engine::NullReferenceException);
+    EXPECT_THROW(
+        UniformListAdapter<std::string>(Engine::Ref<ZEV::Base::ISetupable<std::string>>(), {}, false),
+        Engine::NullReferenceException);
 }
 
 TEST_F(LayoutAdapterTest, ReorderedAdapterReadsThroughItsOrder) {
@@ -150,7 +154,10 @@ TEST_F(LayoutAdapterTest, DifferentPrefabAdaptersPickTemplatesByModel) {
     auto prefabs = std::make_shared<PrefabsByType>(PrefabsByType{{0, small}, {1, large}});
     std::vector<std::string> filled;
     DifferentPrefabsListAdapter<int> byObject(
-        prefabs, {5, 12}, [&](const Engine::Ref<Engine::SceneObject>& o, const int& m) { filled.push_back(o->name() + ":" + std::to_string(m)); },
+        prefabs, {5, 12},
+        [&](const Engine::Ref<Engine::SceneObject>& o, const int& m) {
+            filled.push_back(o->name() + ":" + std::to_string(m));
+        },
         [](const int& m) { return m >= 10 ? 1 : 0; }, true);
     EXPECT_EQ(byObject.GetType(1), 1);
     EXPECT_EQ(byObject.GetPrefabForType(byObject.GetType(0)), small);
@@ -162,15 +169,16 @@ TEST_F(LayoutAdapterTest, DifferentPrefabAdaptersPickTemplatesByModel) {
     auto cells = std::make_shared<std::map<int, Engine::Ref<Cell>>>(
         std::map<int, Engine::Ref<Cell>>{{3, large->GetComponent<Cell>()}});
     DifferentPrefabsListAdapter<Cell, std::string> byElement(
-        cells, {"m"}, [](const Engine::Ref<Cell>& cell, const std::string& m) { cell->model = "element " + m; },
+        cells, {"m"},
+        [](const Engine::Ref<Cell>& cell, const std::string& m) { cell->model = "element " + m; },
         [](const std::string&) { return 3; }, false);
     EXPECT_EQ(byElement.GetPrefabForType(3), large);
     EXPECT_EQ(byElement.GetSizeCache(0), SizeCacheType::PerType);
     byElement.Setup(large, 0);
     EXPECT_EQ(large->GetComponent<Cell>()->model, "element m");
 
-    DifferentPrefabsSetupableListAdapter<std::string> setupable(prefabs, {"s"}, [](const std::string&) { return 0; },
-                                                                false);
+    DifferentPrefabsSetupableListAdapter<std::string> setupable(
+        prefabs, {"s"}, [](const std::string&) { return 0; }, false);
     setupable.Setup(small, 0);
     EXPECT_EQ(small->GetComponent<Cell>()->model, "s");
 }
@@ -180,16 +188,22 @@ TEST_F(LayoutAdapterTest, ConstructorsRefuseMissingParts) {
     auto prefabs = std::make_shared<PrefabsByType>(PrefabsByType{{0, prefab}});
     auto getType = [](const int&) { return 0; };
     auto setup = [](const Engine::Ref<Engine::SceneObject>&, const int&) {};
-    EXPECT_EQ(MessageOf<Engine::ArgumentException>([&] { PrefabListAdapter({prefab, ElementRef()}); }),
+    EXPECT_EQ(MessageOf<Engine::ArgumentException>([&] {
+                  PrefabListAdapter({prefab, ElementRef()});
+              }),
               "PrefabListAdapter doesn't support null as prefab");
-    EXPECT_EQ(MessageOf<Engine::ArgumentException>([&] { DifferentPrefabsListAdapter<int>(nullptr, {}, setup, getType, false); }),
+    EXPECT_EQ(MessageOf<Engine::ArgumentException>(
+                  [&] { DifferentPrefabsListAdapter<int>(nullptr, {}, setup, getType, false); }),
               "Prefab cannot be null");
-    EXPECT_EQ(MessageOf<Engine::ArgumentException>([&] { DifferentPrefabsListAdapter<int>(prefabs, {}, nullptr, getType, false); }),
+    EXPECT_EQ(MessageOf<Engine::ArgumentException>(
+                  [&] { DifferentPrefabsListAdapter<int>(prefabs, {}, nullptr, getType, false); }),
               "Setup cannot be null");
     auto cells = std::make_shared<std::map<int, Engine::Ref<Cell>>>();
-    EXPECT_EQ(MessageOf<Engine::ArgumentException>([&] { DifferentPrefabsListAdapter<Cell, int>(cells, {}, nullptr, getType, false); }),
+    EXPECT_EQ(MessageOf<Engine::ArgumentException>(
+                  [&] { DifferentPrefabsListAdapter<Cell, int>(cells, {}, nullptr, getType, false); }),
               "Setup cannot be null");
-    EXPECT_THROW((DifferentPrefabsListAdapter<Cell, int>(nullptr, {}, [](const Engine::Ref<Cell>&, const int&) {}, getType, false)),
+    EXPECT_THROW((DifferentPrefabsListAdapter<Cell, int>(
+                     nullptr, {}, [](const Engine::Ref<Cell>&, const int&) {}, getType, false)),
                  Engine::ArgumentNullException);
 
     PrefabListAdapter none;

@@ -41,12 +41,12 @@ public:
         int index;
         double time;
     };
-    void Init(const Ref<DynamicLayout>&, const std::shared_ptr<Adapter>&, Mode, const DynamicLayoutCreatedElement& element,
-              int index) override {
+    void Init(const Ref<DynamicLayout>&, const std::shared_ptr<Adapter>&, Mode,
+              const DynamicLayoutCreatedElement& element, int index) override {
         calls.push_back({"init", element.Position(), index, Engine::Time::timeAsDouble()});
     }
-    Engine::Task<> Play(Ref<DynamicLayout>, std::shared_ptr<Adapter>, Mode, DynamicLayoutCreatedElement element,
-                        int index) override {
+    Engine::Task<> Play(Ref<DynamicLayout>, std::shared_ptr<Adapter>, Mode,
+                        DynamicLayoutCreatedElement element, int index) override {
         calls.push_back({"play", element.Position(), index, Engine::Time::timeAsDouble()});
         return {};
     }
@@ -88,8 +88,10 @@ protected:
     // A layout showing `count` elements, no animations configured.
     void Show(int count) {
         std::vector<std::string> models;
-        for (int i = 0; i < count; ++i) models.push_back(std::to_string(i));
-        adapter = std::make_shared<UniformListAdapter<std::string>>(MakeTemplate("Cell")->sceneObject(), models, false);
+        for (int i = 0; i < count; ++i)
+            models.push_back(std::to_string(i));
+        adapter = std::make_shared<UniformListAdapter<std::string>>(MakeTemplate("Cell")->sceneObject(),
+                                                                    models, false);
         layout->Setup(adapter);
     }
 
@@ -171,7 +173,8 @@ TEST_F(LayoutAnimationTest, WithoutAnElementAnimationNothingIsTouched) {
     auto show = perElement->Play(layout, adapter, Mode::Show);
     Frames(1);
     EXPECT_TRUE(show.IsCompletedSuccessfully());
-    for (const auto& e : layout->shown) EXPECT_FALSE(e.RectTransform()->GetComponent<Engine::CanvasGroup>());
+    for (const auto& e : layout->shown)
+        EXPECT_FALSE(e.RectTransform()->GetComponent<Engine::CanvasGroup>());
 }
 
 TEST_F(LayoutAnimationTest, PerItemFadeKeepsWaitingElementsInvisibleAndFiltersChooseWhoAnimates) {
@@ -185,7 +188,8 @@ TEST_F(LayoutAnimationTest, PerItemFadeKeepsWaitingElementsInvisibleAndFiltersCh
     auto play = perElement->Play(layout, adapter, Mode::Show);
     Frames(2, 0.05f);
     auto alpha = [&](int p) {
-        auto group = layout->shown[static_cast<std::size_t>(p)].RectTransform()->GetComponent<Engine::CanvasGroup>();
+        auto group =
+            layout->shown[static_cast<std::size_t>(p)].RectTransform()->GetComponent<Engine::CanvasGroup>();
         return group ? group->alpha() : -1.0f;
     };
     // Position 0 is fading in; 2 and 4 (indices 1 and 2) wait at 0; odd positions are left alone.
@@ -202,21 +206,24 @@ TEST_F(LayoutAnimationTest, WorldPositionOrderSortsByAxis) {
     Show(3);
     const float xs[] = {30, 10, 20};
     for (int p = 0; p < 3; ++p)
-        layout->shown[static_cast<std::size_t>(p)].RectTransform()->SetAnchoredPosition({xs[p], -10.0f * xs[p]});
+        layout->shown[static_cast<std::size_t>(p)].RectTransform()->SetAnchoredPosition(
+            {xs[p], -10.0f * xs[p]});
     auto order = animationObject->AddComponent<WorldPositionOrder>();
     struct Case {
         WorldPositionOrder::Axis axis;
         bool reverse;
         std::vector<int> positions;
     };
-    for (const Case& c : {Case{WorldPositionOrder::Axis::X, false, {1, 2, 0}}, Case{WorldPositionOrder::Axis::X, true, {0, 2, 1}},
+    for (const Case& c : {Case{WorldPositionOrder::Axis::X, false, {1, 2, 0}},
+                          Case{WorldPositionOrder::Axis::X, true, {0, 2, 1}},
                           Case{WorldPositionOrder::Axis::Y, false, {1, 2, 0}}}) {
         order->axis = c.axis;
         order->reverse = c.reverse;
         auto elements = layout->shown;
         order->Sort(layout, adapter, Mode::Show, elements);
         std::vector<int> positions;
-        for (const auto& e : elements) positions.push_back(e.Position());
+        for (const auto& e : elements)
+            positions.push_back(e.Position());
         EXPECT_EQ(positions, c.positions);
     }
 }
@@ -238,7 +245,8 @@ TEST_F(LayoutAnimationTest, ConstantTimeReorderMovesElementsToTheirTargets) {
     EXPECT_EQ(centred->anchoredPosition(), Engine::Vector2(50, -20));
 
     reorder->time = 0.1f;
-    auto move = reorder->Play(layout, DynamicLayoutReorder({{centred, 0, 1, {0, 0, 100, 40}, {0, 40, 100, 40}}}));
+    auto move =
+        reorder->Play(layout, DynamicLayoutReorder({{centred, 0, 1, {0, 0, 100, 40}, {0, 40, 100, 40}}}));
     EXPECT_EQ(centred->anchoredPosition(), Engine::Vector2(50, -20));
     Frames(1, 0.05f);
     EXPECT_EQ(centred->anchoredPosition(), Engine::Vector2(50, -40));

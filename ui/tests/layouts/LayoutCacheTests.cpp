@@ -22,7 +22,8 @@ namespace {
 // `count` positions of one type, one template; counts its set-ups.
 class CountingAdapter : public BaseAdapter {
 public:
-    CountingAdapter(int count, ElementRef prefab, int type = 0) : count(count), prefab(std::move(prefab)), type(type) {}
+    CountingAdapter(int count, ElementRef prefab, int type = 0)
+        : count(count), prefab(std::move(prefab)), type(type) {}
     int Count() const override { return count; }
     int GetType(int) const override { return type; }
     ElementRef GetPrefabForType(int) const override { return prefab; }
@@ -72,7 +73,8 @@ TEST_F(LayoutCacheTest, IdleElementsServeTheNextAdapterWithTheSameTemplate) {
     EXPECT_EQ(parent->childCount(), 2);
 
     // A template never used before gets a new element although backups of another one exist.
-    for (const auto& element : reused) cache().Push(element);
+    for (const auto& element : reused)
+        cache().Push(element);
     cache().Clear();
     auto other = MakeTemplate("Other");
     cache().Setup(std::make_shared<CountingAdapter>(1, other));
@@ -89,8 +91,8 @@ TEST_F(LayoutCacheTest, SizesAreMeasuredAsTheSizeCacheKindSays) {
     };
     auto cell = MakeTemplate("Cell", 100, 40);
     cell->SetLocalScale({2, 0.5f, 1});
-    for (const Case& c : {Case{SizeCacheType::PerType, 1}, Case{SizeCacheType::PerItem, 3}, Case{SizeCacheType::Never, 6},
-                          Case{SizeCacheType::Custom, 0}}) {
+    for (const Case& c : {Case{SizeCacheType::PerType, 1}, Case{SizeCacheType::PerItem, 3},
+                          Case{SizeCacheType::Never, 6}, Case{SizeCacheType::Custom, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         DynamicLayoutCache sizes(parent);
         auto adapter = std::make_shared<CountingAdapter>(3, cell);

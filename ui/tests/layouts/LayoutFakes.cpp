@@ -20,7 +20,8 @@ ElementRef MakeTemplate(const std::string& name, float width, float height) {
 
 Lines Models(const std::vector<DynamicLayoutCreatedElement>& elements) {
     Lines out;
-    for (const auto& element : elements) out.push_back(element.RectTransform()->GetComponent<Cell>()->model);
+    for (const auto& element : elements)
+        out.push_back(element.RectTransform()->GetComponent<Cell>()->model);
     return out;
 }
 
@@ -68,7 +69,8 @@ Engine::Rect ListLayout::GetRectForElement(int position) const {
         return p < static_cast<int>(arranged.size()) ? arranged[static_cast<std::size_t>(p)] : heightOf(p);
     };
     float y = 0;
-    for (int p = 0; p < position; ++p) y += height(p);
+    for (int p = 0; p < position; ++p)
+        y += height(p);
     return {0, y, 100, height(position)};
 }
 
@@ -80,13 +82,15 @@ void ListLayout::ShowPosition(int position) {
     ElementRef element = cache->Pop(position);
     Engine::Rect rect = GetRectForElement(position);
     Engine::Vector2 pivot = element->pivot();
-    element->SetAnchoredPosition({rect.x() + rect.width() * pivot.x, -(rect.y() + rect.height() * (1 - pivot.y))});
+    element->SetAnchoredPosition(
+        {rect.x() + rect.width() * pivot.x, -(rect.y() + rect.height() * (1 - pivot.y))});
     shown.emplace_back(position, element);
 }
 
 void ListLayout::BeforeAdapterChanged() {
     calls.push_back("BeforeAdapterChanged");
-    for (const auto& element : shown) cache->Push(element.RectTransform());
+    for (const auto& element : shown)
+        cache->Push(element.RectTransform());
     shown.clear();
 }
 
@@ -94,7 +98,8 @@ void ListLayout::OnAdapterChanged() {
     calls.push_back("OnAdapterChanged");
     if (onAdapterChanged) onAdapterChanged();
     arranged.clear();
-    for (int p = 0; p < ElementsCount(); ++p) arranged.push_back(heightOf(p));
+    for (int p = 0; p < ElementsCount(); ++p)
+        arranged.push_back(heightOf(p));
     for (int p = 0; p < ElementsCount(); ++p)
         if (Shows(p)) ShowPosition(p);
 }
@@ -102,10 +107,12 @@ void ListLayout::OnAdapterChanged() {
 void ListLayout::FlushChanges() {
     calls.push_back("FlushChanges");
     for (int p : forced) {
-        bool isShown = std::any_of(shown.begin(), shown.end(), [&](const auto& e) { return e.Position() == p; });
+        bool isShown =
+            std::any_of(shown.begin(), shown.end(), [&](const auto& e) { return e.Position() == p; });
         if (!isShown && p < ElementsCount()) ShowPosition(p);
     }
-    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.Position() < b.Position(); });
+    std::sort(shown.begin(), shown.end(),
+              [](const auto& a, const auto& b) { return a.Position() < b.Position(); });
 }
 
 void ListLayout::ForceElementCreated(int position, bool force) {

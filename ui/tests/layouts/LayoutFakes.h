@@ -58,7 +58,8 @@ public:
 // A show or hide animation whose plays end when Finish or Fail is called, oldest first.
 class ScriptedAnimation : public ZEV::Layouts::DynamicLayoutAnimation {
 public:
-    Engine::Task<> Play(Engine::Ref<ZEV::Layouts::DynamicLayout> layout, std::shared_ptr<ZEV::Layouts::Adapter> adapter,
+    Engine::Task<> Play(Engine::Ref<ZEV::Layouts::DynamicLayout> layout,
+                        std::shared_ptr<ZEV::Layouts::Adapter> adapter,
                         ZEV::Layouts::DynamicLayoutAnimationMode mode) override;
     void Finish();
     void Fail(std::exception_ptr failure);
@@ -71,7 +72,8 @@ public:
 
 class ScriptedReorderAnimation : public ZEV::Layouts::DynamicLayoutReorderAnimation {
 public:
-    Engine::Task<> Play(Engine::Ref<ZEV::Layouts::DynamicLayout> layout, ZEV::Layouts::DynamicLayoutReorder data) override;
+    Engine::Task<> Play(Engine::Ref<ZEV::Layouts::DynamicLayout> layout,
+                        ZEV::Layouts::DynamicLayoutReorder data) override;
     void Finish();
     void Fail(std::exception_ptr failure);
 
