@@ -9,7 +9,9 @@
 #include "engine/app/Application.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
 #include "ui/layouts/DynamicLayoutFadeAnimation.h"
+#include "ui/layouts/DynamicLayoutItem.h"
 #include "ui/layouts/DynamicLayoutPerElementAnimation.h"
 #include "ui/layouts/UniformListAdapter.h"
 #include "ui/tests/layouts/LayoutFakes.h"
@@ -407,6 +409,41 @@ TEST_F(DynamicLayoutTest, AtDesignTimeMockElementsShowWithoutAnimations) {
     EXPECT_EQ(object->transform()->childCount(), 2);
     EXPECT_TRUE(show->plays.empty());
     Engine::Application::SetIsPlaying(true);
+}
+
+TEST_F(DynamicLayoutTest, ANewHeightReachesASizeFitter) {
+    auto fitter = layoutObject->AddComponent<Engine::ContentSizeFitter>();
+    fitter->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    Frames(1);
+    layout->SetupHeight(120);
+    layout->SetupWidth(80);
+    EXPECT_EQ(layout->minHeight(), 120);
+    EXPECT_EQ(layout->flexibleHeight(), 120);
+    EXPECT_EQ(layout->preferredWidth(), 80);
+    Frames(1);
+    EXPECT_EQ(layoutObject->rectTransform()->rect().height(), 120);
+}
+
+TEST_F(DynamicLayoutTest, AnItemReportsSizeChangesAfterTheFirst) {
+    auto object = SceneObject::CreateUI("Item", layoutObject->transform());
+    auto item = object->AddComponent<DynamicLayoutItem>();
+    int changes = 0;
+    item->changed.Add([&](const Ref<DynamicLayoutItem>& changed) {
+        EXPECT_EQ(changed, item);
+        ++changes;
+    });
+    auto resize = [&](float height) {
+        object->rectTransform()->SetSizeDelta({100, height});
+        Frames(1);
+    };
+    resize(50);
+    EXPECT_EQ(changes, 0);
+    resize(50.0005f);
+    EXPECT_EQ(changes, 0);
+    resize(60);
+    EXPECT_EQ(changes, 1);
+    item->NotifyChanged();
+    EXPECT_EQ(changes, 2);
 }
 
 } // namespace
