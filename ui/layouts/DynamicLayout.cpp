@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <numeric>
 
 #include "core/base/CollectionErrors.h"
 #include "engine/app/Application.h"

@@ -35,11 +35,11 @@ public:
 
     // Entry i of the new list is models[newOrder[i]]; the models change only when every entry is in range.
     void Reorder(const NewOrder& newOrder) override {
-        std::vector<TModel> reordered;
-        reordered.reserve(models.size());
+        std::vector<TModel> rearranged;
+        rearranged.reserve(models.size());
         for (std::size_t i = 0; i < models.size(); ++i)
-            reordered.push_back(detail::At(models, detail::At(newOrder, static_cast<int>(i))));
-        models = std::move(reordered);
+            rearranged.push_back(detail::At(models, detail::At(newOrder, static_cast<int>(i))));
+        models = std::move(rearranged);
         NotifyReordered(newOrder);
     }
 

@@ -446,4 +446,17 @@ TEST_F(DynamicLayoutTest, AnItemReportsSizeChangesAfterTheFirst) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(DynamicLayoutTest, AMarkedLayoutRebuildsInTheNextFrame) {
+    layout->Setup(MakeList({"a"}));
+    layout->calls.clear();
+    layout->MarkForRebuild();
+    layout->MarkForRebuild();
+    EXPECT_TRUE(layout->calls.empty());
+    Frames(1);
+    EXPECT_EQ(layout->calls, (Lines{"BeforeAdapterChanged", "OnAdapterChanged"}));
+    Frames(1);
+    EXPECT_EQ(layout->calls.size(), 2u);
+    EXPECT_EQ(Shown(), (Texts{"a"}));
+}
+
 } // namespace

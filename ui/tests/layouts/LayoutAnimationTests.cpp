@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIBehaviour.h"
+#include "ui/layouts/Code/DynamicLayoutReorderAnimation.h"
 #include "ui/layouts/ConstantTimeReorderAnimation.h"
 #include "ui/layouts/DynamicLayoutFadeAnimation.h"
 #include "ui/layouts/DynamicLayoutPerElementAnimation.h"
@@ -25,6 +27,10 @@ using Engine::SceneObject;
 using Mode = DynamicLayoutAnimationMode;
 
 namespace {
+
+// The component of the Code namespace shares only its name with the layouts' reorder animation.
+static_assert(
+    !std::is_base_of_v<DynamicLayoutReorderAnimation, ZEV::Layouts::Code::DynamicLayoutReorderAnimation>);
 
 // Records every alpha its object's canvas groups take.
 class AlphaProbe : public Engine::UIBehaviour {

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/Exceptions.h"
@@ -11,6 +12,7 @@
 #include "engine/tests/ExceptionMessage.h"
 #include "ui/layouts/BaseAdapter.h"
 #include "ui/layouts/DynamicLayoutCache.h"
+#include "ui/layouts/IDynamicLayoutElementValueReceiver.h"
 #include "ui/tests/layouts/LayoutFakes.h"
 
 using namespace ZEV::Layouts;
@@ -18,6 +20,9 @@ using namespace LayoutFakes;
 using Engine::Testing::MessageOf;
 
 namespace {
+
+// The cache carries no element values and takes none.
+static_assert(!std::is_base_of_v<IDynamicLayoutElementValueReceiver, DynamicLayoutCache>);
 
 // `count` positions of one type, one template; counts its set-ups.
 class CountingAdapter : public BaseAdapter {
