@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/scene/Behaviour.h"
+
+namespace ZEV::Layouts::Code {
+
+// A component with no operations and no fields; nothing refers to it.
+class DynamicLayoutReorderAnimation : public Engine::Behaviour {
+public:
+    ENGINE_DERIVED_FIELDS(DynamicLayoutReorderAnimation, Engine::Behaviour)
+};
+
+} // namespace ZEV::Layouts::Code
