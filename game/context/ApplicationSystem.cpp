@@ -4,6 +4,8 @@
 
 namespace Tarsk::Systems {
 
-Engine::SystemLanguage ApplicationSystem::SystemLanguage() const { return Engine::Application::systemLanguage(); }
+Engine::SystemLanguage ApplicationSystem::SystemLanguage() const {
+    return Engine::Application::systemLanguage();
+}
 
 } // namespace Tarsk::Systems

@@ -9,7 +9,9 @@ void CallbackHandler::AddCallback(Action action) {
         onFinished.Add(std::move(action));
 }
 
-void CallbackHandler::RemoveCallback(const Action& action) { onFinished.Remove(action); }
+void CallbackHandler::RemoveCallback(const Action& action) {
+    onFinished.Remove(action);
+}
 
 void CallbackHandler::SignalFinished() {
     onFinished.Invoke();

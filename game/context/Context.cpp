@@ -46,7 +46,8 @@ std::shared_ptr<ISystem> Context::Get(std::type_index type) const {
 std::vector<std::type_index> Context::Keys() const {
     std::vector<std::type_index> keys;
     keys.reserve(instances.size());
-    for (const auto& [type, entry] : instances) keys.push_back(type);
+    for (const auto& [type, entry] : instances)
+        keys.push_back(type);
     return keys;
 }
 
@@ -84,8 +85,7 @@ Engine::Task<> Context::StopImpl() {
 
 // The member is held for its call, so one that removes itself is not destroyed under it; the list's
 // iterator raises the collection error once the list changed.
-template <class Pass>
-void Context::ForEachMember(Pass pass) {
+template <class Pass> void Context::ForEachMember(Pass pass) {
     for (auto it = systems.begin(); it != systems.end(); ++it) {
         std::shared_ptr<ISystemLifecycle> member = *it;
         pass(*member);

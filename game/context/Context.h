@@ -33,17 +33,14 @@ class Context : public Systems::System, public virtual IContext {
 public:
     // If the instance has a life cycle it joins the members; then it is stored under T, replacing an
     // earlier entry (which stays a member). Returns the instance.
+    template <class T> std::shared_ptr<T> Add(std::shared_ptr<T> instance);
     template <class T>
-    std::shared_ptr<T> Add(std::shared_ptr<T> instance);
-    template <class T>
-        requires std::is_default_constructible_v<T>
-    std::shared_ptr<T> Add() {
+    requires std::is_default_constructible_v<T> std::shared_ptr<T> Add() {
         return Add<T>(std::make_shared<T>());
     }
     // Stores the parent's answer for T under T (none when the parent has none, which then hides the
     // nested contexts for T) without making it a member. InvalidOperationException without a parent.
-    template <class T>
-    std::shared_ptr<T> AddFromParent();
+    template <class T> std::shared_ptr<T> AddFromParent();
     // Takes the object found for the type out of the members (when it is one of this context's) and
     // the type out of the table.
     void Remove(std::type_index type);
@@ -101,8 +98,7 @@ private:
     void Store(std::type_index type, std::shared_ptr<Systems::ISystem> object);
     void AddMember(const std::shared_ptr<Systems::ISystem>& instance);
     std::shared_ptr<Context> Self();
-    template <class Pass>
-    void ForEachMember(Pass pass);
+    template <class Pass> void ForEachMember(Pass pass);
 
     ZEV::Base::List<std::shared_ptr<Systems::ISystemLifecycle>> systems;
     Code::Signals::SignalLocator signals;
@@ -113,8 +109,7 @@ private:
     ViewModels::WindowLayer layer = ViewModels::WindowLayer::Default;
 };
 
-template <class T>
-std::shared_ptr<T> Context::Add(std::shared_ptr<T> instance) {
+template <class T> std::shared_ptr<T> Context::Add(std::shared_ptr<T> instance) {
     static_assert(std::is_convertible_v<T*, Systems::ISystem*>, "a context holds systems (ISystem)");
     std::shared_ptr<Systems::ISystem> system = instance;
     AddMember(system);
@@ -122,8 +117,7 @@ std::shared_ptr<T> Context::Add(std::shared_ptr<T> instance) {
     return instance;
 }
 
-template <class T>
-std::shared_ptr<T> Context::AddFromParent() {
+template <class T> std::shared_ptr<T> Context::AddFromParent() {
     std::shared_ptr<IContext> parent = ParentContext();
     if (!parent) throw Engine::InvalidOperationException("AddFromParent needs a parent context");
     std::shared_ptr<T> found = parent->Get<T>();

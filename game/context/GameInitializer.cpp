@@ -13,7 +13,8 @@ void GameInitializer::Awake() {
     StartRoot(root, Engine::Ref<GameInitializer>(this)).Forget();
 }
 
-Engine::Task<> GameInitializer::StartRoot(std::shared_ptr<Context> root, Engine::Ref<GameInitializer> initializer) {
+Engine::Task<> GameInitializer::StartRoot(std::shared_ptr<Context> root,
+                                          Engine::Ref<GameInitializer> initializer) {
     root->Create(nullptr);
     co_await root->Init();
     if (initializer) root->Resume();

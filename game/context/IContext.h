@@ -20,8 +20,7 @@ namespace Tarsk {
 class IContext : public virtual ZEV::Base::ICommandExecutionContext {
 public:
     // The object registered under exactly T (usually an interface), or none.
-    template <class T>
-    std::shared_ptr<T> Get() const;
+    template <class T> std::shared_ptr<T> Get() const;
     // The same by a run-time type.
     virtual std::shared_ptr<Systems::ISystem> Get(std::type_index type) const = 0;
     virtual void Reload() = 0;
@@ -34,8 +33,7 @@ public:
     virtual void SetLayer(ViewModels::WindowLayer layer) = 0;
 };
 
-template <class T>
-std::shared_ptr<T> IContext::Get() const {
+template <class T> std::shared_ptr<T> IContext::Get() const {
     std::shared_ptr<Systems::ISystem> found = Get(std::type_index(typeid(T)));
     if (!found) return {};
     auto typed = std::dynamic_pointer_cast<T>(found);

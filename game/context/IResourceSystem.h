@@ -19,20 +19,17 @@ public:
     virtual Engine::Ref<Engine::Object> Load(const std::string& path) = 0;
     // The same as a T: a TextAsset or a DataAsset type (the same data asset on later loads until it is
     // unloaded); none when there is none.
-    template <class T>
-    Engine::Ref<T> Load(const std::string& path);
+    template <class T> Engine::Ref<T> Load(const std::string& path);
     // A fresh text asset, read and destroyed at once; none when there is none.
     virtual std::optional<std::string> LoadText(const std::string& path) = 0;
     // Destroys the asset.
     virtual void UnloadAsset(const Engine::Ref<Engine::Object>& asset) = 0;
     // The text read into a T through its Fields declaration: members matched by exact name, absent
     // ones keep their defaults, others are ignored. None when there is no text.
-    template <class T>
-    std::optional<T> LoadJsonObject(const std::string& path);
+    template <class T> std::optional<T> LoadJsonObject(const std::string& path);
 };
 
-template <class T>
-Engine::Ref<T> IResourceSystem::Load(const std::string& path) {
+template <class T> Engine::Ref<T> IResourceSystem::Load(const std::string& path) {
     if constexpr (std::is_same_v<T, Engine::TextAsset>) {
         return Load(path).template Cast<Engine::TextAsset>();
     } else {
@@ -41,8 +38,7 @@ Engine::Ref<T> IResourceSystem::Load(const std::string& path) {
     }
 }
 
-template <class T>
-std::optional<T> IResourceSystem::LoadJsonObject(const std::string& path) {
+template <class T> std::optional<T> IResourceSystem::LoadJsonObject(const std::string& path) {
     std::optional<std::string> text = LoadText(path);
     if (!text) return std::nullopt;
     T value{};

@@ -2,7 +2,9 @@
 
 namespace Tarsk::Systems {
 
-Engine::Ref<Engine::Object> ResourceSystem::Load(const std::string& path) { return Engine::TextAsset::Load(path); }
+Engine::Ref<Engine::Object> ResourceSystem::Load(const std::string& path) {
+    return Engine::TextAsset::Load(path);
+}
 
 std::optional<std::string> ResourceSystem::LoadText(const std::string& path) {
     Engine::Ref<Engine::TextAsset> asset = Engine::TextAsset::Load(path);
@@ -12,6 +14,8 @@ std::optional<std::string> ResourceSystem::LoadText(const std::string& path) {
     return text;
 }
 
-void ResourceSystem::UnloadAsset(const Engine::Ref<Engine::Object>& asset) { Engine::Object::DestroyImmediate(asset); }
+void ResourceSystem::UnloadAsset(const Engine::Ref<Engine::Object>& asset) {
+    Engine::Object::DestroyImmediate(asset);
+}
 
 } // namespace Tarsk::Systems

@@ -12,12 +12,10 @@
 
 namespace Tarsk::Code {
 
-template <class T>
-class ServiceLocator {
+template <class T> class ServiceLocator {
 public:
     // Stores the instance under U (replacing); an object that is not a T throws InvalidCastException.
-    template <class U>
-    std::shared_ptr<U> Add(std::shared_ptr<U> instance) {
+    template <class U> std::shared_ptr<U> Add(std::shared_ptr<U> instance) {
         std::shared_ptr<T> stored;
         if (instance) {
             if constexpr (std::is_convertible_v<U*, T*>) {
@@ -26,8 +24,8 @@ public:
                 stored = std::dynamic_pointer_cast<T>(instance);
                 if (!stored)
                     throw Engine::InvalidCastException("Unable to cast object of type '" +
-                                                       ZEV::Base::TypeName::OfObject(*instance) + "' to type '" +
-                                                       ZEV::Base::TypeName::Of<T>() + "'.");
+                                                       ZEV::Base::TypeName::OfObject(*instance) +
+                                                       "' to type '" + ZEV::Base::TypeName::Of<T>() + "'.");
             }
         }
         instances[std::type_index(typeid(U))] = std::move(stored);
@@ -35,14 +33,12 @@ public:
     }
 
     template <class U>
-        requires std::is_default_constructible_v<U>
-    std::shared_ptr<U> Add() {
+    requires std::is_default_constructible_v<U> std::shared_ptr<U> Add() {
         return Add<U>(std::make_shared<U>());
     }
 
     template <class U>
-        requires std::is_default_constructible_v<U>
-    std::shared_ptr<U> Get() {
+    requires std::is_default_constructible_v<U> std::shared_ptr<U> Get() {
         auto found = instances.find(std::type_index(typeid(U)));
         if (found == instances.end()) return Add<U>();
         // Stored from a U under U's key, so the cast finds it again.

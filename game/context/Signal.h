@@ -16,8 +16,7 @@
 
 namespace Tarsk::Code::Signals {
 
-template <class... T>
-class Signal : public virtual ISignal {
+template <class... T> class Signal : public virtual ISignal {
     static_assert(sizeof...(T) <= 4, "a signal carries at most four values");
 
 public:
@@ -53,7 +52,8 @@ public:
     void Dispatch(const T&... payload) const {
         std::shared_ptr<const List> snapshot = listeners;
         if (!snapshot) return;
-        for (const Callback& callback : *snapshot) callback(payload...);
+        for (const Callback& callback : *snapshot)
+            callback(payload...);
     }
 
 private:

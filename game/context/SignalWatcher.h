@@ -11,8 +11,7 @@
 
 namespace Tarsk::Code::Signals {
 
-template <class... T>
-class SignalWatcher : public ZEV::Base::BaseSwitchable {
+template <class... T> class SignalWatcher : public ZEV::Base::BaseSwitchable {
 public:
     using Handler = typename Signal<T...>::Callback;
 

@@ -4,7 +4,9 @@
 
 namespace Tarsk::Systems {
 
-std::string System::Id() const { return ZEV::Base::TypeName::OfObject(*this); }
+std::string System::Id() const {
+    return ZEV::Base::TypeName::OfObject(*this);
+}
 
 void System::Create(const std::shared_ptr<IContext>& context) {
     this->context = context;
@@ -19,7 +21,9 @@ Engine::Task<> System::Init() {
     ChangeState(SystemState::Initialized);
 }
 
-void System::Reload() { ReloadImpl(); }
+void System::Reload() {
+    ReloadImpl();
+}
 
 void System::Pause() {
     PauseImpl();
@@ -42,12 +46,18 @@ void System::OnUpdate() {
     if (state == SystemState::Resumed) OnUpdateImpl();
 }
 
-void System::OnDrawGizmos() { OnDrawGizmosImpl(); }
+void System::OnDrawGizmos() {
+    OnDrawGizmosImpl();
+}
 
 void System::CreateImpl(const std::shared_ptr<IContext>&) {}
 
-Engine::Task<> System::InitImpl() { return {}; }
+Engine::Task<> System::InitImpl() {
+    return {};
+}
 
-Engine::Task<> System::StopImpl() { return {}; }
+Engine::Task<> System::StopImpl() {
+    return {};
+}
 
 } // namespace Tarsk::Systems

@@ -15,7 +15,9 @@
 
 namespace Tarsk::Systems {
 
-class System : public virtual ISystem, public virtual ISystemLifecycle, public std::enable_shared_from_this<System> {
+class System : public virtual ISystem,
+               public virtual ISystemLifecycle,
+               public std::enable_shared_from_this<System> {
 public:
     enum class SystemState : std::int32_t {
         Created = 0,

@@ -18,7 +18,8 @@ class IOtherService : public virtual Systems::ISystem {};
 
 class ScriptedSystem : public Systems::System, public virtual IService, public virtual IOtherService {
 public:
-    ScriptedSystem(std::string name, std::shared_ptr<Trace> trace) : name(std::move(name)), trace(std::move(trace)) {}
+    ScriptedSystem(std::string name, std::shared_ptr<Trace> trace)
+        : name(std::move(name)), trace(std::move(trace)) {}
 
     int initFrames = 0;
     bool failInit = false;

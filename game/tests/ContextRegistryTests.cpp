@@ -31,7 +31,9 @@ struct Deep : IDeep {};
 
 class ContextRegistryTest : public Engine::Testing::EngineTest {
 protected:
-    std::shared_ptr<ScriptedSystem> System(const std::string& name) { return std::make_shared<ScriptedSystem>(name, trace); }
+    std::shared_ptr<ScriptedSystem> System(const std::string& name) {
+        return std::make_shared<ScriptedSystem>(name, trace);
+    }
     std::shared_ptr<Trace> trace = std::make_shared<Trace>();
     std::shared_ptr<TestContext> context = std::make_shared<TestContext>();
 };
@@ -128,7 +130,9 @@ TEST_F(ContextRegistryTest, AContextCreatedWithItselfAsParentFailsAndRegistersNo
 class ISceneService : public virtual Systems::ISystem {};
 
 // A scene system that would record any life-cycle call.
-class SceneSystem : public Engine::Behaviour, public virtual ISceneService, public virtual Systems::ISystemLifecycle {
+class SceneSystem : public Engine::Behaviour,
+                    public virtual ISceneService,
+                    public virtual Systems::ISystemLifecycle {
 public:
     static inline int lifecycleCalls = 0;
     void Create(const std::shared_ptr<IContext>&) override { ++lifecycleCalls; }
@@ -251,10 +255,12 @@ TEST_F(ContextRegistryTest, UpdatingSixtyMembersAndANestedContextAllocatesNothin
     auto nested = std::make_shared<TestContext>();
     std::vector<std::shared_ptr<ScriptedSystem>> members;
     nested->addSystems = [&](TestContext& c) {
-        for (int i = 0; i < 5; ++i) c.Add<IService>(members.emplace_back(System("nested")));
+        for (int i = 0; i < 5; ++i)
+            c.Add<IService>(members.emplace_back(System("nested")));
     };
     context->addSystems = [&](TestContext& c) {
-        for (int i = 0; i < 60; ++i) c.Add<IService>(members.emplace_back(System("member")));
+        for (int i = 0; i < 60; ++i)
+            c.Add<IService>(members.emplace_back(System("member")));
         c.Add<TestContext>(nested);
     };
     context->Create(nullptr);
@@ -265,11 +271,13 @@ TEST_F(ContextRegistryTest, UpdatingSixtyMembersAndANestedContextAllocatesNothin
     std::size_t allocations = 0;
     {
         AllocationCounter counter;
-        for (int frame = 0; frame < 10; ++frame) context->OnUpdate();
+        for (int frame = 0; frame < 10; ++frame)
+            context->OnUpdate();
         allocations = counter.Count();
     }
     EXPECT_EQ(allocations, 0u);
-    for (const auto& member : members) EXPECT_EQ(member->updates, 11);
+    for (const auto& member : members)
+        EXPECT_EQ(member->updates, 11);
 }
 
 } // namespace

@@ -25,9 +25,8 @@ class GameInitializerTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Engine::SceneManager::AddBuildScene("Boot", [] {
-            Engine::SceneObject::Create("initializer")->AddComponent<TestInitializer>();
-        });
+        Engine::SceneManager::AddBuildScene(
+            "Boot", [] { Engine::SceneObject::Create("initializer")->AddComponent<TestInitializer>(); });
     }
     void TearDown() override {
         TestInitializer::next.reset();

@@ -99,14 +99,17 @@ TEST(SignalTest, AFailingCallbackEndsTheDispatchAndReachesTheCaller) {
 TEST(SignalTest, DispatchingToFiveListenersAllocatesNothingOnceWarm) {
     int calls = 0;
     Signal<std::string, int> signal;
-    for (int i = 0; i < 5; ++i) signal.AddListener([&](const std::string& text, const int& n) { calls += n + static_cast<int>(text.size()); });
+    for (int i = 0; i < 5; ++i)
+        signal.AddListener(
+            [&](const std::string& text, const int& n) { calls += n + static_cast<int>(text.size()); });
     const std::string payload(100, 'p'); // too long for the small-string buffer, so a copy would allocate
     signal.Dispatch(payload, 0);
 
     std::size_t allocations = 0;
     {
         AllocationCounter counter;
-        for (int i = 0; i < 10; ++i) signal.Dispatch(payload, 1);
+        for (int i = 0; i < 10; ++i)
+            signal.Dispatch(payload, 1);
         allocations = counter.Count();
     }
     EXPECT_EQ(allocations, 0u);
@@ -118,7 +121,9 @@ class SignalLocatorTest : public Engine::Testing::EngineTest {};
 TEST_F(SignalLocatorTest, ASignalNobodyAddedIsMadeOnceAndSharedThroughTheContext) {
     auto context = std::make_shared<Tarsk::Testing::TestContext>();
     std::shared_ptr<Systems::PlayerLoadedSignal> added;
-    context->addSignals = [&](Tarsk::Testing::TestContext& c) { added = c.Signals().Add<Systems::PlayerLoadedSignal>(); };
+    context->addSignals = [&](Tarsk::Testing::TestContext& c) {
+        added = c.Signals().Add<Systems::PlayerLoadedSignal>();
+    };
     context->Create(nullptr);
     EXPECT_EQ(context->Signals().Get<Systems::PlayerLoadedSignal>(), added);
 
