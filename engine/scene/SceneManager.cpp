@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/scene/SceneRuntime.h"
+#include "engine/tasks/TaskCompletionSource.h"
 
 namespace Engine {
 
@@ -46,15 +47,46 @@ int SceneManager::sceneCountInBuildSettings() { return SceneRuntime::Get().Build
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { SceneRuntime::Get().RequestLoad(buildIndex, mode); }
 
-void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+namespace {
+int BuildIndexOf(std::string_view name) {
     auto& runtime = SceneRuntime::Get();
-    for (int i = 0; i < runtime.BuildCount(); ++i) {
-        if (runtime.BuildName(i) == name) {
-            runtime.RequestLoad(i, mode);
-            return;
-        }
-    }
+    for (int i = 0; i < runtime.BuildCount(); ++i)
+        if (runtime.BuildName(i) == name) return i;
     throw ArgumentException("Scene '" + std::string(name) + "' is not in the build list");
+}
+} // namespace
+
+void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    SceneRuntime::Get().RequestLoad(BuildIndexOf(name), mode);
+}
+
+Task<Scene> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    int buildIndex = 0;
+    try {
+        buildIndex = BuildIndexOf(name);
+    } catch (...) {
+        return Task<Scene>::FromException(std::current_exception());
+    }
+    // One handler per load, removed by its first match; the runtime performs loads in request order.
+    struct Waiter {
+        TaskCompletionSource<Scene> completion;
+        EventHandle handle = 0;
+    };
+    auto waiter = std::make_shared<Waiter>();
+    auto& loaded = sceneLoaded();
+    waiter->handle = loaded.Add([waiter, buildIndex](Scene scene, LoadSceneMode) {
+        if (scene.buildIndex() != buildIndex) return;
+        sceneLoaded().Remove(waiter->handle);
+        waiter->completion.TrySetResult(scene);
+    });
+    Task<Scene> task = waiter->completion.Task();
+    try {
+        SceneRuntime::Get().RequestLoad(buildIndex, mode);
+    } catch (...) {
+        loaded.Remove(waiter->handle);
+        waiter->completion.TrySetException(std::current_exception());
+    }
+    return task;
 }
 
 bool SceneManager::UnloadScene(const Scene& scene) {

@@ -10,6 +10,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/scene/Scene.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine {
 
@@ -24,6 +25,11 @@ public:
     // ArgumentException for an index or name outside the build list.
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    // The same load as a task that completes with the scene once its objects are awake: at once outside
+    // a frame, at the end of the frame inside one (the first load of that build index after the call).
+    // A name outside the build list fails the task with the load's ArgumentException. The build list
+    // stands in for addressable scenes.
+    static Task<Scene> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // Destroys the scene's objects and removes it; the last loaded scene cannot be unloaded.
     static bool UnloadScene(const Scene& scene);
 

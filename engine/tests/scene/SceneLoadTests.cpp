@@ -31,6 +31,16 @@ public:
     void Update() override { SceneManager::LoadScene(1); }
 };
 
+// Asks for an awaitable load of "Main" in its Update.
+class AsyncLoader : public Behaviour {
+public:
+    Task<Scene> load;
+    void Update() override {
+        if (load.state()) return;
+        load = SceneManager::LoadSceneAsync("Main", LoadSceneMode::Additive);
+    }
+};
+
 class SceneLoadTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
@@ -90,6 +100,32 @@ TEST_F(SceneLoadTest, AdditiveScenesAndUnloading) {
     EXPECT_FALSE(game.IsValid());
     EXPECT_FALSE(SceneObject::Find("game object"));
     EXPECT_FALSE(SceneManager::UnloadScene(SceneManager::GetActiveScene())); // the last one stays
+}
+
+TEST_F(SceneLoadTest, AnAwaitableLoadCompletesWithTheAwakeSceneAndFailsForAnUnknownName) {
+    // Outside a frame the load is done when the call returns.
+    Task<Scene> now = SceneManager::LoadSceneAsync("Game");
+    ASSERT_TRUE(now.IsCompletedSuccessfully());
+    EXPECT_EQ(now.Result().name(), "Game");
+    EXPECT_TRUE(now.Result().isLoaded());
+
+    // Inside a frame it completes at the frame's end, with the objects awake.
+    auto loader = SceneObject::Create("loader")->AddComponent<AsyncLoader>();
+    Object::DontDestroyOnLoad(loader->sceneObject());
+    Application::Step(1.0f / 60);
+    ASSERT_TRUE(loader->load.state());
+    ASSERT_TRUE(loader->load.IsCompletedSuccessfully());
+    Scene main = loader->load.Result();
+    EXPECT_EQ(main.buildIndex(), 0);
+    auto roots = main.GetRootObjects();
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_TRUE(roots[0]->GetComponent<Needs>()->found);
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+
+    Task<Scene> unknown = SceneManager::LoadSceneAsync("Nowhere");
+    ASSERT_TRUE(unknown.IsFaulted());
+    EXPECT_THROW(unknown.Result(), ArgumentException);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Game", "Main"}));
 }
 
 } // namespace

@@ -1,0 +1,128 @@
+#include "game/context/Context.h"
+
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Tarsk {
+
+using Systems::ISystem;
+using Systems::ISystemLifecycle;
+
+Context::Entry Context::MakeEntry(std::shared_ptr<ISystem> object) {
+    Entry entry;
+    if (auto* engineObject = dynamic_cast<Engine::Object*>(object.get())) {
+        entry.component = Engine::Ref<ISystem>::FromObject(engineObject);
+        entry.isComponent = true;
+    } else {
+        entry.object = std::move(object);
+    }
+    return entry;
+}
+
+void Context::Store(std::type_index type, std::shared_ptr<ISystem> object) {
+    // An existing key keeps its place in the order.
+    instances[type] = MakeEntry(std::move(object));
+}
+
+void Context::AddMember(const std::shared_ptr<ISystem>& instance) {
+    if (auto member = std::dynamic_pointer_cast<ISystemLifecycle>(instance)) systems.Add(std::move(member));
+}
+
+void Context::Remove(std::type_index type) {
+    if (auto member = std::dynamic_pointer_cast<ISystemLifecycle>(Get(type))) systems.Remove(member);
+    instances.erase(type);
+}
+
+std::shared_ptr<ISystem> Context::Get(std::type_index type) const {
+    auto found = instances.find(type);
+    if (found != instances.end()) return found->second.Read();
+    for (const auto& member : systems) {
+        if (auto* nested = dynamic_cast<const IContext*>(member.get()))
+            if (auto answer = nested->Get(type)) return answer;
+    }
+    return {};
+}
+
+std::vector<std::type_index> Context::Keys() const {
+    std::vector<std::type_index> keys;
+    keys.reserve(instances.size());
+    for (const auto& [type, entry] : instances)
+        keys.push_back(type);
+    return keys;
+}
+
+std::shared_ptr<Context> Context::Self() {
+    std::shared_ptr<System> self = weak_from_this().lock();
+    if (!self) throw Engine::InvalidOperationException("A context must be held by a std::shared_ptr");
+    return std::static_pointer_cast<Context>(self);
+}
+
+void Context::CreateImpl(const std::shared_ptr<IContext>& parent) {
+    if (parent.get() == static_cast<IContext*>(this))
+        throw Engine::InvalidOperationException("Detected cycle in Context hierarchy");
+    std::shared_ptr<IContext> self = Self();
+    parentContext = parent;
+    AddSignals();
+    AddSystems();
+    ForEachMember([&](ISystemLifecycle& member) { member.Create(self); });
+}
+
+Engine::Task<> Context::InitImpl() {
+    std::shared_ptr<Context> self = Self();
+    for (auto it = systems.begin(); it != systems.end(); ++it) {
+        std::shared_ptr<ISystemLifecycle> member = *it;
+        co_await member->Init();
+    }
+}
+
+Engine::Task<> Context::StopImpl() {
+    std::shared_ptr<Context> self = Self();
+    for (auto it = systems.begin(); it != systems.end(); ++it) {
+        std::shared_ptr<ISystemLifecycle> member = *it;
+        co_await member->Stop();
+    }
+}
+
+// The member is held for its call, so one that removes itself is not destroyed under it; the list's
+// iterator raises the collection error once the list changed.
+template <class Pass> void Context::ForEachMember(Pass pass) {
+    for (auto it = systems.begin(); it != systems.end(); ++it) {
+        std::shared_ptr<ISystemLifecycle> member = *it;
+        pass(*member);
+    }
+}
+
+void Context::ResumeImpl() {
+    ForEachMember([](ISystemLifecycle& member) { member.Resume(); });
+}
+
+void Context::PauseImpl() {
+    ForEachMember([](ISystemLifecycle& member) { member.Pause(); });
+}
+
+void Context::ReloadImpl() {
+    ForEachMember([](ISystemLifecycle& member) { member.Reload(); });
+}
+
+void Context::OnUpdateImpl() {
+    ForEachMember([](ISystemLifecycle& member) { member.OnUpdate(); });
+}
+
+void Context::OnDrawGizmosImpl() {
+    ForEachMember([](ISystemLifecycle& member) { member.OnDrawGizmos(); });
+}
+
+Engine::Task<Engine::Scene> Context::LoadScene(std::string name, Engine::LoadSceneMode mode) {
+    std::shared_ptr<Context> self = Self();
+    Engine::Scene scene = co_await Engine::SceneManager::LoadSceneAsync(name, mode);
+    for (const auto& root : scene.GetRootObjects()) {
+        if (!root) continue;
+        for (const auto& component : root->GetComponentsInChildren<ISystem>(true)) {
+            components.push_back(component);
+            Store(std::type_index(typeid(*component)), component.Lock());
+        }
+    }
+    co_return scene;
+}
+
+} // namespace Tarsk

@@ -1,0 +1,39 @@
+#pragma once
+// Listens to a signal while switched on. View models register their watchers so that the
+// subscription follows the view model's active period. A watcher destroyed while on removes its
+// listener, so a callback never outlives the object that made the watcher. A watcher without a signal
+// switches and does nothing else.
+#include <memory>
+#include <utility>
+
+#include "core/base/BaseSwitchable.h"
+#include "game/context/Signal.h"
+
+namespace Tarsk::Code::Signals {
+
+template <class... T> class SignalWatcher : public ZEV::Base::BaseSwitchable {
+public:
+    using Handler = typename Signal<T...>::Callback;
+
+    SignalWatcher(Handler handler, std::shared_ptr<Signal<T...>> signal)
+        : signal(std::move(signal)), handler(std::move(handler)) {}
+    ~SignalWatcher() override {
+        if (IsOn() && signal) signal->RemoveListener(handler);
+    }
+    SignalWatcher(const SignalWatcher&) = delete;
+    SignalWatcher& operator=(const SignalWatcher&) = delete;
+
+protected:
+    void OnSwitchOn() override {
+        if (signal) signal->AddListener(handler);
+    }
+    void OnSwitchOff() override {
+        if (signal) signal->RemoveListener(handler);
+    }
+
+private:
+    std::shared_ptr<Signal<T...>> signal;
+    Handler handler;
+};
+
+} // namespace Tarsk::Code::Signals
