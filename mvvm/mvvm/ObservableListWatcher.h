@@ -29,7 +29,8 @@ private:
 // announcing at each. Switching on neither converts nor announces: Value stays what it was until the
 // next update. Without a source Value keeps what it held.
 template <class TItem, class T, class TList = ObservableItemList<TItem>>
-class ObservableListWatcher : public ObservableCollectionWatcher<TList, TItem, detail::SourceSequence<TList>, T> {
+class ObservableListWatcher
+    : public ObservableCollectionWatcher<TList, TItem, detail::SourceSequence<TList>, T> {
     using Items = detail::SourceSequence<TList>;
     using Base = ObservableCollectionWatcher<TList, TItem, Items, T>;
 
@@ -44,7 +45,9 @@ public:
 
 protected:
     void Recompute() override { this->value = converter ? converter(Values(this->source->Value())) : T{}; }
-    std::shared_ptr<const Items> ItemsOf(const Source& list) const override { return std::make_shared<const Items>(list); }
+    std::shared_ptr<const Items> ItemsOf(const Source& list) const override {
+        return std::make_shared<const Items>(list);
+    }
 
 private:
     Converter converter;
