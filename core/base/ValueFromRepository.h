@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/base/ValueRepository.h"
+#include "core/base/ValueRepositoryRef.h"
 #include "engine/base/Exceptions.h"
 #include "engine/scene/Fields.h"
 
@@ -26,14 +27,16 @@ class ValueFromRepository<T> : public ValueFromRepository<> {
 public:
     ValueFromRepository() = default;
 
-    // Set by the owner once it has the library; until then a value that uses the library cannot be read.
-    const ValueRepository<T>* Repository() const { return repository; }
-    void SetRepository(const ValueRepository<T>* newRepository) { repository = newRepository; }
+    // Set by the owner once it has the library; until then, and once the library is destroyed, a value
+    // that uses the library cannot be read. The repository is valid within the current call only.
+    const ValueRepository<T>* Repository() const { return repository.get(); }
+    void SetRepository(ValueRepositoryRef<T> newRepository) { repository = std::move(newRepository); }
 
     const T& Value() const {
         if (!useValueFromLibrary) return value;
-        if (!repository) throw Engine::NullReferenceException();
-        return repository->GetValue(idFromLibrary);
+        const ValueRepository<T>* live = repository.get();
+        if (!live) throw Engine::NullReferenceException();
+        return live->GetValue(idFromLibrary);
     }
     // A written literal wins over the library from now on.
     void SetValue(T newValue) {
@@ -42,7 +45,8 @@ public:
     }
 
     std::vector<std::string> AllValuesInRepositories() const override {
-        return repository ? repository->AllValues() : std::vector<std::string>{};
+        const ValueRepository<T>* live = repository.get();
+        return live ? live->AllValues() : std::vector<std::string>{};
     }
 
     bool useValueFromLibrary = false;
@@ -53,7 +57,7 @@ public:
     ENGINE_FIELDS(Self, useValueFromLibrary, idFromLibrary, value)
 
 private:
-    const ValueRepository<T>* repository = nullptr;
+    ValueRepositoryRef<T> repository;
 };
 
 } // namespace ZEV::Base

@@ -29,6 +29,8 @@ public:
     ValueRepository& operator=(const ValueRepository&) = delete;
 
     const ValueLibrary& Library() const { return *library; }
+    // The function that gives any library's repository of this kind.
+    GetRepository Getter() const { return getRepository; }
 
     // The base library's repository of this kind, or nullptr.
     const ValueRepository* BaseRepository() const {

@@ -100,11 +100,19 @@ TEST_F(ValueLibraryTest, ValueFromRepositoryReadsTheLibraryUntilAValueIsWritten)
     EXPECT_THROW(field.Value(), Engine::NullReferenceException) << "no repository yet";
     EXPECT_EQ(field.AllValuesInRepositories(), Names{});
 
-    field.SetRepository(&library->Floats());
+    field.SetRepository({library, &library->Floats()});
     EXPECT_EQ(field.Value(), 0);
     field.idFromLibrary = "known";
     EXPECT_EQ(field.Value(), 1.5f);
     EXPECT_EQ(field.AllValuesInRepositories(), Names{"known"});
+    EXPECT_THROW(field.SetRepository({base, &library->Floats()}), Engine::ArgumentException)
+        << "a repository of another library";
+
+    // A destroyed library reads as none: the field is unbound again.
+    Object::DestroyImmediate(library);
+    EXPECT_EQ(field.Repository(), nullptr);
+    EXPECT_THROW(field.Value(), Engine::NullReferenceException);
+    EXPECT_EQ(field.AllValuesInRepositories(), Names{});
 
     field.SetValue(5);
     EXPECT_EQ(field.Value(), 5);

@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ranges>
 #include <span>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,7 +32,8 @@ namespace ZEV::MVVM {
 //
 // Set it up fluently and Build it; nothing is computed before Build, nor while off. Items are the same
 // by the item comparer, else by ordering (an item type without one: only the very same object, any
-// other raises ArgumentException); results by the result comparer, else by ordering, else never.
+// other raises ArgumentException); results by the result comparer, else by ordering, else never (a
+// result that is a container, text aside, is always a change).
 // The source must hold a list whenever the watcher checks while on (a missing one raises
 // NullReferenceException).
 template <class TItem, class T>
@@ -223,9 +227,14 @@ private:
             throw Engine::ArgumentException("At least one object must declare an ordering.");
         }
     }
+    // A result list is always a change: a list is an object to the screens that get it, even though a
+    // C++ container compares by content. Text is a value.
     bool SameResult(const T& result) const {
         if (resultComparer) return resultComparer(result, value);
-        return SameByOrdering(result, value);
+        if constexpr (std::ranges::range<T> && !std::is_convertible_v<const T&, std::string_view>)
+            return false;
+        else
+            return SameByOrdering(result, value);
     }
 
     void OnListChanged() {

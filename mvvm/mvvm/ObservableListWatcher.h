@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -8,13 +9,30 @@
 
 namespace ZEV::MVVM {
 
+namespace detail {
+// The sequence an observable holds, read from it at each enumeration (so it needs no lasting address
+// of the observable's value); keeps the observable alive.
+template <class TList>
+class SourceSequence {
+public:
+    explicit SourceSequence(std::shared_ptr<IObservableValue<TList>> source) : source(std::move(source)) {}
+    auto begin() const { return std::begin(source->Value()); }
+    auto end() const { return std::end(source->Value()); }
+
+private:
+    std::shared_ptr<IObservableValue<TList>> source;
+};
+} // namespace detail
+
 // A switchable value converted from the item values of the sequence an observable holds: it follows
 // a new sequence from the source and, while on, the updates of every item in it, converting again and
 // announcing at each. Switching on neither converts nor announces: Value stays what it was until the
 // next update. Without a source Value keeps what it held.
 template <class TItem, class T, class TList = ObservableItemList<TItem>>
-class ObservableListWatcher : public ObservableCollectionWatcher<TList, TItem, TList, T> {
-    using Base = ObservableCollectionWatcher<TList, TItem, TList, T>;
+class ObservableListWatcher
+    : public ObservableCollectionWatcher<TList, TItem, detail::SourceSequence<TList>, T> {
+    using Items = detail::SourceSequence<TList>;
+    using Base = ObservableCollectionWatcher<TList, TItem, Items, T>;
 
 public:
     using Source = typename Base::Source;
@@ -27,8 +45,8 @@ public:
 
 protected:
     void Recompute() override { this->value = converter ? converter(Values(this->source->Value())) : T{}; }
-    std::shared_ptr<const TList> ItemsOf(const Source& list) const override {
-        return std::shared_ptr<const TList>(list, &list->Value());
+    std::shared_ptr<const Items> ItemsOf(const Source& list) const override {
+        return std::make_shared<const Items>(list);
     }
 
 private:

@@ -21,7 +21,7 @@ const StateAnimation* AnimationLibrary::GetAnimation(const std::optional<std::st
     return nullptr;
 }
 
-void AnimationLibrary::Setup(const Base::ValueLibrary* valueLibrary) {
+void AnimationLibrary::Setup(const Engine::Ref<Base::ValueLibrary>& valueLibrary) {
     for (StateAnimation& animation : animations) animation.Setup(valueLibrary);
 }
 

@@ -19,7 +19,7 @@ public:
     const StateAnimation* GetAnimation(const std::optional<std::string>& initialState,
                                        const std::optional<std::string>& targetState) const;
 
-    void Setup(const Base::ValueLibrary* valueLibrary);
+    void Setup(const Engine::Ref<Base::ValueLibrary>& valueLibrary);
 
     std::vector<StateAnimation> animations;
 

@@ -16,6 +16,7 @@
 #include "core/base/SerializableDictionary.h"
 #include "core/base/ValueFromRepository.h"
 #include "core/base/ValueLibrary.h"
+#include "core/base/ValueRepositoryRef.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
@@ -49,7 +50,8 @@ public:
     virtual void StartAnimation(const std::optional<std::string>& initialState,
                                 const std::optional<std::string>& targetState, const Engine::AnimationCurve& curve) = 0;
     virtual void ProcessAnimation(float t) = 0;
-    virtual void SetupValueLibrary(const Base::ValueLibrary* valueLibrary) = 0;
+    // The values bound to the library keep it weakly: once it is destroyed they read as unbound.
+    virtual void SetupValueLibrary(const Engine::Ref<Base::ValueLibrary>& valueLibrary) = 0;
     // Rekeys values stored under state names by the states' positions in allStates.
     virtual void ConvertToNewVersion(const Base::List<std::string>& allStates) = 0;
     // Renumbers the values after the state at real state `name` was deleted.
@@ -121,8 +123,9 @@ public:
         SetValue(Lerp(initialAnimationValue, targetAnimationValue, animationCurve.Evaluate(t)));
     }
 
-    void SetupValueLibrary(const Base::ValueLibrary* valueLibrary) final {
-        repository = valueLibrary ? GetRepository(*valueLibrary) : nullptr;
+    void SetupValueLibrary(const Engine::Ref<Base::ValueLibrary>& valueLibrary) final {
+        const Base::ValueLibrary* live = valueLibrary.get();
+        repository = Base::ValueRepositoryRef<TValue>(valueLibrary, live ? GetRepository(*live) : nullptr);
         defaultValue.SetRepository(repository);
         for (int i = 0; i < values.data.Count(); ++i)
             Rewrite(i, [this](Holder& holder) { holder.SetRepository(repository); });
@@ -245,7 +248,7 @@ private:
     bool defaultValueLoaded = false;
     TargetLibrary<>* targetLibrary = nullptr;
     Engine::Ref<TTarget> targetObject;
-    const Base::ValueRepository<TValue>* repository = nullptr;
+    Base::ValueRepositoryRef<TValue> repository;
     TValue _defaultValue{};
     TValue initialAnimationValue{};
     TValue targetAnimationValue{};

@@ -11,7 +11,7 @@ const std::vector<Parameter<>*>& ParameterLibrary::AllParameters() {
     return allParameters;
 }
 
-void ParameterLibrary::Initialize(TargetLibrary<>* targetLibrary, const Base::ValueLibrary* valueLibrary,
+void ParameterLibrary::Initialize(TargetLibrary<>* targetLibrary, const Engine::Ref<Base::ValueLibrary>& valueLibrary,
                                   const Base::List<std::string>&) {
     allParameterTypes.clear();
     RegisterParameterTypes();
@@ -19,7 +19,7 @@ void ParameterLibrary::Initialize(TargetLibrary<>* targetLibrary, const Base::Va
     for (const auto& list : allParameterTypes) list->SetupLibrary(valueLibrary);
 }
 
-void ParameterLibrary::SetupValueLibrary(const Base::ValueLibrary* library) {
+void ParameterLibrary::SetupValueLibrary(const Engine::Ref<Base::ValueLibrary>& library) {
     for (Parameter<>* parameter : AllParameters()) parameter->SetupValueLibrary(library);
 }
 

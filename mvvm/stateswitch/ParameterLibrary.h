@@ -12,6 +12,7 @@
 #include "core/base/List.h"
 #include "core/base/ValueLibrary.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Ref.h"
 #include "mvvm/stateswitch/ParameterList.h"
 
 namespace ZEV::StateSwitch {
@@ -31,9 +32,9 @@ public:
     const std::vector<Parameter<>*>& AllParameters();
 
     // allStates is not used.
-    void Initialize(TargetLibrary<>* targetLibrary, const Base::ValueLibrary* valueLibrary,
+    void Initialize(TargetLibrary<>* targetLibrary, const Engine::Ref<Base::ValueLibrary>& valueLibrary,
                     const Base::List<std::string>& allStates);
-    void SetupValueLibrary(const Base::ValueLibrary* library);
+    void SetupValueLibrary(const Engine::Ref<Base::ValueLibrary>& library);
 
     ENGINE_FIELDS(ParameterLibrary)
 

@@ -24,7 +24,7 @@ public:
     virtual const std::vector<Parameter<>*>& AllParameters() = 0;
     virtual const std::string& Description() const = 0;
     virtual void SetupLibrary(TargetLibrary<>* library) = 0;
-    virtual void SetupLibrary(const Base::ValueLibrary* library) = 0;
+    virtual void SetupLibrary(const Engine::Ref<Base::ValueLibrary>& library) = 0;
     virtual int ParametersCount() const = 0;
     virtual Parameter<>& GetParameterAtIndex(int index) = 0;
     // The position of the first parameter with that id, -1 when none.
@@ -47,7 +47,7 @@ public:
     void SetupLibrary(TargetLibrary<>* library) override {
         for (TParameter& parameter : *parameters) parameter.SetupLibrary(library);
     }
-    void SetupLibrary(const Base::ValueLibrary* library) override {
+    void SetupLibrary(const Engine::Ref<Base::ValueLibrary>& library) override {
         for (TParameter& parameter : *parameters) parameter.SetupValueLibrary(library);
     }
     int ParametersCount() const override { return static_cast<int>(parameters->size()); }

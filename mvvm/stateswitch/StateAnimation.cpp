@@ -2,9 +2,10 @@
 
 namespace ZEV::StateSwitch {
 
-void StateAnimation::Setup(const Base::ValueLibrary* library) {
-    time.SetRepository(library ? &library->Floats() : nullptr);
-    curve.SetRepository(library ? &library->Curves() : nullptr);
+void StateAnimation::Setup(const Engine::Ref<Base::ValueLibrary>& library) {
+    const Base::ValueLibrary* live = library.get();
+    time.SetRepository({library, live ? &live->Floats() : nullptr});
+    curve.SetRepository({library, live ? &live->Curves() : nullptr});
 }
 
 } // namespace ZEV::StateSwitch

@@ -7,6 +7,7 @@
 #include "core/base/ValueLibrary.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Ref.h"
 
 namespace ZEV::StateSwitch {
 
@@ -20,8 +21,9 @@ public:
     float Time() const { return time.Value(); }
     const Engine::AnimationCurve& Curve() const { return curve.Value(); }
 
-    // Binds the holders to the library's floats and curves; none unbinds them.
-    void Setup(const Base::ValueLibrary* library);
+    // Binds the holders to the library's floats and curves; none unbinds them. The holders keep the
+    // library weakly: once it is destroyed they read as unbound.
+    void Setup(const Engine::Ref<Base::ValueLibrary>& library);
 
     std::string initialState = "*";
     std::string targetState = "*";

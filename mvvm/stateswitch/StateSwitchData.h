@@ -55,11 +55,10 @@ public:
     const ::ZEV::StateSwitch::AnimationLibrary& AnimationLibrary() const { return animationLibrary; }
 
     void Initialize(const Engine::Ref<Engine::SceneObject>& parent) override {
-        const Base::ValueLibrary* values = valueLibrary.get();
-        parameterLibrary.Initialize(&targetLibrary, values, states);
+        parameterLibrary.Initialize(&targetLibrary, valueLibrary, states);
         targetLibrary.SetupParent(parent);
-        parameterLibrary.SetupValueLibrary(values);
-        animationLibrary.Setup(values);
+        parameterLibrary.SetupValueLibrary(valueLibrary);
+        animationLibrary.Setup(valueLibrary);
         ConvertToNewVersion();
     }
 

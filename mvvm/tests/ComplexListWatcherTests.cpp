@@ -148,6 +148,29 @@ TEST(ComplexListWatcher, AResultComparerThatFindsTheResultsTheSameSuppressesTheE
     EXPECT_EQ(announced.values, (std::vector<Ids>{{2, 3}}));
 }
 
+// A result list is always a change, also one equal to the value; a text result is a value and is
+// compared.
+TEST(ComplexListWatcher, AnEqualResultListIsAnnouncedAnEqualTextIsNot) {
+    auto list = ListOf({std::make_shared<Offer>(1, 10)});
+    ComplexListWatcher<OfferPtr, Ids> prices(
+        [](std::span<const OfferPtr> offers) {
+            Ids result;
+            for (const OfferPtr& offer : offers) result.push_back(offer->price);
+            return result;
+        },
+        list);
+    ComplexListWatcher<OfferPtr, std::string> cheapest(
+        [](std::span<const OfferPtr> offers) { return offers.empty() ? "" : std::to_string(offers[0]->price); }, list);
+    Announced<Ids> announcedPrices(prices);
+    Announced<std::string> announcedText(cheapest);
+    prices.Build().On();
+    cheapest.Build().On();
+
+    list->Set(0, std::make_shared<Offer>(2, 10)); // other items, the same price
+    EXPECT_EQ(announcedPrices.values, (std::vector<Ids>{{10}}));
+    EXPECT_TRUE(announcedText.values.empty());
+}
+
 TEST(ComplexListWatcher, SetUpErrorsAndItemsWithoutOrdering) {
     auto list = ListOf({std::make_shared<Offer>(1, 10)});
     int calls = 0, otherCalls = 0;

@@ -128,6 +128,37 @@ TEST(ObservableListWatcher, FollowsTheItemsTheSourceListHoldsNow) {
     EXPECT_EQ(announced.values.size(), 4u);
 }
 
+// A source that keeps each new list in a new place and frees the old one.
+struct MovingFlags : BaseObservableValue<Flags> {
+    std::unique_ptr<Flags> flags = std::make_unique<Flags>();
+    const Flags& Value() const override { return *flags; }
+    void Set(Flags newFlags) {
+        flags = std::make_unique<Flags>(std::move(newFlags));
+        update.Invoke(*flags);
+    }
+};
+
+// Switched off and on, the watcher follows the items the source holds now, wherever it keeps them.
+TEST(ObservableListWatcher, AfterSwitchingOnFollowsTheSourcesCurrentItems) {
+    auto a = NewFlag(true), b = NewFlag(false);
+    auto source = std::make_shared<MovingFlags>();
+    source->Set(Flags{a});
+    int calls = 0;
+    ObservableListWatcher<bool, int> watcher(source, CountSet{&calls});
+    watcher.On();
+    watcher.Off();
+    source->Set(Flags{b});
+    watcher.On();
+    EXPECT_EQ(watcher.Value(), 1) << "switching on keeps the old value";
+    b->Setup(true);
+    EXPECT_EQ(watcher.Value(), 1);
+    a->Setup(false);
+    EXPECT_EQ(watcher.Value(), 1) << "an item that left is not followed";
+    EXPECT_EQ(a->update.Count(), 0u);
+    b->Setup(false);
+    EXPECT_EQ(watcher.Value(), 0);
+}
+
 TEST(ObservableListWatcher, SetupMovesToTheNewSourceAndAMissingOneKeepsTheValue) {
     auto first = std::make_shared<ModifiableList<ObservableItem<bool>>>();
     auto second = std::make_shared<ModifiableValue<Flags>>(Flags{NewFlag(true), NewFlag(true)});

@@ -253,6 +253,38 @@ TEST_F(SwitchTest, DurationsBoundToTheValueLibraryAreReadEachFrame) {
     Engine::Object::DestroyImmediate(values);
 }
 
+// A destroyed value library reads as none: values bound to it fail as unbound ones do, and nothing
+// reads the library's freed repositories.
+TEST_F(SwitchTest, ValuesOfADestroyedValueLibraryFailAsUnboundOnes) {
+    auto values = Engine::Object::Create<ZEV::Base::ValueLibrary>();
+    values->floats.Set("duration", 0.5f);
+    values->vectors3.Set("far", {80, 0, 0});
+    Build({"off", "on"}, [&](DefaultStateSwitchData& data) {
+        data.valueLibrary = values;
+        data.parameterLibrary.localPositions.push_back(
+            MakeParameter<LocalPositionParameter, Vector3>("icon", {}, {{"0", {0, 0, 0}}}));
+        data.parameterLibrary.localPositions[0].values.Set("1", FromLibrary<Vector3>("far"));
+        StateAnimation animation = Animation("*", "*", 0);
+        animation.time = FromLibrary<float>("duration");
+        data.animationLibrary.animations.push_back(animation);
+    });
+    stateSwitch->ChangeState("on");
+    Frames(2, kFrame);
+    ASSERT_FLOAT_EQ(IconPosition().x, 40);
+
+    // Mid-animation: the routine's next step fails, which ends it where it was.
+    Engine::Object::DestroyImmediate(values);
+    Frames(2, kFrame);
+    EXPECT_EQ(log.Messages(LogType::Exception), std::vector<std::string>{Engine::NullReferenceException().what()});
+    EXPECT_FLOAT_EQ(IconPosition().x, 40);
+
+    // Later changes read the duration and the state's value through the library: they fail at once.
+    EXPECT_THROW(stateSwitch->ChangeState("off"), Engine::NullReferenceException);
+    EXPECT_THROW(stateSwitch->ChangeStateImmediately("on"), Engine::NullReferenceException);
+    stateSwitch->ChangeStateImmediately("off");
+    EXPECT_EQ(IconPosition(), Vector3(0, 0, 0)) << "literal values still apply";
+}
+
 } // namespace
 
 namespace {

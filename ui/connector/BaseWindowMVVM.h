@@ -20,9 +20,12 @@ public:
     Engine::Task<> OnSetup() override {
         return ToViewModel([](TViewModel& vm) { return vm.OnSetup(); });
     }
+    // The view model gets a token that is also cancelled when the window is destroyed, so its steps'
+    // waits end when the window closes.
     Engine::Task<> OnEnter(Engine::CancellationToken cancellationToken) override {
         currentState = WindowManager::WindowState::Started;
-        return ToViewModel([&](TViewModel& vm) { return vm.OnEnter(cancellationToken); });
+        Engine::CancellationToken token = ClosingToken(std::move(cancellationToken));
+        return ToViewModel([&](TViewModel& vm) { return vm.OnEnter(token); });
     }
     Engine::Task<> OnExit() override {
         MarkExited();
@@ -52,16 +55,35 @@ protected:
 private:
     void RaiseTransparencyChanged() { SignalTransparencyChanged(); }
 
-    // The view model's step; a failure (or a window without a view model) fails the task.
+    // The view model's step; a failure (or a window without a view model) fails the task. A step that
+    // goes on after the call holds its view model until it ends: the window, often the view model's
+    // only owner, may be destroyed meanwhile.
     template <class Step>
     Engine::Task<> ToViewModel(Step step) {
         try {
             if (!this->viewModel) throw Engine::NullReferenceException("BaseWindowMVVM: the window has no view model");
-            return step(*this->viewModel);
+            std::shared_ptr<TViewModel> viewModel = this->viewModel;
+            Engine::Task<> running = step(*viewModel);
+            if (running.IsCompleted()) return running;
+            return Holding(std::move(viewModel), std::move(running));
         } catch (...) {
             return Engine::Task<>::FromException(std::current_exception());
         }
     }
+    static Engine::Task<> Holding(std::shared_ptr<TViewModel> viewModel, Engine::Task<> running) {
+        co_await running;
+        viewModel.reset();
+    }
+
+    // The given token linked with the window's destruction.
+    Engine::CancellationToken ClosingToken(Engine::CancellationToken given) {
+        Engine::CancellationToken closing = this->DestroyCancellationToken();
+        if (!given.CanBeCanceled()) return closing;
+        linkedTokenSource = Engine::CancellationTokenSource::CreateLinkedTokenSource({std::move(given), closing});
+        return linkedTokenSource->Token();
+    }
+
+    std::shared_ptr<Engine::CancellationTokenSource> linkedTokenSource;
 };
 
 } // namespace ZEV::LibraryConnector

@@ -277,7 +277,8 @@ TEST_F(WindowManagerTest, AWindowOfAnotherClassFailsTheOpeningBeforeAnyStep) {
     auto opened = manager->AddWindow<OtherWindow>(std::string("a"));
     ASSERT_TRUE(opened.IsFaulted());
     EXPECT_THROW(opened.Result(), Engine::InvalidCastException);
-    EXPECT_EQ(script().Take(), (Lines{"create A"}));
+    EXPECT_EQ(script().Take(), (Lines{"create A", "destroy A"})) << "the window is not left in the scene";
+    EXPECT_FALSE(Engine::SceneObject::Find("A"));
     auto pump = manager->ExecuteNextTask();
     Frames(2);
     EXPECT_FALSE(pump.IsCompleted());

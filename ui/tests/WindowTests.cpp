@@ -6,6 +6,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tasks/Waits.h"
 #include "engine/testing/EngineTest.h"
 #include "ui/connector/BaseWindow.h"
 #include "ui/connector/BaseWindowMVVM.h"
@@ -74,6 +75,30 @@ protected:
         BaseWindowMVVM::SignalTransparencyChanged();
     }
 };
+
+// A screen whose flow polls every 0.1 s, with the window's token or (then five times) without one.
+class PollingViewModel : public BaseWindowViewModel<std::string> {
+public:
+    PollingViewModel(bool withToken, std::shared_ptr<int> polls)
+        : BaseWindowViewModel("poll"), withToken(withToken), polls(std::move(polls)) {}
+
+    Engine::Task<> Flow() override {
+        const Engine::CancellationToken token = withToken ? CancellationToken() : Engine::CancellationToken::None();
+        for (int i = 0; withToken || i < 5; ++i) {
+            co_await Engine::Delay(0.1f, Engine::DelayType::DeltaTime, Engine::PlayerLoopTiming::Update, token);
+            ++*polls; // reads the view model's members after the wait
+        }
+    }
+
+protected:
+    std::shared_ptr<IWindowManager> WindowManager() const override { return nullptr; }
+
+private:
+    const bool withToken;
+    const std::shared_ptr<int> polls;
+};
+
+class PollingWindow : public BaseWindowMVVM<std::string, PollingViewModel> {};
 
 class WindowTest : public Engine::Testing::EngineTest {
 protected:
@@ -196,10 +221,22 @@ TEST_F(WindowTest, MvvmWindowSetsItsStateBeforeEachViewModelStep) {
     window->OnExit();
     EXPECT_EQ(script().Take(), (Lines{"vm.OnSetup state=0", "vm.OnEnter state=1", "vm.OnResume state=2", "vm.Flow state=2",
                                       "vm.OnPause state=3", "vm.OnExit closed=1 state=4"}));
-    EXPECT_EQ(vm->Token(), source.Token());
+    // The view model's token follows the given one and the window's destruction.
+    EXPECT_FALSE(vm->Token().IsCancellationRequested());
+    source.Cancel();
+    EXPECT_TRUE(vm->Token().IsCancellationRequested());
+    Engine::CancellationTokenSource again;
+    window->OnEnter(again.Token());
+    script().Take();
+    Engine::Object::DestroyImmediate(window->sceneObject());
+    EXPECT_TRUE(vm->Token().IsCancellationRequested());
+    EXPECT_FALSE(again.IsCancellationRequested());
 
+    auto other = SceneObject::Create("Other")->AddComponent<ScreenWindow>();
+    other->Setup(vm);
+    vm->window = other;
     script().failures["vm.OnResume state=2"] = std::make_exception_ptr(std::runtime_error("vm broke"));
-    EXPECT_TRUE(window->OnResume().IsFaulted());
+    EXPECT_TRUE(other->OnResume().IsFaulted());
 
     auto bare = SceneObject::Create("Bare")->AddComponent<ScreenWindow>();
     EXPECT_TRUE(bare->OnSetup().IsFaulted());
@@ -252,6 +289,56 @@ TEST_F(WindowTest, ViewModelNavigatesThroughItsManagerAndWindowsCloseUnderIt) {
     EXPECT_TRUE(closed.IsCompletedSuccessfully());
     EXPECT_FALSE(window);
     EXPECT_FALSE(manager->ExecuteNextTask().IsFaulted());
+}
+
+// The game's screens: a parent opens a window and keeps no reference to its view model, so the window
+// is its only owner. Closing the window (back, or a change to another) cancels the token the view
+// model's steps see; a step waiting without it keeps its view model alive until it ends.
+TEST_F(WindowTest, ARunningFlowKeepsItsViewModelAndClosingTheWindowCancelsItsToken) {
+    Ref<PollingWindow> pollingTemplate;
+    Ref<ScreenWindow> screenTemplate;
+    {
+        Engine::TemplateScope scope;
+        pollingTemplate = SceneObject::Create("Polling")->AddComponent<PollingWindow>();
+        screenTemplate = SceneObject::Create("Screen")->AddComponent<ScreenWindow>();
+    }
+    struct Case {
+        const char* name;
+        bool withToken;
+        bool change;
+        int pollsAfterClose;
+    };
+    for (const Case& c : {Case{"back, token", true, false, 0}, Case{"change, token", true, true, 0},
+                          Case{"back, no token", false, false, 2}}) {
+        auto source = std::make_shared<ZEV::WindowManager::PrefabWindowSource>(Ref<Engine::Transform>());
+        source->Register(pollingTemplate);
+        source->Register(screenTemplate);
+        auto conductor = std::make_shared<WindowFakes::FakeConductor>();
+        auto manager = std::make_shared<ZEV::WindowManager::WindowManager>(source, conductor, conductor);
+        auto home = std::make_shared<ScreenViewModel>("home");
+        home->manager = manager;
+
+        auto polls = std::make_shared<int>(0);
+        std::weak_ptr<PollingViewModel> screen;
+        {
+            auto vm = std::make_shared<PollingViewModel>(c.withToken, polls);
+            screen = vm;
+            ASSERT_TRUE(home->AddWindow<PollingWindow>(std::move(vm)).IsCompletedSuccessfully()) << c.name;
+        }
+        Frames(3, 0.1f);
+        EXPECT_EQ(*polls, 3) << c.name;
+        if (c.change)
+            ASSERT_TRUE(home->ChangeWindow<ScreenWindow>(std::make_shared<ScreenViewModel>("next")).IsCompleted());
+        else
+            home->BackToPreviousWindow();
+        Frames(1, 0.1f);
+        EXPECT_EQ(screen.expired(), c.withToken) << c.name << ": a cancelled wait ends in the next frame";
+        Frames(5, 0.1f);
+        EXPECT_EQ(*polls, 3 + c.pollsAfterClose) << c.name;
+        EXPECT_TRUE(screen.expired()) << c.name;
+        EXPECT_TRUE(Engine::UnobservedFailures::Take().empty()) << c.name << ": a cancelled step is no failure";
+        EXPECT_FALSE(manager->ExecuteNextTask().IsFaulted());
+    }
 }
 
 } // namespace

@@ -63,7 +63,22 @@ Engine::Task<> WindowManager::OpenByModel(Self self, OpenMode mode, Engine::Type
                                           Engine::TaskCompletionSource<WindowRef> opened) {
     try {
         WindowRef window = co_await windowSource->Create(windowType);
-        detail::CheckWindowType(window, windowType);
+        std::exception_ptr wrongType;
+        try {
+            detail::CheckWindowType(window, windowType);
+        } catch (...) {
+            wrongType = std::current_exception();
+        }
+        if (wrongType) {
+            // Nothing will use the window: take it out of the scene before the opening fails. A failure
+            // of that goes to the report of unobserved failures; the opening fails with the wrong type.
+            try {
+                co_await windowSource->Destroy(window);
+            } catch (...) {
+                Engine::UnobservedFailures::Report(std::current_exception());
+            }
+            std::rethrow_exception(wrongType);
+        }
         OnWindowCreated(window);
         queue.push_back(StartStep(std::move(self), mode, window, [setup = std::move(setup), window] { setup(window); }));
         opened.TrySetResult(window);
