@@ -162,21 +162,23 @@ TEST_F(ConnectionTest, MisuseOfTheConnectCall) {
 TEST_F(ConnectionTest, TheCallbackRunsOnAWorkerThreadAndMayFinishAndSend) {
     std::vector<std::uint8_t> received;
     std::mutex receivedMutex;
-    auto listener = std::make_unique<PlainListener>(servers.io(), "127.0.0.1", 0, 16, [&](std::shared_ptr<asio::ip::tcp::socket> socket) {
-        auto buffer = std::make_shared<std::array<std::uint8_t, 16>>();
-        auto read = std::make_shared<std::function<void()>>();
-        *read = [&, socket, buffer, read] {
-            socket->async_read_some(asio::buffer(*buffer), [&, socket, buffer, read](const std::error_code& ec, std::size_t n) {
-                if (ec) return;
-                {
-                    std::lock_guard lock(receivedMutex);
-                    received.insert(received.end(), buffer->begin(), buffer->begin() + static_cast<long>(n));
-                }
-                (*read)();
-            });
-        };
-        (*read)();
-    });
+    std::shared_ptr<asio::ip::tcp::socket> serverSide;
+    std::array<std::uint8_t, 16> buffer{};
+    std::function<void()> read = [&] {
+        serverSide->async_read_some(asio::buffer(buffer), [&](const std::error_code& ec, std::size_t n) {
+            if (ec) return;
+            {
+                std::lock_guard lock(receivedMutex);
+                received.insert(received.end(), buffer.begin(), buffer.begin() + static_cast<long>(n));
+            }
+            read();
+        });
+    };
+    auto listener = std::make_unique<PlainListener>(servers.io(), "127.0.0.1", 0, 16,
+                                                    [&](std::shared_ptr<asio::ip::tcp::socket> socket) {
+                                                        serverSide = std::move(socket);
+                                                        read();
+                                                    });
     auto connection = Make("backend", listener->port(), false, std::nullopt, Fast(Gives({Ip("127.0.0.1")})));
     std::atomic<bool> called{false};
     std::thread::id callbackThread;

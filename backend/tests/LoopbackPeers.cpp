@@ -1,5 +1,7 @@
 #include "backend/tests/LoopbackPeers.h"
 
+#include <future>
+
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
@@ -94,51 +96,79 @@ std::string ToPem(EVP_PKEY* key) {
     return pem;
 }
 
-PlainListener::PlainListener(asio::io_context& io, const std::string& address, unsigned short port, int backlog,
-                             std::function<void(std::shared_ptr<asio::ip::tcp::socket>)> onAccept)
-    : acceptor_(io), onAccept_(std::move(onAccept)) {
-    const asio::ip::tcp::endpoint endpoint(asio::ip::make_address(address), port);
-    acceptor_.open(endpoint.protocol());
-    acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true));
-    acceptor_.bind(endpoint);
-    acceptor_.listen(backlog);
-    if (backlog > 0) Accept();
+void RunOn(asio::io_context& io, const std::function<void()>& fn) {
+    if (io.stopped()) return fn();
+    std::promise<void> done;
+    asio::post(io, [&] {
+        fn();
+        done.set_value();
+    });
+    done.get_future().wait();
 }
 
-void PlainListener::Accept() {
-    acceptor_.async_accept([this](const std::error_code& ec, asio::ip::tcp::socket socket) {
-        if (ec) return;
-        if (accepting_ && onAccept_) onAccept_(std::make_shared<asio::ip::tcp::socket>(std::move(socket)));
-        Accept();
+PlainListener::PlainListener(asio::io_context& io, const std::string& address, unsigned short port, int backlog,
+                             OnAccept onAccept)
+    : io_(io), state_(std::make_shared<State>(io)) {
+    state_->onAccept = std::move(onAccept);
+    const asio::ip::tcp::endpoint endpoint(asio::ip::make_address(address), port);
+    auto& acceptor = state_->acceptor;
+    acceptor.open(endpoint.protocol());
+    acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
+    acceptor.bind(endpoint);
+    acceptor.listen(backlog);
+    port_ = acceptor.local_endpoint().port();
+    if (backlog > 0) RunOn(io_, [state = state_] { Accept(state); });
+}
+
+PlainListener::~PlainListener() {
+    RunOn(io_, [state = state_] {
+        state->onAccept = nullptr;
+        std::error_code ignored;
+        state->acceptor.close(ignored);
+    });
+}
+
+void PlainListener::Accept(const std::shared_ptr<State>& state) {
+    state->acceptor.async_accept([state](const std::error_code& ec, asio::ip::tcp::socket socket) {
+        if (ec || !state->onAccept) return;
+        state->onAccept(std::make_shared<asio::ip::tcp::socket>(std::move(socket)));
+        Accept(state);
     });
 }
 
 TlsServer::TlsServer(asio::io_context& io, const std::string& address, unsigned short port, TlsServerOptions options)
-    : io_(io), options_(std::move(options)), context_(asio::ssl::context::tls_server) {
-    SSL_CTX* ctx = context_.native_handle();
-    if (options_.securityLevelZero) {
+    : io_(io), state_(std::make_shared<State>(std::move(options))) {
+    SSL_CTX* ctx = state_->context.native_handle();
+    const auto& o = state_->options;
+    if (o.securityLevelZero) {
         SSL_CTX_set_security_level(ctx, 0);
         SSL_CTX_set_cipher_list(ctx, "DEFAULT@SECLEVEL=0");
     }
-    if (options_.minVersion) SSL_CTX_set_min_proto_version(ctx, options_.minVersion);
-    if (options_.maxVersion) SSL_CTX_set_max_proto_version(ctx, options_.maxVersion);
-    SSL_CTX_use_certificate(ctx, options_.leaf.certificate.get());
-    SSL_CTX_use_PrivateKey(ctx, options_.leaf.key.get());
-    for (const auto& certificate : options_.chain) SSL_CTX_add1_chain_cert(ctx, certificate.get());
-    listener_ = std::make_unique<PlainListener>(io, address, port, 16, [this](std::shared_ptr<asio::ip::tcp::socket> socket) {
-        auto stream = std::make_shared<asio::ssl::stream<asio::ip::tcp::socket>>(std::move(*socket), context_);
-        {
-            std::lock_guard lock(mutex_);
-            keep_.push_back(stream);
-        }
-        auto handshake = [this, stream] {
-            stream->async_handshake(asio::ssl::stream_base::server, [this, stream](const std::error_code& ec) {
-                if (!ec) ++handshakes_;
+    if (o.minVersion) SSL_CTX_set_min_proto_version(ctx, o.minVersion);
+    if (o.maxVersion) SSL_CTX_set_max_proto_version(ctx, o.maxVersion);
+    SSL_CTX_use_certificate(ctx, o.leaf.certificate.get());
+    SSL_CTX_use_PrivateKey(ctx, o.leaf.key.get());
+    for (const auto& certificate : o.chain) SSL_CTX_add1_chain_cert(ctx, certificate.get());
+    listener_ = std::make_unique<PlainListener>(io, address, port, 16, [state = state_, &io](std::shared_ptr<asio::ip::tcp::socket> socket) {
+        auto stream = std::make_shared<Stream>(std::move(*socket), state->context);
+        state->streams.push_back(stream);
+        auto handshake = [state, stream] {
+            stream->async_handshake(asio::ssl::stream_base::server, [state, stream](const std::error_code& ec) {
+                if (!ec) ++state->handshakes;
             });
         };
-        if (options_.handshakeDelayMs == 0) return handshake();
-        auto timer = std::make_shared<asio::steady_timer>(io_, std::chrono::milliseconds(options_.handshakeDelayMs));
+        if (state->options.handshakeDelayMs == 0) return handshake();
+        auto timer = std::make_shared<asio::steady_timer>(io, std::chrono::milliseconds(state->options.handshakeDelayMs));
         timer->async_wait([timer, handshake](const std::error_code&) { handshake(); });
+    });
+}
+
+TlsServer::~TlsServer() {
+    listener_.reset();
+    RunOn(io_, [state = state_] {
+        std::error_code ignored;
+        for (const auto& stream : state->streams) stream->lowest_layer().close(ignored);
+        state->streams.clear();
     });
 }
 

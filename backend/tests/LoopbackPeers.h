@@ -59,20 +59,29 @@ Bytes KeyPin(EVP_PKEY* key);
 std::string ToPem(X509* certificate);
 std::string ToPem(EVP_PKEY* key);
 
-// Accepts connections on address:port (0 = any free port) and hands each socket to onAccept.
+// Runs fn on the io_context's thread and waits for it; runs it here when the context is stopped.
+void RunOn(asio::io_context& io, const std::function<void()>& fn);
+
+// Accepts connections on address:port (0 = any free port) and hands each socket to onAccept, on the
+// I/O thread. A backlog of 0 accepts nothing: connections stay in the accept queue. Once destroyed it
+// calls nothing more.
 class PlainListener {
 public:
-    PlainListener(asio::io_context& io, const std::string& address, unsigned short port, int backlog,
-                  std::function<void(std::shared_ptr<asio::ip::tcp::socket>)> onAccept);
-    unsigned short port() const { return acceptor_.local_endpoint().port(); }
-    // Accepts nothing: connections stay in the accept queue.
-    void StopAccepting() { accepting_ = false; }
+    using OnAccept = std::function<void(std::shared_ptr<asio::ip::tcp::socket>)>;
+    PlainListener(asio::io_context& io, const std::string& address, unsigned short port, int backlog, OnAccept onAccept);
+    ~PlainListener();
+    unsigned short port() const { return port_; }
 
 private:
-    void Accept();
-    asio::ip::tcp::acceptor acceptor_;
-    std::function<void(std::shared_ptr<asio::ip::tcp::socket>)> onAccept_;
-    bool accepting_ = true;
+    struct State {
+        explicit State(asio::io_context& io) : acceptor(io) {}
+        asio::ip::tcp::acceptor acceptor;
+        OnAccept onAccept;
+    };
+    static void Accept(const std::shared_ptr<State>& state);
+    asio::io_context& io_;
+    std::shared_ptr<State> state_;
+    unsigned short port_ = 0;
 };
 
 struct TlsServerOptions {
@@ -88,17 +97,23 @@ struct TlsServerOptions {
 class TlsServer {
 public:
     TlsServer(asio::io_context& io, const std::string& address, unsigned short port, TlsServerOptions options);
+    ~TlsServer();
     unsigned short port() const { return listener_->port(); }
-    int handshakes() const { return handshakes_; }
+    int handshakes() const { return state_->handshakes; }
 
 private:
+    using Stream = asio::ssl::stream<asio::ip::tcp::socket>;
+    struct State {
+        explicit State(TlsServerOptions options)
+            : options(std::move(options)), context(asio::ssl::context::tls_server) {}
+        TlsServerOptions options;
+        asio::ssl::context context;
+        std::atomic<int> handshakes{0};
+        std::vector<std::shared_ptr<Stream>> streams; // touched on the I/O thread only
+    };
     asio::io_context& io_;
-    TlsServerOptions options_;
-    asio::ssl::context context_;
+    std::shared_ptr<State> state_;
     std::unique_ptr<PlainListener> listener_;
-    std::atomic<int> handshakes_{0};
-    std::mutex mutex_;
-    std::vector<std::shared_ptr<void>> keep_;
 };
 
 // Waits on the wall clock until done holds or the time runs out; whether it held.
