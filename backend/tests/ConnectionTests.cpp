@@ -61,6 +61,15 @@ protected:
     std::vector<std::shared_ptr<asio::ip::tcp::socket>> accepted;
     std::mutex acceptedMutex;
 
+    // Connects and waits until the listener has accepted the connection as accepted[0].
+    void ConnectAndAccept(const std::shared_ptr<VessikConnection>& connection) {
+        ASSERT_EQ(Connect(connection), "");
+        ASSERT_TRUE(WaitFor([&] {
+            std::lock_guard lock(acceptedMutex);
+            return accepted.size() == 1;
+        }));
+    }
+
     std::unique_ptr<PlainListener> Listen(const std::string& address, unsigned short port = 0, int backlog = 16) {
         return std::make_unique<PlainListener>(servers.io(), address, port, backlog,
                                                [this](std::shared_ptr<asio::ip::tcp::socket> socket) {
@@ -203,11 +212,7 @@ TEST_F(ConnectionTest, TheCallbackRunsOnAWorkerThreadAndMayFinishAndSend) {
 TEST_F(ConnectionTest, DisposeClosesTheStream) {
     auto listener = Listen("127.0.0.1");
     auto connection = Make("backend", listener->port(), false, std::nullopt, Fast(Gives({Ip("127.0.0.1")})));
-    ASSERT_EQ(Connect(connection), "");
-    ASSERT_TRUE(WaitFor([&] {
-        std::lock_guard lock(acceptedMutex);
-        return accepted.size() == 1;
-    }));
+    ASSERT_NO_FATAL_FAILURE(ConnectAndAccept(connection));
     connection->Dispose();
     std::error_code ec;
     std::array<std::uint8_t, 4> buffer{};
@@ -220,11 +225,7 @@ TEST_F(ConnectionTest, DisposeClosesTheStream) {
 TEST_F(ConnectionTest, WritesQueuedDuringAWriteLeaveAsOne) {
     auto listener = Listen("127.0.0.1");
     auto connection = Make("backend", listener->port(), false, std::nullopt, Fast(Gives({Ip("127.0.0.1")})));
-    ASSERT_EQ(Connect(connection), "");
-    ASSERT_TRUE(WaitFor([&] {
-        std::lock_guard lock(acceptedMutex);
-        return accepted.size() == 1;
-    }));
+    ASSERT_NO_FATAL_FAILURE(ConnectAndAccept(connection));
     const Bytes big(8 << 20, 0x11);
     connection->Send(big);
     ASSERT_TRUE(WaitFor([&] { return connection->writesStarted() == 1; }));
@@ -248,11 +249,7 @@ TEST_F(ConnectionTest, WritesQueuedDuringAWriteLeaveAsOne) {
 TEST_F(ConnectionTest, ReadsForwardToTheStream) {
     auto listener = Listen("127.0.0.1");
     auto connection = Make("backend", listener->port(), false, std::nullopt, Fast(Gives({Ip("127.0.0.1")})));
-    ASSERT_EQ(Connect(connection), "");
-    ASSERT_TRUE(WaitFor([&] {
-        std::lock_guard lock(acceptedMutex);
-        return accepted.size() == 1;
-    }));
+    ASSERT_NO_FATAL_FAILURE(ConnectAndAccept(connection));
     asio::write(*accepted[0], asio::buffer(std::string("hello")));
     std::array<std::uint8_t, 16> buffer{};
     auto ar = connection->BeginRead(buffer.data(), 2, 8, nullptr, {});
