@@ -140,7 +140,7 @@ Content::Model::Animals::PreyTags PreyTagsConverter::ReadJson(const ContentJson&
     if (json.kind == ContentJson::Kind::Object) ThrowExpected(path, "prey tags", json);
     const auto text = json.TextForm();
     if (const auto tags = ParseEnum<PreyTags>(text, false)) return *tags;
-    ThrowRead(path, "\"" + text + "\" is not a PreyTags");
+    ThrowRead(path, "\"" + text + "\" is not a value of PreyTags");
 }
 
 } // namespace Tarsk::Utils

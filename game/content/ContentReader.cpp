@@ -134,9 +134,9 @@ std::int64_t ReadEnumNumber(const ContentJson& json, const ReadPath& path, std::
         if (value && (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()))
             value.reset();
     } else {
-        ThrowExpected(path, "a " + std::string(typeName), json);
+        ThrowExpected(path, typeName, json);
     }
-    if (!value) ThrowRead(path, "\"" + json.TextForm() + "\" is not a " + std::string(typeName));
+    if (!value) ThrowRead(path, "\"" + json.TextForm() + "\" is not a value of " + std::string(typeName));
     return *value;
 }
 
@@ -154,7 +154,7 @@ std::optional<std::int64_t> ReadDiscriminator(const ContentJson& json, const Rea
     const auto value = ParseEnumText(discriminator->TextForm(), ignoreCase, lookup);
     if (!value)
         Engine::Debug::LogWarning(std::string(converter) + ".ReadJson: " + at.Text() + " \"" + discriminator->TextForm() +
-                                  "\" is not a " + std::string(typeName) + "; read as the first kind");
+                                  "\" is not a value of " + std::string(typeName) + "; read as the first kind");
     return value;
 }
 
