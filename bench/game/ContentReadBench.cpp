@@ -24,15 +24,20 @@ public:
     std::string Write() {
         const int prey = 10000 / scale_, weapons = 2000 / scale_, events = 1000 / scale_;
         out_ = "{\"prey\":{";
-        for (int i = 0; i < prey; ++i) Prey(i, prey);
+        for (int i = 0; i < prey; ++i)
+            Prey(i, prey);
         out_ += "},\"preyTokens\":{";
-        for (int i = 0; i < prey; ++i) Token("pt_" + std::to_string(i), i);
+        for (int i = 0; i < prey; ++i)
+            Token("pt_" + std::to_string(i), i);
         out_ += "},\"weapons\":{";
-        for (int i = 0; i < weapons; ++i) Weapon(i);
+        for (int i = 0; i < weapons; ++i)
+            Weapon(i);
         out_ += "},\"weaponTokens\":{";
-        for (int i = 0; i < weapons; ++i) Token("wt_" + std::to_string(i), i);
+        for (int i = 0; i < weapons; ++i)
+            Token("wt_" + std::to_string(i), i);
         out_ += "},\"events\":{";
-        for (int i = 0; i < events; ++i) Event(i, prey);
+        for (int i = 0; i < events; ++i)
+            Event(i, prey);
         out_ += "}}";
         return std::move(out_);
     }
@@ -52,8 +57,8 @@ private:
     }
     void Close() { out_.back() = '}'; }
     void Price(const char* currency, int amount) {
-        out_ += "{\"priceItems\":[{\"currency\":\"" + std::string(currency) + "\",\"amount\":" + std::to_string(amount) +
-                ",\"externalId\":\"x\"}]}";
+        out_ += "{\"priceItems\":[{\"currency\":\"" + std::string(currency) +
+                "\",\"amount\":" + std::to_string(amount) + ",\"externalId\":\"x\"}]}";
     }
 
     void Prey(int i, int count) {
@@ -79,11 +84,14 @@ private:
         Key("lureLevels"), out_ += '[';
         for (int level = 1; level <= 5; ++level) {
             Comma(level == 1);
-            out_ += "{\"pointsRange\":{\"min\":" + std::to_string(100 * level) + ",\"max\":" + std::to_string(150 * level) +
-                    "},\"healthRange\":{\"min\":" + std::to_string(Real()) + ",\"max\":" + std::to_string(Real() + 100) +
+            out_ += "{\"pointsRange\":{\"min\":" + std::to_string(100 * level) +
+                    ",\"max\":" + std::to_string(150 * level) +
+                    "},\"healthRange\":{\"min\":" + std::to_string(Real()) +
+                    ",\"max\":" + std::to_string(Real() + 100) +
                     "},\"nextLevel\":" + std::to_string(level + 1) + ",\"cost\":";
             Price(currencies[Int(0, 2)], Int(10, 5000));
-            out_ += ",\"reward\":{\"xp\":" + std::to_string(Int(1, 500)) + "},\"spawnBonus\":" + std::to_string(Real()) + "}";
+            out_ += ",\"reward\":{\"xp\":" + std::to_string(Int(1, 500)) +
+                    "},\"spawnBonus\":" + std::to_string(Real()) + "}";
         }
         out_ += "],";
         Text("rarity", rarities[Int(0, 4)]);
@@ -144,40 +152,48 @@ private:
             Key("tiers"), out_ += '[';
             for (int tier = 0; tier < 3; ++tier) {
                 Comma(tier == 0);
-                out_ += "{\"value\":{\"min\":" + std::to_string(Real()) + ",\"max\":" + std::to_string(Real() + 100) +
+                out_ += "{\"value\":{\"min\":" + std::to_string(Real()) +
+                        ",\"max\":" + std::to_string(Real() + 100) +
                         "},\"drawingWeight\":" + std::to_string(Int(0, 100)) + "}";
             }
             out_ += "],";
             Close();
         }
         out_ += "],";
-        Key("input"), out_ += "{\"sensitivity\":1,\"cameraPhaseContentModels\":[{\"phase\":\"Stealth\",\"fov\":45}]},";
+        Key("input"),
+            out_ += "{\"sensitivity\":1,\"cameraPhaseContentModels\":[{\"phase\":\"Stealth\",\"fov\":45}]},";
         Text("type", "Ballistic, Impact");
-        Key("scoringSettings"), out_ += "{\"comboTimeout\":3,\"comboLevels\":[{\"chargesRequired\":10,\"percentScoreMultiplier\":120}]},";
+        Key("scoringSettings"),
+            out_ +=
+            "{\"comboTimeout\":3,\"comboLevels\":[{\"chargesRequired\":10,\"percentScoreMultiplier\":120}]},";
         Close();
     }
 
     void Event(int i, int preyCount) {
-        static const char* taskTypes[] = {"RANDOM_TASK", "ROUND_RESULT", "PREY", "CURRENCY_CHANGE", "GET_LURE", "UPGRADE_LURE"};
+        static const char* taskTypes[] = {"RANDOM_TASK",     "ROUND_RESULT", "PREY",
+                                          "CURRENCY_CHANGE", "GET_LURE",     "UPGRADE_LURE"};
         const std::string id = "event_" + std::to_string(i);
         Comma(i == 0);
         Key(id), out_ += '{';
         Text("id", id);
         Text("nameId", id + ".name");
         Asset("icon", id + "_icon");
-        Key("conditions"), out_ += "[{\"type\":\"PLAYER_LEVEL\",\"levels\":{\"min\":1,\"max\":50}},"
-                                   "{\"type\":\"DATE\",\"datesRange\":{\"start\":1700000000000,\"end\":1800000000000}}],";
+        Key("conditions"),
+            out_ += "[{\"type\":\"PLAYER_LEVEL\",\"levels\":{\"min\":1,\"max\":50}},"
+                    "{\"type\":\"DATE\",\"datesRange\":{\"start\":1700000000000,\"end\":1800000000000}}],";
         Key("tiers"), out_ += '[';
         for (int tier = 0; tier < 4; ++tier) {
             Comma(tier == 0);
             out_ += "{\"id\":\"" + id + "_tier_" + std::to_string(tier) +
-                    "\",\"tierReward\":{\"reward\":{\"currencies\":[{\"currency\":\"SC\",\"amount\":500}]},\"score\":" +
+                    "\",\"tierReward\":{\"reward\":{\"currencies\":[{\"currency\":\"SC\",\"amount\":500}]},"
+                    "\"score\":" +
                     std::to_string(100 * tier) + "},\"tasks\":[";
             for (int task = 0; task < 3; ++task) {
                 Comma(task == 0);
                 out_ += "{\"id\":\"" + id + "_task_" + std::to_string(tier * 3 + task) + "\",\"type\":\"" +
-                        taskTypes[Int(0, 5)] + "\",\"pointsReward\":" + std::to_string(Real()) + ",\"preyId\":\"prey_" +
-                        std::to_string(Int(0, preyCount - 1)) + "\",\"preyTags\":[\"BIG\"]}";
+                        taskTypes[Int(0, 5)] + "\",\"pointsReward\":" + std::to_string(Real()) +
+                        ",\"preyId\":\"prey_" + std::to_string(Int(0, preyCount - 1)) +
+                        "\",\"preyTags\":[\"BIG\"]}";
             }
             out_ += "]}";
         }
@@ -217,11 +233,14 @@ int main() {
     std::size_t sink = 0;
     const double baseline = MedianSeconds([&] { sink += nlohmann::json::parse(full).size(); });
     const double deserialize = MedianSeconds([&] { sink += ZEV::Base::Json::Deserialize(full).size(); });
-    const double content = MedianSeconds([&] { sink += Tarsk::Content::Model::ContentModel::Read(full)->prey.size(); });
-    const double contentTenth = MedianSeconds([&] { sink += Tarsk::Content::Model::ContentModel::Read(tenth)->prey.size(); });
+    const double content =
+        MedianSeconds([&] { sink += Tarsk::Content::Model::ContentModel::Read(full)->prey.size(); });
+    const double contentTenth =
+        MedianSeconds([&] { sink += Tarsk::Content::Model::ContentModel::Read(tenth)->prey.size(); });
 
-    std::printf("median of 5: plain parse %.3f s, Json::Deserialize %.3f s, content read %.3f s, tenth %.4f s\n",
-                baseline, deserialize, content, contentTenth);
+    std::printf(
+        "median of 5: plain parse %.3f s, Json::Deserialize %.3f s, content read %.3f s, tenth %.4f s\n",
+        baseline, deserialize, content, contentTenth);
     bool ok = true;
     ok &= Report("Json::Deserialize / plain parse", deserialize / baseline, 2.0);
     ok &= Report("content read / plain parse", content / baseline, 2.0);

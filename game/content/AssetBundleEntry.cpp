@@ -10,6 +10,8 @@ AssetBundleEntry::AssetBundleEntry(std::string bundleName, std::string assetName
 AssetBundleEntry::AssetBundleEntry(const ::AssetBundleInfo& info)
     : assetName(info.asset_name()), bundleName(info.bundle_name()) {}
 
-std::string AssetBundleEntry::FullPath() const { return bundleName + "/" + assetName; }
+std::string AssetBundleEntry::FullPath() const {
+    return bundleName + "/" + assetName;
+}
 
 } // namespace Tarsk::Content::Model

@@ -27,7 +27,8 @@ struct LuckBuffContentModel : BuffContentModel {};
 
 namespace Tarsk::Utils {
 template <> struct ContentKinds<Content::Model::Mocks::BuffContentModel> {
-    static std::shared_ptr<const Content::Model::Mocks::BuffContentModel> Read(const ContentJson& json, const ReadPath& path);
+    static std::shared_ptr<const Content::Model::Mocks::BuffContentModel> Read(const ContentJson& json,
+                                                                               const ReadPath& path);
 };
 template <> struct ContentFields<Content::Model::Mocks::BuffContentModel> {
     static constexpr std::string_view name = "BuffContentModel";
@@ -38,7 +39,9 @@ template <> struct ContentFields<Content::Model::Mocks::BuffContentModel> {
 };
 // The kinds that add no field read the base record's.
 struct BuffKindFields {
-    template <class R> static void Declare(RecordTable<R>& t) { ContentFields<Content::Model::Mocks::BuffContentModel>::Declare(t); }
+    template <class R> static void Declare(RecordTable<R>& t) {
+        ContentFields<Content::Model::Mocks::BuffContentModel>::Declare(t);
+    }
 };
 template <> struct ContentFields<Content::Model::Mocks::RadarBuffContentModel> : BuffKindFields {
     static constexpr std::string_view name = "RadarBuffContentModel";

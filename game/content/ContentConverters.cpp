@@ -11,7 +11,9 @@ namespace Events = Content::Model::Events;
 namespace Tasks = Content::Model::Events::Tasks;
 namespace Vanity = Content::Model::Vanity;
 
-template <class Derived, class Base> ContentKind<Base> Kind() { return {&typeid(Derived), &ReadKind<Derived, Base>}; }
+template <class Derived, class Base> ContentKind<Base> Kind() {
+    return {&typeid(Derived), &ReadKind<Derived, Base>};
+}
 
 [[noreturn]] void ThrowUnrecognized(std::string_view typeName, std::int64_t value) {
     throw Engine::FormatException("Unrecognized " + std::string(typeName) + " : " + std::to_string(value));
@@ -19,8 +21,8 @@ template <class Derived, class Base> ContentKind<Base> Kind() { return {&typeid(
 
 template <class Converter, class E>
 std::shared_ptr<const typename Converter::Base> ReadByKind(const ContentJson& json, const ReadPath& path,
-                                                            std::string_view converter, std::string_view member,
-                                                            bool ignoreCase) {
+                                                           std::string_view converter,
+                                                           std::string_view member, bool ignoreCase) {
     const auto value = ReadDiscriminator(json, path, converter, member, ContentEnum<E>::name, ignoreCase,
                                          &ContentEnum<E>::Number);
     const auto kind = Converter::GetChildType(static_cast<E>(value.value_or(0)));
@@ -46,7 +48,7 @@ ContentKind<Mocks::BuffContentModel> BuffContentModelConverter::GetChildType(::B
 }
 
 std::shared_ptr<const Mocks::BuffContentModel> BuffContentModelConverter::ReadJson(const ContentJson& json,
-                                                                                  const ReadPath& path) {
+                                                                                   const ReadPath& path) {
     return ReadByKind<BuffContentModelConverter, ::Buff>(json, path, "BuffContentModelConverter", "id", true);
 }
 
@@ -73,7 +75,8 @@ EventConditionContentModelConverter::ReadJson(const ContentJson& json, const Rea
         json, path, "EventConditionContentModelConverter", "type", false);
 }
 
-ContentKind<Tasks::EventTaskContentModel> EventTaskContentModelConverter::GetChildType(Tasks::EventTaskType value) {
+ContentKind<Tasks::EventTaskContentModel>
+EventTaskContentModelConverter::GetChildType(Tasks::EventTaskType value) {
     switch (static_cast<int>(value)) {
     case 0:
         return Kind<Tasks::RandomTaskContentModel, Base>();
@@ -91,25 +94,26 @@ ContentKind<Tasks::EventTaskContentModel> EventTaskContentModelConverter::GetChi
     ThrowUnrecognized("EvetTaskType", static_cast<int>(value));
 }
 
-std::shared_ptr<const Tasks::EventTaskContentModel> EventTaskContentModelConverter::ReadJson(const ContentJson& json,
-                                                                                            const ReadPath& path) {
-    return ReadByKind<EventTaskContentModelConverter, Tasks::EventTaskType>(json, path, "EventTaskContentModelConverter",
-                                                                            "type", false);
+std::shared_ptr<const Tasks::EventTaskContentModel>
+EventTaskContentModelConverter::ReadJson(const ContentJson& json, const ReadPath& path) {
+    return ReadByKind<EventTaskContentModelConverter, Tasks::EventTaskType>(
+        json, path, "EventTaskContentModelConverter", "type", false);
 }
 
-ContentKind<Vanity::VanityItemContentModel> VanityItemContentModelConverter::GetChildType(::VanityItemType value) {
+ContentKind<Vanity::VanityItemContentModel>
+VanityItemContentModelConverter::GetChildType(::VanityItemType value) {
     if (static_cast<int>(value) == 0) return Kind<Vanity::AvatarVanityItemContentModel, Base>();
     ThrowUnrecognized("VanityItemType", value);
 }
 
-std::shared_ptr<const Vanity::VanityItemContentModel> VanityItemContentModelConverter::ReadJson(const ContentJson& json,
-                                                                                               const ReadPath& path) {
-    return ReadByKind<VanityItemContentModelConverter, ::VanityItemType>(json, path, "VanityItemContentModelConverter",
-                                                                         "type", true);
+std::shared_ptr<const Vanity::VanityItemContentModel>
+VanityItemContentModelConverter::ReadJson(const ContentJson& json, const ReadPath& path) {
+    return ReadByKind<VanityItemContentModelConverter, ::VanityItemType>(
+        json, path, "VanityItemContentModelConverter", "type", true);
 }
 
-std::shared_ptr<const Mocks::BuffContentModel> ContentKinds<Mocks::BuffContentModel>::Read(const ContentJson& json,
-                                                                                          const ReadPath& path) {
+std::shared_ptr<const Mocks::BuffContentModel>
+ContentKinds<Mocks::BuffContentModel>::Read(const ContentJson& json, const ReadPath& path) {
     return BuffContentModelConverter::ReadJson(json, path);
 }
 
@@ -118,8 +122,8 @@ ContentKinds<Events::EventConditionContentModel>::Read(const ContentJson& json, 
     return EventConditionContentModelConverter::ReadJson(json, path);
 }
 
-std::shared_ptr<const Tasks::EventTaskContentModel> ContentKinds<Tasks::EventTaskContentModel>::Read(const ContentJson& json,
-                                                                                                    const ReadPath& path) {
+std::shared_ptr<const Tasks::EventTaskContentModel>
+ContentKinds<Tasks::EventTaskContentModel>::Read(const ContentJson& json, const ReadPath& path) {
     return EventTaskContentModelConverter::ReadJson(json, path);
 }
 

@@ -13,20 +13,30 @@ enum class BuffType { SONAR, SPEED, WEIGHT, CLONE, LUCK, STEADY_HAND };
 } // namespace Tarsk::Content::Model::Enums
 
 namespace Tarsk::Utils {
-template <> struct ContentEnum<Content::Model::Enums::Currency> : NamedContentEnum<ContentEnum<Content::Model::Enums::Currency>> {
+template <>
+struct ContentEnum<Content::Model::Enums::Currency>
+    : NamedContentEnum<ContentEnum<Content::Model::Enums::Currency>> {
     static constexpr std::string_view name = "Currency";
-    static constexpr EnumName names[] = {{"SC", 0}, {"HC", 1}, {"IN_APP", 2}, {"PREY_TOKEN", 3}, {"WEAPON_TOKEN", 4}};
+    static constexpr EnumName names[] = {
+        {"SC", 0}, {"HC", 1}, {"IN_APP", 2}, {"PREY_TOKEN", 3}, {"WEAPON_TOKEN", 4}};
 };
-template <> struct ContentEnum<Content::Model::Enums::DynamicPool> : NamedContentEnum<ContentEnum<Content::Model::Enums::DynamicPool>> {
+template <>
+struct ContentEnum<Content::Model::Enums::DynamicPool>
+    : NamedContentEnum<ContentEnum<Content::Model::Enums::DynamicPool>> {
     static constexpr std::string_view name = "DynamicPool";
     static constexpr EnumName names[] = {{"NONE", 0}, {"LOCATION", 1}, {"AVAILABLE_LOCATIONS", 2}};
 };
-template <> struct ContentEnum<Content::Model::Enums::RewardSource> : NamedContentEnum<ContentEnum<Content::Model::Enums::RewardSource>> {
+template <>
+struct ContentEnum<Content::Model::Enums::RewardSource>
+    : NamedContentEnum<ContentEnum<Content::Model::Enums::RewardSource>> {
     static constexpr std::string_view name = "RewardSource";
-    static constexpr EnumName names[] = {{"LEVEL_UP", 0},       {"OTHER", 1},    {"STORE", 2},   {"EVENT_PROGRESS", 3},
-                                         {"EVENT_RANKING", 4}, {"LOCATION", 5}, {"MINIGAME", 6}};
+    static constexpr EnumName names[] = {{"LEVEL_UP", 0},       {"OTHER", 1},         {"STORE", 2},
+                                         {"EVENT_PROGRESS", 3}, {"EVENT_RANKING", 4}, {"LOCATION", 5},
+                                         {"MINIGAME", 6}};
 };
-template <> struct ContentEnum<Content::Model::Enums::BuffType> : NamedContentEnum<ContentEnum<Content::Model::Enums::BuffType>> {
+template <>
+struct ContentEnum<Content::Model::Enums::BuffType>
+    : NamedContentEnum<ContentEnum<Content::Model::Enums::BuffType>> {
     static constexpr std::string_view name = "BuffType";
     static constexpr EnumName names[] = {{"SONAR", 0}, {"SPEED", 1}, {"WEIGHT", 2},
                                          {"CLONE", 3}, {"LUCK", 4},  {"STEADY_HAND", 5}};

@@ -83,7 +83,8 @@ private:
             node = &root_;
         } else {
             ContentJson* parent = open_.back();
-            parent->children.push_back({parent->kind == ContentJson::Kind::Object ? std::move(key_) : std::string(), {}});
+            parent->children.push_back(
+                {parent->kind == ContentJson::Kind::Object ? std::move(key_) : std::string(), {}});
             node = &parent->children.back().value;
         }
         node->kind = kind;
@@ -169,8 +170,8 @@ std::string_view ContentJson::KindName() const {
 ContentJson ContentJson::Parse(std::string_view text) {
     ContentJson root;
     TreeBuilder builder(root);
-    const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
-                                              true, false);
+    const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
+                                              nlohmann::json::input_format_t::json, true, false);
     if (builder.tooDeep())
         throw Engine::FormatException(builder.OpenPath() + ": nesting deeper than " +
                                       std::to_string(ZEV::Base::Json::MaxDepth) + " levels");
@@ -204,12 +205,14 @@ ContentJson ContentJson::FromJson(const nlohmann::ordered_json& json) {
     case nlohmann::ordered_json::value_t::array:
         node.kind = Kind::Array;
         node.children.reserve(json.size());
-        for (const auto& element : json) node.children.push_back({{}, FromJson(element)});
+        for (const auto& element : json)
+            node.children.push_back({{}, FromJson(element)});
         break;
     case nlohmann::ordered_json::value_t::object:
         node.kind = Kind::Object;
         node.children.reserve(json.size());
-        for (const auto& [key, value] : json.items()) node.children.push_back({key, FromJson(value)});
+        for (const auto& [key, value] : json.items())
+            node.children.push_back({key, FromJson(value)});
         break;
     default:
         break;

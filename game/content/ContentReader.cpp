@@ -24,8 +24,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::string_view Trim(std::string_view text) {
     const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -34,7 +36,8 @@ template <class T> std::optional<T> WholeNumber(const ContentJson& json) {
     using Limits = std::numeric_limits<T>;
     switch (json.kind) {
     case ContentJson::Kind::Integer:
-        if (json.integer < static_cast<std::int64_t>(Limits::min()) || json.integer > static_cast<std::int64_t>(Limits::max()))
+        if (json.integer < static_cast<std::int64_t>(Limits::min()) ||
+            json.integer > static_cast<std::int64_t>(Limits::max()))
             return std::nullopt;
         return static_cast<T>(json.integer);
     case ContentJson::Kind::Unsigned:
@@ -62,7 +65,8 @@ template <class T> void ReadWhole(T& value, const ContentJson& json, const ReadP
 
 std::string ReadPath::Text() const {
     std::vector<const ReadPath*> frames;
-    for (const ReadPath* frame = this; frame; frame = frame->parent_) frames.push_back(frame);
+    for (const ReadPath* frame = this; frame; frame = frame->parent_)
+        frames.push_back(frame);
     std::string text;
     for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
         const ReadPath& frame = **it;
@@ -92,7 +96,8 @@ std::string AsciiLower(std::string_view text) {
     return lower;
 }
 
-std::optional<std::int64_t> LookupEnumName(std::span<const EnumName> names, std::string_view name, bool ignoreCase) {
+std::optional<std::int64_t> LookupEnumName(std::span<const EnumName> names, std::string_view name,
+                                           bool ignoreCase) {
     for (const auto& entry : names)
         if (entry.name == name) return entry.value;
     if (ignoreCase)
@@ -148,13 +153,15 @@ std::optional<std::int64_t> ReadDiscriminator(const ContentJson& json, const Rea
     const ContentJson* discriminator = json.Find(member);
     const ReadPath at = path.Member(member);
     if (!discriminator || discriminator->IsNull()) {
-        Engine::Debug::LogWarning(std::string(converter) + ".ReadJson: " + at.Text() + " is missing; read as the first kind");
+        Engine::Debug::LogWarning(std::string(converter) + ".ReadJson: " + at.Text() +
+                                  " is missing; read as the first kind");
         return std::nullopt;
     }
     const auto value = ParseEnumText(discriminator->TextForm(), ignoreCase, lookup);
     if (!value)
-        Engine::Debug::LogWarning(std::string(converter) + ".ReadJson: " + at.Text() + " \"" + discriminator->TextForm() +
-                                  "\" is not a value of " + std::string(typeName) + "; read as the first kind");
+        Engine::Debug::LogWarning(std::string(converter) + ".ReadJson: " + at.Text() + " \"" +
+                                  discriminator->TextForm() + "\" is not a value of " +
+                                  std::string(typeName) + "; read as the first kind");
     return value;
 }
 
@@ -163,7 +170,9 @@ void ContentValue<bool>::Read(bool& value, const ContentJson& json, const ReadPa
     value = json.boolean;
 }
 
-void ContentValue<int>::Read(int& value, const ContentJson& json, const ReadPath& path) { ReadWhole(value, json, path); }
+void ContentValue<int>::Read(int& value, const ContentJson& json, const ReadPath& path) {
+    ReadWhole(value, json, path);
+}
 
 void ContentValue<std::int64_t>::Read(std::int64_t& value, const ContentJson& json, const ReadPath& path) {
     ReadWhole(value, json, path);

@@ -5,7 +5,8 @@
 // Declaring a record, beside it:
 //     template <> struct ContentFields<LureLevelRewardContentModel> {
 //         static constexpr std::string_view name = "LureLevelRewardContentModel";
-//         template <class R> static void Declare(RecordTable<R>& t) { Member<&LureLevelRewardContentModel::xp>(t, "xp"); }
+//         template <class R> static void Declare(RecordTable<R>& t) {
+//         Member<&LureLevelRewardContentModel::xp>(t, "xp"); }
 //     };
 // A derived record's Declare calls its base's first.
 //
@@ -67,7 +68,8 @@ struct EnumName {
 };
 
 // The number of a name in a table, matched exactly or ignoring ASCII case.
-std::optional<std::int64_t> LookupEnumName(std::span<const EnumName> names, std::string_view name, bool ignoreCase);
+std::optional<std::int64_t> LookupEnumName(std::span<const EnumName> names, std::string_view name,
+                                           bool ignoreCase);
 
 // The general enumeration parser: a name, names joined by commas (combined bitwise) or a decimal number
 // (also one outside the enumeration). lookup(name, ignoreCase) answers a name's number.
@@ -128,7 +130,9 @@ std::string AsciiLower(std::string_view text);
 template <class T> struct ContentValue;
 
 template <class T>
-concept ContentRecord = requires { ContentFields<T>::name; };
+concept ContentRecord = requires {
+    ContentFields<T>::name;
+};
 
 // Reads a value of any readable type in place (collections with creation values are added to).
 template <class T> void ReadContent(T& value, const ContentJson& json, const ReadPath& path) {
@@ -211,7 +215,7 @@ std::int64_t ReadEnumNumber(const ContentJson& json, const ReadPath& path, std::
                             std::optional<std::int64_t> (*lookup)(std::string_view, bool));
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct ContentValue<E> {
     static void Read(E& value, const ContentJson& json, const ReadPath& path) {
         value = static_cast<E>(ReadEnumNumber(json, path, ContentEnum<E>::name, &ContentEnum<E>::Number));
@@ -219,7 +223,9 @@ struct ContentValue<E> {
 };
 
 template <ContentRecord R> struct ContentValue<R> {
-    static void Read(R& value, const ContentJson& json, const ReadPath& path) { value = ReadRecord<R>(json, path); }
+    static void Read(R& value, const ContentJson& json, const ReadPath& path) {
+        value = ReadRecord<R>(json, path);
+    }
 };
 
 template <class T> struct ContentValue<std::optional<T>> {
@@ -289,7 +295,9 @@ template <class K, class V> struct ContentValue<Engine::OrderedMap<K, V>> {
 template <class Base> struct ContentKinds;
 
 template <class Base>
-    requires requires { ContentKinds<Base>::Read; }
+requires requires {
+    ContentKinds<Base>::Read;
+}
 struct ContentValue<std::shared_ptr<const Base>> {
     static void Read(std::shared_ptr<const Base>& value, const ContentJson& json, const ReadPath& path) {
         value = ContentKinds<Base>::Read(json, path);
@@ -303,7 +311,8 @@ std::optional<std::int64_t> ReadDiscriminator(const ContentJson& json, const Rea
                                               std::string_view typeName, bool ignoreCase,
                                               std::optional<std::int64_t> (*lookup)(std::string_view, bool));
 
-template <class Derived, class Base> std::shared_ptr<const Base> ReadKind(const ContentJson& json, const ReadPath& path) {
+template <class Derived, class Base>
+std::shared_ptr<const Base> ReadKind(const ContentJson& json, const ReadPath& path) {
     return std::make_shared<const Derived>(ReadRecord<Derived>(json, path));
 }
 

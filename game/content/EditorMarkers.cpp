@@ -40,6 +40,8 @@ const EditorMarker kMarkers[] = {
 
 } // namespace
 
-std::span<const EditorMarker> EditorMarkers() { return kMarkers; }
+std::span<const EditorMarker> EditorMarkers() {
+    return kMarkers;
+}
 
 } // namespace Tarsk::Content::Model

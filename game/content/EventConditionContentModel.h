@@ -44,14 +44,16 @@ struct DateEventConditionContentModel : EventConditionContentModel {
 } // namespace Tarsk::Content::Model::Events
 
 namespace Tarsk::Utils {
-template <> struct ContentEnum<Content::Model::Events::EventConditionType> : NamedContentEnum<ContentEnum<Content::Model::Events::EventConditionType>> {
+template <>
+struct ContentEnum<Content::Model::Events::EventConditionType>
+    : NamedContentEnum<ContentEnum<Content::Model::Events::EventConditionType>> {
     static constexpr std::string_view name = "EventConditionType";
     static constexpr EnumName names[] = {
         {"PLAYER_LEVEL", 0}, {"LURE_LEVEL", 1}, {"WEAPON_LEVEL", 2}, {"CLAN_MEMBER", 3}, {"DATE", 4}};
 };
 template <> struct ContentKinds<Content::Model::Events::EventConditionContentModel> {
-    static std::shared_ptr<const Content::Model::Events::EventConditionContentModel> Read(const ContentJson& json,
-                                                                                         const ReadPath& path);
+    static std::shared_ptr<const Content::Model::Events::EventConditionContentModel>
+    Read(const ContentJson& json, const ReadPath& path);
 };
 template <> struct ContentFields<Content::Model::Events::EventConditionContentModel> {
     static constexpr std::string_view name = "EventConditionContentModel";

@@ -98,36 +98,46 @@ struct UpgradeLureTaskContentModel : EventTaskContentModel {
 namespace Tarsk::Utils {
 namespace TaskModel = Content::Model::Events::Tasks;
 
-template <> struct ContentEnum<TaskModel::RarityCondition> : NamedContentEnum<ContentEnum<TaskModel::RarityCondition>> {
+template <>
+struct ContentEnum<TaskModel::RarityCondition> : NamedContentEnum<ContentEnum<TaskModel::RarityCondition>> {
     static constexpr std::string_view name = "RarityCondition";
     static constexpr EnumName names[] = {{"ANY", 0},  {"COMMON", 1}, {"RARE", 2},
                                          {"EPIC", 3}, {"MYTHIC", 4}, {"LEGENDARY", 5}};
 };
-template <> struct ContentEnum<TaskModel::PreyStatusCondition> : NamedContentEnum<ContentEnum<TaskModel::PreyStatusCondition>> {
+template <>
+struct ContentEnum<TaskModel::PreyStatusCondition>
+    : NamedContentEnum<ContentEnum<TaskModel::PreyStatusCondition>> {
     static constexpr std::string_view name = "PreyStatusCondition";
     static constexpr EnumName names[] = {{"ANY", 0}, {"PRIMARY", 1}, {"SECONDARY", 2}};
 };
-template <> struct ContentEnum<TaskModel::BuffTypeCondition> : NamedContentEnum<ContentEnum<TaskModel::BuffTypeCondition>> {
+template <>
+struct ContentEnum<TaskModel::BuffTypeCondition>
+    : NamedContentEnum<ContentEnum<TaskModel::BuffTypeCondition>> {
     static constexpr std::string_view name = "BuffTypeCondition";
     static constexpr EnumName names[] = {{"ANY", 0},   {"RADAR", 1}, {"PRECISION", 2},  {"THREAT", 3},
                                          {"CLONE", 4}, {"LUCK", 5},  {"STEADY_HAND", 6}};
 };
-template <> struct ContentEnum<TaskModel::DuelCondition> : NamedContentEnum<ContentEnum<TaskModel::DuelCondition>> {
+template <>
+struct ContentEnum<TaskModel::DuelCondition> : NamedContentEnum<ContentEnum<TaskModel::DuelCondition>> {
     static constexpr std::string_view name = "DuelCondition";
     static constexpr EnumName names[] = {{"IN_DUEL", 0}, {"NOT_IN_DUEL", 1}, {"UNSPECIFIED", 2}};
 };
-template <> struct ContentEnum<TaskModel::DuelResultCondition> : NamedContentEnum<ContentEnum<TaskModel::DuelResultCondition>> {
+template <>
+struct ContentEnum<TaskModel::DuelResultCondition>
+    : NamedContentEnum<ContentEnum<TaskModel::DuelResultCondition>> {
     static constexpr std::string_view name = "DuelResultCondition";
     static constexpr EnumName names[] = {{"WIN", 0}, {"LOSE", 1}, {"ANY", 2}};
 };
-template <> struct ContentEnum<TaskModel::EventTaskType> : NamedContentEnum<ContentEnum<TaskModel::EventTaskType>> {
+template <>
+struct ContentEnum<TaskModel::EventTaskType> : NamedContentEnum<ContentEnum<TaskModel::EventTaskType>> {
     static constexpr std::string_view name = "EventTaskType";
     static constexpr EnumName names[] = {{"RANDOM_TASK", 0},     {"ROUND_RESULT", 1}, {"PREY", 2},
                                          {"CURRENCY_CHANGE", 3}, {"GET_LURE", 4},     {"UPGRADE_LURE", 5}};
 };
 
 template <> struct ContentKinds<TaskModel::EventTaskContentModel> {
-    static std::shared_ptr<const TaskModel::EventTaskContentModel> Read(const ContentJson& json, const ReadPath& path);
+    static std::shared_ptr<const TaskModel::EventTaskContentModel> Read(const ContentJson& json,
+                                                                        const ReadPath& path);
 };
 
 template <> struct ContentFields<TaskModel::EventTaskContentModel> {

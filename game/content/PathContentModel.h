@@ -33,7 +33,9 @@ struct Vector3ContentModel {
 };
 
 struct Extensions {
-    static Vector3ContentModel ToContentModel(const Engine::Vector3& vector) { return {vector.x, vector.y, vector.z}; }
+    static Vector3ContentModel ToContentModel(const Engine::Vector3& vector) {
+        return {vector.x, vector.y, vector.z};
+    }
     static Engine::Vector3 ToVector3(const Vector3ContentModel& model) { return {model.x, model.y, model.z}; }
 };
 
@@ -61,11 +63,14 @@ struct PathContentModel {
 namespace Tarsk::Utils {
 namespace PathModel = Assets::Tarsk::Content::Model;
 
-template <> struct ContentEnum<PathModel::PathControlMode> : NamedContentEnum<ContentEnum<PathModel::PathControlMode>> {
+template <>
+struct ContentEnum<PathModel::PathControlMode> : NamedContentEnum<ContentEnum<PathModel::PathControlMode>> {
     static constexpr std::string_view name = "PathControlMode";
     static constexpr EnumName names[] = {{"Aligned", 0}, {"Mirrored", 1}, {"Free", 2}, {"Automatic", 3}};
 };
-template <> struct ContentEnum<PathModel::PossibleStateMask> : NamedContentEnum<ContentEnum<PathModel::PossibleStateMask>> {
+template <>
+struct ContentEnum<PathModel::PossibleStateMask>
+    : NamedContentEnum<ContentEnum<PathModel::PossibleStateMask>> {
     static constexpr std::string_view name = "PossibleStateMask";
     static constexpr EnumName names[] = {{"Idle", 2}, {"Walk", 4}, {"Trot", 8}, {"Run", 16}};
 };

@@ -15,7 +15,9 @@ constexpr PreyTags operator|(PreyTags a, PreyTags b) {
 
 struct PreyTagsExtensions {
     // At least one bit in common.
-    static bool HasFlagFast(PreyTags value, PreyTags flag) { return (static_cast<int>(value) & static_cast<int>(flag)) != 0; }
+    static bool HasFlagFast(PreyTags value, PreyTags flag) {
+        return (static_cast<int>(value) & static_cast<int>(flag)) != 0;
+    }
     // Every bit of flags set in value; empty flags are always contained.
     static bool HasExactFlagsFast(PreyTags value, PreyTags flags) {
         return (static_cast<int>(value) & static_cast<int>(flags)) == static_cast<int>(flags);
@@ -26,11 +28,16 @@ struct PreyTagsExtensions {
 
 namespace Tarsk::Utils {
 
-template <> struct ContentEnum<Content::Model::Animals::Rarity> : NamedContentEnum<ContentEnum<Content::Model::Animals::Rarity>> {
+template <>
+struct ContentEnum<Content::Model::Animals::Rarity>
+    : NamedContentEnum<ContentEnum<Content::Model::Animals::Rarity>> {
     static constexpr std::string_view name = "Rarity";
-    static constexpr EnumName names[] = {{"COMMON", 0}, {"RARE", 1}, {"EPIC", 2}, {"MYTHIC", 3}, {"LEGENDARY", 4}};
+    static constexpr EnumName names[] = {
+        {"COMMON", 0}, {"RARE", 1}, {"EPIC", 2}, {"MYTHIC", 3}, {"LEGENDARY", 4}};
 };
-template <> struct ContentEnum<Content::Model::Animals::PreyTags> : NamedContentEnum<ContentEnum<Content::Model::Animals::PreyTags>> {
+template <>
+struct ContentEnum<Content::Model::Animals::PreyTags>
+    : NamedContentEnum<ContentEnum<Content::Model::Animals::PreyTags>> {
     static constexpr std::string_view name = "PreyTags";
     static constexpr EnumName names[] = {{"SMALL", 1},   {"BIG", 2},     {"HUMANOID", 4}, {"ANIMAL", 8},
                                          {"MUTANT", 16}, {"FLYING", 32}, {"RANGED", 64}};
@@ -45,7 +52,8 @@ public:
 };
 
 template <> struct ContentValue<Content::Model::Animals::PreyTags> {
-    static void Read(Content::Model::Animals::PreyTags& value, const ContentJson& json, const ReadPath& path) {
+    static void Read(Content::Model::Animals::PreyTags& value, const ContentJson& json,
+                     const ReadPath& path) {
         value = PreyTagsConverter::ReadJson(json, path);
     }
 };

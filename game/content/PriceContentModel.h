@@ -24,9 +24,12 @@ struct PriceContentModel {
 } // namespace Assets::Tarsk::Content::Model
 
 namespace Tarsk::Utils {
-template <> struct ContentEnum<Assets::Tarsk::Content::Model::PriceCurrency> : NamedContentEnum<ContentEnum<Assets::Tarsk::Content::Model::PriceCurrency>> {
+template <>
+struct ContentEnum<Assets::Tarsk::Content::Model::PriceCurrency>
+    : NamedContentEnum<ContentEnum<Assets::Tarsk::Content::Model::PriceCurrency>> {
     static constexpr std::string_view name = "PriceCurrency";
-    static constexpr EnumName names[] = {{"SC", 0}, {"HC", 1}, {"IN_APP", 2}, {"PREY_TOKEN", 3}, {"WEAPON_TOKEN", 4}};
+    static constexpr EnumName names[] = {
+        {"SC", 0}, {"HC", 1}, {"IN_APP", 2}, {"PREY_TOKEN", 3}, {"WEAPON_TOKEN", 4}};
 };
 template <> struct ContentFields<Assets::Tarsk::Content::Model::SinglePriceContentModel> {
     static constexpr std::string_view name = "SinglePriceContentModel";

@@ -61,11 +61,15 @@ struct ProgressContentModel {
 namespace Tarsk::Utils {
 namespace PlayerModel = Content::Model::Player;
 
-template <> struct ContentEnum<PlayerModel::ProgressContentModel::FeatureType> : NamedContentEnum<ContentEnum<PlayerModel::ProgressContentModel::FeatureType>> {
+template <>
+struct ContentEnum<PlayerModel::ProgressContentModel::FeatureType>
+    : NamedContentEnum<ContentEnum<PlayerModel::ProgressContentModel::FeatureType>> {
     static constexpr std::string_view name = "FeatureType";
     static constexpr EnumName names[] = {{"WEAPONS", 0}};
 };
-template <> struct ContentEnum<PlayerModel::UnlockFeatureCriteriaContentModel::UnlockConditionType> : NamedContentEnum<ContentEnum<PlayerModel::UnlockFeatureCriteriaContentModel::UnlockConditionType>> {
+template <>
+struct ContentEnum<PlayerModel::UnlockFeatureCriteriaContentModel::UnlockConditionType>
+    : NamedContentEnum<ContentEnum<PlayerModel::UnlockFeatureCriteriaContentModel::UnlockConditionType>> {
     static constexpr std::string_view name = "UnlockConditionType";
     static constexpr EnumName names[] = {{"PLAYER_LEVEL", 0}, {"HUNTS_COUNT", 1}};
 };

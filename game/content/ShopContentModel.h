@@ -24,12 +24,16 @@ struct StoreProductContentModel {
 } // namespace Tarsk::Content::Model::Shop
 
 namespace Tarsk::Utils {
-template <> struct ContentEnum<Content::Model::Shop::ShopCategory> : NamedContentEnum<ContentEnum<Content::Model::Shop::ShopCategory>> {
+template <>
+struct ContentEnum<Content::Model::Shop::ShopCategory>
+    : NamedContentEnum<ContentEnum<Content::Model::Shop::ShopCategory>> {
     static constexpr std::string_view name = "ShopCategory";
     static constexpr EnumName names[] = {{"OFFERS", 0},  {"CURRENCIES", 1}, {"POWER_UPS", 2},
                                          {"BUNDLES", 3}, {"LURES", 4},      {"WEAPONS", 5}};
 };
-template <> struct ContentEnum<Content::Model::Shop::ShopItemSize> : NamedContentEnum<ContentEnum<Content::Model::Shop::ShopItemSize>> {
+template <>
+struct ContentEnum<Content::Model::Shop::ShopItemSize>
+    : NamedContentEnum<ContentEnum<Content::Model::Shop::ShopItemSize>> {
     static constexpr std::string_view name = "ShopItemSize";
     static constexpr EnumName names[] = {
         {"SIZE_1_X_1", 0}, {"SIZE_1_X_2", 1}, {"SIZE_2_X_1", 2}, {"SIZE_2_X_2", 3}, {"SIZE_3_X_2", 4}};

@@ -26,7 +26,7 @@ struct AvatarVanityItemContentModel : VanityItemContentModel {
 namespace Tarsk::Utils {
 template <> struct ContentKinds<Content::Model::Vanity::VanityItemContentModel> {
     static std::shared_ptr<const Content::Model::Vanity::VanityItemContentModel> Read(const ContentJson& json,
-                                                                                     const ReadPath& path);
+                                                                                      const ReadPath& path);
 };
 template <> struct ContentFields<Content::Model::Vanity::VanityItemContentModel> {
     static constexpr std::string_view name = "VanityItemContentModel";

@@ -22,7 +22,9 @@ constexpr WeaponType operator|(WeaponType a, WeaponType b) {
 
 struct WeaponTypeExtensions {
     // At least one bit in common.
-    static bool HasFlagFast(WeaponType value, WeaponType flag) { return (static_cast<int>(value) & static_cast<int>(flag)) != 0; }
+    static bool HasFlagFast(WeaponType value, WeaponType flag) {
+        return (static_cast<int>(value) & static_cast<int>(flag)) != 0;
+    }
 };
 
 // Bonus damage against prey with the bonus's tags.
@@ -83,19 +85,24 @@ struct WeaponTokenContentModel {
 } // namespace Tarsk::Content::Model::Weapons
 
 namespace Tarsk::Utils {
-template <> struct ContentEnum<WeaponModel::ProjectileType> : NamedContentEnum<ContentEnum<WeaponModel::ProjectileType>> {
+template <>
+struct ContentEnum<WeaponModel::ProjectileType> : NamedContentEnum<ContentEnum<WeaponModel::ProjectileType>> {
     static constexpr std::string_view name = "ProjectileType";
     static constexpr EnumName names[] = {{"Raycast", 0}, {"Ballistic", 1}, {"Rocket", 2}};
 };
-template <> struct ContentEnum<WeaponModel::ImpactType> : NamedContentEnum<ContentEnum<WeaponModel::ImpactType>> {
+template <>
+struct ContentEnum<WeaponModel::ImpactType> : NamedContentEnum<ContentEnum<WeaponModel::ImpactType>> {
     static constexpr std::string_view name = "ImpactType";
     static constexpr EnumName names[] = {{"Solid", 0}, {"Explosion", 1}};
 };
-template <> struct ContentEnum<WeaponModel::PostImpactBehaviourType> : NamedContentEnum<ContentEnum<WeaponModel::PostImpactBehaviourType>> {
+template <>
+struct ContentEnum<WeaponModel::PostImpactBehaviourType>
+    : NamedContentEnum<ContentEnum<WeaponModel::PostImpactBehaviourType>> {
     static constexpr std::string_view name = "PostImpactBehaviourType";
     static constexpr EnumName names[] = {{"Destroy", 0}, {"Stick", 1}};
 };
-template <> struct ContentEnum<WeaponModel::WeaponType> : NamedContentEnum<ContentEnum<WeaponModel::WeaponType>> {
+template <>
+struct ContentEnum<WeaponModel::WeaponType> : NamedContentEnum<ContentEnum<WeaponModel::WeaponType>> {
     static constexpr std::string_view name = "WeaponType";
     static constexpr EnumName names[] = {{"Ballistic", 1}, {"Combustion", 2}, {"Impact", 4}};
 };

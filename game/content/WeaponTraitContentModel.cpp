@@ -43,7 +43,8 @@ float WeaponTraitContentModel::GetDrawingWeight(int index) const {
 float WeaponTraitContentModel::GetDrawingWeightTotal() const {
     int total = 0;
     if (tiers)
-        for (const auto& tier : *tiers) total += tier.drawingWeight;
+        for (const auto& tier : *tiers)
+            total += tier.drawingWeight;
     return static_cast<float>(total);
 }
 

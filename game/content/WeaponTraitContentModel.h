@@ -81,7 +81,8 @@ public:
     std::optional<std::vector<WeaponTraitTierContentModel>> tiers;
     std::vector<WeaponTraitTierType> tierOrder{WeaponTraitTierType::Bronze, WeaponTraitTierType::Silver,
                                                WeaponTraitTierType::Gold};
-    std::set<WeaponTraitType> PerMilleTraits{WeaponTraitType::SCORE_BONUS_PM, WeaponTraitType::STEALTH_SCORE_BONUS_PM};
+    std::set<WeaponTraitType> PerMilleTraits{WeaponTraitType::SCORE_BONUS_PM,
+                                             WeaponTraitType::STEALTH_SCORE_BONUS_PM};
 
     // The tier's drawing weight over the total; 0 for a tier not in tierOrder and when the total is 0.
     float GetChance(WeaponTraitTierType tierType) const;
@@ -91,9 +92,15 @@ public:
 
     // None for a tier not in tierOrder.
     std::optional<DoubleRangeContentModel> GetValue(WeaponTraitTierType tierType) const;
-    std::optional<DoubleRangeContentModel> GetBronzeValue() const { return GetValue(WeaponTraitTierType::Bronze); }
-    std::optional<DoubleRangeContentModel> GetSilverValue() const { return GetValue(WeaponTraitTierType::Silver); }
-    std::optional<DoubleRangeContentModel> GetGoldValue() const { return GetValue(WeaponTraitTierType::Gold); }
+    std::optional<DoubleRangeContentModel> GetBronzeValue() const {
+        return GetValue(WeaponTraitTierType::Bronze);
+    }
+    std::optional<DoubleRangeContentModel> GetSilverValue() const {
+        return GetValue(WeaponTraitTierType::Silver);
+    }
+    std::optional<DoubleRangeContentModel> GetGoldValue() const {
+        return GetValue(WeaponTraitTierType::Gold);
+    }
 
     // The range of tier index, per mille values in percent; 0 to 0 for an index without a tier.
     DoubleRangeContentModel GetTierValue(int index) const;
@@ -110,18 +117,25 @@ private:
 namespace Tarsk::Utils {
 namespace WeaponModel = Content::Model::Weapons;
 
-template <> struct ContentEnum<WeaponModel::WeaponTraitConditionType> : NamedContentEnum<ContentEnum<WeaponModel::WeaponTraitConditionType>> {
+template <>
+struct ContentEnum<WeaponModel::WeaponTraitConditionType>
+    : NamedContentEnum<ContentEnum<WeaponModel::WeaponTraitConditionType>> {
     static constexpr std::string_view name = "WeaponTraitConditionType";
     static constexpr EnumName names[] = {{"PREY_TAGS", 0}, {"PREY_SPECIFIC", 1}};
 };
-template <> struct ContentEnum<WeaponModel::WeaponTraitType> : NamedContentEnum<ContentEnum<WeaponModel::WeaponTraitType>> {
+template <>
+struct ContentEnum<WeaponModel::WeaponTraitType>
+    : NamedContentEnum<ContentEnum<WeaponModel::WeaponTraitType>> {
     static constexpr std::string_view name = "WeaponTraitType";
-    static constexpr EnumName names[] = {
-        {"WEAPON_DAMAGE", 0},      {"RATE_OF_FIRE", 1},       {"COMBO_CHARGE_BONUS", 2},
-        {"WEAK_POINT_DAMAGE_BOOST", 3}, {"STEALTH_SCORE_BONUS_PM", 4}, {"COMBO_WINDOW_BONUS", 5},
-        {"SCORE_BONUS_PM", 6},     {"BUFF_BONUS", 7},         {"STEALTH_DAMAGE", 8}};
+    static constexpr EnumName names[] = {{"WEAPON_DAMAGE", 0},          {"RATE_OF_FIRE", 1},
+                                         {"COMBO_CHARGE_BONUS", 2},     {"WEAK_POINT_DAMAGE_BOOST", 3},
+                                         {"STEALTH_SCORE_BONUS_PM", 4}, {"COMBO_WINDOW_BONUS", 5},
+                                         {"SCORE_BONUS_PM", 6},         {"BUFF_BONUS", 7},
+                                         {"STEALTH_DAMAGE", 8}};
 };
-template <> struct ContentEnum<WeaponModel::WeaponTraitContentModel::WeaponTraitTierType> : NamedContentEnum<ContentEnum<WeaponModel::WeaponTraitContentModel::WeaponTraitTierType>> {
+template <>
+struct ContentEnum<WeaponModel::WeaponTraitContentModel::WeaponTraitTierType>
+    : NamedContentEnum<ContentEnum<WeaponModel::WeaponTraitContentModel::WeaponTraitTierType>> {
     static constexpr std::string_view name = "WeaponTraitTierType";
     static constexpr EnumName names[] = {{"None", 0}, {"Bronze", 1}, {"Silver", 2}, {"Gold", 3}};
 };

@@ -6,8 +6,8 @@
 
 namespace Tarsk::Utils {
 
-std::optional<std::int64_t> WireEnumNumber(const google::protobuf::EnumDescriptor& type, std::string_view name,
-                                           bool ignoreCase);
+std::optional<std::int64_t> WireEnumNumber(const google::protobuf::EnumDescriptor& type,
+                                           std::string_view name, bool ignoreCase);
 
 template <class E> struct WireContentEnum {
     static std::optional<std::int64_t> Number(std::string_view name, bool ignoreCase) {

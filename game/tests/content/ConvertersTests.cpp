@@ -53,14 +53,16 @@ TEST(ContentConverters, AMissingOrMiscasedDiscriminatorReadsAsTheFirstKindWithAW
         SCOPED_TRACE(c.json);
         Engine::ScopedLogCapture log;
         const auto condition = Read<ConditionPtr>(c.json, "events.e1.conditions[0]");
-        ASSERT_TRUE(std::dynamic_pointer_cast<const Events::PlayerLevelEventConditionContentModel>(condition));
+        ASSERT_TRUE(
+            std::dynamic_pointer_cast<const Events::PlayerLevelEventConditionContentModel>(condition));
         EXPECT_EQ(condition->type, c.type);
         const auto warnings = log.Messages(Engine::LogType::Warning);
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings[0], HasSubstr("events.e1.conditions[0].type"));
     }
     Engine::ScopedLogCapture log;
-    EXPECT_TRUE(std::dynamic_pointer_cast<const Events::Tasks::RandomTaskContentModel>(Read<TaskPtr>(R"({"type":"prey"})")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<const Events::Tasks::RandomTaskContentModel>(
+        Read<TaskPtr>(R"({"type":"prey"})")));
     EXPECT_THAT(log.Messages(Engine::LogType::Warning).at(0), HasSubstr("\"prey\""));
 }
 
@@ -88,7 +90,8 @@ TEST(ContentConverters, VanityItemsReadAsAvatarsByAnyCaseOrNumber) {
 
 TEST(ContentConverters, PreyTagsReadFromArraysTextsAndNumbers) {
     const auto bigRanged = Tags::BIG | Tags::RANGED;
-    for (const char* json : {R"(["BIG","RANGED"])", R"("BIG, RANGED")", "66", R"("66")", R"([2,"RANGED"])", R"([["BIG"],64])"}) {
+    for (const char* json :
+         {R"(["BIG","RANGED"])", R"("BIG, RANGED")", "66", R"("66")", R"([2,"RANGED"])", R"([["BIG"],64])"}) {
         SCOPED_TRACE(json);
         EXPECT_EQ(Read<Tags>(json), bigRanged);
     }
@@ -108,7 +111,8 @@ TEST(ContentConverters, GetChildTypeNamesTheRecordOfEachKind) {
     using Tarsk::Utils::EventTaskContentModelConverter;
     EXPECT_EQ(*EventTaskContentModelConverter::GetChildType(Events::Tasks::EventTaskType::UPGRADE_LURE).type,
               typeid(Events::Tasks::UpgradeLureTaskContentModel));
-    EXPECT_EQ(*Tarsk::Utils::BuffContentModelConverter::GetChildType(::LUCK).type, typeid(Mocks::LuckBuffContentModel));
+    EXPECT_EQ(*Tarsk::Utils::BuffContentModelConverter::GetChildType(::LUCK).type,
+              typeid(Mocks::LuckBuffContentModel));
     EXPECT_THROW(EventTaskContentModelConverter::GetChildType(static_cast<Events::Tasks::EventTaskType>(6)),
                  Engine::FormatException);
 }

@@ -21,7 +21,8 @@ std::string PackedText() {
     return text.str();
 }
 
-template <class Kind, class Base> std::vector<std::shared_ptr<const Kind>> KindsOf(const std::vector<std::shared_ptr<const Base>>& all) {
+template <class Kind, class Base>
+std::vector<std::shared_ptr<const Kind>> KindsOf(const std::vector<std::shared_ptr<const Base>>& all) {
     std::vector<std::shared_ptr<const Kind>> out;
     for (const auto& item : all)
         if (auto kind = std::dynamic_pointer_cast<const Kind>(item)) out.push_back(kind);
@@ -66,12 +67,14 @@ TEST_F(PackedModel, PreyLocationsAndProgress) {
         EXPECT_TRUE(model_->preyTokens.contains(*prey.preyTokenId)) << id;
         EXPECT_TRUE(model_->locations->contains(*prey.locationId)) << id;
         for (const auto& scenario : *prey.scenarios)
-            for (const auto& element : *scenario.preys) EXPECT_TRUE(model_->prey.contains(*element.preyId)) << id;
+            for (const auto& element : *scenario.preys)
+                EXPECT_TRUE(model_->prey.contains(*element.preyId)) << id;
     }
     EXPECT_EQ(rarities.size(), 5u);
     const auto& boar = model_->prey.at("boar");
     ASSERT_EQ(boar.lureLevels.size(), 5u);
-    EXPECT_EQ(boar.lureLevels[2].cost->priceItems->at(0).currency, Assets::Tarsk::Content::Model::PriceCurrency::PREY_TOKEN);
+    EXPECT_EQ(boar.lureLevels[2].cost->priceItems->at(0).currency,
+              Assets::Tarsk::Content::Model::PriceCurrency::PREY_TOKEN);
     EXPECT_EQ(boar.lureLevels[2].cost->priceItems->at(0).externalId, "pt_boar");
     EXPECT_EQ(boar.lureLevels[1].pointsRange->max, 300);
     EXPECT_EQ(model_->prey.at("heron").tags, Animals::PreyTags::ANIMAL | Animals::PreyTags::FLYING);
@@ -83,7 +86,8 @@ TEST_F(PackedModel, PreyLocationsAndProgress) {
     EXPECT_EQ(progress.levels->at(9).xp, 3200);
     EXPECT_EQ(progress.startingLure, "boar");
     EXPECT_EQ(progress.startingWeapon, "w_carbine");
-    EXPECT_EQ(progress.unlockFeatureCriteria->at(Player::ProgressContentModel::FeatureType::WEAPONS).count, 3);
+    EXPECT_EQ(progress.unlockFeatureCriteria->at(Player::ProgressContentModel::FeatureType::WEAPONS).count,
+              3);
     EXPECT_EQ(progress.locationsProgress->at(2).unlockLevel, 7);
 }
 
@@ -95,14 +99,16 @@ TEST_F(PackedModel, WeaponsAndTraits) {
         for (const auto& trait : *weapon.traits) {
             traitTypes.insert(trait.type);
             if (trait.conditions)
-                for (const auto& condition : *trait.conditions) conditionTypes.insert(condition.type);
+                for (const auto& condition : *trait.conditions)
+                    conditionTypes.insert(condition.type);
         }
     }
     EXPECT_EQ(traitTypes.size(), 9u);
     EXPECT_EQ(conditionTypes.size(), 2u);
     const auto& scattergun = model_->weapons.at("w_scattergun");
     EXPECT_EQ(static_cast<int>(scattergun.type), 5);
-    EXPECT_EQ(scattergun.input->cameraPhaseContentModels->at(1).phase, Tarsk::Systems::MinigamePhase::Stealth);
+    EXPECT_EQ(scattergun.input->cameraPhaseContentModels->at(1).phase,
+              Tarsk::Systems::MinigamePhase::Stealth);
     EXPECT_EQ(scattergun.scoringSettings->comboLevels->at(3).percentScoreMultiplier, 200);
     const auto& carbine = model_->weapons.at("w_carbine");
     EXPECT_FLOAT_EQ(carbine.traits->at(0).GetGoldChance(), 0.1f);
@@ -119,7 +125,8 @@ TEST_F(PackedModel, EveryPolymorphicKindReadsWithItsOwnFields) {
     for (const auto& [id, event] : *model_->events) {
         conditions.insert(conditions.end(), event.conditions->begin(), event.conditions->end());
         for (const auto& tier : *event.tiers) {
-            if (tier.tierConditions) conditions.insert(conditions.end(), tier.tierConditions->begin(), tier.tierConditions->end());
+            if (tier.tierConditions)
+                conditions.insert(conditions.end(), tier.tierConditions->begin(), tier.tierConditions->end());
             tasks.insert(tasks.end(), tier.tasks->begin(), tier.tasks->end());
         }
     }
@@ -150,7 +157,8 @@ TEST_F(PackedModel, EveryPolymorphicKindReadsWithItsOwnFields) {
     ASSERT_EQ(hunts.size(), 3u);
     EXPECT_EQ(hunts[0]->numberOfPreys, 3);
     EXPECT_FALSE(hunts[1]->killed);
-    EXPECT_EQ(*hunts[1]->preyTags, (std::vector{Animals::PreyTags::BIG | Animals::PreyTags::ANIMAL, Animals::PreyTags::RANGED}));
+    EXPECT_EQ(*hunts[1]->preyTags,
+              (std::vector{Animals::PreyTags::BIG | Animals::PreyTags::ANIMAL, Animals::PreyTags::RANGED}));
     const auto currencies = KindsOf<Tasks::CurrencyChangeTaskContentModel>(tasks);
     ASSERT_EQ(currencies.size(), 2u);
     EXPECT_FALSE(currencies[0]->claimable);
@@ -162,10 +170,12 @@ TEST_F(PackedModel, EveryPolymorphicKindReadsWithItsOwnFields) {
     const auto& buffs = *model_->buffs;
     ASSERT_EQ(buffs.size(), 5u);
     EXPECT_TRUE(std::dynamic_pointer_cast<const Mocks::RadarBuffContentModel>(buffs.at(::RADAR)));
-    EXPECT_EQ(std::dynamic_pointer_cast<const Mocks::PrecisionBuffContentModel>(buffs.at(::PRECISION))->scale, 1.5f);
+    EXPECT_EQ(std::dynamic_pointer_cast<const Mocks::PrecisionBuffContentModel>(buffs.at(::PRECISION))->scale,
+              1.5f);
     EXPECT_TRUE(std::dynamic_pointer_cast<const Mocks::ThreatBuffContentModel>(buffs.at(::THREAT)));
     EXPECT_TRUE(std::dynamic_pointer_cast<const Mocks::CloneBuffContentModel>(buffs.at(::CLONE)));
-    EXPECT_EQ(std::dynamic_pointer_cast<const Mocks::LuckBuffContentModel>(buffs.at(::LUCK))->icon->assetName, "luck");
+    EXPECT_EQ(std::dynamic_pointer_cast<const Mocks::LuckBuffContentModel>(buffs.at(::LUCK))->icon->assetName,
+              "luck");
     for (const auto& [id, item] : *model_->vanityItems)
         EXPECT_TRUE(std::dynamic_pointer_cast<const Vanity::AvatarVanityItemContentModel>(item)->icon) << id;
 }
@@ -173,7 +183,9 @@ TEST_F(PackedModel, EveryPolymorphicKindReadsWithItsOwnFields) {
 TEST_F(PackedModel, TheRestOfTheFamilies) {
     EXPECT_TRUE(model_->events->at("ev_mire_trials").rankingSettings);
     EXPECT_FALSE(model_->events->at("ev_spring_chase").rankingSettings);
-    EXPECT_EQ(model_->events->at("ev_mire_trials").rankingSettings->rankingRewards->at(0).reward->cards.at("gator"), 3);
+    EXPECT_EQ(
+        model_->events->at("ev_mire_trials").rankingSettings->rankingRewards->at(0).reward->cards.at("gator"),
+        3);
     const auto& legend = model_->boosters->at("booster_legend");
     EXPECT_EQ(legend.guaranteedCardRarities->at(Animals::Rarity::LEGENDARY), 1);
     EXPECT_EQ(legend.currencies->at(0).currency, ::PREY_TOKEN);
@@ -205,7 +217,8 @@ TEST(PackedModelText, OneBadTaskYieldsNoModel) {
     ASSERT_NE(at, std::string::npos);
     text.replace(at, task.size(), R"("type":"7")");
     std::shared_ptr<const ContentModel> model;
-    EXPECT_EQ(ContentTest::FailureOf([&] { model = ContentModel::Read(text); }), "Unrecognized EvetTaskType : 7");
+    EXPECT_EQ(ContentTest::FailureOf([&] { model = ContentModel::Read(text); }),
+              "Unrecognized EvetTaskType : 7");
     EXPECT_FALSE(model);
 }
 

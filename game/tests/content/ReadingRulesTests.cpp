@@ -15,7 +15,9 @@ using TierType = Weapons::WeaponTraitContentModel::WeaponTraitTierType;
 
 namespace {
 
-std::shared_ptr<const ContentModel> Model(const std::string& json) { return ContentModel::Read(json); }
+std::shared_ptr<const ContentModel> Model(const std::string& json) {
+    return ContentModel::Read(json);
+}
 
 const Animals::PreyContentModel& Prey(const std::string& preyJson) {
     static std::shared_ptr<const ContentModel> keep;
@@ -36,10 +38,11 @@ TEST(ContentReadingRules, MembersMatchByExactNameThenIgnoringCaseAndTheLaterWins
 TEST(ContentReadingRules, CollectionsWithCreationValuesAreAddedTo) {
     const auto trait = ContentTest::Read<Weapons::WeaponTraitContentModel>(
         R"({"tierOrder":["Gold"],"PerMilleTraits":["WEAPON_DAMAGE","SCORE_BONUS_PM"]})");
-    EXPECT_EQ(trait.tierOrder, (std::vector{TierType::Bronze, TierType::Silver, TierType::Gold, TierType::Gold}));
-    EXPECT_EQ(trait.PerMilleTraits,
-              (std::set{Weapons::WeaponTraitType::WEAPON_DAMAGE, Weapons::WeaponTraitType::STEALTH_SCORE_BONUS_PM,
-                        Weapons::WeaponTraitType::SCORE_BONUS_PM}));
+    EXPECT_EQ(trait.tierOrder,
+              (std::vector{TierType::Bronze, TierType::Silver, TierType::Gold, TierType::Gold}));
+    EXPECT_EQ(trait.PerMilleTraits, (std::set{Weapons::WeaponTraitType::WEAPON_DAMAGE,
+                                              Weapons::WeaponTraitType::STEALTH_SCORE_BONUS_PM,
+                                              Weapons::WeaponTraitType::SCORE_BONUS_PM}));
     // Lists without creation values are built from the JSON.
     EXPECT_EQ(ContentTest::Read<Weapons::WeaponContentModel>(R"({"traits":[{},{}]})").traits->size(), 2u);
 }
@@ -51,10 +54,13 @@ TEST(ContentReadingRules, EnumerationsTakeNamesAnyCaseNumbersAndNumbersAsText) {
     }
     EXPECT_EQ(static_cast<int>(Prey(R"({"rarity":9})").rarity), 9);
     EXPECT_EQ(static_cast<int>(Prey(R"({"rarity":"9"})").rarity), 9);
-    EXPECT_EQ(static_cast<int>(ContentTest::Read<Weapons::WeaponContentModel>(R"({"type":"Ballistic, Impact"})").type), 5);
+    EXPECT_EQ(static_cast<int>(
+                  ContentTest::Read<Weapons::WeaponContentModel>(R"({"type":"Ballistic, Impact"})").type),
+              5);
     for (const char* value : {R"("bogus")", R"("")", R"("RARE,")", "1.5", "true", "null", "[]"}) {
         SCOPED_TRACE(value);
-        EXPECT_THAT(FailureOf([&] { Prey(std::string(R"({"rarity":)") + value + "}"); }), HasSubstr("prey.p1.rarity"));
+        EXPECT_THAT(FailureOf([&] { Prey(std::string(R"({"rarity":)") + value + "}"); }),
+                    HasSubstr("prey.p1.rarity"));
     }
 }
 
@@ -63,15 +69,20 @@ TEST(ContentReadingRules, WireCurrenciesGoByTheGameNames) {
         const auto model = Model(R"({"boosters":{"b1":{"currencies":[{"currency":)" + value + "}]}}}");
         return model->boosters->at("b1").currencies->at(0).currency;
     };
-    for (const char* value : {R"("Sc")", R"("SC")", R"("sc")", "0"}) EXPECT_EQ(currencyOf(value), ::SC) << value;
-    for (const char* value : {R"("PreyToken")", "2", R"("2")"}) EXPECT_EQ(currencyOf(value), ::PREY_TOKEN) << value;
-    EXPECT_THAT(FailureOf([&] { currencyOf(R"("PREY_TOKEN")"); }), HasSubstr("boosters.b1.currencies[0].currency"));
+    for (const char* value : {R"("Sc")", R"("SC")", R"("sc")", "0"})
+        EXPECT_EQ(currencyOf(value), ::SC) << value;
+    for (const char* value : {R"("PreyToken")", "2", R"("2")"})
+        EXPECT_EQ(currencyOf(value), ::PREY_TOKEN) << value;
+    EXPECT_THAT(FailureOf([&] { currencyOf(R"("PREY_TOKEN")"); }),
+                HasSubstr("boosters.b1.currencies[0].currency"));
 }
 
 TEST(ContentReadingRules, NumbersReadExactlyAndIntegersOnlyWhole) {
-    EXPECT_EQ(Model(R"({"clubBoosters":{"c":{"start":1700000000123}}})")->clubBoosters->at("c").start, 1700000000123);
+    EXPECT_EQ(Model(R"({"clubBoosters":{"c":{"start":1700000000123}}})")->clubBoosters->at("c").start,
+              1700000000123);
     const auto scenario =
-        ContentTest::Read<Animals::LureScenarioContentModel>(R"({"preys":[{"spawnChance":0.1}]})").preys->at(0);
+        ContentTest::Read<Animals::LureScenarioContentModel>(R"({"preys":[{"spawnChance":0.1}]})")
+            .preys->at(0);
     EXPECT_EQ(scenario.spawnChance, 0.1);
     EXPECT_EQ(Prey(R"({"comboHp":0.1})").comboHp, 0.1f);
     EXPECT_EQ(Prey(R"({"lureLevels":[{"nextLevel":3.0}]})").lureLevels.at(0).nextLevel, 3);
@@ -84,7 +95,8 @@ TEST(ContentReadingRules, NumbersReadExactlyAndIntegersOnlyWhole) {
     EXPECT_THAT(FailureOf([&] { Prey(R"({"comboHp":null})"); }), HasSubstr("prey.p1.comboHp"));
     EXPECT_THAT(FailureOf([&] { Prey(R"({"titleId":5})"); }), HasSubstr("prey.p1.titleId"));
     EXPECT_THAT(FailureOf([&] { Prey(R"({"assetBundle":[]})"); }), HasSubstr("prey.p1.assetBundle"));
-    const auto& nulls = Prey(R"({"titleId":"t","assetBundle":{"assetName":"a"},"titleId":null,"assetBundle":null})");
+    const auto& nulls =
+        Prey(R"({"titleId":"t","assetBundle":{"assetName":"a"},"titleId":null,"assetBundle":null})");
     EXPECT_FALSE(nulls.titleId);
     EXPECT_FALSE(nulls.assetBundle);
 }
@@ -100,7 +112,8 @@ TEST(ContentReadingRules, DictionariesKeepDocumentOrderAndRepeatedKeysTakeTheLas
 
 TEST(ContentReadingRules, TooDeepNestingAndTextThatIsNotJsonFail) {
     std::string deep;
-    for (int i = 0; i < 300; ++i) deep += R"({"a":)";
+    for (int i = 0; i < 300; ++i)
+        deep += R"({"a":)";
     deep += "1" + std::string(300, '}');
     EXPECT_THAT(FailureOf([&] { Model(R"({"prey":)" + deep + "}"); }), HasSubstr("nesting deeper than 256"));
     EXPECT_THAT(FailureOf([] { Model(R"({"prey":{)"); }), HasSubstr("not JSON"));
@@ -115,7 +128,8 @@ TEST(ContentReadingRules, AbsentCollectionsAreNoneOrEmptyAsDeclared) {
     const auto date = [](const std::string& json) {
         return ContentTest::Read<std::shared_ptr<const Events::EventConditionContentModel>>(json);
     };
-    const auto absent = std::dynamic_pointer_cast<const Events::DateEventConditionContentModel>(date(R"({"type":"DATE"})"));
+    const auto absent =
+        std::dynamic_pointer_cast<const Events::DateEventConditionContentModel>(date(R"({"type":"DATE"})"));
     ASSERT_TRUE(absent);
     EXPECT_FALSE(absent->restrictedDates);
     const auto empty = std::dynamic_pointer_cast<const Events::DateEventConditionContentModel>(

@@ -37,8 +37,10 @@ TEST(ContentRecords, AssetBundleEntriesCompareByNames) {
 
 TEST(ContentRecords, RangesIncludeBothEnds) {
     const Range range{5, 3};
-    for (int v : {3, 4, 5}) EXPECT_TRUE(range.IsInRange(v)) << v;
-    for (int v : {2, 6}) EXPECT_FALSE(range.IsInRange(v)) << v;
+    for (int v : {3, 4, 5})
+        EXPECT_TRUE(range.IsInRange(v)) << v;
+    for (int v : {2, 6})
+        EXPECT_FALSE(range.IsInRange(v)) << v;
     const FloatRange floats{1.5f, 0.5f};
     EXPECT_TRUE(floats.IsInRange(0.5f) && floats.IsInRange(1.5f));
     EXPECT_FALSE(floats.IsInRange(0.49f) || floats.IsInRange(1.51f));
@@ -60,25 +62,29 @@ TEST(ContentRecords, FlagHelpers) {
     using W = Weapons::WeaponType;
     using T = Animals::PreyTags;
     using S = Path::PossibleStateMask;
-    using Weapons::WeaponTypeExtensions;
     using Animals::PreyTagsExtensions;
+    using Weapons::WeaponTypeExtensions;
     struct Case {
         const char* name;
         bool result;
         bool expected;
     };
     const Case cases[] = {
-        {"Ballistic|Impact has Impact", WeaponTypeExtensions::HasFlagFast(W::Ballistic | W::Impact, W::Impact), true},
+        {"Ballistic|Impact has Impact",
+         WeaponTypeExtensions::HasFlagFast(W::Ballistic | W::Impact, W::Impact), true},
         {"Ballistic has Combustion", WeaponTypeExtensions::HasFlagFast(W::Ballistic, W::Combustion), false},
-        {"BIG|RANGED has exactly RANGED", PreyTagsExtensions::HasExactFlagsFast(T::BIG | T::RANGED, T::RANGED), true},
-        {"BIG has exactly BIG|RANGED", PreyTagsExtensions::HasExactFlagsFast(T::BIG, T::BIG | T::RANGED), false},
+        {"BIG|RANGED has exactly RANGED",
+         PreyTagsExtensions::HasExactFlagsFast(T::BIG | T::RANGED, T::RANGED), true},
+        {"BIG has exactly BIG|RANGED", PreyTagsExtensions::HasExactFlagsFast(T::BIG, T::BIG | T::RANGED),
+         false},
         {"empty flags are contained", PreyTagsExtensions::HasExactFlagsFast(T{}, T{}), true},
         {"BIG has BIG|RANGED", PreyTagsExtensions::HasFlagFast(T::BIG, T::BIG | T::RANGED), true},
         {"SMALL has BIG", PreyTagsExtensions::HasFlagFast(T::SMALL, T::BIG), false},
         {"Idle|Run has Run", Path::PossibleStateMaskExtensions::HasFlagFast(S::Idle | S::Run, S::Run), true},
         {"Walk has Trot", Path::PossibleStateMaskExtensions::HasFlagFast(S::Walk, S::Trot), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.result, c.expected) << c.name;
 }
 
 TEST(ContentRecords, VectorsConvertBothWays) {
@@ -107,10 +113,10 @@ TEST(ContentRecords, CreationDefaults) {
 }
 
 Trait TraitWithWeights(const std::string& type, int bronze, int silver, int gold) {
-    return Read<Trait>(R"({"type":")" + type + R"(","tiers":[)" +
-                       R"({"drawingWeight":)" + std::to_string(bronze) + R"(,"value":{"min":1,"max":2}},)" +
-                       R"({"drawingWeight":)" + std::to_string(silver) + R"(,"value":{"min":10,"max":20}},)" +
-                       R"({"drawingWeight":)" + std::to_string(gold) + R"(,"value":{"min":100,"max":200}}]})");
+    return Read<Trait>(R"({"type":")" + type + R"(","tiers":[)" + R"({"drawingWeight":)" +
+                       std::to_string(bronze) + R"(,"value":{"min":1,"max":2}},)" + R"({"drawingWeight":)" +
+                       std::to_string(silver) + R"(,"value":{"min":10,"max":20}},)" + R"({"drawingWeight":)" +
+                       std::to_string(gold) + R"(,"value":{"min":100,"max":200}}]})");
 }
 
 TEST(ContentRecords, TraitChancesAndValues) {
@@ -148,7 +154,9 @@ TEST(ContentRecords, EditorMarkersNameDeclaredMembers) {
     using Tarsk::Utils::RecordTable;
     std::map<std::string, std::function<bool(std::string_view)>> tables;
     const auto add = [&]<class R>(std::type_identity<R>) {
-        tables[std::string(ContentFields<R>::name)] = [](std::string_view m) { return RecordTable<R>::Get().Declares(m); };
+        tables[std::string(ContentFields<R>::name)] = [](std::string_view m) {
+            return RecordTable<R>::Get().Declares(m);
+        };
     };
     add(std::type_identity<ContentModel>{});
     add(std::type_identity<Path::AnchorPointContentModel>{});
@@ -178,7 +186,8 @@ class ContentDataAssets : public Engine::Testing::EngineTest {};
 TEST_F(ContentDataAssets, ReadTheirRecordsWithTheContentRules) {
     auto weapons = Engine::Object::Create<Animals::WeaponContentModelSO>();
     Engine::Fields::FromJsonOverwrite(
-        R"({"content":[{"ID":"w1","type":"ballistic, impact","traits":[{"tierOrder":["Gold"]}]}]})", *weapons);
+        R"({"content":[{"ID":"w1","type":"ballistic, impact","traits":[{"tierOrder":["Gold"]}]}]})",
+        *weapons);
     ASSERT_EQ(weapons->content.size(), 1u);
     EXPECT_EQ(weapons->content[0].id, "w1");
     EXPECT_EQ(static_cast<int>(weapons->content[0].type), 5);
@@ -197,8 +206,8 @@ TEST_F(ContentDataAssets, ReadTheirRecordsWithTheContentRules) {
     EXPECT_TRUE(paths->content.at(0).active);
 
     auto scoring = Engine::Object::Create<Minigame::ScoringSettingsSO>();
-    Engine::Fields::FromJsonOverwrite(R"({"contentModel":{"comboTimeout":2.5,"comboLevels":[{"chargesRequired":3}]}})",
-                                      *scoring);
+    Engine::Fields::FromJsonOverwrite(
+        R"({"contentModel":{"comboTimeout":2.5,"comboLevels":[{"chargesRequired":3}]}})", *scoring);
     EXPECT_EQ(scoring->contentModel.comboTimeout, 2.5f);
     EXPECT_EQ(scoring->contentModel.comboLevels->at(0).chargesRequired, 3);
     Engine::Object::DestroyImmediate(weapons);
