@@ -19,6 +19,7 @@
 // decimal text). Every failure is an Engine::FormatException naming the member path.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -95,6 +96,14 @@ template <class E> std::optional<E> ParseEnum(std::string_view text, bool ignore
 
 // ---- Records ----
 
+std::string AsciiLower(std::string_view text);
+
+// Looks names up without copying them.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 template <class R> struct ContentFields;
 
 template <class R> class RecordTable {
@@ -110,7 +119,7 @@ public:
     // The field a member name reaches: the exact name first, otherwise ignoring ASCII case.
     const Field* Find(std::string_view name) const;
     // Whether a field of exactly this name is declared.
-    bool Declares(std::string_view name) const { return exact_.count(std::string(name)) != 0; }
+    bool Declares(std::string_view name) const { return exact_.find(name) != exact_.end(); }
     const std::vector<Field>& fields() const { return fields_; }
 
     void Read(R& record, const ContentJson& json, const ReadPath& path) const;
@@ -121,11 +130,9 @@ private:
     void Index();
 
     std::vector<Field> fields_;
-    std::unordered_map<std::string, std::size_t> exact_;
-    std::unordered_map<std::string, std::size_t> lower_;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> exact_;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> lower_;
 };
-
-std::string AsciiLower(std::string_view text);
 
 template <class T> struct ContentValue;
 
@@ -160,7 +167,7 @@ template <auto Ptr, class R> void Member(RecordTable<R>& table, std::string_view
 
 template <class R> const typename RecordTable<R>::Field* RecordTable<R>::Find(std::string_view name) const {
     // Most names match exactly; only the others pay for a lower-cased copy.
-    if (auto found = exact_.find(std::string(name)); found != exact_.end()) return &fields_[found->second];
+    if (auto found = exact_.find(name); found != exact_.end()) return &fields_[found->second];
     if (auto found = lower_.find(AsciiLower(name)); found != lower_.end()) return &fields_[found->second];
     return nullptr;
 }
