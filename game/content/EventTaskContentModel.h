@@ -96,54 +96,55 @@ struct UpgradeLureTaskContentModel : EventTaskContentModel {
 } // namespace Tarsk::Content::Model::Events::Tasks
 
 namespace Tarsk::Utils {
-namespace TaskModel = Content::Model::Events::Tasks;
+namespace ContentTasks = Content::Model::Events::Tasks;
 
 template <>
-struct ContentEnum<TaskModel::RarityCondition> : NamedContentEnum<ContentEnum<TaskModel::RarityCondition>> {
+struct ContentEnum<ContentTasks::RarityCondition>
+    : NamedContentEnum<ContentEnum<ContentTasks::RarityCondition>> {
     static constexpr std::string_view name = "RarityCondition";
     static constexpr EnumName names[] = {{"ANY", 0},  {"COMMON", 1}, {"RARE", 2},
                                          {"EPIC", 3}, {"MYTHIC", 4}, {"LEGENDARY", 5}};
 };
 template <>
-struct ContentEnum<TaskModel::PreyStatusCondition>
-    : NamedContentEnum<ContentEnum<TaskModel::PreyStatusCondition>> {
+struct ContentEnum<ContentTasks::PreyStatusCondition>
+    : NamedContentEnum<ContentEnum<ContentTasks::PreyStatusCondition>> {
     static constexpr std::string_view name = "PreyStatusCondition";
     static constexpr EnumName names[] = {{"ANY", 0}, {"PRIMARY", 1}, {"SECONDARY", 2}};
 };
 template <>
-struct ContentEnum<TaskModel::BuffTypeCondition>
-    : NamedContentEnum<ContentEnum<TaskModel::BuffTypeCondition>> {
+struct ContentEnum<ContentTasks::BuffTypeCondition>
+    : NamedContentEnum<ContentEnum<ContentTasks::BuffTypeCondition>> {
     static constexpr std::string_view name = "BuffTypeCondition";
     static constexpr EnumName names[] = {{"ANY", 0},   {"RADAR", 1}, {"PRECISION", 2},  {"THREAT", 3},
                                          {"CLONE", 4}, {"LUCK", 5},  {"STEADY_HAND", 6}};
 };
 template <>
-struct ContentEnum<TaskModel::DuelCondition> : NamedContentEnum<ContentEnum<TaskModel::DuelCondition>> {
+struct ContentEnum<ContentTasks::DuelCondition> : NamedContentEnum<ContentEnum<ContentTasks::DuelCondition>> {
     static constexpr std::string_view name = "DuelCondition";
     static constexpr EnumName names[] = {{"IN_DUEL", 0}, {"NOT_IN_DUEL", 1}, {"UNSPECIFIED", 2}};
 };
 template <>
-struct ContentEnum<TaskModel::DuelResultCondition>
-    : NamedContentEnum<ContentEnum<TaskModel::DuelResultCondition>> {
+struct ContentEnum<ContentTasks::DuelResultCondition>
+    : NamedContentEnum<ContentEnum<ContentTasks::DuelResultCondition>> {
     static constexpr std::string_view name = "DuelResultCondition";
     static constexpr EnumName names[] = {{"WIN", 0}, {"LOSE", 1}, {"ANY", 2}};
 };
 template <>
-struct ContentEnum<TaskModel::EventTaskType> : NamedContentEnum<ContentEnum<TaskModel::EventTaskType>> {
+struct ContentEnum<ContentTasks::EventTaskType> : NamedContentEnum<ContentEnum<ContentTasks::EventTaskType>> {
     static constexpr std::string_view name = "EventTaskType";
     static constexpr EnumName names[] = {{"RANDOM_TASK", 0},     {"ROUND_RESULT", 1}, {"PREY", 2},
                                          {"CURRENCY_CHANGE", 3}, {"GET_LURE", 4},     {"UPGRADE_LURE", 5}};
 };
 
-template <> struct ContentKinds<TaskModel::EventTaskContentModel> {
-    static std::shared_ptr<const TaskModel::EventTaskContentModel> Read(const ContentJson& json,
-                                                                        const ReadPath& path);
+template <> struct ContentKinds<ContentTasks::EventTaskContentModel> {
+    static std::shared_ptr<const ContentTasks::EventTaskContentModel> Read(const ContentJson& json,
+                                                                           const ReadPath& path);
 };
 
-template <> struct ContentFields<TaskModel::EventTaskContentModel> {
+template <> struct ContentFields<ContentTasks::EventTaskContentModel> {
     static constexpr std::string_view name = "EventTaskContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        using T = TaskModel::EventTaskContentModel;
+        using T = ContentTasks::EventTaskContentModel;
         Member<&T::id>(t, "id");
         Member<&T::nameId>(t, "nameId");
         Member<&T::descriptionId>(t, "descriptionId");
@@ -153,11 +154,11 @@ template <> struct ContentFields<TaskModel::EventTaskContentModel> {
         Member<&T::claimable>(t, "claimable");
     }
 };
-template <> struct ContentFields<TaskModel::HuntFinishedTaskContentModel> {
+template <> struct ContentFields<ContentTasks::HuntFinishedTaskContentModel> {
     static constexpr std::string_view name = "HuntFinishedTaskContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        using T = TaskModel::HuntFinishedTaskContentModel;
-        ContentFields<TaskModel::EventTaskContentModel>::Declare(t);
+        using T = ContentTasks::HuntFinishedTaskContentModel;
+        ContentFields<ContentTasks::EventTaskContentModel>::Declare(t);
         Member<&T::randomLocation>(t, "randomLocation");
         Member<&T::lureRarity>(t, "lureRarity");
         Member<&T::locationId>(t, "locationId");
@@ -167,18 +168,18 @@ template <> struct ContentFields<TaskModel::HuntFinishedTaskContentModel> {
         Member<&T::weaponTraitValues>(t, "weaponTraitValues");
     }
 };
-template <> struct ContentFields<TaskModel::RandomTaskContentModel> {
+template <> struct ContentFields<ContentTasks::RandomTaskContentModel> {
     static constexpr std::string_view name = "RandomTaskContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        ContentFields<TaskModel::EventTaskContentModel>::Declare(t);
-        Member<&TaskModel::RandomTaskContentModel::packageId>(t, "packageId");
+        ContentFields<ContentTasks::EventTaskContentModel>::Declare(t);
+        Member<&ContentTasks::RandomTaskContentModel::packageId>(t, "packageId");
     }
 };
-template <> struct ContentFields<TaskModel::RoundResultTaskContentModel> {
+template <> struct ContentFields<ContentTasks::RoundResultTaskContentModel> {
     static constexpr std::string_view name = "RoundResultTaskContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        using T = TaskModel::RoundResultTaskContentModel;
-        ContentFields<TaskModel::HuntFinishedTaskContentModel>::Declare(t);
+        using T = ContentTasks::RoundResultTaskContentModel;
+        ContentFields<ContentTasks::HuntFinishedTaskContentModel>::Declare(t);
         Member<&T::win>(t, "win");
         Member<&T::totalPoints>(t, "totalPoints");
         Member<&T::primaryPreysPoints>(t, "primaryPreysPoints");
@@ -189,11 +190,11 @@ template <> struct ContentFields<TaskModel::RoundResultTaskContentModel> {
         Member<&T::minBarricadePercentage>(t, "minBarricadePercentage");
     }
 };
-template <> struct ContentFields<TaskModel::PreyHuntTaskContentModel> {
+template <> struct ContentFields<ContentTasks::PreyHuntTaskContentModel> {
     static constexpr std::string_view name = "PreyHuntTaskContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        using T = TaskModel::PreyHuntTaskContentModel;
-        ContentFields<TaskModel::HuntFinishedTaskContentModel>::Declare(t);
+        using T = ContentTasks::PreyHuntTaskContentModel;
+        ContentFields<ContentTasks::HuntFinishedTaskContentModel>::Declare(t);
         Member<&T::killed>(t, "killed");
         Member<&T::preyId>(t, "preyId");
         Member<&T::preyRarity>(t, "preyRarity");
@@ -210,28 +211,28 @@ template <> struct ContentFields<TaskModel::PreyHuntTaskContentModel> {
         Member<&T::randomPrey>(t, "randomPrey");
     }
 };
-template <> struct ContentFields<TaskModel::CurrencyChangeTaskContentModel> {
+template <> struct ContentFields<ContentTasks::CurrencyChangeTaskContentModel> {
     static constexpr std::string_view name = "CurrencyChangeTaskContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        ContentFields<TaskModel::EventTaskContentModel>::Declare(t);
-        Member<&TaskModel::CurrencyChangeTaskContentModel::currency>(t, "currency");
-        Member<&TaskModel::CurrencyChangeTaskContentModel::externalId>(t, "externalId");
+        ContentFields<ContentTasks::EventTaskContentModel>::Declare(t);
+        Member<&ContentTasks::CurrencyChangeTaskContentModel::currency>(t, "currency");
+        Member<&ContentTasks::CurrencyChangeTaskContentModel::externalId>(t, "externalId");
     }
 };
-template <> struct ContentFields<TaskModel::GetLureTaskContentModel> {
+template <> struct ContentFields<ContentTasks::GetLureTaskContentModel> {
     static constexpr std::string_view name = "GetLureTaskContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        ContentFields<TaskModel::EventTaskContentModel>::Declare(t);
-        Member<&TaskModel::GetLureTaskContentModel::lureId>(t, "lureId");
-        Member<&TaskModel::GetLureTaskContentModel::lureRarity>(t, "lureRarity");
+        ContentFields<ContentTasks::EventTaskContentModel>::Declare(t);
+        Member<&ContentTasks::GetLureTaskContentModel::lureId>(t, "lureId");
+        Member<&ContentTasks::GetLureTaskContentModel::lureRarity>(t, "lureRarity");
     }
 };
-template <> struct ContentFields<TaskModel::UpgradeLureTaskContentModel> {
+template <> struct ContentFields<ContentTasks::UpgradeLureTaskContentModel> {
     static constexpr std::string_view name = "UpgradeLureTaskContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        ContentFields<TaskModel::EventTaskContentModel>::Declare(t);
-        Member<&TaskModel::UpgradeLureTaskContentModel::lureId>(t, "lureId");
-        Member<&TaskModel::UpgradeLureTaskContentModel::lureRarity>(t, "lureRarity");
+        ContentFields<ContentTasks::EventTaskContentModel>::Declare(t);
+        Member<&ContentTasks::UpgradeLureTaskContentModel::lureId>(t, "lureId");
+        Member<&ContentTasks::UpgradeLureTaskContentModel::lureRarity>(t, "lureRarity");
     }
 };
 } // namespace Tarsk::Utils

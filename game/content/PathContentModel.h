@@ -61,38 +61,39 @@ struct PathContentModel {
 } // namespace Assets::Tarsk::Content::Model
 
 namespace Tarsk::Utils {
-namespace PathModel = Assets::Tarsk::Content::Model;
+namespace ContentPaths = Assets::Tarsk::Content::Model;
 
 template <>
-struct ContentEnum<PathModel::PathControlMode> : NamedContentEnum<ContentEnum<PathModel::PathControlMode>> {
+struct ContentEnum<ContentPaths::PathControlMode>
+    : NamedContentEnum<ContentEnum<ContentPaths::PathControlMode>> {
     static constexpr std::string_view name = "PathControlMode";
     static constexpr EnumName names[] = {{"Aligned", 0}, {"Mirrored", 1}, {"Free", 2}, {"Automatic", 3}};
 };
 template <>
-struct ContentEnum<PathModel::PossibleStateMask>
-    : NamedContentEnum<ContentEnum<PathModel::PossibleStateMask>> {
+struct ContentEnum<ContentPaths::PossibleStateMask>
+    : NamedContentEnum<ContentEnum<ContentPaths::PossibleStateMask>> {
     static constexpr std::string_view name = "PossibleStateMask";
     static constexpr EnumName names[] = {{"Idle", 2}, {"Walk", 4}, {"Trot", 8}, {"Run", 16}};
 };
-template <> struct ContentFields<PathModel::Vector3ContentModel> {
+template <> struct ContentFields<ContentPaths::Vector3ContentModel> {
     static constexpr std::string_view name = "Vector3ContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        Member<&PathModel::Vector3ContentModel::x>(t, "x");
-        Member<&PathModel::Vector3ContentModel::y>(t, "y");
-        Member<&PathModel::Vector3ContentModel::z>(t, "z");
+        Member<&ContentPaths::Vector3ContentModel::x>(t, "x");
+        Member<&ContentPaths::Vector3ContentModel::y>(t, "y");
+        Member<&ContentPaths::Vector3ContentModel::z>(t, "z");
     }
 };
-template <> struct ContentFields<PathModel::AnchorPointContentModel> {
+template <> struct ContentFields<ContentPaths::AnchorPointContentModel> {
     static constexpr std::string_view name = "AnchorPointContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        Member<&PathModel::AnchorPointContentModel::stateMask>(t, "stateMask");
-        Member<&PathModel::AnchorPointContentModel::position>(t, "position");
+        Member<&ContentPaths::AnchorPointContentModel::stateMask>(t, "stateMask");
+        Member<&ContentPaths::AnchorPointContentModel::position>(t, "position");
     }
 };
-template <> struct ContentFields<PathModel::PathContentModel> {
+template <> struct ContentFields<ContentPaths::PathContentModel> {
     static constexpr std::string_view name = "PathContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        using T = PathModel::PathContentModel;
+        using T = ContentPaths::PathContentModel;
         Member<&T::id>(t, "id");
         Member<&T::active>(t, "active");
         Member<&T::locationId>(t, "locationId");

@@ -59,17 +59,17 @@ struct ProgressContentModel {
 } // namespace Tarsk::Content::Model::Player
 
 namespace Tarsk::Utils {
-namespace PlayerModel = Content::Model::Player;
+namespace ContentPlayer = Content::Model::Player;
 
 template <>
-struct ContentEnum<PlayerModel::ProgressContentModel::FeatureType>
-    : NamedContentEnum<ContentEnum<PlayerModel::ProgressContentModel::FeatureType>> {
+struct ContentEnum<ContentPlayer::ProgressContentModel::FeatureType>
+    : NamedContentEnum<ContentEnum<ContentPlayer::ProgressContentModel::FeatureType>> {
     static constexpr std::string_view name = "FeatureType";
     static constexpr EnumName names[] = {{"WEAPONS", 0}};
 };
 template <>
-struct ContentEnum<PlayerModel::UnlockFeatureCriteriaContentModel::UnlockConditionType>
-    : NamedContentEnum<ContentEnum<PlayerModel::UnlockFeatureCriteriaContentModel::UnlockConditionType>> {
+struct ContentEnum<ContentPlayer::UnlockFeatureCriteriaContentModel::UnlockConditionType>
+    : NamedContentEnum<ContentEnum<ContentPlayer::UnlockFeatureCriteriaContentModel::UnlockConditionType>> {
     static constexpr std::string_view name = "UnlockConditionType";
     static constexpr EnumName names[] = {{"PLAYER_LEVEL", 0}, {"HUNTS_COUNT", 1}};
 };
@@ -89,24 +89,24 @@ template <> struct ContentFields<Content::Model::Locations::ProgressLocationCont
         Member<&T::reward>(t, "reward");
     }
 };
-template <> struct ContentFields<PlayerModel::ProgressRewardContentModel> {
+template <> struct ContentFields<ContentPlayer::ProgressRewardContentModel> {
     static constexpr std::string_view name = "ProgressRewardContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        Member<&PlayerModel::ProgressRewardContentModel::reward>(t, "reward");
-        Member<&PlayerModel::ProgressRewardContentModel::unlockLevel>(t, "unlockLevel");
+        Member<&ContentPlayer::ProgressRewardContentModel::reward>(t, "reward");
+        Member<&ContentPlayer::ProgressRewardContentModel::unlockLevel>(t, "unlockLevel");
     }
 };
-template <> struct ContentFields<PlayerModel::UnlockFeatureCriteriaContentModel> {
+template <> struct ContentFields<ContentPlayer::UnlockFeatureCriteriaContentModel> {
     static constexpr std::string_view name = "UnlockFeatureCriteriaContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        Member<&PlayerModel::UnlockFeatureCriteriaContentModel::count>(t, "count");
-        Member<&PlayerModel::UnlockFeatureCriteriaContentModel::type>(t, "type");
+        Member<&ContentPlayer::UnlockFeatureCriteriaContentModel::count>(t, "count");
+        Member<&ContentPlayer::UnlockFeatureCriteriaContentModel::type>(t, "type");
     }
 };
-template <> struct ContentFields<PlayerModel::ProgressContentModel> {
+template <> struct ContentFields<ContentPlayer::ProgressContentModel> {
     static constexpr std::string_view name = "ProgressContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        using T = PlayerModel::ProgressContentModel;
+        using T = ContentPlayer::ProgressContentModel;
         Member<&T::levels>(t, "levels");
         Member<&T::locationsProgress>(t, "locationsProgress");
         Member<&T::progressRewards>(t, "progressRewards");

@@ -86,54 +86,55 @@ struct WeaponTokenContentModel {
 
 namespace Tarsk::Utils {
 template <>
-struct ContentEnum<WeaponModel::ProjectileType> : NamedContentEnum<ContentEnum<WeaponModel::ProjectileType>> {
+struct ContentEnum<ContentWeapons::ProjectileType>
+    : NamedContentEnum<ContentEnum<ContentWeapons::ProjectileType>> {
     static constexpr std::string_view name = "ProjectileType";
     static constexpr EnumName names[] = {{"Raycast", 0}, {"Ballistic", 1}, {"Rocket", 2}};
 };
 template <>
-struct ContentEnum<WeaponModel::ImpactType> : NamedContentEnum<ContentEnum<WeaponModel::ImpactType>> {
+struct ContentEnum<ContentWeapons::ImpactType> : NamedContentEnum<ContentEnum<ContentWeapons::ImpactType>> {
     static constexpr std::string_view name = "ImpactType";
     static constexpr EnumName names[] = {{"Solid", 0}, {"Explosion", 1}};
 };
 template <>
-struct ContentEnum<WeaponModel::PostImpactBehaviourType>
-    : NamedContentEnum<ContentEnum<WeaponModel::PostImpactBehaviourType>> {
+struct ContentEnum<ContentWeapons::PostImpactBehaviourType>
+    : NamedContentEnum<ContentEnum<ContentWeapons::PostImpactBehaviourType>> {
     static constexpr std::string_view name = "PostImpactBehaviourType";
     static constexpr EnumName names[] = {{"Destroy", 0}, {"Stick", 1}};
 };
 template <>
-struct ContentEnum<WeaponModel::WeaponType> : NamedContentEnum<ContentEnum<WeaponModel::WeaponType>> {
+struct ContentEnum<ContentWeapons::WeaponType> : NamedContentEnum<ContentEnum<ContentWeapons::WeaponType>> {
     static constexpr std::string_view name = "WeaponType";
     static constexpr EnumName names[] = {{"Ballistic", 1}, {"Combustion", 2}, {"Impact", 4}};
 };
 
-template <> struct ContentFields<WeaponModel::WeaponBonus> {
+template <> struct ContentFields<ContentWeapons::WeaponBonus> {
     static constexpr std::string_view name = "WeaponBonus";
     template <class R> static void Declare(RecordTable<R>& t) {
-        Member<&WeaponModel::WeaponBonus::tags>(t, "tags");
-        Member<&WeaponModel::WeaponBonus::damage>(t, "damage");
+        Member<&ContentWeapons::WeaponBonus::tags>(t, "tags");
+        Member<&ContentWeapons::WeaponBonus::damage>(t, "damage");
     }
 };
-template <> struct ContentFields<WeaponModel::CameraPhaseContentModel> {
+template <> struct ContentFields<ContentWeapons::CameraPhaseContentModel> {
     static constexpr std::string_view name = "CameraPhaseContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        Member<&WeaponModel::CameraPhaseContentModel::phase>(t, "phase");
-        Member<&WeaponModel::CameraPhaseContentModel::fov>(t, "fov");
+        Member<&ContentWeapons::CameraPhaseContentModel::phase>(t, "phase");
+        Member<&ContentWeapons::CameraPhaseContentModel::fov>(t, "fov");
     }
 };
-template <> struct ContentFields<WeaponModel::Input> {
+template <> struct ContentFields<ContentWeapons::Input> {
     static constexpr std::string_view name = "Input";
     template <class R> static void Declare(RecordTable<R>& t) {
-        Member<&WeaponModel::Input::sensitivity>(t, "sensitivity");
-        Member<&WeaponModel::Input::inertia>(t, "inertia");
-        Member<&WeaponModel::Input::aimAssistMultiplier>(t, "aimAssistMultiplier");
-        Member<&WeaponModel::Input::cameraPhaseContentModels>(t, "cameraPhaseContentModels");
+        Member<&ContentWeapons::Input::sensitivity>(t, "sensitivity");
+        Member<&ContentWeapons::Input::inertia>(t, "inertia");
+        Member<&ContentWeapons::Input::aimAssistMultiplier>(t, "aimAssistMultiplier");
+        Member<&ContentWeapons::Input::cameraPhaseContentModels>(t, "cameraPhaseContentModels");
     }
 };
-template <> struct ContentFields<WeaponModel::WeaponContentModel> {
+template <> struct ContentFields<ContentWeapons::WeaponContentModel> {
     static constexpr std::string_view name = "WeaponContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        using T = WeaponModel::WeaponContentModel;
+        using T = ContentWeapons::WeaponContentModel;
         Member<&T::id>(t, "id");
         Member<&T::nameId>(t, "nameId");
         Member<&T::descriptionId>(t, "descriptionId");
@@ -161,12 +162,12 @@ template <> struct ContentFields<WeaponModel::WeaponContentModel> {
         Member<&T::preyTag>(t, "preyTag");
     }
 };
-template <> struct ContentFields<WeaponModel::WeaponTokenContentModel> {
+template <> struct ContentFields<ContentWeapons::WeaponTokenContentModel> {
     static constexpr std::string_view name = "WeaponTokenContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        Member<&WeaponModel::WeaponTokenContentModel::id>(t, "id");
-        Member<&WeaponModel::WeaponTokenContentModel::nameId>(t, "nameId");
-        Member<&WeaponModel::WeaponTokenContentModel::smallIcon>(t, "smallIcon");
+        Member<&ContentWeapons::WeaponTokenContentModel::id>(t, "id");
+        Member<&ContentWeapons::WeaponTokenContentModel::nameId>(t, "nameId");
+        Member<&ContentWeapons::WeaponTokenContentModel::smallIcon>(t, "smallIcon");
     }
 };
 } // namespace Tarsk::Utils

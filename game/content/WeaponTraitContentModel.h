@@ -115,17 +115,17 @@ private:
 } // namespace Tarsk::Content::Model::Weapons
 
 namespace Tarsk::Utils {
-namespace WeaponModel = Content::Model::Weapons;
+namespace ContentWeapons = Content::Model::Weapons;
 
 template <>
-struct ContentEnum<WeaponModel::WeaponTraitConditionType>
-    : NamedContentEnum<ContentEnum<WeaponModel::WeaponTraitConditionType>> {
+struct ContentEnum<ContentWeapons::WeaponTraitConditionType>
+    : NamedContentEnum<ContentEnum<ContentWeapons::WeaponTraitConditionType>> {
     static constexpr std::string_view name = "WeaponTraitConditionType";
     static constexpr EnumName names[] = {{"PREY_TAGS", 0}, {"PREY_SPECIFIC", 1}};
 };
 template <>
-struct ContentEnum<WeaponModel::WeaponTraitType>
-    : NamedContentEnum<ContentEnum<WeaponModel::WeaponTraitType>> {
+struct ContentEnum<ContentWeapons::WeaponTraitType>
+    : NamedContentEnum<ContentEnum<ContentWeapons::WeaponTraitType>> {
     static constexpr std::string_view name = "WeaponTraitType";
     static constexpr EnumName names[] = {{"WEAPON_DAMAGE", 0},          {"RATE_OF_FIRE", 1},
                                          {"COMBO_CHARGE_BONUS", 2},     {"WEAK_POINT_DAMAGE_BOOST", 3},
@@ -134,51 +134,52 @@ struct ContentEnum<WeaponModel::WeaponTraitType>
                                          {"STEALTH_DAMAGE", 8}};
 };
 template <>
-struct ContentEnum<WeaponModel::WeaponTraitContentModel::WeaponTraitTierType>
-    : NamedContentEnum<ContentEnum<WeaponModel::WeaponTraitContentModel::WeaponTraitTierType>> {
+struct ContentEnum<ContentWeapons::WeaponTraitContentModel::WeaponTraitTierType>
+    : NamedContentEnum<ContentEnum<ContentWeapons::WeaponTraitContentModel::WeaponTraitTierType>> {
     static constexpr std::string_view name = "WeaponTraitTierType";
     static constexpr EnumName names[] = {{"None", 0}, {"Bronze", 1}, {"Silver", 2}, {"Gold", 3}};
 };
 
-template <> struct ContentFields<WeaponModel::DoubleRangeContentModel> {
+template <> struct ContentFields<ContentWeapons::DoubleRangeContentModel> {
     static constexpr std::string_view name = "DoubleRangeContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        Member<&WeaponModel::DoubleRangeContentModel::min>(t, "min");
-        Member<&WeaponModel::DoubleRangeContentModel::max>(t, "max");
+        Member<&ContentWeapons::DoubleRangeContentModel::min>(t, "min");
+        Member<&ContentWeapons::DoubleRangeContentModel::max>(t, "max");
     }
 };
-template <> struct ContentFields<WeaponModel::WeaponTraitTierContentModel> {
+template <> struct ContentFields<ContentWeapons::WeaponTraitTierContentModel> {
     static constexpr std::string_view name = "WeaponTraitTierContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        Member<&WeaponModel::WeaponTraitTierContentModel::value>(t, "value");
-        Member<&WeaponModel::WeaponTraitTierContentModel::drawingWeight>(t, "drawingWeight");
+        Member<&ContentWeapons::WeaponTraitTierContentModel::value>(t, "value");
+        Member<&ContentWeapons::WeaponTraitTierContentModel::drawingWeight>(t, "drawingWeight");
     }
 };
-template <> struct ContentFields<WeaponModel::WeaponTraitConditionsContentModel> {
+template <> struct ContentFields<ContentWeapons::WeaponTraitConditionsContentModel> {
     static constexpr std::string_view name = "WeaponTraitConditionsContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        Member<&WeaponModel::WeaponTraitConditionsContentModel::type>(t, "type");
-        Member<&WeaponModel::WeaponTraitConditionsContentModel::tags>(t, "tags");
+        Member<&ContentWeapons::WeaponTraitConditionsContentModel::type>(t, "type");
+        Member<&ContentWeapons::WeaponTraitConditionsContentModel::tags>(t, "tags");
     }
 };
-template <> struct ContentFields<WeaponModel::WeaponTraitUnlockPriceContentModel> {
+template <> struct ContentFields<ContentWeapons::WeaponTraitUnlockPriceContentModel> {
     static constexpr std::string_view name = "WeaponTraitUnlockPriceContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        Member<&WeaponModel::WeaponTraitUnlockPriceContentModel::currencyPrices>(t, "currencyPrices");
-        Member<&WeaponModel::WeaponTraitUnlockPriceContentModel::preyTokensPrice>(t, "preyTokensPrice");
-        Member<&WeaponModel::WeaponTraitUnlockPriceContentModel::weaponTokensPrice>(t, "weaponTokensPrice");
+        Member<&ContentWeapons::WeaponTraitUnlockPriceContentModel::currencyPrices>(t, "currencyPrices");
+        Member<&ContentWeapons::WeaponTraitUnlockPriceContentModel::preyTokensPrice>(t, "preyTokensPrice");
+        Member<&ContentWeapons::WeaponTraitUnlockPriceContentModel::weaponTokensPrice>(t,
+                                                                                       "weaponTokensPrice");
     }
 };
-template <> struct ContentFields<WeaponModel::WeaponTraitValueContentModel> {
+template <> struct ContentFields<ContentWeapons::WeaponTraitValueContentModel> {
     static constexpr std::string_view name = "WeaponTraitValueContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        Member<&WeaponModel::WeaponTraitValueContentModel::maxValue>(t, "maxValue");
+        Member<&ContentWeapons::WeaponTraitValueContentModel::maxValue>(t, "maxValue");
     }
 };
-template <> struct ContentFields<WeaponModel::WeaponTraitContentModel> {
+template <> struct ContentFields<ContentWeapons::WeaponTraitContentModel> {
     static constexpr std::string_view name = "WeaponTraitContentModel";
     template <class R> static void Declare(RecordTable<R>& t) {
-        using T = WeaponModel::WeaponTraitContentModel;
+        using T = ContentWeapons::WeaponTraitContentModel;
         Member<&T::icon>(t, "icon");
         Member<&T::iconLocked>(t, "iconLocked");
         Member<&T::id>(t, "id");
