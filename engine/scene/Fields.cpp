@@ -172,13 +172,7 @@ void FieldTable::OverwriteFromJson(void* owner, const Json& json) const {
     for (auto& [step, o] : steps) step(o);
 }
 
-Json Fields::Parse(std::string_view text) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& e) {
-        throw ArgumentException(std::string("JSON parse error: ") + e.what());
-    }
-}
+Json Fields::Parse(std::string_view text) { return JsonReader::Parse(text); }
 
 std::string Fields::Dump(const Json& json, int indent) {
     try {

@@ -41,8 +41,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/base/JsonReader.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
@@ -55,8 +54,6 @@
 #include "engine/math/Vector4.h"
 
 namespace Engine {
-
-using Json = nlohmann::ordered_json;
 
 enum class FieldKind {
     Bool, Int, Float, Double, String, OptionalString, Optional, Enum,
