@@ -15,13 +15,16 @@ using Clock = std::chrono::steady_clock;
 
 std::string EmptyObjects(int n) {
     std::string text = "[";
-    for (int i = 0; i < n; ++i) text += i ? ",{}" : "{}";
+    for (int i = 0; i < n; ++i)
+        text += i ? ",{}" : "{}";
     return text + "]";
 }
 
 std::string LockitMembers(int n) {
     std::string text = "{";
-    for (int i = 0; i < n; ++i) text += (i ? ",\"text.id." : "\"text.id.") + std::to_string(i) + "\":\"Text number " + std::to_string(i) + "\"";
+    for (int i = 0; i < n; ++i)
+        text += (i ? ",\"text.id." : "\"text.id.") + std::to_string(i) + "\":\"Text number " +
+                std::to_string(i) + "\"";
     return text + "}";
 }
 
@@ -46,14 +49,29 @@ void ReadAgainstPlainParse(benchmark::State& state, std::string (*make)(int)) {
     state.counters["reader ns per object"] = readerSeconds * 1e9 / objects;
     state.counters["plain ns per object"] = plainSeconds * 1e9 / objects;
     state.counters["ratio to plain parse"] = readerSeconds / plainSeconds;
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
 }
 
-void ArrayOfEmptyObjects(benchmark::State& state) { ReadAgainstPlainParse(state, EmptyObjects); }
-void ObjectOfLockitMembers(benchmark::State& state) { ReadAgainstPlainParse(state, LockitMembers); }
+void ArrayOfEmptyObjects(benchmark::State& state) {
+    ReadAgainstPlainParse(state, EmptyObjects);
+}
+void ObjectOfLockitMembers(benchmark::State& state) {
+    ReadAgainstPlainParse(state, LockitMembers);
+}
 
-BENCHMARK(ArrayOfEmptyObjects)->Arg(20000)->Arg(40000)->Arg(80000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ObjectOfLockitMembers)->Arg(20000)->Arg(40000)->Arg(80000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArrayOfEmptyObjects)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ObjectOfLockitMembers)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

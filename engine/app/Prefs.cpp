@@ -8,7 +8,6 @@
 #include "engine/base/Text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -131,16 +130,15 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     const std::string prefix = path.filename().string() + ".";
+    auto generatedLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
     std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
-    if (error) return;
-    for (const auto& entry : entries) {
-        const std::string name = entry.path().filename().string();
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
         if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
-        const bool generated = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
         std::error_code ignored;
-        if (generated && entry.is_regular_file(ignored)) std::filesystem::remove(entry.path(), ignored);
+        if (std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), generatedLetter) &&
+            it->is_regular_file(ignored))
+            std::filesystem::remove(it->path(), ignored);
     }
 }
 

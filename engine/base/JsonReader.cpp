@@ -52,7 +52,8 @@ public:
         Json object = Json::object();
         auto& map = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
         map.reserve(frame.members.size());
-        for (auto& [key, value] : frame.members) map.emplace_back(std::move(key), std::move(value));
+        for (auto& [key, value] : frame.members)
+            map.emplace_back(std::move(key), std::move(value));
         return Add(std::move(object));
     }
     bool start_array(std::size_t) {
@@ -67,7 +68,9 @@ public:
         return Add(std::move(array));
     }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) { return Fail(e.what()); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        return Fail(e.what());
+    }
 
     Json TakeResult() { return std::move(result_); }
     const std::string& error() const { return error_; }
@@ -75,10 +78,10 @@ public:
 private:
     struct Frame {
         bool object = false;
-        Json array;                                      // an array's elements
+        Json array;                                        // an array's elements
         std::vector<std::pair<std::string, Json>> members; // an object's members, in document order
-        std::vector<std::uint32_t> slots;                // open addressing over members: position + 1, 0 free
-        std::size_t pending = 0;                         // the member whose value comes next
+        std::vector<std::uint32_t> slots; // open addressing over members: position + 1, 0 free
+        std::size_t pending = 0;          // the member whose value comes next
 
         std::size_t Slot(std::string_view key) const {
             return std::hash<std::string_view>{}(key) & (slots.size() - 1);
@@ -100,14 +103,16 @@ private:
             if (count < kIndexFrom) return;
             if (slots.size() < 2 * count) {
                 slots.assign(std::max<std::size_t>(64, slots.size() * 2), 0);
-                for (std::size_t i = 0; i < count; ++i) Place(i);
+                for (std::size_t i = 0; i < count; ++i)
+                    Place(i);
             } else {
                 Place(count - 1);
             }
         }
         void Place(std::size_t position) {
             std::size_t s = Slot(members[position].first);
-            while (slots[s] != 0) s = (s + 1) & (slots.size() - 1);
+            while (slots[s] != 0)
+                s = (s + 1) & (slots.size() - 1);
             slots[s] = static_cast<std::uint32_t>(position + 1);
         }
     };
