@@ -1,6 +1,9 @@
 #include "localisation/LockitProcessor.h"
 
 #include <set>
+
+#include "engine/base/Debug.h"
+#include "engine/base/Format.h"
 #include <vector>
 
 namespace ZEV::LockitManager {
@@ -89,9 +92,16 @@ std::string LockitProcessor::Process(const std::optional<std::string>& text) con
             continue;
         }
         if (replacements == MaxReplacements) break;
+        const std::string value = manager->GetLockit(id);
+        if (current.size() - (close + 1 - open) + value.size() > MaxTextBytes) {
+            Engine::Debug::LogWarning(Engine::Format(
+                "LockitProcessor.Process: expanding {0} would pass {1} bytes; the remaining references stay as written",
+                id, MaxTextBytes));
+            break;
+        }
         auto ids = std::make_shared<std::set<std::string>>(*origin);
         ids->insert(id);
-        expansion.Replace(open, close + 1, manager->GetLockit(id), std::move(ids));
+        expansion.Replace(open, close + 1, value, std::move(ids));
         ++replacements;
         // Only text from the reference on has changed; a "{" just before it may now open a reference.
         if (open > searchFrom) searchFrom = open - 1;

@@ -31,6 +31,9 @@ std::optional<std::string> UnityWrapper::LoadTextFromResources(const std::string
 
 std::shared_ptr<IWebRequest> UnityWrapper::GetWebRequest(const std::string& url) {
     auto request = Engine::WebRequest::Get(url);
+    // A silent server or a redirect loop must not keep a download pending for ever; callers may change both.
+    request->SetTimeout(DefaultTimeoutSeconds);
+    request->SetRedirectLimit(DefaultRedirectLimit);
     if (Engine::Application::platform() == Engine::RuntimePlatform::Android)
         request->SetCertificateHandler(std::make_shared<CustomCertificateHandler>());
     return std::make_shared<UnityWebRequestWrapper>(std::move(request));

@@ -9,6 +9,10 @@ class UnityWrapper : public IUnityWrapper {
 public:
     class CustomCertificateHandler;
 
+    // What GetWebRequest gives each request, unlike the engine's own request (no timeout, 32 redirects).
+    static constexpr int DefaultTimeoutSeconds = 30;
+    static constexpr int DefaultRedirectLimit = 10;
+
     UnityWrapper() = default;
 
     Engine::SystemLanguage SystemLanguage() const override;

@@ -46,6 +46,7 @@ void AntutuBenchmark::Awake() {
     text = scoresSheet ? scoresSheet->text() : std::string();
     caret = 0;
     score = 0;
+    tokenErrors = 0;
 
     const auto header = text.find('\n');
     caret = header == std::string::npos ? text.size() : header + 1;
@@ -64,6 +65,8 @@ void AntutuBenchmark::Awake() {
             break;
         }
     }
+    if (tokenErrors > MaxLoggedTokenErrors)
+        Engine::Debug::LogError(Engine::Format("Error: {0} more tokens not int", tokenErrors - MaxLoggedTokenErrors));
 }
 
 std::string AntutuBenchmark::ReadToken() {
@@ -79,6 +82,7 @@ int AntutuBenchmark::ReadInt() {
     std::string token = ReadToken();
     int value = 0;
     if (ParseInt(token, value)) return value;
+    if (++tokenErrors > MaxLoggedTokenErrors) return 0;
     const std::size_t at = std::min(caret, text.size());
     const std::size_t from = at > 100 ? at - 100 : 0;
     Engine::Debug::LogError("Error: Token not int: " + token + "\nsurrounding:" + text.substr(from, 200));

@@ -32,10 +32,14 @@ private:
     std::string ReadToken();
     int ReadInt();
 
+    // Only the first few bad score fields are logged one by one, so a broken table cannot flood the log.
+    static constexpr int MaxLoggedTokenErrors = 10;
+
     static inline Engine::Ref<AntutuBenchmark> _instance;
     std::size_t caret = 0;
     std::string text;
     int score = 0;
+    int tokenErrors = 0;
 };
 
 } // namespace ZEV::PerformanceBenchmark

@@ -69,6 +69,18 @@ TEST_F(AntutuBenchmarkTest, LogsTheMatchAndSkipsAMalformedScore) {
     EXPECT_TRUE(log.Contains(Engine::LogType::Log, "Antutu Score for this device (Maker X100, record model x100): 777"));
 }
 
+TEST_F(AntutuBenchmarkTest, ABrokenTableLogsTheFirstTenBadScoresThenACount) {
+    Engine::Application::SetDeviceModel("Maker X100");
+    std::string table = kHeader;
+    for (int i = 0; i < 25; ++i) table += "Other\t1\tc\tZ" + std::to_string(i) + "\tbad\n";
+    Place(table + "Maker\t2\tc\tX100\t777\n");
+    EXPECT_EQ(AntutuBenchmark::Score(), 777) << "reading goes on past the bad records";
+    const auto errors = log.Messages(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 11u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(errors[i].rfind("Error: Token not int: bad\nsurrounding:", 0), 0u);
+    EXPECT_EQ(errors[10], "Error: 15 more tokens not int");
+}
+
 TEST_F(AntutuBenchmarkTest, HasNoScoreWithoutAComponent) { EXPECT_FALSE(AntutuBenchmark::HasScore()); }
 
 } // namespace

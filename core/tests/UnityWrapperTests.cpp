@@ -107,7 +107,11 @@ TEST_F(UnityWrapperTest, GetWebRequestPinsOnlyOnAndroidAndDoesNotStart) {
         EXPECT_TRUE(request->isModifiable());
         EXPECT_EQ(dynamic_cast<Handler*>(request->certificateHandler().get()) != nullptr, pinned);
         EXPECT_EQ(request->certificateHandler() != nullptr, pinned);
+        EXPECT_EQ(request->timeout(), 30);
+        EXPECT_EQ(request->redirectLimit(), 10);
     }
+    auto engineRequest = Engine::WebRequest::Get(http->Url("/ok"));
+    EXPECT_EQ(engineRequest->timeout(), 0) << "the engine's own request keeps 0 as none";
     EXPECT_EQ(Engine::WebRequest::InFlightCount(), 0u);
 }
 

@@ -1,22 +1,22 @@
 #include "engine/app/Prefs.h"
 
+#include "engine/app/Resources.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Exceptions.h"
+#include "engine/base/JsonReader.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Text.h"
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <limits>
 #include <mutex>
 #include <pwd.h>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <variant>
@@ -26,7 +26,6 @@ namespace Engine {
 namespace {
 
 using Value = std::variant<std::string, int, float>;
-using Json = nlohmann::ordered_json;
 
 struct State {
     std::mutex mutex;
@@ -35,6 +34,8 @@ struct State {
     bool loaded = false;
     bool dirty = false;
     OrderedMap<std::string, Value> values;
+    // The file on disk could not be read; it is moved aside before the first save over it.
+    bool unreadable = false;
     std::optional<std::size_t> writeFault;
 };
 
@@ -50,17 +51,8 @@ const std::filesystem::path& ResolvedPath(State& s) {
     return *s.path;
 }
 
-// Non-finite floats have no JSON number; they are stored as these texts.
-std::optional<float> NonFiniteFromText(const std::string& text) {
-    if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
-    if (text == "Infinity") return std::numeric_limits<float>::infinity();
-    if (text == "-Infinity") return -std::numeric_limits<float>::infinity();
-    return std::nullopt;
-}
-
 Json FloatToJson(float value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    if (!std::isfinite(value)) return JsonReader::NonFiniteToJson(value);
     // The double nearest the float's shortest text prints short; keep it only if it reads back exactly.
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
@@ -72,12 +64,13 @@ Json FloatToJson(float value) {
 std::string Serialize(const OrderedMap<std::string, Value>& values) {
     Json strings = Json::object(), ints = Json::object(), floats = Json::object();
     for (const auto& [key, value] : values) {
+        // Keys are unique in the map, so members are appended without a search.
         if (const auto* text = std::get_if<std::string>(&value))
-            strings[key] = *text;
+            JsonReader::AppendMember(strings, key, *text);
         else if (const auto* number = std::get_if<int>(&value))
-            ints[key] = *number;
+            JsonReader::AppendMember(ints, key, *number);
         else
-            floats[key] = FloatToJson(std::get<float>(value));
+            JsonReader::AppendMember(floats, key, FloatToJson(std::get<float>(value)));
     }
     Json root = Json::object();
     root["strings"] = std::move(strings);
@@ -86,9 +79,9 @@ std::string Serialize(const OrderedMap<std::string, Value>& values) {
     return root.dump(2) + "\n";
 }
 
-// Throws std::runtime_error describing what is wrong.
+// Throws an exception describing what is wrong.
 OrderedMap<std::string, Value> Deserialize(const std::string& content) {
-    const Json root = Json::parse(content);
+    const Json root = JsonReader::Parse(content);
     if (!root.is_object()) throw std::runtime_error("the top level is not an object");
     auto section = [&](const char* name) -> const Json* {
         const auto found = root.find(name);
@@ -118,9 +111,12 @@ OrderedMap<std::string, Value> Deserialize(const std::string& content) {
     if (const Json* floats = section("floats"))
         for (const auto& [key, value] : floats->items()) {
             if (value.is_number()) {
-                values[key] = static_cast<float>(value.get<double>());
-            } else if (value.is_string() && NonFiniteFromText(value.get<std::string>())) {
-                values[key] = *NonFiniteFromText(value.get<std::string>());
+                // Beyond the float range reads as infinity of its sign (a plain cast would be undefined).
+                const double number = value.get<double>();
+                constexpr float infinity = std::numeric_limits<float>::infinity();
+                values[key] = std::fabs(number) < 0x1.ffffffp+127 ? static_cast<float>(number) : number > 0 ? infinity : -infinity;
+            } else if (const auto nonFinite = JsonReader::NonFiniteFromJson(value)) {
+                values[key] = static_cast<float>(*nonFinite);
             } else {
                 throw bad(key, "a number");
             }
@@ -128,24 +124,59 @@ OrderedMap<std::string, Value> Deserialize(const std::string& content) {
     return values;
 }
 
+// A save killed between writing its temporary file and the rename leaves "<name>.XXXXXX" (mkstemp's
+// six letters or digits) beside the store. Saves of one store are serialised, so any such file is stale.
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string prefix = path.filename().string() + ".";
+    auto generatedLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+        std::error_code ignored;
+        if (std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), generatedLetter) &&
+            it->is_regular_file(ignored))
+            std::filesystem::remove(it->path(), ignored);
+    }
+}
+
 void EnsureLoaded(State& s) {
     if (s.loaded) return;
     const std::filesystem::path& path = ResolvedPath(s);
     s.loaded = true;
     s.values.clear();
+    s.unreadable = false;
+    RemoveStaleTemporaries(path);
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return;
-    std::ifstream in(path, std::ios::binary);
-    const std::string content(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) {
-        Debug::LogWarning("Prefs: could not read " + Quoted(path) + ", starting empty");
+    std::string reason;
+    const std::optional<std::string> content = detail::ReadWholeFile(path, &reason);
+    if (!content) {
+        s.unreadable = std::filesystem::is_regular_file(path, error);
+        Debug::LogWarning("Prefs: could not read " + Quoted(path) + " (" + reason + "), starting empty");
         return;
     }
     try {
-        s.values = Deserialize(content);
+        s.values = Deserialize(*content);
     } catch (const std::exception& e) {
+        s.unreadable = true;
         Debug::LogWarning("Prefs: " + Quoted(path) + " is corrupted (" + e.what() + "), starting empty");
     }
+}
+
+// Keeps what a file that could not be read held, in case it can be recovered; one such copy is kept.
+void MoveAside(State& s, const std::filesystem::path& path) {
+    if (!s.unreadable) return;
+    std::filesystem::path aside = path;
+    aside += ".corrupt";
+    if (::rename(path.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
+        const int code = errno;
+        throw IOException("Prefs: could not move the unreadable store " + Quoted(path) + " aside: " + std::strerror(code));
+    }
+    s.unreadable = false;
+    Debug::LogWarning("Prefs: moved the unreadable store " + Quoted(path) + " aside to " + Quoted(aside));
 }
 
 // Closes and removes a temporary file unless the rename took it.
@@ -170,6 +201,7 @@ void WriteAtomically(const std::filesystem::path& path, const std::string& conte
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) SaveFailed(path, error.message());
+    RemoveStaleTemporaries(path);
 
     TemporaryFile temporary;
     temporary.name = (folder / (path.filename().string() + ".XXXXXX")).string();
@@ -202,7 +234,17 @@ void WriteAtomically(const std::filesystem::path& path, const std::string& conte
 
 void SaveLocked(State& s) {
     EnsureLoaded(s);
-    if (!s.memory) WriteAtomically(ResolvedPath(s), Serialize(s.values), s.writeFault);
+    if (!s.memory) {
+        const std::filesystem::path& path = ResolvedPath(s);
+        std::string content;
+        try {
+            content = Serialize(s.values);
+        } catch (const std::exception& e) {
+            SaveFailed(path, e.what());
+        }
+        MoveAside(s, path);
+        WriteAtomically(path, content, s.writeFault);
+    }
     s.dirty = false;
 }
 
@@ -216,7 +258,14 @@ template <typename T> T GetTyped(const std::string& key, T defaultValue) {
     return value ? *value : defaultValue;
 }
 
+// Only valid UTF-8 can be written as JSON; a text that is not would make every later save fail.
+void RequireUtf8(const std::string& text, const char* what) {
+    if (Text::ToUtf8(Text::ToUtf16(text)) != text) throw ArgumentException(std::string("Prefs: the ") + what + " is not valid UTF-8");
+}
+
 void SetValue(const std::string& key, Value value) {
+    RequireUtf8(key, "key");
+    if (const auto* text = std::get_if<std::string>(&value)) RequireUtf8(*text, "value");
     State& s = S();
     std::lock_guard lock(s.mutex);
     EnsureLoaded(s);
@@ -275,6 +324,7 @@ void Prefs::UseFile(const std::filesystem::path& path) {
     s.memory = false;
     s.path = path;
     s.loaded = false;
+    s.unreadable = false;
     s.dirty = false;
     s.values.clear();
 }
@@ -285,6 +335,7 @@ void Prefs::UseMemory() {
     s.memory = true;
     s.path.reset();
     s.loaded = true;
+    s.unreadable = false;
     s.dirty = false;
     s.values.clear();
 }

@@ -6,7 +6,9 @@
 // temporary file in the same folder, flushed and synced, then renamed over the old one), so the file is
 // either the old store or the new one. A failed save throws IOException, keeps the previous file and
 // keeps the changes pending. An unreadable or corrupted file is reported as a warning and read as empty;
-// it stays on disk until the next Save.
+// it stays on disk until the next Save, which first moves it aside to "<name>.corrupt" (one kept) with a
+// warning naming it. Loading and saving remove temporary files that a killed save left ("<name>.XXXXXX").
+// Keys and string values must be valid UTF-8: Set... throws ArgumentException otherwise, storing nothing.
 // Values are typed: a key set as an int reads as the default through GetString or GetFloat.
 // All calls are serialised by one mutex.
 #include <cstddef>

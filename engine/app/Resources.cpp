@@ -3,10 +3,12 @@
 #include "engine/base/Exceptions.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <cstring>
+#include <fcntl.h>
 #include <mutex>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -60,13 +62,41 @@ std::optional<std::filesystem::path> Locate(std::string_view path) {
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string content(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) throw IOException("Resources: could not read '" + file.string() + "'");
-    return content;
+    std::string error;
+    std::optional<std::string> content = detail::ReadWholeFile(file, &error);
+    if (!content) throw IOException("Resources: could not read '" + file.string() + "': " + error);
+    return std::move(*content);
 }
 
 } // namespace
+
+namespace detail {
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string* error) {
+    auto failed = [error](int code) -> std::optional<std::string> {
+        if (error) *error = std::strerror(code);
+        return std::nullopt;
+    };
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return failed(errno);
+    std::string content;
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int code = errno;
+            ::close(fd);
+            return failed(code);
+        }
+        if (n == 0) break;
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return content;
+}
+
+} // namespace detail
 
 void Resources::SetRoot(const std::filesystem::path& root) {
     std::lock_guard lock(RootMutex());

@@ -26,4 +26,10 @@ public:
     static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
 };
 
+namespace detail {
+// The whole file, read with the system's calls so that a read error (a folder, an I/O error) is a
+// result and never a stream exception; none with the reason in *error. Stored preferences read the same way.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string* error);
+} // namespace detail
+
 } // namespace Engine

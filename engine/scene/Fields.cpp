@@ -1,6 +1,9 @@
 #include "engine/scene/Fields.h"
 
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <optional>
 
 namespace Engine {
 
@@ -25,13 +28,41 @@ std::string IndexPath(std::string_view path, std::size_t index) {
     return std::string(path) + "[" + std::to_string(index) + "]";
 }
 
+namespace {
+thread_local int nesting = 0;
+} // namespace
+
+NestingGuard::NestingGuard(std::string_view path) {
+    if (nesting >= JsonReader::MaxDepth) {
+        const std::string where = path.empty() ? std::string() : " at '" + std::string(path) + "'";
+        throw ArgumentException("Stored fields nest deeper than " + std::to_string(JsonReader::MaxDepth) + " levels" + where);
+    }
+    ++nesting;
+}
+
+NestingGuard::~NestingGuard() { --nesting; }
+
 Json FloatToJson(float value) {
+    if (!std::isfinite(value)) return JsonReader::NonFiniteToJson(value);
     // Written as the shortest decimal that reads back as the same float (0.1f gives 0.1).
     char buffer[32];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     double d = value;
     if (ec == std::errc()) std::from_chars(buffer, end, d);
     return d;
+}
+
+double DoubleFromJson(const Json& j, std::string_view path) {
+    if (j.is_number()) return j.get<double>();
+    if (const auto nonFinite = JsonReader::NonFiniteFromJson(j)) return *nonFinite;
+    ThrowJsonType(path, "a number");
+}
+
+float FloatFromJson(const Json& j, std::string_view path) {
+    const double d = DoubleFromJson(j, path);
+    // Below this every double rounds to a finite float; at or above it, to infinity.
+    if (std::isfinite(d) && !(std::fabs(d) < 0x1.ffffffp+127)) ThrowJsonType(path, "a number in range");
+    return static_cast<float>(d);
 }
 
 Json WriteFloats(std::initializer_list<std::pair<const char*, float>> members) {
@@ -42,14 +73,18 @@ Json WriteFloats(std::initializer_list<std::pair<const char*, float>> members) {
 
 void ReadFloats(const Json& j, std::string_view path, std::initializer_list<std::pair<const char*, float*>> members) {
     if (!j.is_object()) ThrowJsonType(path, "an object");
-    // Checked first so a bad member leaves the value as it was.
+    // Read in full first so a bad member leaves the value as it was.
+    std::array<std::optional<float>, 4> read;
+    std::size_t i = 0;
     for (const auto& [key, out] : members) {
         auto it = j.find(key);
-        if (it != j.end() && !it->is_number()) ThrowJsonType(JoinPath(path, key), "a number");
+        if (it != j.end()) read.at(i) = FloatFromJson(*it, JoinPath(path, key));
+        ++i;
     }
+    i = 0;
     for (const auto& [key, out] : members) {
-        auto it = j.find(key);
-        if (it != j.end()) *out = static_cast<float>(it->get<double>());
+        if (read.at(i)) *out = *read.at(i);
+        ++i;
     }
 }
 
@@ -139,12 +174,18 @@ void* FieldTable::FromObject(Object* object) const {
 }
 
 void FieldTable::CopyStored(void* dst, const void* src, const CloneMap* map) const {
-    if (base_) base_->CopyStored(toBase_(dst), toBase_(const_cast<void*>(src)), map);
+    detail::NestingGuard level({});
+    CopyFields(dst, src, map);
+}
+
+void FieldTable::CopyFields(void* dst, const void* src, const CloneMap* map) const {
+    if (base_) base_->CopyFields(toBase_(dst), toBase_(const_cast<void*>(src)), map);
     for (const auto& m : own_)
         if (m->stored()) m->Copy(dst, src, map);
 }
 
 Json FieldTable::ToJson(const void* owner) const {
+    detail::NestingGuard level({});
     Json j = Json::object();
     ForEach(const_cast<void*>(owner), [&](const FieldInfo& m, void* o) {
         if (m.stored()) j[m.name()] = m.ToJson(o);
@@ -154,6 +195,7 @@ Json FieldTable::ToJson(const void* owner) const {
 
 void FieldTable::ReadJson(void* owner, const Json& json, std::string_view path) const {
     if (!json.is_object()) detail::ThrowJsonType(path, "an object");
+    detail::NestingGuard level(path);
     ForEach(owner, [&](const FieldInfo& m, void* o) {
         if (!m.stored()) return;
         auto it = json.find(m.name());
@@ -163,6 +205,7 @@ void FieldTable::ReadJson(void* owner, const Json& json, std::string_view path) 
 
 void FieldTable::OverwriteFromJson(void* owner, const Json& json) const {
     if (!json.is_object()) detail::ThrowJsonType({}, "an object");
+    detail::NestingGuard level({});
     std::vector<std::pair<std::function<void(void*)>, void*>> steps;
     ForEach(owner, [&](const FieldInfo& m, void* o) {
         if (!m.stored()) return;
@@ -172,13 +215,7 @@ void FieldTable::OverwriteFromJson(void* owner, const Json& json) const {
     for (auto& [step, o] : steps) step(o);
 }
 
-Json Fields::Parse(std::string_view text) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& e) {
-        throw ArgumentException(std::string("JSON parse error: ") + e.what());
-    }
-}
+Json Fields::Parse(std::string_view text) { return JsonReader::Parse(text); }
 
 std::string Fields::Dump(const Json& json, int indent) {
     try {

@@ -41,8 +41,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/base/JsonReader.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
@@ -55,8 +54,6 @@
 #include "engine/math/Vector4.h"
 
 namespace Engine {
-
-using Json = nlohmann::ordered_json;
 
 enum class FieldKind {
     Bool, Int, Float, Double, String, OptionalString, Optional, Enum,
@@ -86,7 +83,21 @@ std::string FieldKey(std::string_view memberName);
 [[noreturn]] void ThrowJsonType(std::string_view path, std::string_view expected);
 std::string JoinPath(std::string_view path, std::string_view member);
 std::string IndexPath(std::string_view path, std::size_t index);
+// Non-finite values are the texts "NaN", "Infinity" and "-Infinity", as stored preferences write them;
+// a number outside the float range is refused.
 Json FloatToJson(float value);
+float FloatFromJson(const Json& j, std::string_view path);
+double DoubleFromJson(const Json& j, std::string_view path);
+
+// Records and lists nest at most JsonReader::MaxDepth levels in reading, writing and copying, so deep
+// data fails with ArgumentException instead of exhausting the stack. One per level, on the stack.
+class NestingGuard {
+public:
+    explicit NestingGuard(std::string_view path);
+    ~NestingGuard();
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+};
 } // namespace detail
 
 // How a member type is copied and written; specialised per kind below. The primary template marks a
@@ -133,10 +144,11 @@ struct FieldTraits<M> : PlainFieldCopy<M> {
             }
             v = static_cast<M>(i);
         } else if (j.is_number_float()) {
-            double d = j.get<double>();
-            if (!(d >= static_cast<double>(Limits::min()) && d <= static_cast<double>(Limits::max())) ||
-                std::trunc(d) != d)
-                detail::ThrowJsonType(path, "a whole number in range");
+            // The range's ends as exact powers of two: double(max()) of a 64-bit type rounds up past it.
+            const double d = j.get<double>();
+            const double upper = std::ldexp(1.0, Limits::digits);
+            const double lower = std::is_signed_v<M> ? -upper : 0.0;
+            if (!(d >= lower && d < upper) || std::trunc(d) != d) detail::ThrowJsonType(path, "a whole number in range");
             v = static_cast<M>(d);
         } else {
             detail::ThrowJsonType(path, "a number");
@@ -148,20 +160,14 @@ template <>
 struct FieldTraits<float> : PlainFieldCopy<float> {
     static constexpr FieldKind kind = FieldKind::Float;
     static Json ToJson(float v) { return detail::FloatToJson(v); }
-    static void FromJson(float& v, const Json& j, std::string_view path) {
-        if (!j.is_number()) detail::ThrowJsonType(path, "a number");
-        v = static_cast<float>(j.get<double>());
-    }
+    static void FromJson(float& v, const Json& j, std::string_view path) { v = detail::FloatFromJson(j, path); }
 };
 
 template <>
 struct FieldTraits<double> : PlainFieldCopy<double> {
     static constexpr FieldKind kind = FieldKind::Double;
-    static Json ToJson(double v) { return v; }
-    static void FromJson(double& v, const Json& j, std::string_view path) {
-        if (!j.is_number()) detail::ThrowJsonType(path, "a number");
-        v = j.get<double>();
-    }
+    static Json ToJson(double v) { return std::isfinite(v) ? Json(v) : JsonReader::NonFiniteToJson(v); }
+    static void FromJson(double& v, const Json& j, std::string_view path) { v = detail::DoubleFromJson(j, path); }
 };
 
 template <>
@@ -372,6 +378,7 @@ struct FieldTraits<std::vector<T>> {
         if constexpr (std::is_same_v<T, bool>) {
             dst = src;
         } else {
+            detail::NestingGuard level({});
             // Elements start from their defaults, so run-time members of element records are not copied.
             std::vector<T> out(src.size());
             for (std::size_t i = 0; i < src.size(); ++i) FieldTraits<T>::Copy(out[i], src[i], map);
@@ -379,6 +386,7 @@ struct FieldTraits<std::vector<T>> {
         }
     }
     static Json ToJson(const std::vector<T>& v) {
+        detail::NestingGuard level({});
         Json a = Json::array();
         for (const auto& e : v) a.push_back(FieldTraits<T>::ToJson(e));
         return a;
@@ -386,6 +394,7 @@ struct FieldTraits<std::vector<T>> {
     // A list is replaced whole; elements read from their defaults.
     static void FromJson(std::vector<T>& v, const Json& j, std::string_view path) {
         if (!j.is_array()) detail::ThrowJsonType(path, "an array");
+        detail::NestingGuard level(path);
         std::vector<T> out(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             if constexpr (std::is_same_v<T, bool>) {
@@ -481,6 +490,8 @@ private:
     friend class FieldList;
     template <class T>
     static FieldTable Build();
+    // CopyStored without counting a level for each base type.
+    void CopyFields(void* dst, const void* src, const CloneMap* map) const;
 
     const std::type_info* type_;
     std::string typeName_;

@@ -28,9 +28,9 @@ void MainThread::Drain() {
     for (auto& work : batch) {
         try {
             work();
-        } catch (const std::exception& e) {
-            // One failing post must not drop the ones behind it.
-            Debug::LogException(e);
+        } catch (...) {
+            // One failing post, whatever it throws, must not drop the ones behind it.
+            Debug::LogException(std::current_exception());
         }
     }
 }

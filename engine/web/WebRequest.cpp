@@ -56,15 +56,21 @@ std::optional<std::string> FindHeader(const WebRequestHeaders& headers, std::str
     return found->second;
 }
 
-std::string ConnectionErrorText(CURLcode code, bool startedAsHttps, const char* detail) {
+// redirected: the last answer was a redirect, so the transfer ended on the way to its target.
+std::string ConnectionErrorText(CURLcode code, bool startedAsHttps, bool redirected, const char* detail) {
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT: return "Request timeout";
     case CURLE_COULDNT_RESOLVE_HOST: return "Cannot resolve destination host";
     case CURLE_COULDNT_CONNECT: return "Cannot connect to destination host";
     case CURLE_TOO_MANY_REDIRECTS: return "Redirect limit exceeded";
-    // The first address was checked before the start, so only a redirect can name a refused scheme.
+    // The first address was checked before the start, so after a redirect this is its refused scheme;
+    // otherwise the library found no valid status line (an answer without one, or another version).
     case CURLE_UNSUPPORTED_PROTOCOL:
+        if (!redirected) return "Received an invalid HTTP response";
         return startedAsHttps ? "Redirect from HTTPS to another scheme refused" : "Redirect to an unsupported scheme refused";
+    case CURLE_WEIRD_SERVER_REPLY: return "Received an invalid HTTP response";
+    // The library reports an answer's header line beyond its limit as a failed allocation.
+    case CURLE_OUT_OF_MEMORY: return "Response header too large or out of memory";
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
@@ -533,7 +539,8 @@ void WebRequest::Finish(int curlCode) {
     } else if (certificateRejected_) {
         Fail(WebRequestResult::ConnectionError, "Certificate rejected by the certificate handler");
     } else {
-        Fail(WebRequestResult::ConnectionError, ConnectionErrorText(code, startedAsHttps, detail.c_str()));
+        const bool redirected = status >= 300 && status < 400;
+        Fail(WebRequestResult::ConnectionError, ConnectionErrorText(code, startedAsHttps, redirected, detail.c_str()));
     }
 }
 

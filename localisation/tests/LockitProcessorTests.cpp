@@ -83,5 +83,22 @@ TEST_F(LockitProcessorTest, TextsThatMultiplyAtEachLevelStopAtTheBound) {
     EXPECT_LT(expanded.size(), 100000u);
 }
 
+TEST_F(LockitProcessorTest, AnExpansionStopsBeforeItWouldPassTheSizeBound) {
+    // Ten levels of 10 KB texts, each holding the next level twice: far beyond 64 KiB well within the
+    // replacement limit.
+    LockitMap lockits;
+    const std::string filler(10000, 'x');
+    for (int i = 0; i < 10; ++i)
+        lockits["l" + std::to_string(i)] = filler + "{:l" + std::to_string(i + 1) + "}{:l" + std::to_string(i + 1) + "}";
+    lockits["l10"] = filler;
+    const std::string expanded = LockitProcessor(Manager(Mode::Production, lockits)).Process("{:l0}");
+    EXPECT_LE(expanded.size(), LockitProcessor::MaxTextBytes);
+    EXPECT_EQ(expanded.substr(0, 60000), std::string(60000, 'x')) << "the text up to the bound is expanded";
+    EXPECT_NE(expanded.find("{:l6}"), std::string::npos) << "the rest stays as written";
+    const auto warnings = log.Messages(Engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "LockitProcessor.Process: expanding l6 would pass 65536 bytes; the remaining references stay as written");
+}
+
 } // namespace
 } // namespace ZEV::LockitManager::Testing

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -174,10 +175,85 @@ TEST_F(PrefsTest, ACorruptedFileReadsAsEmptyWithAWarningAndStaysUntilSave) {
         Prefs::SaveIfDirty();
         EXPECT_EQ(TemporaryFolder::Read(file), content);
     }
+    // The first save over the unreadable file keeps it aside, with a warning naming the copy.
+    ScopedLogCapture log;
     Prefs::SetInt("a", 4);
     Prefs::Save();
+    std::filesystem::path aside = file;
+    aside += ".corrupt";
+    EXPECT_EQ(TemporaryFolder::Read(aside), R"({"floats": {"a": "x"}})");
+    ASSERT_EQ(log.Messages(LogType::Warning).size(), 1u);
+    EXPECT_NE(log.Messages(LogType::Warning)[0].find(aside.string()), std::string::npos);
+    Prefs::SetInt("a", 5);
+    Prefs::Save();
+    EXPECT_EQ(TemporaryFolder::Read(aside), R"({"floats": {"a": "x"}})") << "a good store is not moved aside";
     Prefs::UseFile(file);
-    EXPECT_EQ(Prefs::GetInt("a"), 4);
+    EXPECT_EQ(Prefs::GetInt("a"), 5);
+}
+
+TEST_F(PrefsTest, AStoreThatCannotBeReadIsAWarningAndAnEmptyStore) {
+    std::filesystem::create_directories(file);
+    for (const std::filesystem::path& path : {file, std::filesystem::path("/proc/self/mem")}) {
+        SCOPED_TRACE(path.string());
+        ScopedLogCapture log;
+        Prefs::UseFile(path);
+        EXPECT_NO_THROW(EXPECT_FALSE(Prefs::HasKey("a")));
+        ASSERT_EQ(log.Messages(LogType::Warning).size(), 1u);
+        EXPECT_NE(log.Messages(LogType::Warning)[0].find(path.string()), std::string::npos);
+    }
+    ScopedLogCapture log;
+    Prefs::UseFile(file);
+    Prefs::SetInt("a", 1);
+    EXPECT_THROW(Prefs::Save(), IOException) << "a folder is not replaced";
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+TEST_F(PrefsTest, TextsThatAreNotUtf8AreRefusedAndLaterSavesWork) {
+    Prefs::SetString("kept", "Åsa");
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"bad", "\xff"}, {"\xc3", "v"},
+                                     {"bad", "\xed\xa0\x80"}, {"bad", "caf\xc3"}}) {
+        EXPECT_THROW(Prefs::SetString(key, value), ArgumentException);
+        EXPECT_FALSE(Prefs::HasKey(key));
+    }
+    EXPECT_THROW(Prefs::SetInt("\xff", 1), ArgumentException);
+    EXPECT_THROW(Prefs::SetFloat("\xff", 1), ArgumentException);
+    Prefs::SetInt("later", 2);
+    Prefs::Save();
+    Prefs::UseFile(file);
+    EXPECT_EQ(Prefs::GetString("kept"), "Åsa");
+    EXPECT_EQ(Prefs::GetInt("later"), 2);
+}
+
+TEST_F(PrefsTest, StaleTemporaryFilesOfTheStoreAreRemovedByTheNextLoadOrSave) {
+    const std::vector<std::string> stale = {"prefs.json.a1B2c3", "prefs.json.XXXXXX"};
+    const std::vector<std::string> others = {"other.json.a1B2c3", "prefs.json.corrupt", "prefs.json.a1B2c", "prefs.json.a1B2c3d",
+                                             "prefs.json.a1-2c3", "xprefs.json.a1B2c3"};
+    for (bool bySave : {false, true}) {
+        SCOPED_TRACE(bySave ? "save" : "load");
+        Prefs::UseFile(file);
+        if (bySave) {
+            EXPECT_FALSE(Prefs::HasKey("a"));
+        }
+        for (const auto& name : stale) folder.Write("nested/" + name, "killed save");
+        for (const auto& name : others) folder.Write("nested/" + name, "not ours");
+        if (bySave)
+            Prefs::Save();
+        else
+            EXPECT_FALSE(Prefs::HasKey("a"));
+        for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(file.parent_path() / name)) << name;
+        for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(file.parent_path() / name)) << name;
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(PrefsTest, ManyKeysSaveAndLoadInLinearTime) {
+    // A search per key on writing or reading would take tens of seconds here.
+    for (int i = 0; i < 100000; ++i) Prefs::SetInt("key." + std::to_string(i), i);
+    const auto start = std::chrono::steady_clock::now();
+    Prefs::Save();
+    Prefs::UseFile(file);
+    EXPECT_EQ(Prefs::GetInt("key.99999"), 99999);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(PrefsTest, MemoryStoreWritesNothing) {

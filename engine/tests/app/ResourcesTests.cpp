@@ -86,3 +86,13 @@ TEST(ResourcesRoot, DefaultsToTheEnvironmentThenTheCurrentFolder) {
     Resources::SetRoot({});
     if (previous) ::setenv("KTVR_ASSETS", previous->c_str(), 1);
 }
+
+TEST_F(ResourcesTest, AFileThatCannotBeReadIsAnIOException) {
+    // What Resources reads with: a read error is a result, never a stream exception.
+    std::string error;
+    EXPECT_FALSE(detail::ReadWholeFile("/proc/self/mem", &error));
+    EXPECT_EQ(error, "Input/output error");
+    EXPECT_FALSE(detail::ReadWholeFile(assets.path() / "folder.json", &error));
+    EXPECT_EQ(error, "Is a directory");
+    EXPECT_EQ(detail::ReadWholeFile(assets.path() / "raw.bytes", &error), std::string("\0\x01\xFF", 3));
+}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +48,22 @@ struct ExtendedSettings : Settings {
 };
 
 class Model {};
+
+struct Numbers {
+    std::int64_t big = 0;
+    std::uint64_t ubig = 0;
+    std::int32_t small = 0;
+    float f = 0;
+    double d = 0;
+    Vector2 at;
+    ENGINE_FIELDS(Numbers, big, ubig, small, f, d, at)
+};
+
+// A record holding a list of its own kind.
+struct Node {
+    std::vector<Node> children;
+    ENGINE_FIELDS(Node, children)
+};
 
 class ScrollOptions : public DataAsset {
 public:
@@ -143,6 +162,94 @@ TEST_F(FieldsTest, BadInputFailsWithTheMemberAndWritesNothing) {
     }
     Settings s;
     EXPECT_THROW(Fields::FromJsonOverwrite(std::string_view("{nope"), s), ArgumentException);
+    EXPECT_THROW(Fields::FromJsonOverwrite(std::string_view(R"({"name":"x"}{)"), s), ArgumentException);
+    EXPECT_THROW(Fields::FromJsonOverwrite(std::string_view("{\"name\":\"x\"}\0junk", 17), s), ArgumentException);
+    EXPECT_EQ(s.name, "default");
+}
+
+TEST_F(FieldsTest, NumbersAreReadOnlyWithinTheFieldsRange) {
+    struct Case {
+        const char* json;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {R"({"big":9223372036854775808.0})", false}, // 2^63
+        {R"({"big":-9223372036854775808.0})", true},
+        {R"({"big":9223372036854774784.0})", true}, // the largest double below 2^63
+        {R"({"big":-9223372036854777856.0})", false},
+        {R"({"ubig":18446744073709551616.0})", false}, // 2^64
+        {R"({"ubig":18446744073709549568.0})", true},
+        {R"({"ubig":-1.0})", false},
+        {R"({"small":2147483648.0})", false},
+        {R"({"small":-2147483648.0})", true},
+        {R"({"f":1e300})", false},
+        {R"({"f":-1e39})", false},
+        {R"({"f":3.4028235e38})", true}, // the largest float as written
+        {R"({"at":{"y":1e300}})", false},
+        {R"({"d":1e300})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        Numbers n;
+        if (c.accepted) {
+            EXPECT_NO_THROW(Fields::FromJsonOverwrite(c.json, n));
+        } else {
+            EXPECT_THROW(Fields::FromJsonOverwrite(c.json, n), ArgumentException);
+        }
+    }
+    Numbers n;
+    Fields::FromJsonOverwrite(R"({"big":-9223372036854775808.0,"f":3.4028235e38})", n);
+    EXPECT_EQ(n.big, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(n.f, std::numeric_limits<float>::max());
+}
+
+TEST_F(FieldsTest, NonFiniteNumbersAreWrittenAndReadAsTexts) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    Numbers n;
+    n.f = inf;
+    n.d = -std::numeric_limits<double>::infinity();
+    n.at = Vector2(std::numeric_limits<float>::quiet_NaN(), -inf);
+    const std::string text = Fields::ToJsonText(n);
+    EXPECT_EQ(text, R"({"big":0,"ubig":0,"small":0,"f":"Infinity","d":"-Infinity","at":{"x":"NaN","y":"-Infinity"}})");
+    const Numbers back = Fields::FromJson<Numbers>(text);
+    EXPECT_EQ(back.f, inf);
+    EXPECT_EQ(back.d, -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(back.at.x));
+    EXPECT_EQ(back.at.y, -inf);
+    Numbers other;
+    EXPECT_THROW(Fields::FromJsonOverwrite(R"({"f":"inf"})", other), ArgumentException);
+}
+
+TEST_F(FieldsTest, NestingIsLimitedInReadingWritingAndCopying) {
+    // Each record and each list is one level, as each is one level of its JSON form.
+    auto chain = [](int depth) {
+        Node root;
+        Node* at = &root;
+        for (int i = 1; i < depth; ++i) at = &at->children.emplace_back();
+        return root;
+    };
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 1; i < depth; ++i) text += R"({"children":[)";
+        text += R"({"children":[]})";
+        for (int i = 1; i < depth; ++i) text += "]}";
+        return text;
+    };
+    const int fits = JsonReader::MaxDepth / 2;
+    const Node shallow = chain(fits);
+    Node copy;
+    EXPECT_NO_THROW(Fields::CopyStored(copy, shallow));
+    EXPECT_EQ(Fields::ToJsonText(copy), nested(fits));
+    EXPECT_NO_THROW(Fields::FromJson<Node>(nested(fits)));
+
+    const Node deep = chain(fits + 1);
+    EXPECT_THROW(Fields::CopyStored(copy, deep), ArgumentException);
+    EXPECT_THROW(Fields::ToJson(deep), ArgumentException);
+    Json value = Json::object();
+    value["children"] = Json::array();
+    for (int i = 0; i < fits; ++i) value = Json{{"children", Json::array({std::move(value)})}};
+    EXPECT_THROW(Fields::FromJson<Node>(value), ArgumentException);
+    EXPECT_THROW(Fields::FromJson<Node>(nested(100000)), ArgumentException);
 }
 
 TEST_F(FieldsTest, MembersByNameOnAComponent) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -301,6 +302,17 @@ TEST_F(TaskTest, PostFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
     Frames(1);
     Application::RemoveFrameHook(frameId);
     EXPECT_EQ(order, (std::vector<std::string>{"posted in frame 1", "input"}));
+}
+
+TEST_F(TaskTest, AFailingPostIsLoggedAndThePostsBehindItStillRun) {
+    std::vector<int> ran;
+    MainThread::Post([] { throw std::runtime_error("standard"); });
+    MainThread::Post([&] { ran.push_back(1); });
+    MainThread::Post([] { throw 42; });
+    MainThread::Post([&] { ran.push_back(2); });
+    EXPECT_NO_THROW(Frames(1));
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(log.Messages(LogType::Exception).size(), 2u);
 }
 
 TEST_F(TaskTest, AbandonedWaitsAreTornDown) {

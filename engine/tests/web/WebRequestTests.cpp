@@ -6,8 +6,15 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/tasks/Tasks.h"
 #include "engine/web/WebForm.h"
@@ -219,6 +226,78 @@ TEST_F(WebRequestTest, RedirectsAreFollowedUpToTheLimit) {
         else
             EXPECT_EQ(request->error(), "Redirect limit exceeded");
     }
+}
+
+// A loopback peer that answers one connection with fixed bytes, whatever it was asked.
+class RawAnswerPeer {
+public:
+    explicit RawAnswerPeer(std::string answer) : answer_(std::move(answer)) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener_, 1) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("cannot listen on loopback");
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~RawAnswerPeer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    void Serve() {
+        const int connection = ::accept(listener_, nullptr, nullptr);
+        if (connection < 0) return;
+        std::string request;
+        char buffer[4096];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            request.append(buffer, static_cast<std::size_t>(n));
+        }
+        for (std::size_t sent = 0; sent < answer_.size();) {
+            const ssize_t n = ::send(connection, answer_.data() + sent, answer_.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent += static_cast<std::size_t>(n);
+        }
+        ::close(connection);
+    }
+
+    std::string answer_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(WebRequestTest, AnswersThatAreNoValidHttpSayWhatWasWrong) {
+    struct Case {
+        const char* name;
+        std::string answer;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no status line", "garbage here\r\n\r\nbody", "Received an invalid HTTP response"},
+        {"an unknown version", "HTTP/7.5 200 OK\r\n\r\nbody", "Received an invalid HTTP response"},
+        {"a 1 MB header line", "HTTP/1.1 200 OK\r\nX-Big: " + std::string(1000000, 'a') + "\r\n\r\n",
+         "Response header too large or out of memory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawAnswerPeer peer(c.answer);
+        auto request = WebRequest::Get(peer.Url());
+        SendAndWait(request);
+        EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+        EXPECT_EQ(request->error(), c.error);
+    }
+    auto redirected = WebRequest::Get(http->Url("/redirect?to=ftp://127.0.0.1/file"));
+    SendAndWait(redirected);
+    EXPECT_EQ(redirected->error(), "Redirect to an unsupported scheme refused");
 }
 
 TEST_F(WebRequestTest, ByteCountsAndProgressFollowTheTransfer) {
