@@ -8,7 +8,8 @@ namespace Tarsk::Systems {
 
 BuffModel::BuffModel(std::shared_ptr<const ::Tarsk::Content::Model::Mocks::BuffContentModel> contentModel)
     : contentModel(std::move(contentModel)) {
-    if (!this->contentModel) throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'contentModel')");
+    if (!this->contentModel)
+        throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'contentModel')");
 }
 
 void BuffModel::ChangeAmount(int newAmount) {

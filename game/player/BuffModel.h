@@ -26,7 +26,8 @@ public:
     void Update(const ::BuffInfo& info) override { amount->Setup(info.amount()); }
 
 private:
-    std::shared_ptr<ZEV::MVVM::ModifiableValue<int>> amount = std::make_shared<ZEV::MVVM::ModifiableValue<int>>(0);
+    std::shared_ptr<ZEV::MVVM::ModifiableValue<int>> amount =
+        std::make_shared<ZEV::MVVM::ModifiableValue<int>>(0);
     std::shared_ptr<ZEV::MVVM::ModifiableValue<bool>> equipped =
         std::make_shared<ZEV::MVVM::ModifiableValue<bool>>(false);
     std::shared_ptr<const ::Tarsk::Content::Model::Mocks::BuffContentModel> contentModel;

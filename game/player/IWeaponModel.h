@@ -57,7 +57,8 @@ public:
     virtual WeaponTraitLevel GetTraitLevel(const std::string& traitId) const = 0;
     virtual std::optional<TraitRange> GetTraitRange(const std::string& traitId) const = 0;
     virtual void Update(const ::WeaponInfo& proto) = 0;
-    virtual void UnlockTrait(const std::string& traitId, const std::optional<std::string>& preyId, float value) = 0;
+    virtual void UnlockTrait(const std::string& traitId, const std::optional<std::string>& preyId,
+                             float value) = 0;
     virtual std::vector<std::string> GetUnlockedTraits() const = 0;
     virtual std::shared_ptr<const TraitContent> GetFirstLockedTrait() const = 0;
 };

@@ -5,9 +5,11 @@
 namespace Tarsk::Model {
 
 LocationModel::LocationModel(std::string identifier, int unlockedLureAmount, int totalLureAmount,
-                             int unlockedWeaponTraitAmount, int totalWeaponTraitAmount, int level, bool isLocked)
-    : identifier(std::move(identifier)), unlockedLureAmount(unlockedLureAmount), totalLureAmount(totalLureAmount),
-      totalWeaponTraitAmount(totalWeaponTraitAmount), level(level), isLocked(isLocked) {
+                             int unlockedWeaponTraitAmount, int totalWeaponTraitAmount, int level,
+                             bool isLocked)
+    : identifier(std::move(identifier)), unlockedLureAmount(unlockedLureAmount),
+      totalLureAmount(totalLureAmount), totalWeaponTraitAmount(totalWeaponTraitAmount), level(level),
+      isLocked(isLocked) {
     SetUnlockedWeaponTraitAmount(unlockedWeaponTraitAmount);
 }
 

@@ -11,8 +11,8 @@ namespace Tarsk::Model {
 // a screen reads the other counts when it is built. The model never announces its own update.
 class LocationModel : public ZEV::Base::BaseObservable {
 public:
-    LocationModel(std::string identifier, int unlockedLureAmount, int totalLureAmount, int unlockedWeaponTraitAmount,
-                  int totalWeaponTraitAmount, int level, bool isLocked);
+    LocationModel(std::string identifier, int unlockedLureAmount, int totalLureAmount,
+                  int unlockedWeaponTraitAmount, int totalWeaponTraitAmount, int level, bool isLocked);
 
     const std::string& Identifier() const { return identifier; }
     int UnlockedLureAmount() const { return unlockedLureAmount; }

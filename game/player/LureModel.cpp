@@ -5,7 +5,9 @@
 
 namespace Tarsk::Systems {
 
-LureModel::LureModel(const ::Lure& lure) { Update(lure); }
+LureModel::LureModel(const ::Lure& lure) {
+    Update(lure);
+}
 
 void LureModel::Update(const ::Lure& lure) {
     id->Setup(lure.prey_id());
@@ -15,7 +17,9 @@ void LureModel::Update(const ::Lure& lure) {
     isNew->Setup(GetNew());
 }
 
-bool LureModel::GetNew() const { return Engine::Prefs::GetInt(newKey, 1) > 0; }
+bool LureModel::GetNew() const {
+    return Engine::Prefs::GetInt(newKey, 1) > 0;
+}
 
 void LureModel::SetNew(bool isNew) {
     Engine::Prefs::SetInt(newKey, isNew ? 1 : 0);

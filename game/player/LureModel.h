@@ -15,7 +15,9 @@ class LureModel : public ILureModel {
 public:
     explicit LureModel(const ::Lure& lure);
 
-    std::shared_ptr<ZEV::MVVM::IObservableValue<std::optional<std::string>>> Id() const override { return id; }
+    std::shared_ptr<ZEV::MVVM::IObservableValue<std::optional<std::string>>> Id() const override {
+        return id;
+    }
     std::shared_ptr<ZEV::MVVM::IObservableValue<int>> Level() const override { return level; }
     std::shared_ptr<ZEV::MVVM::IObservableValue<int>> Amount() const override { return amount; }
     std::shared_ptr<ZEV::MVVM::IObservableValue<bool>> IsNew() const override { return isNew; }
@@ -32,8 +34,10 @@ private:
 
     std::shared_ptr<ZEV::MVVM::ModifiableValue<std::optional<std::string>>> id =
         std::make_shared<ZEV::MVVM::ModifiableValue<std::optional<std::string>>>();
-    std::shared_ptr<ZEV::MVVM::ModifiableValue<int>> level = std::make_shared<ZEV::MVVM::ModifiableValue<int>>(0);
-    std::shared_ptr<ZEV::MVVM::ModifiableValue<int>> amount = std::make_shared<ZEV::MVVM::ModifiableValue<int>>(0);
+    std::shared_ptr<ZEV::MVVM::ModifiableValue<int>> level =
+        std::make_shared<ZEV::MVVM::ModifiableValue<int>>(0);
+    std::shared_ptr<ZEV::MVVM::ModifiableValue<int>> amount =
+        std::make_shared<ZEV::MVVM::ModifiableValue<int>>(0);
     std::shared_ptr<ZEV::MVVM::ModifiableValue<bool>> isNew =
         std::make_shared<ZEV::MVVM::ModifiableValue<bool>>(false);
     std::string newKey;

@@ -12,8 +12,8 @@ namespace Tarsk::Model {
 class PreyScoreModel : public ZEV::Base::BaseObservable {
 public:
     // MaxScore starts at 10. An escaped prey (isDead false) earns no badge, whatever badges holds.
-    PreyScoreModel(std::string preyId, int score, int stars, const std::vector<::BadgeType>& badges, int newRank,
-                   int maxStars, bool isDead, bool isPrimary);
+    PreyScoreModel(std::string preyId, int score, int stars, const std::vector<::BadgeType>& badges,
+                   int newRank, int maxStars, bool isDead, bool isPrimary);
 
     const std::string& PreyId() const { return preyId; }
     void SetPreyId(std::string value) { preyId = std::move(value); }

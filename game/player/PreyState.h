@@ -3,7 +3,16 @@
 namespace Tarsk::Model {
 
 // A prey's state during the hunt: a combination of these bits (there is no empty state).
-enum class PreyState { Idle = 1, Patrol = 2, Rush = 4, Dead = 8, Attack = 16, Scream = 32, Slowed = 64, Stunned = 128 };
+enum class PreyState {
+    Idle = 1,
+    Patrol = 2,
+    Rush = 4,
+    Dead = 8,
+    Attack = 16,
+    Scream = 32,
+    Slowed = 64,
+    Stunned = 128
+};
 
 constexpr PreyState operator|(PreyState a, PreyState b) {
     return static_cast<PreyState>(static_cast<int>(a) | static_cast<int>(b));

@@ -4,6 +4,8 @@
 
 namespace Tarsk::Systems {
 
-PreyTokenModel::PreyTokenModel(std::string preyId, int amount) : preyId(std::move(preyId)) { SetAmount(amount); }
+PreyTokenModel::PreyTokenModel(std::string preyId, int amount) : preyId(std::move(preyId)) {
+    SetAmount(amount);
+}
 
 } // namespace Tarsk::Systems

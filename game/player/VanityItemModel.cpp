@@ -4,6 +4,7 @@
 
 namespace Tarsk::Systems {
 
-VanityItemModel::VanityItemModel(std::string itemId, ::VanityItemType type) : itemId(std::move(itemId)), type(type) {}
+VanityItemModel::VanityItemModel(std::string itemId, ::VanityItemType type)
+    : itemId(std::move(itemId)), type(type) {}
 
 } // namespace Tarsk::Systems

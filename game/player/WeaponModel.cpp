@@ -57,9 +57,9 @@ float WeaponModel::GetDamage(const std::string& preyId, PreyTags preyTags, bool 
     const float weak = hitWeakPoint ? Record().weakpointDamageModifier * preySpecificWeakPointModifier *
                                           (GetWeakpointDamageBoostTraitModifier(preyId, preyTags) + 1.0f)
                                     : 1.0f;
-    const float phase = basePhaseDamageModifier + (currentPhase == MinigamePhase::Stealth
-                                                       ? GetStealthDamageTraitMultiplier(preyId, preyTags)
-                                                       : 0.0f);
+    const float phase =
+        basePhaseDamageModifier +
+        (currentPhase == MinigamePhase::Stealth ? GetStealthDamageTraitMultiplier(preyId, preyTags) : 0.0f);
     return raw * weak * phase;
 }
 
@@ -111,7 +111,8 @@ float WeaponModel::GetTraitValue(TraitType type, const std::string& preyId, Prey
     return sum;
 }
 
-std::optional<float> WeaponModel::Percent(TraitType type, const std::string& preyId, PreyTags preyTags) const {
+std::optional<float> WeaponModel::Percent(TraitType type, const std::string& preyId,
+                                          PreyTags preyTags) const {
     if (!IsTraitUnlocked(type)) return std::nullopt;
     return GetTraitValue(type, preyId, preyTags) / 100.0f;
 }
@@ -144,7 +145,8 @@ float WeaponModel::GetComboWindowDurationTraitMultiplier() const {
     return std::max(factor, 0.0f);
 }
 
-int WeaponModel::GetStealthKillScorePerMilleTraitModifier(const std::string& preyId, PreyTags preyTags) const {
+int WeaponModel::GetStealthKillScorePerMilleTraitModifier(const std::string& preyId,
+                                                          PreyTags preyTags) const {
     if (!IsTraitUnlocked(TraitType::STEALTH_SCORE_BONUS_PM)) return 0;
     return Engine::Mathf::RoundToInt(GetTraitValue(TraitType::STEALTH_SCORE_BONUS_PM, preyId, preyTags));
 }
@@ -176,17 +178,18 @@ std::optional<WeaponModel::TraitRange> WeaponModel::GetTraitRange(const std::str
 bool WeaponModel::Store(const std::string& traitId, const std::optional<std::string>& preyId, float value) {
     if (!content || !content->traits) return false;
     const auto& list = *content->traits;
-    const auto found =
-        std::find_if(list.begin(), list.end(), [&](const TraitContent& trait) { return trait.id == traitId; });
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [&](const TraitContent& trait) { return trait.id == traitId; });
     if (found == list.end()) return false;
 
     // Shares the ownership of the whole content model, as the weapon's own record does.
-    auto model = std::make_shared<WeaponTraitModel>(std::shared_ptr<const TraitContent>(content, &*found), preyId,
-                                                    value);
+    auto model = std::make_shared<WeaponTraitModel>(std::shared_ptr<const TraitContent>(content, &*found),
+                                                    preyId, value);
     traits[traitId] = model;
     auto& ofType = traitsTypes[found->type];
-    const auto same = std::find_if(ofType.begin(), ofType.end(),
-                                   [&](const std::shared_ptr<WeaponTraitModel>& t) { return t->Id() == model->Id(); });
+    const auto same =
+        std::find_if(ofType.begin(), ofType.end(),
+                     [&](const std::shared_ptr<WeaponTraitModel>& t) { return t->Id() == model->Id(); });
     if (same != ofType.end())
         *same = std::move(model);
     else
@@ -202,11 +205,14 @@ void WeaponModel::Update(const ::WeaponInfo& proto) {
     SignalUpdate();
 }
 
-void WeaponModel::UnlockTrait(const std::string& traitId, const std::optional<std::string>& preyId, float value) {
+void WeaponModel::UnlockTrait(const std::string& traitId, const std::optional<std::string>& preyId,
+                              float value) {
     if (Store(traitId, preyId, value)) SignalUpdate();
 }
 
-std::vector<std::string> WeaponModel::GetUnlockedTraits() const { return traits.keys(); }
+std::vector<std::string> WeaponModel::GetUnlockedTraits() const {
+    return traits.keys();
+}
 
 std::shared_ptr<const WeaponModel::TraitContent> WeaponModel::GetFirstLockedTrait() const {
     if (!content || !content->traits) return nullptr;

@@ -63,7 +63,8 @@ public:
     // twice the later one counts, in the earlier one's place.
     void Update(const ::WeaponInfo& proto) override;
     // Adds or replaces one trait; an id the content does not list changes and announces nothing.
-    void UnlockTrait(const std::string& traitId, const std::optional<std::string>& preyId, float value) override;
+    void UnlockTrait(const std::string& traitId, const std::optional<std::string>& preyId,
+                     float value) override;
     // In unlock order.
     std::vector<std::string> GetUnlockedTraits() const override;
     // In the content's order; none when every trait is unlocked or there are none.

@@ -12,11 +12,13 @@ namespace Tarsk::Model {
 // Never changes after creation: a new roll is a new trait model.
 class WeaponTraitModel : public ZEV::Base::BaseObservable, public IWeaponTraitModel {
 public:
-    using ConditionList = std::optional<std::vector<::Tarsk::Content::Model::Weapons::WeaponTraitConditionsContentModel>>;
+    using ConditionList =
+        std::optional<std::vector<::Tarsk::Content::Model::Weapons::WeaponTraitConditionsContentModel>>;
 
     // The content pointer shares the content model's ownership; it must not be empty (ArgumentNullException).
     // No prey id reads as the empty text.
-    WeaponTraitModel(std::shared_ptr<const TraitContent> content, std::optional<std::string> preyId, float value);
+    WeaponTraitModel(std::shared_ptr<const TraitContent> content, std::optional<std::string> preyId,
+                     float value);
 
     const std::optional<std::string>& Id() const override { return content->id; }
     float Value() const override { return value; }

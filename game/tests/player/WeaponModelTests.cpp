@@ -11,18 +11,19 @@
 #include "game/player/WeaponModel.h"
 
 using namespace Tarsk::Content::Model;
+using Animals::PreyTags;
 using Tarsk::Model::WeaponModel;
 using Tarsk::Model::WeaponTraitLevel;
 using Tarsk::Systems::MinigamePhase;
 using Weapons::WeaponTraitConditionsContentModel;
 using Weapons::WeaponTraitConditionType;
 using Weapons::WeaponTraitType;
-using Animals::PreyTags;
 using Trait = Weapons::WeaponTraitContentModel;
 
 namespace {
 
-Trait MakeTrait(std::string id, WeaponTraitType type, std::vector<WeaponTraitConditionsContentModel> conditions = {},
+Trait MakeTrait(std::string id, WeaponTraitType type,
+                std::vector<WeaponTraitConditionsContentModel> conditions = {},
                 std::vector<double> tierMaxima = {}) {
     Trait trait;
     trait.id = std::move(id);
@@ -30,7 +31,8 @@ Trait MakeTrait(std::string id, WeaponTraitType type, std::vector<WeaponTraitCon
     if (!conditions.empty()) trait.conditions = std::move(conditions);
     if (!tierMaxima.empty()) {
         trait.tiers.emplace();
-        for (double max : tierMaxima) trait.tiers->push_back({Weapons::DoubleRangeContentModel{max * 0.5, max}, 1});
+        for (double max : tierMaxima)
+            trait.tiers->push_back({Weapons::DoubleRangeContentModel{max * 0.5, max}, 1});
     }
     return trait;
 }
@@ -46,7 +48,9 @@ std::shared_ptr<const Weapons::WeaponContentModel> InContent(Weapons::WeaponCont
 
 // Counts the weapon's update announcements.
 struct Updates {
-    explicit Updates(WeaponModel& weapon) { weapon.update.Add([this] { ++count; }); }
+    explicit Updates(WeaponModel& weapon) {
+        weapon.update.Add([this] { ++count; });
+    }
     int count = 0;
 };
 
@@ -72,21 +76,29 @@ struct MathCase {
 
 void NoContent(Weapons::WeaponContentModel&) {}
 void NoPhase(WeaponModel&) {}
-void RushWithBase1(WeaponModel& w) { w.SetCurrentPhase(1, MinigamePhase::Rush); }
-void Base10(Weapons::WeaponContentModel& c) { c.baseDamage = 10; }
-void RateOfFire120(Weapons::WeaponContentModel& c) { c.rateOfFire = 120; }
+void Base10(Weapons::WeaponContentModel& c) {
+    c.baseDamage = 10;
+}
+void RateOfFire120(Weapons::WeaponContentModel& c) {
+    c.rateOfFire = 120;
+}
 
 } // namespace
 
 TEST(WeaponModel, CombatValuesFollowTheTraits) {
     const Unlock rof25{MakeTrait("rof", WeaponTraitType::RATE_OF_FIRE), 25, ""};
     const Unlock damage10{MakeTrait("d10", WeaponTraitType::WEAPON_DAMAGE), 10, ""};
-    const Unlock damage5Big{MakeTrait("d5", WeaponTraitType::WEAPON_DAMAGE, {kTagsCondition(PreyTags::BIG)}), 5, ""};
+    const Unlock damage5Big{MakeTrait("d5", WeaponTraitType::WEAPON_DAMAGE, {kTagsCondition(PreyTags::BIG)}),
+                            5, ""};
     const Unlock forP1{MakeTrait("p", WeaponTraitType::WEAPON_DAMAGE, {kPreySpecific}), 20, "p1"};
     const Unlock stealth50{MakeTrait("s", WeaponTraitType::STEALTH_DAMAGE), 50, ""};
     const Unlock boost10{MakeTrait("wp", WeaponTraitType::WEAK_POINT_DAMAGE_BOOST), 10, ""};
-    const auto window = [](float v) { return Unlock{MakeTrait("cw", WeaponTraitType::COMBO_WINDOW_BONUS), v, ""}; };
-    const auto score = [](float v) { return Unlock{MakeTrait("sc", WeaponTraitType::SCORE_BONUS_PM), v, ""}; };
+    const auto window = [](float v) {
+        return Unlock{MakeTrait("cw", WeaponTraitType::COMBO_WINDOW_BONUS), v, ""};
+    };
+    const auto score = [](float v) {
+        return Unlock{MakeTrait("sc", WeaponTraitType::SCORE_BONUS_PM), v, ""};
+    };
     const auto stealthScore = [](float v) {
         return Unlock{MakeTrait("ss", WeaponTraitType::STEALTH_SCORE_BONUS_PM), v, ""};
     };
@@ -106,65 +118,75 @@ TEST(WeaponModel, CombatValuesFollowTheTraits) {
     const auto damage = [](PreyTags tags, bool weakPoint = false, float preyModifier = 1) {
         return [=](const WeaponModel& w) { return w.GetDamage("prey", tags, weakPoint, preyModifier); };
     };
-    const auto phase = [](float base, MinigamePhase p) { return [=](WeaponModel& w) { w.SetCurrentPhase(base, p); }; };
+    const auto phase = [](float base, MinigamePhase p) {
+        return [=](WeaponModel& w) { w.SetCurrentPhase(base, p); };
+    };
 
+    const auto comboWindow = [](const WeaponModel& w) { return w.GetComboWindowDurationTraitMultiplier(); };
+    const auto comboCharge = [](const WeaponModel& w) { return w.GetComboChargeTraitMultiplier("prey", {}); };
+    const auto weakModifier = [](const WeaponModel& w) { return w.GetWeakpointDamageModifier("prey", {}); };
+    const auto scorePm = [](const WeaponModel& w) {
+        return float(w.GetScorePerMilleTraitModifier("prey", {}));
+    };
+    const auto stealthPm = [](const WeaponModel& w) {
+        return float(w.GetStealthKillScorePerMilleTraitModifier("prey", {}));
+    };
+    const Unlock comboCharge50{MakeTrait("cc", WeaponTraitType::COMBO_CHARGE_BONUS), 50, ""};
+    const auto stealth = phase(1, MinigamePhase::Stealth);
+    const auto rush = phase(1, MinigamePhase::Rush);
+
+    // clang-format off
     const std::vector<MathCase> cases = {
-        {"rate of fire 25 at 120 a minute", RateOfFire120, {rof25}, NoPhase, rps, 2.5f},
-        {"seconds per round", RateOfFire120, {rof25}, NoPhase, spr, 0.4f},
-        {"no rate of fire, rounds", NoContent, {rof25}, NoPhase, rps, 0},
-        {"no rate of fire, seconds", NoContent, {rof25}, NoPhase, spr, 0},
-        {"rate of fire without trait", RateOfFire120, {}, NoPhase, rps, 2},
-        {"combo window 20", NoContent, {window(20)}, NoPhase,
-         [](const WeaponModel& w) { return w.GetComboWindowDurationTraitMultiplier(); }, 0.8f},
-        {"combo window 150 closes", NoContent, {window(150)}, NoPhase,
-         [](const WeaponModel& w) { return w.GetComboWindowDurationTraitMultiplier(); }, 0},
-        {"combo window without trait", NoContent, {}, NoPhase,
-         [](const WeaponModel& w) { return w.GetComboWindowDurationTraitMultiplier(); }, 1},
-        {"combo charge 50", NoContent, {{MakeTrait("cc", WeaponTraitType::COMBO_CHARGE_BONUS), 50, ""}}, NoPhase,
-         [](const WeaponModel& w) { return w.GetComboChargeTraitMultiplier("prey", PreyTags{}); }, 1.5f},
-        {"damage traits, big prey", NoContent, {damage10, damage5Big}, NoPhase,
+        {"rate of fire 25 at 120 a minute", RateOfFire120, {rof25},       NoPhase, rps,          2.5f},
+        {"seconds per round",               RateOfFire120, {rof25},       NoPhase, spr,          0.4f},
+        {"no rate of fire, rounds",         NoContent,     {rof25},       NoPhase, rps,          0},
+        {"no rate of fire, seconds",        NoContent,     {rof25},       NoPhase, spr,          0},
+        {"rate of fire without trait",      RateOfFire120, {},            NoPhase, rps,          2},
+        {"combo window 20",                 NoContent,     {window(20)},  NoPhase, comboWindow,  0.8f},
+        {"combo window 150 closes",         NoContent,     {window(150)}, NoPhase, comboWindow,  0},
+        {"combo window without trait",      NoContent,     {},            NoPhase, comboWindow,  1},
+        {"combo charge 50",                 NoContent,     {comboCharge50}, NoPhase, comboCharge, 1.5f},
+        {"damage traits, big prey",   NoContent, {damage10, damage5Big}, NoPhase,
          damageMultiplier("prey", PreyTags::BIG | PreyTags::ANIMAL), 0.15f},
         {"damage traits, small prey", NoContent, {damage10, damage5Big}, NoPhase,
          damageMultiplier("prey", PreyTags::SMALL), 0.10f},
-        {"prey-specific trait, its prey", NoContent, {forP1}, NoPhase, damageMultiplier("p1", PreyTags{}), 0.2f},
-        {"prey-specific trait, other prey", NoContent, {forP1}, NoPhase, damageMultiplier("p2", PreyTags::BIG), 0},
-        {"stealth damage in stealth", Base10, {stealth50}, phase(1, MinigamePhase::Stealth), damage(PreyTags{}), 15},
-        {"stealth damage in rush", Base10, {stealth50}, phase(1, MinigamePhase::Rush), damage(PreyTags{}), 10},
-        {"weak-point hit", weakPoint2, {boost10}, RushWithBase1, damage(PreyTags{}, true, 1.5f), 33},
-        {"weak-point miss", weakPoint2, {boost10}, RushWithBase1, damage(PreyTags{}, false, 1.5f), 10},
-        {"weak-point modifier", weakPoint2, {boost10}, NoPhase,
-         [](const WeaponModel& w) { return w.GetWeakpointDamageModifier("prey", PreyTags{}); }, 2.1f},
-        {"no phase yet", Base10, {damage10}, NoPhase, damage(PreyTags{}), 0},
-        {"bonus shares a tag", bonusBig5, {damage10}, RushWithBase1, damage(PreyTags::BIG), 16.5f},
-        {"bonus shares no tag", bonusBig5, {damage10}, RushWithBase1, damage(PreyTags::SMALL), 11},
-        {"score per mille 12.5", NoContent, {score(12.5f)}, NoPhase,
-         [](const WeaponModel& w) { return float(w.GetScorePerMilleTraitModifier("prey", PreyTags{})); }, 12},
-        {"score per mille 13.5", NoContent, {score(13.5f)}, NoPhase,
-         [](const WeaponModel& w) { return float(w.GetScorePerMilleTraitModifier("prey", PreyTags{})); }, 14},
-        {"stealth score per mille 12.5", NoContent, {stealthScore(12.5f)}, NoPhase,
-         [](const WeaponModel& w) { return float(w.GetStealthKillScorePerMilleTraitModifier("prey", PreyTags{})); },
-         12},
-        {"stealth score per mille 13.5", NoContent, {stealthScore(13.5f)}, NoPhase,
-         [](const WeaponModel& w) { return float(w.GetStealthKillScorePerMilleTraitModifier("prey", PreyTags{})); },
-         14},
+        {"prey-specific, its prey",   NoContent, {forP1}, NoPhase, damageMultiplier("p1", PreyTags{}), 0.2f},
+        {"prey-specific, other prey", NoContent, {forP1}, NoPhase, damageMultiplier("p2", PreyTags::BIG), 0},
+        {"stealth damage in stealth", Base10,     {stealth50}, stealth,       damage(PreyTags{}), 15},
+        {"stealth damage in rush",    Base10,     {stealth50}, rush,    damage(PreyTags{}), 10},
+        {"weak-point hit",            weakPoint2, {boost10},   rush, damage(PreyTags{}, true, 1.5f), 33},
+        {"weak-point miss",           weakPoint2, {boost10},   rush, damage(PreyTags{}, false, 1.5f), 10},
+        {"weak-point modifier",       weakPoint2, {boost10},   NoPhase,       weakModifier, 2.1f},
+        {"no phase yet",              Base10,     {damage10},  NoPhase,       damage(PreyTags{}), 0},
+        {"bonus shares a tag",        bonusBig5,  {damage10},  rush, damage(PreyTags::BIG), 16.5f},
+        {"bonus shares no tag",       bonusBig5,  {damage10},  rush, damage(PreyTags::SMALL), 11},
+        {"score per mille 12.5",         NoContent, {score(12.5f)},        NoPhase, scorePm,   12},
+        {"score per mille 13.5",         NoContent, {score(13.5f)},        NoPhase, scorePm,   14},
+        {"stealth score per mille 12.5", NoContent, {stealthScore(12.5f)}, NoPhase, stealthPm, 12},
+        {"stealth score per mille 13.5", NoContent, {stealthScore(13.5f)}, NoPhase, stealthPm, 14},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Weapons::WeaponContentModel record;
         c.content(record);
         record.traits.emplace();
-        for (const auto& unlock : c.unlocks) record.traits->push_back(unlock.trait);
+        for (const auto& unlock : c.unlocks)
+            record.traits->push_back(unlock.trait);
         WeaponModel weapon(InContent(record));
-        for (const auto& unlock : c.unlocks) weapon.UnlockTrait(*unlock.trait.id, unlock.preyId, unlock.value);
+        for (const auto& unlock : c.unlocks)
+            weapon.UnlockTrait(*unlock.trait.id, unlock.preyId, unlock.value);
         c.phase(weapon);
         EXPECT_FLOAT_EQ(c.measure(weapon), c.expected) << c.name;
     }
 }
 
 TEST(WeaponModel, AConditionOfAnUnknownTypeMatchesNothingAndIsReported) {
-    const auto unknown = WeaponTraitConditionsContentModel{static_cast<WeaponTraitConditionType>(7), PreyTags::BIG};
+    const auto unknown =
+        WeaponTraitConditionsContentModel{static_cast<WeaponTraitConditionType>(7), PreyTags::BIG};
     Weapons::WeaponContentModel record;
-    record.traits = {MakeTrait("only-unknown", WeaponTraitType::WEAPON_DAMAGE, {unknown}),
-                     MakeTrait("then-match", WeaponTraitType::WEAPON_DAMAGE, {kTagsCondition(PreyTags::BIG), unknown})};
+    record.traits = {
+        MakeTrait("only-unknown", WeaponTraitType::WEAPON_DAMAGE, {unknown}),
+        MakeTrait("then-match", WeaponTraitType::WEAPON_DAMAGE, {kTagsCondition(PreyTags::BIG), unknown})};
     WeaponModel weapon(InContent(record));
     weapon.UnlockTrait("only-unknown", std::nullopt, 10);
     weapon.UnlockTrait("then-match", std::nullopt, 5);
@@ -173,7 +195,8 @@ TEST(WeaponModel, AConditionOfAnUnknownTypeMatchesNothingAndIsReported) {
     EXPECT_FLOAT_EQ(weapon.GetTraitValue(WeaponTraitType::WEAPON_DAMAGE, "prey", PreyTags::BIG), 5);
     // Both traits' unknown conditions are looked at, also the one after a match.
     EXPECT_THAT(log.Messages(Engine::LogType::Error),
-                testing::ElementsAre("Unexpected WeaponTraitConditionType 7", "Unexpected WeaponTraitConditionType 7"));
+                testing::ElementsAre("Unexpected WeaponTraitConditionType 7",
+                                     "Unexpected WeaponTraitConditionType 7"));
 }
 
 TEST(WeaponModel, TraitLevelsFollowTheTierMaxima) {
@@ -183,9 +206,12 @@ TEST(WeaponModel, TraitLevelsFollowTheTierMaxima) {
         WeaponTraitLevel expected;
     };
     const std::vector<LevelCase> cases = {
-        {{10, 20, 30}, 9.9f, WeaponTraitLevel::Bronze}, {{10, 20, 30}, 10, WeaponTraitLevel::Silver},
-        {{10, 20, 30}, 20, WeaponTraitLevel::Gold},     {{10, 20, 30}, 45, WeaponTraitLevel::Gold},
-        {{10, 20}, 25, WeaponTraitLevel::Silver},       {{10}, 15, WeaponTraitLevel::Bronze},
+        {{10, 20, 30}, 9.9f, WeaponTraitLevel::Bronze},
+        {{10, 20, 30}, 10, WeaponTraitLevel::Silver},
+        {{10, 20, 30}, 20, WeaponTraitLevel::Gold},
+        {{10, 20, 30}, 45, WeaponTraitLevel::Gold},
+        {{10, 20}, 25, WeaponTraitLevel::Silver},
+        {{10}, 15, WeaponTraitLevel::Bronze},
         {{}, 1000, WeaponTraitLevel::Bronze},
         // The maximum is narrowed to float first: 0.7f is below 0.7 as a double, not as a float.
         {{0.7, 2}, 0.7f, WeaponTraitLevel::Silver},
@@ -221,7 +247,8 @@ TEST(WeaponModel, TraitRangeIsTheTierOfTheLevel) {
 
 TEST(WeaponModel, FirstLockedTraitFollowsTheContentOrder) {
     Weapons::WeaponContentModel record;
-    record.traits = {MakeTrait("a", WeaponTraitType::WEAPON_DAMAGE), MakeTrait("b", WeaponTraitType::RATE_OF_FIRE),
+    record.traits = {MakeTrait("a", WeaponTraitType::WEAPON_DAMAGE),
+                     MakeTrait("b", WeaponTraitType::RATE_OF_FIRE),
                      MakeTrait("c", WeaponTraitType::STEALTH_DAMAGE)};
     const auto content = InContent(record);
     WeaponModel weapon(content);
@@ -238,7 +265,8 @@ TEST(WeaponModel, FirstLockedTraitFollowsTheContentOrder) {
 
 TEST(WeaponModel, UnlockTraitReplacesInPlaceAndIgnoresUnknownIds) {
     Weapons::WeaponContentModel record;
-    record.traits = {MakeTrait("a", WeaponTraitType::WEAPON_DAMAGE), MakeTrait("b", WeaponTraitType::WEAPON_DAMAGE)};
+    record.traits = {MakeTrait("a", WeaponTraitType::WEAPON_DAMAGE),
+                     MakeTrait("b", WeaponTraitType::WEAPON_DAMAGE)};
     WeaponModel weapon(InContent(record));
     Updates updates(weapon);
 
@@ -265,7 +293,8 @@ TEST(WeaponModel, UnlockTraitReplacesInPlaceAndIgnoresUnknownIds) {
 
 TEST(WeaponModel, UpdateReplacesAllTraitsAndSignalsOnce) {
     Weapons::WeaponContentModel record;
-    record.traits = {MakeTrait("a", WeaponTraitType::WEAPON_DAMAGE), MakeTrait("b", WeaponTraitType::WEAPON_DAMAGE),
+    record.traits = {MakeTrait("a", WeaponTraitType::WEAPON_DAMAGE),
+                     MakeTrait("b", WeaponTraitType::WEAPON_DAMAGE),
                      MakeTrait("c", WeaponTraitType::RATE_OF_FIRE)};
     WeaponModel weapon(InContent(record));
     weapon.UnlockTrait("c", std::nullopt, 50);
