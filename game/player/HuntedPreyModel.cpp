@@ -1,0 +1,8 @@
+#include "game/player/HuntedPreyModel.h"
+
+namespace Tarsk::Systems {
+
+HuntedPreyModel::HuntedPreyModel(const ::HuntedPreyScore& record)
+    : preyId(record.prey_id()), score(record.score()), stars(record.stars()) {}
+
+} // namespace Tarsk::Systems

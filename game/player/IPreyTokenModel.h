@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "core/base/IObservable.h"
+
+namespace Tarsk::Systems {
+
+// The player's balance of one prey's tokens; a new balance is announced through update.
+class IPreyTokenModel : public virtual ZEV::Base::IObservable {
+public:
+    virtual const std::string& PreyId() const = 0;
+    virtual int Amount() const = 0;
+    virtual void SetAmount(int value) = 0;
+};
+
+} // namespace Tarsk::Systems
