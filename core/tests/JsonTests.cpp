@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/base/Json.h"
+#include "engine/testing/TimeBudget.h"
 
 using ZEV::Base::Json;
 using ZEV::Base::JsonValue;
@@ -58,7 +59,8 @@ TEST(JsonTest, AKeyGivenTwiceKeepsItsFirstPlaceAndItsLastValue) {
 }
 
 TEST(JsonTest, ReadingTakesTimeLinearInTheText) {
-    // Quadratic reading needs tens of seconds for these; linear reading well under one.
+    // Quadratic reading needs tens of seconds for these; linear reading well under one (more under the
+    // sanitizers).
     std::string array = "[";
     for (int i = 0; i < 200000; ++i) array += i ? ",{}" : "{}";
     array += "]";
@@ -70,7 +72,7 @@ TEST(JsonTest, ReadingTakesTimeLinearInTheText) {
     const JsonValue members = Json::Deserialize(object);
     EXPECT_EQ(members.size(), 100000u);
     EXPECT_EQ(members.begin().key(), "0");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, Engine::Testing::LinearWorkBudget);
 }
 
 } // namespace

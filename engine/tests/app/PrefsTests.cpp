@@ -3,6 +3,7 @@
 #include "engine/base/Debug.h"
 #include "engine/base/Exceptions.h"
 #include "engine/tests/TemporaryFolder.h"
+#include "engine/testing/TimeBudget.h"
 
 #include <gtest/gtest.h>
 
@@ -253,7 +254,7 @@ TEST_F(PrefsTest, ManyKeysSaveAndLoadInLinearTime) {
     Prefs::Save();
     Prefs::UseFile(file);
     EXPECT_EQ(Prefs::GetInt("key.99999"), 99999);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, Engine::Testing::LinearWorkBudget);
 }
 
 TEST_F(PrefsTest, MemoryStoreWritesNothing) {
