@@ -22,10 +22,13 @@ public:
     DynamicLayoutBinding(Engine::Ref<Layouts::DynamicLayout> layout, AdapterFactory createAdapter);
 
     // Rebuilds at every update of the value (not at this call); returns the binding for chaining.
-    template <class T>
-    DynamicLayoutBinding& ListenForChange(std::shared_ptr<MVVM::IObservableValue<T>> value) {
+    // Takes any observable value class S (an IObservableValue<T>).
+    template <class S>
+    DynamicLayoutBinding& ListenForChange(std::shared_ptr<S> value) {
+        using T = MVVM::ObservedType<S>;
+        std::shared_ptr<MVVM::IObservableValue<T>> source = std::move(value);
         auto watcher = std::make_shared<MVVM::ObservableValueWatcher<T, bool>>([](const T&) { return true; },
-                                                                                std::move(value), true);
+                                                                                std::move(source), true);
         watcher->AddUpdateListener([this](const bool&) { Bind(); });
         watchers->Add(watcher);
         return *this;
