@@ -48,7 +48,8 @@ void ScrollViewCore::AdjustBounds(const Bounds& view, const Vector2& contentPivo
 }
 
 float ScrollViewCore::RubberDelta(float overStretching, float viewSize) {
-    return (1 - (1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1))) * viewSize * Mathf::Sign(overStretching);
+    return (1 - (1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1))) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
 void ScrollViewCore::UpdateScrollbarVisibility(bool needed, bool axisEnabled, bool permanent,
@@ -86,11 +87,13 @@ bool ScrollViewCore::ScrollingNeeded(int axis) const {
 }
 
 void ScrollViewCore::UpdateScrollbars(const Ref<Scrollbar>& horizontal, const Ref<Scrollbar>& vertical,
-                                      const Vector2& offset, const std::function<float(int)>& normalizedPosition) const {
+                                      const Vector2& offset,
+                                      const std::function<float(int)>& normalizedPosition) const {
     auto update = [&](const Ref<Scrollbar>& bar, int axis) {
         if (!bar) return;
         float size = contentBounds.size()[axis];
-        bar->SetSize(size > 0 ? Mathf::Clamp01((viewBounds.size()[axis] - std::fabs(offset[axis])) / size) : 1);
+        bar->SetSize(size > 0 ? Mathf::Clamp01((viewBounds.size()[axis] - std::fabs(offset[axis])) / size)
+                              : 1);
         bar->SetValue(normalizedPosition(axis));
     };
     update(horizontal, 0);
@@ -114,7 +117,9 @@ void ScrollViewCore::ExpandViewport(const Ref<Object>& driver, const Ref<RectTra
                                     const Ref<RectTransform>& content, float horizontalSpacing,
                                     float verticalSpacing) {
     if (hSliderExpand || vSliderExpand) {
-        tracker.Add(driver, view, DrivenProperties::Anchors | DrivenProperties::SizeDelta | DrivenProperties::AnchoredPosition);
+        tracker.Add(driver, view,
+                    DrivenProperties::Anchors | DrivenProperties::SizeDelta |
+                        DrivenProperties::AnchoredPosition);
         view->SetAnchorMin(Vector2::zero());
         view->SetAnchorMax(Vector2::one());
         view->SetSizeDelta(Vector2::zero());
@@ -136,12 +141,13 @@ void ScrollViewCore::ExpandViewport(const Ref<Object>& driver, const Ref<RectTra
 }
 
 void ScrollViewCore::LayoutScrollbars(const Ref<Object>& driver, const Ref<Scrollbar>& horizontal,
-                                      const Ref<Scrollbar>& vertical, float horizontalSpacing, float verticalSpacing) {
+                                      const Ref<Scrollbar>& vertical, float horizontalSpacing,
+                                      float verticalSpacing) {
     if (vSliderExpand && horizontal) {
         Ref<RectTransform> bar = horizontal->rectTransform();
         tracker.Add(driver, bar,
-                    DrivenProperties::AnchorMinX | DrivenProperties::AnchorMaxX | DrivenProperties::SizeDeltaX |
-                        DrivenProperties::AnchoredPositionX);
+                    DrivenProperties::AnchorMinX | DrivenProperties::AnchorMaxX |
+                        DrivenProperties::SizeDeltaX | DrivenProperties::AnchoredPositionX);
         bar->SetAnchorMin({0, bar->anchorMin().y});
         bar->SetAnchorMax({1, bar->anchorMax().y});
         bar->SetAnchoredPosition({0, bar->anchoredPosition().y});
@@ -150,12 +156,13 @@ void ScrollViewCore::LayoutScrollbars(const Ref<Object>& driver, const Ref<Scrol
     if (hSliderExpand && vertical) {
         Ref<RectTransform> bar = vertical->rectTransform();
         tracker.Add(driver, bar,
-                    DrivenProperties::AnchorMinY | DrivenProperties::AnchorMaxY | DrivenProperties::SizeDeltaY |
-                        DrivenProperties::AnchoredPositionY);
+                    DrivenProperties::AnchorMinY | DrivenProperties::AnchorMaxY |
+                        DrivenProperties::SizeDeltaY | DrivenProperties::AnchoredPositionY);
         bar->SetAnchorMin({bar->anchorMin().x, 0});
         bar->SetAnchorMax({bar->anchorMax().x, 1});
         bar->SetAnchoredPosition({bar->anchoredPosition().x, 0});
-        bar->SetSizeDelta({bar->sizeDelta().x, ScrollingNeeded(0) ? -(hSliderHeight + horizontalSpacing) : 0});
+        bar->SetSizeDelta(
+            {bar->sizeDelta().x, ScrollingNeeded(0) ? -(hSliderHeight + horizontalSpacing) : 0});
     }
 }
 

@@ -15,8 +15,9 @@ void DynamicLayoutAnchorBinding::DoBind(const int& value) {
     auto anchor = Target()->GetComponentInChildren<Layouts::DynamicLayoutAnchor>();
     // A failure here would stop the source's dispatch to its other listeners.
     if (!anchor) {
-        Engine::Debug::LogWarning("DynamicLayoutAnchorBinding.DoBind: there is no active DynamicLayoutAnchor on " +
-                                  Target()->name());
+        Engine::Debug::LogWarning(
+            "DynamicLayoutAnchorBinding.DoBind: there is no active DynamicLayoutAnchor on " +
+            Target()->name());
         return;
     }
     if (firstBind)

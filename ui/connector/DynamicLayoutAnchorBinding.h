@@ -11,7 +11,8 @@ namespace ZEV::LibraryConnector {
 // still jumps.
 class DynamicLayoutAnchorBinding : public MVVM::UnityUI::Binding<int> {
 public:
-    DynamicLayoutAnchorBinding(Engine::Ref<Engine::SceneObject> target, std::shared_ptr<MVVM::IObservableValue<int>> source);
+    DynamicLayoutAnchorBinding(Engine::Ref<Engine::SceneObject> target,
+                               std::shared_ptr<MVVM::IObservableValue<int>> source);
 
 protected:
     void DoBind(const int& value) override;

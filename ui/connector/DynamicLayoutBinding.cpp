@@ -2,13 +2,16 @@
 
 namespace ZEV::LibraryConnector {
 
-DynamicLayoutBinding::DynamicLayoutBinding(Engine::Ref<Layouts::DynamicLayout> layout, AdapterFactory createAdapter)
+DynamicLayoutBinding::DynamicLayoutBinding(Engine::Ref<Layouts::DynamicLayout> layout,
+                                           AdapterFactory createAdapter)
     : watchers(std::make_shared<Base::ComplexSwitchable>()), layout(std::move(layout)),
       createAdapter(std::move(createAdapter)) {
     watchers->On();
 }
 
-void DynamicLayoutBinding::Destroy() { watchers->Off(); }
+void DynamicLayoutBinding::Destroy() {
+    watchers->Off();
+}
 
 void DynamicLayoutBinding::OnSwitchOn() {
     BaseSwitchable::OnSwitchOn();

@@ -23,12 +23,11 @@ public:
 
     // Rebuilds at every update of the value (not at this call); returns the binding for chaining.
     // Takes any observable value class S (an IObservableValue<T>).
-    template <class S>
-    DynamicLayoutBinding& ListenForChange(std::shared_ptr<S> value) {
+    template <class S> DynamicLayoutBinding& ListenForChange(std::shared_ptr<S> value) {
         using T = MVVM::ObservedType<S>;
         std::shared_ptr<MVVM::IObservableValue<T>> source = std::move(value);
         auto watcher = std::make_shared<MVVM::ObservableValueWatcher<T, bool>>([](const T&) { return true; },
-                                                                                std::move(source), true);
+                                                                               std::move(source), true);
         watcher->AddUpdateListener([this](const bool&) { Bind(); });
         watchers->Add(watcher);
         return *this;

@@ -27,7 +27,8 @@ public:
     using Models = std::vector<TModel>;
     using Base = MVVM::TargetBinding<Views, Models>;
 
-    ViewListBinding(Views target, std::shared_ptr<MVVM::IObservableValue<Models>> source, Engine::Ref<TView> prefab)
+    ViewListBinding(Views target, std::shared_ptr<MVVM::IObservableValue<Models>> source,
+                    Engine::Ref<TView> prefab)
         : Base(std::move(target), std::move(source)), prefab(std::move(prefab)) {}
     ViewListBinding(Views target, Models value, Engine::Ref<TView> prefab)
         : Base(std::move(target), std::move(value)), prefab(std::move(prefab)) {}
@@ -51,7 +52,8 @@ protected:
                 if (hasPlace) {
                     views.push_back(Engine::Object::Instantiate(prefab, parent, false));
                 } else if (!warned) {
-                    Engine::Debug::LogWarning("ViewListBinding.DoBind: there is no place for views of " + prefab->name());
+                    Engine::Debug::LogWarning("ViewListBinding.DoBind: there is no place for views of " +
+                                              prefab->name());
                     warned = true;
                 }
             }

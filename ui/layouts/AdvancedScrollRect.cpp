@@ -32,8 +32,7 @@ bool IsPrimary(const Engine::PointerEventData& eventData) {
     return eventData.button() == Engine::PointerEventData::InputButton::Left;
 }
 
-template <class T>
-void RemoveLast(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item) {
+template <class T> void RemoveLast(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item) {
     auto it = std::find(list.rbegin(), list.rend(), item);
     if (it != list.rend()) list.erase(std::next(it).base());
 }
@@ -45,29 +44,34 @@ Engine::Ref<AdvancedScrollRectOptions> AdvancedScrollRect::Options() {
     if (options) return options;
     options = Engine::DataAsset::Load<AdvancedScrollRectOptions>("AdvancedScrollRectOptions");
     if (!options) {
-        Engine::Debug::LogWarning(
-            "AdvancedScrollRect.Options: there is no AdvancedScrollRectOptions asset, using the built-in values");
+        Engine::Debug::LogWarning("AdvancedScrollRect.Options: there is no AdvancedScrollRectOptions asset, "
+                                  "using the built-in values");
         options = Engine::Object::Create<AdvancedScrollRectOptions>();
         options->SetName("AdvancedScrollRectOptions");
     }
     return options;
 }
 
-void AdvancedScrollRect::SetOptions(const Engine::Ref<AdvancedScrollRectOptions>& value) { SharedOptions() = value; }
+void AdvancedScrollRect::SetOptions(const Engine::Ref<AdvancedScrollRectOptions>& value) {
+    SharedOptions() = value;
+}
 
 void AdvancedScrollRect::AddLimitModifier(std::shared_ptr<IAdvancedScrollRectLimitModifier> modifier) {
     limitModifiers.push_back(std::move(modifier));
 }
 
-void AdvancedScrollRect::RemoveLimitModifier(const std::shared_ptr<IAdvancedScrollRectLimitModifier>& modifier) {
+void AdvancedScrollRect::RemoveLimitModifier(
+    const std::shared_ptr<IAdvancedScrollRectLimitModifier>& modifier) {
     RemoveLast(limitModifiers, modifier);
 }
 
-void AdvancedScrollRect::AddAnchorConstraint(std::shared_ptr<IAdvancedScrollRectAnchorConstraint> constraint) {
+void AdvancedScrollRect::AddAnchorConstraint(
+    std::shared_ptr<IAdvancedScrollRectAnchorConstraint> constraint) {
     anchorConstraints.push_back(std::move(constraint));
 }
 
-void AdvancedScrollRect::RemoveAnchorConstraint(const std::shared_ptr<IAdvancedScrollRectAnchorConstraint>& constraint) {
+void AdvancedScrollRect::RemoveAnchorConstraint(
+    const std::shared_ptr<IAdvancedScrollRectAnchorConstraint>& constraint) {
     RemoveLast(anchorConstraints, constraint);
 }
 
@@ -98,17 +102,20 @@ void AdvancedScrollRect::SetVerticalScrollbarSpacing(float value) {
 
 void AdvancedScrollRect::SetHorizontalScrollbar(const Engine::Ref<Engine::Scrollbar>& value) {
     if (m_HorizontalScrollbar)
-        m_HorizontalScrollbar->onValueChanged().Remove(this, &AdvancedScrollRect::SetHorizontalNormalizedPosition);
+        m_HorizontalScrollbar->onValueChanged().Remove(this,
+                                                       &AdvancedScrollRect::SetHorizontalNormalizedPosition);
     m_HorizontalScrollbar = value;
     // While disabled the enable step adds it; adding it here too would run it twice.
     if (m_HorizontalScrollbar && isActiveAndEnabled())
-        m_HorizontalScrollbar->onValueChanged().Add(this, &AdvancedScrollRect::SetHorizontalNormalizedPosition);
+        m_HorizontalScrollbar->onValueChanged().Add(this,
+                                                    &AdvancedScrollRect::SetHorizontalNormalizedPosition);
     SetDirtyCaching();
 }
 
 void AdvancedScrollRect::SetVerticalScrollbar(const Engine::Ref<Engine::Scrollbar>& value) {
     if (m_VerticalScrollbar)
-        m_VerticalScrollbar->onValueChanged().Remove(this, &AdvancedScrollRect::SetVerticalNormalizedPosition);
+        m_VerticalScrollbar->onValueChanged().Remove(this,
+                                                     &AdvancedScrollRect::SetVerticalNormalizedPosition);
     m_VerticalScrollbar = value;
     // While disabled the enable step adds it; adding it here too would run it twice.
     if (m_VerticalScrollbar && isActiveAndEnabled())
@@ -118,16 +125,19 @@ void AdvancedScrollRect::SetVerticalScrollbar(const Engine::Ref<Engine::Scrollba
 
 void AdvancedScrollRect::AddScrollbarListeners() {
     if (m_HorizontalScrollbar)
-        m_HorizontalScrollbar->onValueChanged().Add(this, &AdvancedScrollRect::SetHorizontalNormalizedPosition);
+        m_HorizontalScrollbar->onValueChanged().Add(this,
+                                                    &AdvancedScrollRect::SetHorizontalNormalizedPosition);
     if (m_VerticalScrollbar)
         m_VerticalScrollbar->onValueChanged().Add(this, &AdvancedScrollRect::SetVerticalNormalizedPosition);
 }
 
 void AdvancedScrollRect::RemoveScrollbarListeners() {
     if (m_HorizontalScrollbar)
-        m_HorizontalScrollbar->onValueChanged().Remove(this, &AdvancedScrollRect::SetHorizontalNormalizedPosition);
+        m_HorizontalScrollbar->onValueChanged().Remove(this,
+                                                       &AdvancedScrollRect::SetHorizontalNormalizedPosition);
     if (m_VerticalScrollbar)
-        m_VerticalScrollbar->onValueChanged().Remove(this, &AdvancedScrollRect::SetVerticalNormalizedPosition);
+        m_VerticalScrollbar->onValueChanged().Remove(this,
+                                                     &AdvancedScrollRect::SetVerticalNormalizedPosition);
 }
 
 Engine::Ref<Engine::RectTransform> AdvancedScrollRect::viewRect() {
@@ -136,7 +146,9 @@ Engine::Ref<Engine::RectTransform> AdvancedScrollRect::viewRect() {
     return m_ViewRect;
 }
 
-bool AdvancedScrollRect::IsActive() const { return UIBehaviour::IsActive() && m_Content.alive(); }
+bool AdvancedScrollRect::IsActive() const {
+    return UIBehaviour::IsActive() && m_Content.alive();
+}
 
 void AdvancedScrollRect::OnEnable() {
     AddScrollbarListeners();
@@ -166,7 +178,9 @@ void AdvancedScrollRect::SetDirtyCaching() {
     m_ViewRect = nullptr;
 }
 
-void AdvancedScrollRect::StopMovement() { m_Velocity = Vector2::zero(); }
+void AdvancedScrollRect::StopMovement() {
+    m_Velocity = Vector2::zero();
+}
 
 void AdvancedScrollRect::Rebuild(Engine::CanvasUpdate executing) {
     if (executing == Engine::CanvasUpdate::PreLayout) UpdateCachedData();
@@ -179,7 +193,8 @@ void AdvancedScrollRect::Rebuild(Engine::CanvasUpdate executing) {
 }
 
 void AdvancedScrollRect::EnsureLayoutHasRebuilt() {
-    if (!m_HasRebuiltLayout && !Engine::CanvasUpdateRegistry::IsRebuildingLayout()) Engine::Canvas::ForceUpdateCanvases();
+    if (!m_HasRebuiltLayout && !Engine::CanvasUpdateRegistry::IsRebuildingLayout())
+        Engine::Canvas::ForceUpdateCanvases();
 }
 
 void AdvancedScrollRect::UpdateCachedData() {
@@ -193,7 +208,8 @@ void AdvancedScrollRect::UpdateBounds() {
     maxNormalizedPosition_ = Vector2(1, 1);
     // A modifier may remove itself (a detach) while the list is walked.
     auto modifiers = limitModifiers;
-    for (const auto& modifier : modifiers) modifier->Apply(*this);
+    for (const auto& modifier : modifiers)
+        modifier->Apply(*this);
     core.UpdateBounds(viewRect(), m_Content);
 }
 
@@ -208,7 +224,8 @@ Vector2 AdvancedScrollRect::CalculateOffset(const Vector2& delta) const {
         if (low < -0.001f) {
             offset.x = low;
         } else {
-            float high = view.max().x + (1 - maxNormalizedPosition_.x) * hidden.x - (content.max().x + delta.x);
+            float high =
+                view.max().x + (1 - maxNormalizedPosition_.x) * hidden.x - (content.max().x + delta.x);
             if (high > 0.001f) offset.x = high;
         }
     }
@@ -232,9 +249,8 @@ void AdvancedScrollRect::OnBeginDrag(Engine::PointerEventData& eventData) {
     if (!IsPrimary(eventData) || !IsActive()) return;
     UpdateBounds();
     // The point where the drag begins (past the drag threshold), so the content does not jump by it.
-    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position(),
-                                                                          eventData.pressEventCamera(),
-                                                                          m_PointerStartLocalCursor))
+    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            viewRect(), eventData.position(), eventData.pressEventCamera(), m_PointerStartLocalCursor))
         m_PointerStartLocalCursor = Vector2::zero();
     m_ContentStartPosition = m_Content->anchoredPosition();
     m_Dragging = true;
@@ -243,16 +259,18 @@ void AdvancedScrollRect::OnBeginDrag(Engine::PointerEventData& eventData) {
 void AdvancedScrollRect::OnDrag(Engine::PointerEventData& eventData) {
     if (!m_Dragging || !IsPrimary(eventData) || !IsActive()) return;
     Vector2 cursor;
-    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position(),
-                                                                          eventData.pressEventCamera(), cursor))
+    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            viewRect(), eventData.position(), eventData.pressEventCamera(), cursor))
         return;
     UpdateBounds();
     Vector2 position = m_ContentStartPosition + (cursor - m_PointerStartLocalCursor);
     Vector2 offset = CalculateOffset(position - m_Content->anchoredPosition());
     position += offset;
     if (m_MovementType == MovementType::Elastic) {
-        if (offset.x != 0) position.x -= Engine::ScrollViewCore::RubberDelta(offset.x, core.viewBounds.size().x);
-        if (offset.y != 0) position.y -= Engine::ScrollViewCore::RubberDelta(offset.y, core.viewBounds.size().y);
+        if (offset.x != 0)
+            position.x -= Engine::ScrollViewCore::RubberDelta(offset.x, core.viewBounds.size().x);
+        if (offset.y != 0)
+            position.y -= Engine::ScrollViewCore::RubberDelta(offset.y, core.viewBounds.size().y);
     }
     SetContentAnchoredPosition(position);
 }
@@ -290,7 +308,8 @@ void AdvancedScrollRect::OnScroll(Engine::PointerEventData& eventData) {
         delta.y = 0;
     }
     Vector2 position = m_Content->anchoredPosition() + delta * m_ScrollSensitivity;
-    if (m_MovementType == MovementType::Clamped) position += CalculateOffset(position - m_Content->anchoredPosition());
+    if (m_MovementType == MovementType::Clamped)
+        position += CalculateOffset(position - m_Content->anchoredPosition());
     SetContentAnchoredPosition(position);
     UpdateBounds();
 }
@@ -313,7 +332,9 @@ void AdvancedScrollRect::LateUpdate() {
     if (!m_Dragging && isDuringAnchor) {
         anchorTime += dt;
         // A glide of duration 0 is at its end at once, also in a frame of delta 0.
-        float t = fullAnchorTime > 0 ? Engine::Mathf::Clamp01(anchorDynamic.Evaluate(anchorTime / fullAnchorTime)) : 1;
+        float t = fullAnchorTime > 0
+                      ? Engine::Mathf::Clamp01(anchorDynamic.Evaluate(anchorTime / fullAnchorTime))
+                      : 1;
         SetNormalizedPosition(anchorSource.x + (anchorTarget.x - anchorSource.x) * t, 0);
         SetNormalizedPosition(anchorSource.y + (anchorTarget.y - anchorSource.y) * t, 1);
         if (anchorTime >= fullAnchorTime) {
@@ -326,7 +347,8 @@ void AdvancedScrollRect::LateUpdate() {
         Vector2 newVelocity = (m_Content->anchoredPosition() - m_PrevPosition) / dt;
         m_Velocity += (newVelocity - m_Velocity) * Engine::Mathf::Clamp01(dt * 10);
     }
-    if (!SameBounds(core.viewBounds, m_PrevViewBounds) || !SameBounds(core.contentBounds, m_PrevContentBounds) ||
+    if (!SameBounds(core.viewBounds, m_PrevViewBounds) ||
+        !SameBounds(core.contentBounds, m_PrevContentBounds) ||
         m_Content->anchoredPosition() != m_PrevPosition) {
         UpdateScrollbars(offset);
         m_OnValueChanged.Invoke(normalizedPosition());
@@ -348,15 +370,17 @@ void AdvancedScrollRect::UpdateScrollbars(const Vector2& offset) {
 }
 
 void AdvancedScrollRect::UpdateScrollbarVisibility() {
-    Engine::ScrollViewCore::UpdateScrollbarVisibility(vScrollingNeeded(), m_Vertical,
-                                                      m_VerticalScrollbarVisibility == ScrollbarVisibility::Permanent,
-                                                      m_VerticalScrollbar);
-    Engine::ScrollViewCore::UpdateScrollbarVisibility(hScrollingNeeded(), m_Horizontal,
-                                                      m_HorizontalScrollbarVisibility == ScrollbarVisibility::Permanent,
-                                                      m_HorizontalScrollbar);
+    Engine::ScrollViewCore::UpdateScrollbarVisibility(
+        vScrollingNeeded(), m_Vertical, m_VerticalScrollbarVisibility == ScrollbarVisibility::Permanent,
+        m_VerticalScrollbar);
+    Engine::ScrollViewCore::UpdateScrollbarVisibility(
+        hScrollingNeeded(), m_Horizontal, m_HorizontalScrollbarVisibility == ScrollbarVisibility::Permanent,
+        m_HorizontalScrollbar);
 }
 
-Vector2 AdvancedScrollRect::normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+Vector2 AdvancedScrollRect::normalizedPosition() {
+    return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+}
 
 void AdvancedScrollRect::SetNormalizedPosition(const Vector2& value) {
     Vector2 position = ConstraintPosition(value);
@@ -397,7 +421,8 @@ void AdvancedScrollRect::SetNormalizedPosition(float value, int axis) {
 
 Vector2 AdvancedScrollRect::ConstraintPosition(Vector2 position) {
     auto constraints = anchorConstraints;
-    for (const auto& constraint : constraints) position = constraint->Apply(position);
+    for (const auto& constraint : constraints)
+        position = constraint->Apply(position);
     position.x = Engine::Mathf::Clamp(position.x, minNormalizedPosition_.x, maxNormalizedPosition_.x);
     position.y = Engine::Mathf::Clamp(position.y, minNormalizedPosition_.y, maxNormalizedPosition_.y);
     return position;
@@ -429,15 +454,16 @@ void AdvancedScrollRect::MoveToNormalizedPosition(Vector2 position) {
     StartAnchor(position, options->anchorDynamic, duration);
 }
 
-void AdvancedScrollRect::MoveToNormalizedPosition(Vector2 position, const Engine::AnimationCurve& curve, float time) {
+void AdvancedScrollRect::MoveToNormalizedPosition(Vector2 position, const Engine::AnimationCurve& curve,
+                                                  float time) {
     StartAnchor(position, curve, std::min(MaxAnchorTime, time));
 }
 
 void AdvancedScrollRect::SetLayoutHorizontal() {
     core.tracker.Clear();
     UpdateCachedData();
-    core.ExpandViewport(Engine::Ref<Engine::Object>(this), viewRect(), m_Content, m_HorizontalScrollbarSpacing,
-                        m_VerticalScrollbarSpacing);
+    core.ExpandViewport(Engine::Ref<Engine::Object>(this), viewRect(), m_Content,
+                        m_HorizontalScrollbarSpacing, m_VerticalScrollbarSpacing);
 }
 
 void AdvancedScrollRect::SetLayoutVertical() {

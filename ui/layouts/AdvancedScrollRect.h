@@ -145,8 +145,9 @@ public:
 
     ENGINE_DERIVED_FIELDS(AdvancedScrollRect, Engine::UIBehaviour, m_Content, m_Horizontal, m_Vertical,
                           m_MovementType, m_Elasticity, m_Inertia, m_DecelerationRate, m_ScrollSensitivity,
-                          m_Viewport, m_HorizontalScrollbar, m_VerticalScrollbar, m_HorizontalScrollbarVisibility,
-                          m_VerticalScrollbarVisibility, m_HorizontalScrollbarSpacing, m_VerticalScrollbarSpacing)
+                          m_Viewport, m_HorizontalScrollbar, m_VerticalScrollbar,
+                          m_HorizontalScrollbarVisibility, m_VerticalScrollbarVisibility,
+                          m_HorizontalScrollbarSpacing, m_VerticalScrollbarSpacing)
 
 protected:
     void OnEnable() override;

@@ -17,7 +17,9 @@ Engine::Ref<DynamicLayout> DynamicLayoutAdvancedRectScrollAnchorAlgorithm::layou
     return anchor ? anchor->Layout() : Engine::Ref<DynamicLayout>();
 }
 
-bool DynamicLayoutAdvancedRectScrollAnchorAlgorithm::Usable() const { return scroll && layout(); }
+bool DynamicLayoutAdvancedRectScrollAnchorAlgorithm::Usable() const {
+    return scroll && layout();
+}
 
 void DynamicLayoutAdvancedRectScrollAnchorAlgorithm::OnAttach() {
     if (!Engine::Application::isPlaying()) return;
@@ -78,9 +80,10 @@ void DynamicLayoutAdvancedRectScrollAnchorAlgorithm::MoveToElement(int elementPo
 
 int DynamicLayoutAdvancedRectScrollAnchorAlgorithm::GetNearestElement(bool takeMovingIntoAccount) {
     if (!Usable()) return 0;
-    Vector2 reference = takeMovingIntoAccount && scroll->IsDuringAnchor()
-                            ? scroll->AnchorTarget()
-                            : Vector2(scroll->horizontalNormalizedPosition(), scroll->verticalNormalizedPosition());
+    Vector2 reference =
+        takeMovingIntoAccount && scroll->IsDuringAnchor()
+            ? scroll->AnchorTarget()
+            : Vector2(scroll->horizontalNormalizedPosition(), scroll->verticalNormalizedPosition());
     int nearest = 0;
     float best = std::numeric_limits<float>::infinity();
     int count = layout()->ElementsCount();

@@ -7,7 +7,8 @@
 
 namespace ZEV::Layouts {
 
-bool DynamicLayoutAdvancedRectScrollAnchorAlgorithmDefinition::Accept(const Engine::Ref<DynamicLayout>& layout) {
+bool DynamicLayoutAdvancedRectScrollAnchorAlgorithmDefinition::Accept(
+    const Engine::Ref<DynamicLayout>& layout) {
     if (!layout) return false;
     auto parent = layout->transform()->parent();
     auto grandParent = parent ? parent->parent() : Engine::Ref<Engine::Transform>();
@@ -15,7 +16,8 @@ bool DynamicLayoutAdvancedRectScrollAnchorAlgorithmDefinition::Accept(const Engi
     return grandParent->GetComponent<Engine::ScrollRect>() || grandParent->GetComponent<AdvancedScrollRect>();
 }
 
-std::shared_ptr<DynamicLayoutAnchorAlgorithm> DynamicLayoutAdvancedRectScrollAnchorAlgorithmDefinition::Create(
+std::shared_ptr<DynamicLayoutAnchorAlgorithm>
+DynamicLayoutAdvancedRectScrollAnchorAlgorithmDefinition::Create(
     const Engine::Ref<DynamicLayoutAnchor>& anchor) {
     return std::make_shared<DynamicLayoutAdvancedRectScrollAnchorAlgorithm>(anchor);
 }

@@ -12,7 +12,8 @@ std::vector<std::shared_ptr<IDynamicLayoutAnchorAlgorithmDefinition>>& DynamicLa
     return list;
 }
 
-void DynamicLayoutAnchor::RegisterAlgorithm(std::shared_ptr<IDynamicLayoutAnchorAlgorithmDefinition> definition) {
+void DynamicLayoutAnchor::RegisterAlgorithm(
+    std::shared_ptr<IDynamicLayoutAnchorAlgorithmDefinition> definition) {
     definitions().push_back(std::move(definition));
 }
 

@@ -16,7 +16,8 @@ class DynamicLayoutAnchor;
 
 class DynamicLayoutAnchorAlgorithm : public std::enable_shared_from_this<DynamicLayoutAnchorAlgorithm> {
 public:
-    explicit DynamicLayoutAnchorAlgorithm(Engine::Ref<DynamicLayoutAnchor> anchor) : anchor(std::move(anchor)) {}
+    explicit DynamicLayoutAnchorAlgorithm(Engine::Ref<DynamicLayoutAnchor> anchor)
+        : anchor(std::move(anchor)) {}
     virtual ~DynamicLayoutAnchorAlgorithm() = default;
 
     virtual void MoveToElementImmediately(int elementPosition) = 0;
@@ -25,8 +26,10 @@ public:
     virtual void OnAttach() {}
     virtual void OnDetach() {}
 
-    static Engine::Vector2 GetPointInCorners(const std::array<Engine::Vector3, 4>& corners, Engine::Vector2 pivot);
-    static Engine::Vector2 GetPivotInCorners(const std::array<Engine::Vector3, 4>& corners, Engine::Vector2 point);
+    static Engine::Vector2 GetPointInCorners(const std::array<Engine::Vector3, 4>& corners,
+                                             Engine::Vector2 pivot);
+    static Engine::Vector2 GetPivotInCorners(const std::array<Engine::Vector3, 4>& corners,
+                                             Engine::Vector2 point);
     static Engine::Vector2 GetPointInRect(const Engine::Rect& rect, Engine::Vector2 pivot);
     static Engine::Vector2 GetPivotInRect(const Engine::Rect& rect, Engine::Vector2 point);
 

@@ -10,9 +10,13 @@ void DynamicLayoutExtension::SetLayout(const Engine::Ref<DynamicLayout>& value) 
     if (layout) layout->AddExtension(self);
 }
 
-void DynamicLayoutExtension::OnAttach(const Engine::Ref<DynamicLayout>&) { IsAttached = true; }
+void DynamicLayoutExtension::OnAttach(const Engine::Ref<DynamicLayout>&) {
+    IsAttached = true;
+}
 
-void DynamicLayoutExtension::OnDetach(const Engine::Ref<DynamicLayout>&) { IsAttached = false; }
+void DynamicLayoutExtension::OnDetach(const Engine::Ref<DynamicLayout>&) {
+    IsAttached = false;
+}
 
 void DynamicLayoutExtension::OnEnable() {
     if (!IsAttached && layout) layout->AddExtension(ExtensionRef(this));

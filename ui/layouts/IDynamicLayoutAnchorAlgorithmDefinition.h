@@ -14,7 +14,8 @@ class IDynamicLayoutAnchorAlgorithmDefinition {
 public:
     virtual ~IDynamicLayoutAnchorAlgorithmDefinition() = default;
     virtual bool Accept(const Engine::Ref<DynamicLayout>& layout) = 0;
-    virtual std::shared_ptr<DynamicLayoutAnchorAlgorithm> Create(const Engine::Ref<DynamicLayoutAnchor>& anchor) = 0;
+    virtual std::shared_ptr<DynamicLayoutAnchorAlgorithm>
+    Create(const Engine::Ref<DynamicLayoutAnchor>& anchor) = 0;
 };
 
 } // namespace ZEV::Layouts

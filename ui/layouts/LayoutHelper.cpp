@@ -80,7 +80,8 @@ bool LayoutHelper::NeedFixScroll(const Engine::Ref<DynamicLayout>& layout) {
 }
 
 void LayoutHelper::FixScroll(const Engine::Ref<DynamicLayout>& layout) {
-    if (NeedFixScroll(layout)) ChangeScrollRectToAdvancedScrollRect(GrandParent(layout)->GetComponent<Engine::ScrollRect>());
+    if (NeedFixScroll(layout))
+        ChangeScrollRectToAdvancedScrollRect(GrandParent(layout)->GetComponent<Engine::ScrollRect>());
 }
 
 void LayoutHelper::ChangeScrollRectToAdvancedScrollRect(const Engine::Ref<Engine::ScrollRect>& scroll) {

@@ -10,7 +10,9 @@ void LayoutModifier::Setup(bool value) {
     Refresh();
 }
 
-void LayoutModifier::Refresh() { Engine::LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
+void LayoutModifier::Refresh() {
+    Engine::LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
 
 void LayoutModifier::CreateElementValues(IDynamicLayoutElementValueReceiver&, int) {}
 

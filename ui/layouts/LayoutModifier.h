@@ -23,8 +23,7 @@ protected:
     void OnDestroy() override { Refresh(); }
 
     // Stores the value and relays the layout, also when it is equal.
-    template <class T>
-    void UpdateValue(T& field, T value) {
+    template <class T> void UpdateValue(T& field, T value) {
         field = std::move(value);
         Refresh();
     }

@@ -169,8 +169,8 @@ public:
     bool Accept(const Ref<ZEV::Layouts::DynamicLayout>& layout) override {
         return layout && dynamic_cast<RecordingLayout*>(layout.get());
     }
-    std::shared_ptr<ZEV::Layouts::DynamicLayoutAnchorAlgorithm> Create(
-        const Ref<ZEV::Layouts::DynamicLayoutAnchor>& anchor) override {
+    std::shared_ptr<ZEV::Layouts::DynamicLayoutAnchorAlgorithm>
+    Create(const Ref<ZEV::Layouts::DynamicLayoutAnchor>& anchor) override {
         return std::make_shared<RecordingAlgorithm>(anchor);
     }
 };

@@ -259,7 +259,8 @@ TEST_F(AdvancedScrollRectTest, ExpandViewportShrinksTheViewForTheScrollbarOnlyWh
     bar->rectTransform()->SetSizeDelta({20, 100});
     scroll->SetVerticalScrollbar(bar);
     scroll->SetVerticalScrollbarSpacing(5);
-    scroll->SetVerticalScrollbarVisibility(AdvancedScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport);
+    scroll->SetVerticalScrollbarVisibility(
+        AdvancedScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport);
     Frames(2);
     EXPECT_EQ(viewport->sizeDelta(), Vector2(-25, 0));
     EXPECT_FLOAT_EQ(viewport->rect().width(), 75);

@@ -57,7 +57,8 @@ protected:
     }
     void SetContentSize(Vector2 size) { content->SetSizeDelta(size); }
     Vector2 At(int position) {
-        auto algorithm = std::dynamic_pointer_cast<DynamicLayoutAdvancedRectScrollAnchorAlgorithm>(Algorithm());
+        auto algorithm =
+            std::dynamic_pointer_cast<DynamicLayoutAdvancedRectScrollAnchorAlgorithm>(Algorithm());
         return algorithm ? algorithm->GetNormalizedPosition(position) : Vector2(-99, -99);
     }
     std::shared_ptr<DynamicLayoutAnchorAlgorithm> Algorithm() { return anchor->algorithm; }
@@ -191,7 +192,8 @@ TEST_F(AnchorTest, AStandardScrollViewIsReplacedAtAttach) {
     auto other = SceneObject::CreateUI("layout", view)->AddComponent<FixedRectsLayout>();
     standard->SetContent(other->rectTransform());
     standard->SetViewport(view);
-    auto otherAnchor = SceneObject::CreateUI("anchor", object->transform())->AddComponent<DynamicLayoutAnchor>();
+    auto otherAnchor =
+        SceneObject::CreateUI("anchor", object->transform())->AddComponent<DynamicLayoutAnchor>();
     otherAnchor->SetLayout(other);
     EXPECT_TRUE(object->GetComponent<AdvancedScrollRect>());
     Frames(1);

@@ -13,7 +13,9 @@ namespace LayoutFakes {
 
 class FixedRectsLayout : public ZEV::Layouts::DynamicLayout {
 public:
-    Engine::Rect GetRectForElement(int position) const override { return rects.at(static_cast<std::size_t>(position)); }
+    Engine::Rect GetRectForElement(int position) const override {
+        return rects.at(static_cast<std::size_t>(position));
+    }
     std::vector<ZEV::Layouts::DynamicLayoutCreatedElement> CreatedElements() const override { return {}; }
 
     // Shows one model per rectangle.

@@ -180,7 +180,8 @@ protected:
         standard->SetHorizontalScrollbarSpacing(3);
         standard->SetVerticalScrollbarSpacing(4);
         standard->SetHorizontalScrollbarVisibility(Engine::ScrollRect::ScrollbarVisibility::AutoHide);
-        standard->SetVerticalScrollbarVisibility(Engine::ScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport);
+        standard->SetVerticalScrollbarVisibility(
+            Engine::ScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport);
         Frames(1);
     }
 
