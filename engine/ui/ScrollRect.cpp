@@ -16,30 +16,6 @@ namespace {
 
 bool SameBounds(const Bounds& a, const Bounds& b) { return a.center() == b.center() && a.extents() == b.extents(); }
 
-// A view-sized content in place of a smaller one, placed by the content's pivot.
-void AdjustBounds(const Bounds& view, const Vector2& contentPivot, Vector3& contentSize, Vector3& contentPos) {
-    Vector3 excess = view.size() - contentSize;
-    if (excess.x > 0) {
-        contentPos.x -= excess.x * (contentPivot.x - 0.5f);
-        contentSize.x = view.size().x;
-    }
-    if (excess.y > 0) {
-        contentPos.y -= excess.y * (contentPivot.y - 0.5f);
-        contentSize.y = view.size().y;
-    }
-}
-
-float RubberDelta(float overStretching, float viewSize) {
-    return (1 - (1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1))) * viewSize * Mathf::Sign(overStretching);
-}
-
-void UpdateOneScrollbarVisibility(bool needed, bool axisEnabled, ScrollRect::ScrollbarVisibility visibility,
-                                  const Ref<Scrollbar>& scrollbar) {
-    if (!scrollbar) return;
-    bool active = visibility == ScrollRect::ScrollbarVisibility::Permanent ? axisEnabled : needed;
-    if (scrollbar->sceneObject()->activeSelf() != active) scrollbar->sceneObject()->SetActive(active);
-}
-
 bool IsPrimary(const PointerEventData& eventData) {
     return eventData.button() == PointerEventData::InputButton::Left;
 }
@@ -115,7 +91,7 @@ void ScrollRect::OnDisable() {
     dragging_ = false;
     scrolling_ = false;
     hasRebuiltLayout_ = false;
-    tracker_.Clear();
+    core_.tracker.Clear();
     velocity_ = Vector2::zero();
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
@@ -147,59 +123,30 @@ void ScrollRect::EnsureLayoutHasRebuilt() const {
 }
 
 void ScrollRect::UpdateCachedData() {
-    Ref<RectTransform> self = rectTransform();
-    Ref<RectTransform> hBar = horizontalScrollbar_ ? horizontalScrollbar_->rectTransform() : Ref<RectTransform>();
-    Ref<RectTransform> vBar = verticalScrollbar_ ? verticalScrollbar_->rectTransform() : Ref<RectTransform>();
-    auto isChild = [&](const Ref<RectTransform>& r) { return !r || r->parent() == self; };
-    bool allChildren = viewRect()->parent() == self && isChild(hBar) && isChild(vBar);
-    hSliderExpand_ = allChildren && hBar && horizontalScrollbarVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport;
-    vSliderExpand_ = allChildren && vBar && verticalScrollbarVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport;
-    hSliderHeight_ = hBar ? hBar->rect().height() : 0;
-    vSliderWidth_ = vBar ? vBar->rect().width() : 0;
+    core_.UpdateCachedData(rectTransform(), viewRect(), horizontalScrollbar_, verticalScrollbar_,
+                           horizontalScrollbarVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport,
+                           verticalScrollbarVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport);
 }
 
-Bounds ScrollRect::GetBounds() const {
-    if (!content_) return Bounds();
-    auto corners = content_->GetWorldCorners();
-    Matrix4x4 toView = viewRect()->worldToLocalMatrix();
-    constexpr float big = std::numeric_limits<float>::max();
-    Vector3 lo(big, big, big), hi(-big, -big, -big);
-    for (const auto& corner : corners) {
-        Vector3 v = toView.MultiplyPoint3x4(corner);
-        lo = Vector3::Min(v, lo);
-        hi = Vector3::Max(v, hi);
-    }
-    Bounds bounds(lo, Vector3::zero());
-    bounds.Encapsulate(hi);
-    return bounds;
-}
-
-void ScrollRect::UpdateBounds() const {
-    Rect view = viewRect()->rect();
-    viewBounds_ = Bounds(Vector3(view.center().x, view.center().y, 0), Vector3(view.width(), view.height(), 0));
-    contentBounds_ = GetBounds();
-    if (!content_) return;
-    Vector3 size = contentBounds_.size(), center = contentBounds_.center();
-    AdjustBounds(viewBounds_, content_->pivot(), size, center);
-    contentBounds_.SetSize(size);
-    contentBounds_.SetCenter(center);
-}
+void ScrollRect::UpdateBounds() const { core_.UpdateBounds(viewRect(), content_); }
 
 Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
     Vector2 offset;
     if (movementType_ == MovementType::Unrestricted) return offset;
-    Vector2 lo(contentBounds_.min().x, contentBounds_.min().y), hi(contentBounds_.max().x, contentBounds_.max().y);
+    const Bounds& viewBounds = core_.viewBounds;
+    const Bounds& contentBounds = core_.contentBounds;
+    Vector2 lo(contentBounds.min().x, contentBounds.min().y), hi(contentBounds.max().x, contentBounds.max().y);
     if (horizontal_) {
-        float minOffset = viewBounds_.min().x - (lo.x + delta.x);
-        float maxOffset = viewBounds_.max().x - (hi.x + delta.x);
+        float minOffset = viewBounds.min().x - (lo.x + delta.x);
+        float maxOffset = viewBounds.max().x - (hi.x + delta.x);
         if (minOffset < -0.001f)
             offset.x = minOffset;
         else if (maxOffset > 0.001f)
             offset.x = maxOffset;
     }
     if (vertical_) {
-        float minOffset = viewBounds_.min().y - (lo.y + delta.y);
-        float maxOffset = viewBounds_.max().y - (hi.y + delta.y);
+        float minOffset = viewBounds.min().y - (lo.y + delta.y);
+        float maxOffset = viewBounds.max().y - (hi.y + delta.y);
         if (maxOffset > 0.001f)
             offset.y = maxOffset;
         else if (minOffset < -0.001f)
@@ -208,15 +155,9 @@ Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
     return offset;
 }
 
-bool ScrollRect::hScrollingNeeded() const {
-    if (!Application::isPlaying()) return true;
-    return contentBounds_.size().x > viewBounds_.size().x + 0.01f;
-}
+bool ScrollRect::hScrollingNeeded() const { return core_.ScrollingNeeded(0); }
 
-bool ScrollRect::vScrollingNeeded() const {
-    if (!Application::isPlaying()) return true;
-    return contentBounds_.size().y > viewBounds_.size().y + 0.01f;
-}
+bool ScrollRect::vScrollingNeeded() const { return core_.ScrollingNeeded(1); }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
     if (IsPrimary(eventData)) velocity_ = Vector2::zero();
@@ -246,8 +187,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     Vector2 offset = CalculateOffset(position - content_->anchoredPosition());
     position += offset;
     if (movementType_ == MovementType::Elastic) {
-        if (offset.x != 0) position.x -= RubberDelta(offset.x, viewBounds_.size().x);
-        if (offset.y != 0) position.y -= RubberDelta(offset.y, viewBounds_.size().y);
+        if (offset.x != 0) position.x -= ScrollViewCore::RubberDelta(offset.x, core_.viewBounds.size().x);
+        if (offset.y != 0) position.y -= ScrollViewCore::RubberDelta(offset.y, core_.viewBounds.size().y);
     }
     SetContentAnchoredPosition(position);
 }
@@ -314,7 +255,7 @@ void ScrollRect::LateUpdate() {
         Vector2 newVelocity = (content_->anchoredPosition() - prevPosition_) / dt;
         velocity_ = Vector2::Lerp(velocity_, newVelocity, dt * 10);
     }
-    if (!SameBounds(viewBounds_, prevViewBounds_) || !SameBounds(contentBounds_, prevContentBounds_) ||
+    if (!SameBounds(core_.viewBounds, prevViewBounds_) || !SameBounds(core_.contentBounds, prevContentBounds_) ||
         content_->anchoredPosition() != prevPosition_) {
         UpdateScrollbars(offset);
         onValueChanged_.Invoke(normalizedPosition());
@@ -326,21 +267,14 @@ void ScrollRect::LateUpdate() {
 
 void ScrollRect::UpdatePrevData() {
     prevPosition_ = content_ ? content_->anchoredPosition() : Vector2::zero();
-    prevViewBounds_ = viewBounds_;
-    prevContentBounds_ = contentBounds_;
+    prevViewBounds_ = core_.viewBounds;
+    prevContentBounds_ = core_.contentBounds;
 }
 
 void ScrollRect::UpdateScrollbars(const Vector2& offset) {
-    if (horizontalScrollbar_) {
-        float size = contentBounds_.size().x;
-        horizontalScrollbar_->SetSize(size > 0 ? Mathf::Clamp01((viewBounds_.size().x - std::fabs(offset.x)) / size) : 1);
-        horizontalScrollbar_->SetValue(horizontalNormalizedPosition());
-    }
-    if (verticalScrollbar_) {
-        float size = contentBounds_.size().y;
-        verticalScrollbar_->SetSize(size > 0 ? Mathf::Clamp01((viewBounds_.size().y - std::fabs(offset.y)) / size) : 1);
-        verticalScrollbar_->SetValue(verticalNormalizedPosition());
-    }
+    core_.UpdateScrollbars(horizontalScrollbar_, verticalScrollbar_, offset, [this](int axis) {
+        return axis == 0 ? horizontalNormalizedPosition() : verticalNormalizedPosition();
+    });
 }
 
 Vector2 ScrollRect::normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
@@ -350,33 +284,24 @@ void ScrollRect::SetNormalizedPosition(const Vector2& position) {
     SetNormalizedPosition(position.y, 1);
 }
 
-namespace {
-float AxisNormalizedPosition(const Bounds& view, const Bounds& content, int axis) {
-    float contentSize = content.size()[axis], viewSize = view.size()[axis];
-    if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize))
-        return view.min()[axis] > content.min()[axis] ? 1.0f : 0.0f;
-    return (view.min()[axis] - content.min()[axis]) / (contentSize - viewSize);
-}
-} // namespace
-
 float ScrollRect::horizontalNormalizedPosition() const {
     UpdateBounds();
-    return AxisNormalizedPosition(viewBounds_, contentBounds_, 0);
+    return core_.NormalizedPosition(0);
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
     UpdateBounds();
-    return AxisNormalizedPosition(viewBounds_, contentBounds_, 1);
+    return core_.NormalizedPosition(1);
 }
 
 void ScrollRect::SetNormalizedPosition(float value, int axis) {
     if (!content_) return;
     EnsureLayoutHasRebuilt();
     UpdateBounds();
-    float hidden = contentBounds_.size()[axis] - viewBounds_.size()[axis];
-    float wantedMin = viewBounds_.min()[axis] - value * hidden;
+    float hidden = core_.contentBounds.size()[axis] - core_.viewBounds.size()[axis];
+    float wantedMin = core_.viewBounds.min()[axis] - value * hidden;
     Vector3 local = content_->localPosition();
-    float next = local[axis] + wantedMin - contentBounds_.min()[axis];
+    float next = local[axis] + wantedMin - core_.contentBounds.min()[axis];
     if (std::fabs(local[axis] - next) > 0.01f) {
         local[axis] = next;
         content_->SetLocalPosition(local);
@@ -386,70 +311,24 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
 }
 
 void ScrollRect::UpdateScrollbarVisibility() {
-    UpdateOneScrollbarVisibility(vScrollingNeeded(), vertical_, verticalScrollbarVisibility_, verticalScrollbar_);
-    UpdateOneScrollbarVisibility(hScrollingNeeded(), horizontal_, horizontalScrollbarVisibility_, horizontalScrollbar_);
+    ScrollViewCore::UpdateScrollbarVisibility(vScrollingNeeded(), vertical_,
+                                              verticalScrollbarVisibility_ == ScrollbarVisibility::Permanent,
+                                              verticalScrollbar_);
+    ScrollViewCore::UpdateScrollbarVisibility(hScrollingNeeded(), horizontal_,
+                                              horizontalScrollbarVisibility_ == ScrollbarVisibility::Permanent,
+                                              horizontalScrollbar_);
 }
 
 void ScrollRect::SetLayoutHorizontal() {
-    tracker_.Clear();
+    core_.tracker.Clear();
     UpdateCachedData();
-    Ref<RectTransform> view = viewRect();
-    auto refreshBounds = [&] {
-        Rect r = view->rect();
-        viewBounds_ = Bounds(Vector3(r.center().x, r.center().y, 0), Vector3(r.width(), r.height(), 0));
-        contentBounds_ = GetBounds();
-    };
-    if (hSliderExpand_ || vSliderExpand_) {
-        tracker_.Add(Ref<Object>(this), view,
-                     DrivenProperties::Anchors | DrivenProperties::SizeDelta | DrivenProperties::AnchoredPosition);
-        view->SetAnchorMin(Vector2::zero());
-        view->SetAnchorMax(Vector2::one());
-        view->SetSizeDelta(Vector2::zero());
-        view->SetAnchoredPosition(Vector2::zero());
-        LayoutRebuilder::ForceRebuildLayoutImmediate(content_);
-        refreshBounds();
-    }
-    if (vSliderExpand_ && vScrollingNeeded()) {
-        view->SetSizeDelta({-(vSliderWidth_ + verticalScrollbarSpacing_), view->sizeDelta().y});
-        LayoutRebuilder::ForceRebuildLayoutImmediate(content_);
-        refreshBounds();
-    }
-    if (hSliderExpand_ && hScrollingNeeded()) {
-        view->SetSizeDelta({view->sizeDelta().x, -(hSliderHeight_ + horizontalScrollbarSpacing_)});
-        refreshBounds();
-    }
-    if (vSliderExpand_ && vScrollingNeeded() && view->sizeDelta().x == 0 && view->sizeDelta().y < 0)
-        view->SetSizeDelta({-(vSliderWidth_ + verticalScrollbarSpacing_), view->sizeDelta().y});
+    core_.ExpandViewport(Ref<Object>(this), viewRect(), content_, horizontalScrollbarSpacing_, verticalScrollbarSpacing_);
 }
 
 void ScrollRect::SetLayoutVertical() {
-    UpdateScrollbarLayout();
-    Rect r = viewRect()->rect();
-    viewBounds_ = Bounds(Vector3(r.center().x, r.center().y, 0), Vector3(r.width(), r.height(), 0));
-    contentBounds_ = GetBounds();
-}
-
-void ScrollRect::UpdateScrollbarLayout() {
-    if (vSliderExpand_ && horizontalScrollbar_) {
-        Ref<RectTransform> bar = horizontalScrollbar_->rectTransform();
-        tracker_.Add(Ref<Object>(this), bar,
-                     DrivenProperties::AnchorMinX | DrivenProperties::AnchorMaxX | DrivenProperties::SizeDeltaX |
-                         DrivenProperties::AnchoredPositionX);
-        bar->SetAnchorMin({0, bar->anchorMin().y});
-        bar->SetAnchorMax({1, bar->anchorMax().y});
-        bar->SetAnchoredPosition({0, bar->anchoredPosition().y});
-        bar->SetSizeDelta({vScrollingNeeded() ? -(vSliderWidth_ + verticalScrollbarSpacing_) : 0, bar->sizeDelta().y});
-    }
-    if (hSliderExpand_ && verticalScrollbar_) {
-        Ref<RectTransform> bar = verticalScrollbar_->rectTransform();
-        tracker_.Add(Ref<Object>(this), bar,
-                     DrivenProperties::AnchorMinY | DrivenProperties::AnchorMaxY | DrivenProperties::SizeDeltaY |
-                         DrivenProperties::AnchoredPositionY);
-        bar->SetAnchorMin({bar->anchorMin().x, 0});
-        bar->SetAnchorMax({bar->anchorMax().x, 1});
-        bar->SetAnchoredPosition({bar->anchoredPosition().x, 0});
-        bar->SetSizeDelta({bar->sizeDelta().x, hScrollingNeeded() ? -(hSliderHeight_ + horizontalScrollbarSpacing_) : 0});
-    }
+    core_.LayoutScrollbars(Ref<Object>(this), horizontalScrollbar_, verticalScrollbar_, horizontalScrollbarSpacing_,
+                           verticalScrollbarSpacing_);
+    core_.RefreshBounds(viewRect(), content_);
 }
 
 } // namespace Engine

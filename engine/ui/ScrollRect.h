@@ -16,6 +16,7 @@
 #include "engine/base/Event.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/layout/LayoutInterfaces.h"
+#include "engine/ui/ScrollViewCore.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -125,12 +126,10 @@ private:
     void EnsureLayoutHasRebuilt() const;
     void UpdateCachedData();
     void UpdateBounds() const;
-    Bounds GetBounds() const;
     Vector2 CalculateOffset(const Vector2& delta) const;
     void UpdateScrollbars(const Vector2& offset);
     void UpdatePrevData();
     void UpdateScrollbarVisibility();
-    void UpdateScrollbarLayout();
     void AddScrollbarListeners();
     void RemoveScrollbarListeners();
 
@@ -155,8 +154,7 @@ private:
     Vector2 contentStartPosition_;
     mutable Ref<RectTransform> viewRect_;
     // Bounds are recomputed on most reads; they are caches of the current placement.
-    mutable Bounds contentBounds_;
-    mutable Bounds viewBounds_;
+    mutable ScrollViewCore core_;
     Vector2 velocity_;
     bool dragging_ = false;
     bool scrolling_ = false;
@@ -164,11 +162,6 @@ private:
     Bounds prevContentBounds_;
     Bounds prevViewBounds_;
     bool hasRebuiltLayout_ = false;
-    bool hSliderExpand_ = false;
-    bool vSliderExpand_ = false;
-    float hSliderHeight_ = 0;
-    float vSliderWidth_ = 0;
-    DrivenRectTracker tracker_;
 };
 
 } // namespace Engine

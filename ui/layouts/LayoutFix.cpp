@@ -1,0 +1,13 @@
+#include "ui/layouts/LayoutFix.h"
+
+#include "engine/ui/layout/LayoutRebuilder.h"
+
+namespace ZEV::Layouts {
+
+void LayoutFix::LateUpdate() {
+    if (!needFix) return;
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform());
+    needFix = false;
+}
+
+} // namespace ZEV::Layouts

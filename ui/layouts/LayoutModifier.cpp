@@ -1,0 +1,19 @@
+#include "ui/layouts/LayoutModifier.h"
+
+#include "engine/ui/layout/LayoutRebuilder.h"
+
+namespace ZEV::Layouts {
+
+void LayoutModifier::Setup(bool value) {
+    if (value == isEnabled) return;
+    isEnabled = value;
+    Refresh();
+}
+
+void LayoutModifier::Refresh() {
+    Engine::LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+void LayoutModifier::CreateElementValues(IDynamicLayoutElementValueReceiver&, int) {}
+
+} // namespace ZEV::Layouts
