@@ -12,6 +12,7 @@
 #include "core/base/ObservableList.h"
 #include "core/base/Ordering.h"
 #include "engine/base/Exceptions.h"
+#include "engine/base/RunMergeSort.h"
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ListenerLife.h"
 #include "mvvm/mvvm/ModifiableValue.h"
@@ -183,19 +184,7 @@ private:
         initialCheckDone = true;
         RefreshItemObservables();
 
-        convertedList.clear();
-        const int count = source->Count();
-        for (int i = 0; i < count; ++i) {
-            const TItem& item = source->At(i);
-            if (!itemFilter || itemFilter(item)) convertedList.push_back(item);
-        }
-        if (sorter) {
-            // A heap sort: in place, and it stays within the list even for a sorter that is no
-            // consistent ordering (which then gives some order of the same items).
-            const auto before = [this](const TItem& a, const TItem& b) { return sorter(a, b) < 0; };
-            std::make_heap(convertedList.begin(), convertedList.end(), before);
-            std::sort_heap(convertedList.begin(), convertedList.end(), before);
-        }
+        FilterAndSort();
         if (SameItems()) return *this;
         previousConvertedList.assign(convertedList.begin(), convertedList.end());
 
@@ -204,6 +193,50 @@ private:
         value = std::move(result);
         if (announce) this->update.Invoke(value);
         return *this;
+    }
+
+    // Fills convertedList with the items that pass the filter, sorted. The sort starts from the order
+    // the last check found (items the list gained come last, in list order), so one item that moved
+    // costs about a linear pass instead of a full sort.
+    void FilterAndSort() {
+        convertedList.clear();
+        const int count = source->Count();
+        if (!sorter) {
+            for (int i = 0; i < count; ++i) {
+                const TItem& item = source->At(i);
+                if (!itemFilter || itemFilter(item)) convertedList.push_back(item);
+            }
+            sortedOrder.clear();
+            return;
+        }
+        sortEntries.clear();
+        const auto take = [this](int index) {
+            const TItem& item = source->At(index);
+            if (!itemFilter || itemFilter(item)) sortEntries.push_back({&item, index});
+        };
+        if (sortedOrderCount == count && !sortedOrder.empty()) {
+            sortSeen.assign(static_cast<std::size_t>(count), false);
+            for (int index : sortedOrder) {
+                sortSeen[static_cast<std::size_t>(index)] = true;
+                take(index);
+            }
+            for (int i = 0; i < count; ++i)
+                if (!sortSeen[static_cast<std::size_t>(i)]) take(i);
+        } else {
+            for (int i = 0; i < count; ++i) take(i);
+        }
+        sort.Sort(sortEntries, [this](const SortEntry& a, const SortEntry& b) { return sorter(*a.item, *b.item) < 0; });
+        sortedOrder.clear();
+        for (const SortEntry& entry : sortEntries) {
+            convertedList.push_back(*entry.item);
+            sortedOrder.push_back(entry.index);
+        }
+        sortedOrderCount = count;
+    }
+    // Another list object: the remembered order says nothing about it.
+    void ForgetSortedOrder() {
+        sortedOrder.clear();
+        sortedOrderCount = -1;
     }
 
     bool SameItems() const {
@@ -229,6 +262,7 @@ private:
     }
 
     void OnListChanged() {
+        ForgetSortedOrder();
         RefreshListObservable();
         if (this->IsOn()) Check();
     }
@@ -284,6 +318,17 @@ private:
     bool initialCheckDone = false;
     std::vector<TItem> convertedList;
     std::vector<TItem> previousConvertedList;
+    // The sort's kept state: the source indices of the last sorted items, in sorted order, and the
+    // source's length then.
+    struct SortEntry {
+        const TItem* item;
+        int index;
+    };
+    std::vector<SortEntry> sortEntries;
+    std::vector<int> sortedOrder;
+    int sortedOrderCount = -1;
+    std::vector<bool> sortSeen;
+    Engine::RunMergeSort<SortEntry> sort;
     Filter itemFilter;
     Converter converter;
     Sorter sorter;

@@ -11,9 +11,10 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
     const Ref<RectTransform>& child, int axis, bool controlSize, bool forceExpand) const {
     ChildSizes sizes{};
     if (controlSize) {
-        sizes.min = LayoutUtility::GetMinSize(child, axis);
-        sizes.preferred = LayoutUtility::GetPreferredSize(child, axis);
-        sizes.flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        const LayoutUtility::Sizes layout = LayoutUtility::GetLayoutSizes(child, axis);
+        sizes.min = layout.min;
+        sizes.preferred = layout.preferred;
+        sizes.flexible = layout.flexible;
     } else {
         sizes.min = sizes.preferred = child->sizeDelta()[axis];
         sizes.flexible = 0;
