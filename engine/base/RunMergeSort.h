@@ -65,21 +65,34 @@ private:
         runs_.push_back(n);
     }
 
+    // Merges [begin, middle) and [middle, end) of `from` into `to`. The leading items of the left run
+    // that sort before the right run's first, and the trailing items of the right run that sort after
+    // the left run's last, are found by binary search and moved as blocks: runs that barely overlap
+    // (an item or two out of place) merge with a few comparisons.
     template <class Before>
     static void Merge(std::vector<T>& from, std::vector<T>& to, std::size_t begin, std::size_t middle, std::size_t end,
                       Before& before) {
-        std::size_t left = begin;
+        const auto at = [&from](std::size_t i) { return from.begin() + static_cast<std::ptrdiff_t>(i); };
+        const auto out = [&to](std::size_t i) { return to.begin() + static_cast<std::ptrdiff_t>(i); };
+        // Left items not after the right run's first stay in front (equal items keep their order).
+        const std::size_t leftKeep = static_cast<std::size_t>(
+            std::upper_bound(at(begin), at(middle), from[middle], before) - at(begin)) + begin;
+        // Right items not before the left run's last go at the end.
+        const std::size_t rightTail = static_cast<std::size_t>(
+            std::lower_bound(at(middle), at(end), from[middle - 1], before) - at(middle)) + middle;
+        std::move(at(begin), at(leftKeep), out(begin));
+        std::size_t left = leftKeep;
         std::size_t right = middle;
-        std::size_t out = begin;
-        while (left < middle && right < end) {
+        std::size_t next = leftKeep;
+        while (left < middle && right < rightTail) {
             // Equal items keep their order: the left one goes first.
             if (before(from[right], from[left]))
-                to[out++] = std::move(from[right++]);
+                to[next++] = std::move(from[right++]);
             else
-                to[out++] = std::move(from[left++]);
+                to[next++] = std::move(from[left++]);
         }
-        while (left < middle) to[out++] = std::move(from[left++]);
-        while (right < end) to[out++] = std::move(from[right++]);
+        while (left < middle) to[next++] = std::move(from[left++]);
+        while (right < end) to[next++] = std::move(from[right++]);
     }
 
 private:

@@ -425,16 +425,16 @@ void SceneRuntime::NotifyParentChanged(SceneObject* root) {
 
 void SceneRuntime::NotifyDimensionsChanged(SceneObject* object) {
     if (!EffectivelyActive(object)) return;
-    std::vector<Behaviour*> targets;
+    PooledSnapshot<Behaviour*> targets(hookTargets_);
     for (const auto& c : object->components_)
-        if (Behaviour* b = c->AsBehaviour(); b && b->onEnabled_ && HooksRun(b)) targets.push_back(b);
-    for (Behaviour* b : targets)
+        if (Behaviour* b = c->AsBehaviour(); b && b->onEnabled_ && HooksRun(b)) targets.items.push_back(b);
+    for (Behaviour* b : targets.items)
         if (b->onEnabled_) Call(b, &Behaviour::OnRectTransformDimensionsChange);
 }
 
 void SceneRuntime::NotifyChildrenChanged(SceneObject* parent) {
     if (!parent || parent->components_.size() < 2) return; // the transform alone has no hook
-    SnapshotBuffer<Behaviour*> targets(childrenTargets_);
+    PooledSnapshot<Behaviour*> targets(hookTargets_);
     for (const auto& c : parent->components_)
         if (Behaviour* b = c->AsBehaviour(); b && b->onEnabled_ && HooksRun(b)) targets.items.push_back(b);
     for (Behaviour* b : targets.items)

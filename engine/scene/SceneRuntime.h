@@ -8,6 +8,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/base/Event.h"
+#include "engine/base/SnapshotBuffer.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -197,7 +198,8 @@ private:
     std::vector<std::unique_ptr<EndOfFrameWake>> freeWakes_;
     std::vector<std::shared_ptr<RoutineState>> routineSnapshot_;
     std::vector<Behaviour*> passTargets_;
-    std::vector<Behaviour*> childrenTargets_;
+    // For the hooks of one object (dimension and children changes), which nest.
+    SnapshotPool<Behaviour*> hookTargets_;
     std::vector<SceneObject*> passObjects_;
     bool quitHandler_ = false;
 };

@@ -28,7 +28,8 @@ struct Entry {
 // Two lists per queue: this rebuild's and, while it runs, the next one's. Each element knows its slot
 // in each (a destroyed engine object's entry is never touched through its element again).
 struct CanvasUpdateRegistry::Queue {
-    int id = 0;
+    explicit Queue(int id_) : id(id_) {}
+    int id;
     std::vector<Entry> lists[2];
     bool rebuilding = false;
 
@@ -93,11 +94,11 @@ namespace {
 
 using Queue = CanvasUpdateRegistry::Queue;
 Queue& LayoutQueue() {
-    static Queue queue{0};
+    static Queue queue(0);
     return queue;
 }
 Queue& GraphicQueue() {
-    static Queue queue{1};
+    static Queue queue(1);
     return queue;
 }
 bool performing = false;

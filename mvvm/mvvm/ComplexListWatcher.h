@@ -36,7 +36,8 @@ namespace ZEV::MVVM {
 template <class TItem, class T>
 class ComplexListWatcher : public Base::BaseSwitchable, public BaseObservableValue<T> {
 public:
-    // The converter gets the watcher's working list, which the next check refills: copy what you keep.
+    // The converter gets the watcher's list of the checked items, which a later check refills: copy
+    // what you keep.
     using Converter = std::function<T(std::span<const TItem>)>;
     using Filter = std::function<bool(const TItem&)>;
     // Negative, 0 or positive as the first item sorts before, with or after the second.
@@ -186,9 +187,11 @@ private:
 
         FilterAndSort();
         if (SameItems()) return *this;
-        previousConvertedList.assign(convertedList.begin(), convertedList.end());
+        // The checked items become the remembered ones by trading buffers instead of copying them; the
+        // converter gets them there, and the next check refills the other buffer.
+        std::swap(convertedList, previousConvertedList);
 
-        T result = converter(std::span<const TItem>(convertedList));
+        T result = converter(std::span<const TItem>(previousConvertedList));
         if (SameResult(result)) return *this;
         value = std::move(result);
         if (announce) this->update.Invoke(value);
@@ -199,39 +202,56 @@ private:
     // the last check found (items the list gained come last, in list order), so one item that moved
     // costs about a linear pass instead of a full sort.
     void FilterAndSort() {
-        convertedList.clear();
+        if constexpr (!std::is_copy_assignable_v<TItem>) convertedList.clear();
+        std::size_t kept = 0;
         const int count = source->Count();
         if (!sorter) {
             for (int i = 0; i < count; ++i) {
                 const TItem& item = source->At(i);
-                if (!itemFilter || itemFilter(item)) convertedList.push_back(item);
+                if (!itemFilter || itemFilter(item)) Put(kept++, item);
             }
+            EndPut(kept);
             sortedOrder.clear();
             return;
         }
+        // The filter runs in list order (one pass over the items as they lie); the entries then follow
+        // the remembered order, which touches no item.
         sortEntries.clear();
+        sortPassing.assign(static_cast<std::size_t>(count), nullptr);
+        for (int i = 0; i < count; ++i)
+            if (const TItem& item = source->At(i); !itemFilter || itemFilter(item))
+                sortPassing[static_cast<std::size_t>(i)] = &item;
         const auto take = [this](int index) {
-            const TItem& item = source->At(index);
-            if (!itemFilter || itemFilter(item)) sortEntries.push_back({&item, index});
-        };
-        if (sortedOrderCount == count && !sortedOrder.empty()) {
-            sortSeen.assign(static_cast<std::size_t>(count), false);
-            for (int index : sortedOrder) {
-                sortSeen[static_cast<std::size_t>(index)] = true;
-                take(index);
+            if (const TItem*& item = sortPassing[static_cast<std::size_t>(index)]) {
+                sortEntries.push_back({item, index});
+                item = nullptr;
             }
-            for (int i = 0; i < count; ++i)
-                if (!sortSeen[static_cast<std::size_t>(i)]) take(i);
-        } else {
-            for (int i = 0; i < count; ++i) take(i);
-        }
+        };
+        if (sortedOrderCount == count)
+            for (int index : sortedOrder) take(index);
+        for (int i = 0; i < count; ++i) take(i);
         sort.Sort(sortEntries, [this](const SortEntry& a, const SortEntry& b) { return sorter(*a.item, *b.item) < 0; });
         sortedOrder.clear();
         for (const SortEntry& entry : sortEntries) {
-            convertedList.push_back(*entry.item);
+            Put(kept++, *entry.item);
             sortedOrder.push_back(entry.index);
         }
+        EndPut(kept);
         sortedOrderCount = count;
+    }
+    // Writes convertedList in place: an item the same as the one already there costs nothing (for
+    // shared items, no count to change in memory the list may not have touched for a while).
+    void Put(std::size_t at, const TItem& item) {
+        if constexpr (std::is_copy_assignable_v<TItem>) {
+            if (at < convertedList.size()) {
+                convertedList[at] = item;
+                return;
+            }
+        }
+        convertedList.push_back(item);
+    }
+    void EndPut(std::size_t count) {
+        convertedList.erase(convertedList.begin() + static_cast<std::ptrdiff_t>(count), convertedList.end());
     }
     // Another list object: the remembered order says nothing about it.
     void ForgetSortedOrder() {
@@ -248,6 +268,9 @@ private:
     bool SameItem(const TItem& a, const TItem& b) const {
         if (itemComparer) return itemComparer(a, b);
         if constexpr (DeclaresOrdering<TItem>) {
+            // The very same object is equal by its ordering; the shortcut spares reading it.
+            if constexpr (ObjectHandle<TItem>)
+                if (a == b) return true;
             return Base::OrderingEquals(a, b);
         } else {
             if constexpr (ObjectHandle<TItem>) {
@@ -282,11 +305,27 @@ private:
             StopItemObservables();
             return;
         }
-        scratchObservables.clear();
+        // Compared as they come; collected only from the first that differs.
         const int count = source->Count();
-        for (int i = 0; i < count; ++i)
+        std::size_t matched = 0;
+        int i = 0;
+        scratchObservables.clear();
+        for (; i < count; ++i) {
+            auto observable = itemObservableGetter(source->At(i));
+            if (!observable) continue;
+            if (matched < itemObservables.size() && itemObservables[matched].observable == observable) {
+                ++matched;
+                continue;
+            }
+            scratchObservables.push_back(std::move(observable));
+            ++i;
+            break;
+        }
+        if (scratchObservables.empty() && matched == itemObservables.size()) return;
+        for (; i < count; ++i)
             if (auto observable = itemObservableGetter(source->At(i))) scratchObservables.push_back(std::move(observable));
-        if (std::ranges::equal(scratchObservables, itemObservables, {}, {}, &Listening::observable)) return;
+        scratchObservables.insert(scratchObservables.begin(), matched, nullptr);
+        for (std::size_t k = 0; k < matched; ++k) scratchObservables[k] = itemObservables[k].observable;
         StopItemObservables();
         for (auto& observable : scratchObservables) {
             itemObservables.push_back({std::move(observable), 0});
@@ -327,7 +366,8 @@ private:
     std::vector<SortEntry> sortEntries;
     std::vector<int> sortedOrder;
     int sortedOrderCount = -1;
-    std::vector<bool> sortSeen;
+    // Per list index: the item when it passed the filter.
+    std::vector<const TItem*> sortPassing;
     Engine::RunMergeSort<SortEntry> sort;
     Filter itemFilter;
     Converter converter;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/SnapshotBuffer.h"
 #include "engine/ui/layout/LayoutUtility.h"
 #include "engine/math/Mathf.h"
 
@@ -64,7 +65,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float alignment = GetAlignmentOnAxis(axis);
     bool across = isVertical != (axis == 1);
 
-    std::vector<Ref<RectTransform>> children = rectChildren_;
+    // A copy (in a kept buffer): placing a child reports size changes, whose handlers may relayout.
+    detail::SnapshotBuffer<Ref<RectTransform>> snapshot(placing_, rectChildren_);
+    auto& children = snapshot.items;
     if (reverseArrangement_) std::reverse(children.begin(), children.end());
 
     if (across) {

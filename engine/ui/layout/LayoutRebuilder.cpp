@@ -1,11 +1,11 @@
 #include "engine/ui/layout/LayoutRebuilder.h"
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/SnapshotBuffer.h"
 #include "engine/ui/layout/LayoutInterfaces.h"
 #include "engine/ui/UiRuntime.h"
 
@@ -33,28 +33,18 @@ bool ValidController(const Ref<RectTransform>& rect) {
     return rect && detail::HasActiveComponent<ILayoutController>(rect->owner());
 }
 
-// The rebuild walks collect each object's components into a buffer kept between rebuilds, so a warm
-// rebuild allocates nothing. Buffers are claimed like a stack (a deque: claiming more never moves the
-// ones in use), so a rebuild started from a component's call gets buffers of its own.
+// The rebuild walks collect each object's components into buffers kept between rebuilds, so a warm
+// rebuild allocates nothing; the components' calls may change the tree or start another rebuild.
 template <class T>
-class ComponentBuffer {
+class ComponentBuffer : public detail::PooledSnapshot<Ref<T>> {
 public:
-    ComponentBuffer() : index_(inUse_++) {
-        if (buffers_.size() <= index_) buffers_.resize(index_ + 1);
-        buffers_[index_].clear();
-    }
-    ~ComponentBuffer() {
-        buffers_[index_].clear();
-        --inUse_;
-    }
-    ComponentBuffer(const ComponentBuffer&) = delete;
-    ComponentBuffer& operator=(const ComponentBuffer&) = delete;
-    std::vector<Ref<T>>& items() { return buffers_[index_]; }
+    ComponentBuffer() : detail::PooledSnapshot<Ref<T>>(Pool()) {}
 
 private:
-    static inline std::deque<std::vector<Ref<T>>> buffers_;
-    static inline std::size_t inUse_ = 0;
-    std::size_t index_;
+    static detail::SnapshotPool<Ref<T>>& Pool() {
+        static detail::SnapshotPool<Ref<T>> pool;
+        return pool;
+    }
 };
 
 template <class T>
@@ -72,10 +62,10 @@ template <class F>
 void Calculate(const Ref<RectTransform>& rect, F&& action) {
     if (!rect) return;
     ComponentBuffer<ILayoutElement> elements;
-    CollectActive(rect->owner(), elements.items());
-    if (elements.items().empty() && !detail::HasComponent<ILayoutGroup>(rect->owner())) return;
+    CollectActive(rect->owner(), elements.items);
+    if (elements.items.empty() && !detail::HasComponent<ILayoutGroup>(rect->owner())) return;
     ForEachActiveChildRect(*rect, [&](const Ref<RectTransform>& child) { Calculate(child, action); });
-    for (const Ref<ILayoutElement>& e : elements.items())
+    for (const Ref<ILayoutElement>& e : elements.items)
         if (e) action(*e);
 }
 
@@ -83,11 +73,11 @@ template <class F>
 void Control(const Ref<RectTransform>& rect, F&& action) {
     if (!rect) return;
     ComponentBuffer<ILayoutController> controllers;
-    CollectActive(rect->owner(), controllers.items());
-    if (controllers.items().empty()) return;
-    for (const Ref<ILayoutController>& c : controllers.items())
+    CollectActive(rect->owner(), controllers.items);
+    if (controllers.items.empty()) return;
+    for (const Ref<ILayoutController>& c : controllers.items)
         if (c && dynamic_cast<ILayoutSelfController*>(c.get())) action(*c);
-    for (const Ref<ILayoutController>& c : controllers.items())
+    for (const Ref<ILayoutController>& c : controllers.items)
         if (c && !dynamic_cast<ILayoutSelfController*>(c.get())) action(*c);
     ForEachActiveChildRect(*rect, [&](const Ref<RectTransform>& child) { Control(child, action); });
 }
