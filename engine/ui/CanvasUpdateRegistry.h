@@ -25,6 +25,10 @@ enum class CanvasUpdate {
 
 class ICanvasElement {
 public:
+    ICanvasElement() = default;
+    // A copy is not queued where the original is.
+    ICanvasElement(const ICanvasElement&) {}
+    ICanvasElement& operator=(const ICanvasElement&) { return *this; }
     virtual ~ICanvasElement() = default;
     virtual void Rebuild(CanvasUpdate executing) = 0;
     virtual void LayoutComplete() {}
