@@ -1,9 +1,13 @@
 # One static library per top-level module, built from every source below the module's folder except
 # its tests/ folder; the module's tests build into one GoogleTest binary registered with CTest.
 #
-#   ktvr_module(NAME engine DEPS ... [PUBLIC_LIBS ...])
+#   ktvr_module(NAME engine DEPS ... [PUBLIC_LIBS ...] [PCH header ...])
+#
+# PCH names the heavy third-party headers (JSON, protobuf) most of the module's sources include: they
+# are compiled once per target instead of once per source. The test binary precompiles them too, with
+# GoogleTest and GoogleMock.
 function(ktvr_module)
-  cmake_parse_arguments(M "" "NAME" "DEPS;PUBLIC_LIBS;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(M "" "NAME" "DEPS;PUBLIC_LIBS;TEST_LIBS;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
   list(FILTER sources EXCLUDE REGEX "/tests/")
@@ -13,6 +17,9 @@ function(ktvr_module)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
     target_link_libraries(${target} PUBLIC ${M_DEPS} ${M_PUBLIC_LIBS})
+    if(M_PCH)
+      target_precompile_headers(${target} PRIVATE ${M_PCH})
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
@@ -28,6 +35,7 @@ function(ktvr_module)
     if(test_sources)
       add_executable(${target}_tests ${test_sources})
       target_link_libraries(${target}_tests PRIVATE ${target} ${M_TEST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+      target_precompile_headers(${target}_tests PRIVATE ${M_PCH} <gtest/gtest.h> <gmock/gmock.h>)
       target_compile_definitions(${target}_tests PRIVATE
         KTVR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KTVR_BINARY_DIR="${PROJECT_BINARY_DIR}")
       gtest_discover_tests(${target}_tests

@@ -7,10 +7,14 @@ const std::vector<Vector2>& Mesh::GetUVs(int channel) const {
     return uvs_[static_cast<std::size_t>(channel)];
 }
 
-void Mesh::SetUVs(int channel, std::vector<Vector2> uvs) {
+std::vector<Vector2>& Mesh::Channel(int channel) {
     if (channel < 0 || channel >= static_cast<int>(uvs_.size())) throw ArgumentOutOfRangeException("channel");
-    uvs_[static_cast<std::size_t>(channel)] = std::move(uvs);
+    return uvs_[static_cast<std::size_t>(channel)];
 }
+
+void Mesh::SetUVs(int channel, std::vector<Vector2>&& uvs) { Channel(channel) = std::move(uvs); }
+
+void Mesh::SetUVs(int channel, const std::vector<Vector2>& uvs) { Channel(channel) = uvs; }
 
 void Mesh::SetSubMeshCount(int count) {
     if (count < 1) throw ArgumentOutOfRangeException("count");
@@ -22,12 +26,22 @@ const Mesh::SubMesh& Mesh::SubMeshAt(int index) const {
     return subMeshes_[static_cast<std::size_t>(index)];
 }
 
-void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int subMesh) {
+Mesh::SubMesh& Mesh::CheckedSubMesh(const std::vector<int>& indices, int subMesh) {
     SubMeshAt(subMesh);
     for (int i : indices)
         if (i < 0 || i >= vertexCount()) throw ArgumentException("Mesh index " + std::to_string(i) + " is outside the vertices");
-    auto& s = subMeshes_[static_cast<std::size_t>(subMesh)];
+    return subMeshes_[static_cast<std::size_t>(subMesh)];
+}
+
+void Mesh::SetIndices(std::vector<int>&& indices, MeshTopology topology, int subMesh) {
+    auto& s = CheckedSubMesh(indices, subMesh);
     s.indices = std::move(indices);
+    s.topology = topology;
+}
+
+void Mesh::SetIndices(const std::vector<int>& indices, MeshTopology topology, int subMesh) {
+    auto& s = CheckedSubMesh(indices, subMesh);
+    s.indices = indices;
     s.topology = topology;
 }
 
@@ -50,7 +64,10 @@ void Mesh::Clear() {
     colors_.clear();
     normals_.clear();
     for (auto& uv : uvs_) uv.clear();
-    subMeshes_.assign(1, SubMesh());
+    // One empty sub-mesh, keeping the first one's storage for the next fill.
+    subMeshes_.resize(1);
+    subMeshes_.front().indices.clear();
+    subMeshes_.front().topology = MeshTopology::Triangles;
     bounds_ = Bounds();
 }
 

@@ -26,23 +26,34 @@ public:
 
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
     const std::vector<Vector3>& vertices() const { return vertices_; }
-    void SetVertices(std::vector<Vector3> vertices) { vertices_ = std::move(vertices); }
+    // The setters taking a list to copy reuse the mesh's storage, so refilling a mesh of the same size
+    // allocates nothing.
+    void SetVertices(std::vector<Vector3>&& vertices) { vertices_ = std::move(vertices); }
+    void SetVertices(const std::vector<Vector3>& vertices) { vertices_ = vertices; }
     const std::vector<Color>& colors() const { return colors_; }
-    void SetColors(std::vector<Color> colors) { colors_ = std::move(colors); }
+    void SetColors(std::vector<Color>&& colors) { colors_ = std::move(colors); }
+    void SetColors(const std::vector<Color>& colors) { colors_ = colors; }
     const std::vector<Vector3>& normals() const { return normals_; }
     void SetNormals(std::vector<Vector3> normals) { normals_ = std::move(normals); }
     // Channels 0 to 7; ArgumentOutOfRangeException otherwise.
     const std::vector<Vector2>& GetUVs(int channel) const;
-    void SetUVs(int channel, std::vector<Vector2> uvs);
+    void SetUVs(int channel, std::vector<Vector2>&& uvs);
+    void SetUVs(int channel, const std::vector<Vector2>& uvs);
     const std::vector<Vector2>& uv() const { return GetUVs(0); }
 
     int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
     void SetSubMeshCount(int count);
     // The sub-mesh's indices; an index outside the vertices throws ArgumentException.
-    void SetIndices(std::vector<int> indices, MeshTopology topology, int subMesh = 0);
+    void SetIndices(std::vector<int>&& indices, MeshTopology topology, int subMesh = 0);
+    void SetIndices(const std::vector<int>& indices, MeshTopology topology, int subMesh = 0);
     const std::vector<int>& GetIndices(int subMesh = 0) const;
     MeshTopology GetTopology(int subMesh = 0) const;
-    void SetTriangles(std::vector<int> triangles, int subMesh = 0) { SetIndices(std::move(triangles), MeshTopology::Triangles, subMesh); }
+    void SetTriangles(std::vector<int>&& triangles, int subMesh = 0) {
+        SetIndices(std::move(triangles), MeshTopology::Triangles, subMesh);
+    }
+    void SetTriangles(const std::vector<int>& triangles, int subMesh = 0) {
+        SetIndices(triangles, MeshTopology::Triangles, subMesh);
+    }
     const std::vector<int>& triangles() const { return GetIndices(0); }
 
     Bounds bounds() const { return bounds_; }
@@ -57,6 +68,8 @@ public:
 
 private:
     const SubMesh& SubMeshAt(int index) const;
+    std::vector<Vector2>& Channel(int channel);
+    SubMesh& CheckedSubMesh(const std::vector<int>& indices, int subMesh);
     std::vector<Vector3> vertices_;
     std::vector<Color> colors_;
     std::vector<Vector3> normals_;

@@ -26,7 +26,13 @@ void Behaviour::StopRoutine(const RoutineHandle& routine) {
 
 void Behaviour::StopAllRoutines() { SceneRuntime::Get().StopRoutines(this); }
 
-void Behaviour::RunGuiPass() { SceneRuntime::Get().RunPass(&Behaviour::OnGUI); }
+void Behaviour::Update() { SceneRuntime::Get().LeavePass(this, SceneRuntime::Pass::Update); }
+
+void Behaviour::LateUpdate() { SceneRuntime::Get().LeavePass(this, SceneRuntime::Pass::LateUpdate); }
+
+void Behaviour::OnGUI() { SceneRuntime::Get().LeavePass(this, SceneRuntime::Pass::Gui); }
+
+void Behaviour::RunGuiPass() { SceneRuntime::Get().RunGuiPass(); }
 
 void Behaviour::RunGizmosPass() { SceneRuntime::Get().RunPass(&Behaviour::OnDrawGizmos); }
 

@@ -9,12 +9,16 @@
 //   OnDisable    each time that ends (deactivation, disabling, destruction)
 //   OnDestroy    when it or its object is destroyed, if it had awoken
 //   OnApplicationQuit, OnTransformParentChanged (its object or an ancestor got a new parent),
+//   OnTransformChildrenChanged (a child of its object was added, removed, moved to another sibling
+//   index, activated or deactivated),
 //   OnRectTransformDimensionsChange (its object's rectangle changed size), OnGUI (once per frame after
 //   layout, and through RunGuiPass), OnDrawGizmos (through RunGizmosPass).
 // Activation and deactivation reach the behaviours of a tree in hierarchy order (depth first, parent
 // before children, components in order). While the application is not playing only behaviours that
 // opted in (SetRunInEditMode) get any hook. A hook that throws is logged (Debug::LogException) and the
 // frame goes on with the others.
+// The frame passes visit only the behaviours that have the step: the base Update, LateUpdate and
+// OnGUI take the behaviour out of that pass when they first run, so an override does not call them.
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
@@ -50,14 +54,15 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
     virtual void OnTransformParentChanged() {}
+    virtual void OnTransformChildrenChanged() {}
     virtual void OnRectTransformDimensionsChange() {}
-    virtual void OnGUI() {}
+    virtual void OnGUI();
     virtual void OnDrawGizmos() {}
 
 private:
@@ -71,7 +76,13 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyCalled_ = false;
+    // Per pass: the behaviour has no such step (its base hook ran), and its place in the pass's list.
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
+    bool noGui_ = false;
     std::size_t updateSlot_ = kNoSlot;
+    std::size_t lateUpdateSlot_ = kNoSlot;
+    std::size_t guiSlot_ = kNoSlot;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/scene/RectTransform.h"
 
+#include "engine/base/SnapshotBuffer.h"
+
 #include "engine/scene/SceneRuntime.h"
 
 namespace Engine {
@@ -120,8 +122,10 @@ void RectTransform::Reap(RectTransform* rect, const Vector2& parentSize) {
     SceneObject* object = rect->owner();
     if (changed) detail::SceneRuntime::Get().NotifyDimensionsChanged(object);
     if (rect->IsDestroyed()) return;
-    // A hook may change the tree; walk a snapshot and skip what went.
-    std::vector<std::shared_ptr<SceneObject>> children = object->children_;
+    // A hook may change the tree; walk a snapshot (in a kept buffer) and skip what went.
+    static detail::SnapshotPool<std::shared_ptr<SceneObject>> pool;
+    detail::PooledSnapshot<std::shared_ptr<SceneObject>> snapshot(pool, object->children_);
+    const auto& children = snapshot.items;
     size = rect->rect().size();
     for (const auto& child : children)
         if (!child->IsDestroyed())

@@ -41,7 +41,9 @@ void SceneObject::SetLayer(int layer) {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    SceneRuntime::Get().Refresh(this);
+    auto& runtime = SceneRuntime::Get();
+    runtime.Refresh(this);
+    runtime.NotifyChildrenChanged(parent_);
 }
 
 bool SceneObject::activeInHierarchy() const {

@@ -48,7 +48,7 @@ SceneRuntime::SceneRuntime() {
     active_ = NewScene("Untitled", -1, SceneKind::Regular);
     Application::AddFrameHook(FramePhase::Update, 0, [this] { RunUpdate(); });
     Application::AddFrameHook(FramePhase::LateUpdate, 0, [this] { RunLateUpdate(); });
-    Application::AddFrameHook(FramePhase::Layout, 1000, [this] { RunPass(&Behaviour::OnGUI); });
+    Application::AddFrameHook(FramePhase::Layout, 1000, [this] { RunGuiPass(); });
     Application::AddFrameHook(FramePhase::DeferredDestroy, 0, [this] { RunDeferred(); });
     Application::AddResetHook([this] { Reset(); });
 }
@@ -187,6 +187,7 @@ void SceneRuntime::Attach(const std::shared_ptr<SceneObject>& object, SceneObjec
         scene->roots.push_back(object);
     }
     SetSceneOfTree(object.get(), scene);
+    NotifyChildrenChanged(parent);
 }
 
 std::vector<std::shared_ptr<SceneObject>>& SceneRuntime::SiblingsOf(SceneObject* object) {
@@ -199,7 +200,9 @@ std::shared_ptr<SceneObject> SceneRuntime::Detach(SceneObject* object) {
     auto it = std::find_if(siblings.begin(), siblings.end(), [object](const auto& p) { return p.get() == object; });
     std::shared_ptr<SceneObject> owned = std::move(*it);
     siblings.erase(it);
+    SceneObject* parent = object->parent_;
     object->parent_ = nullptr;
+    NotifyChildrenChanged(parent);
     return owned;
 }
 
@@ -332,10 +335,63 @@ void SceneRuntime::Reconcile(Behaviour* b) {
         Disable(b);
 }
 
+void SceneRuntime::PassList::Add(Behaviour* b) {
+    if (b->*slot != Behaviour::kNoSlot) return;
+    b->*slot = items.size();
+    items.push_back(b);
+}
+
+void SceneRuntime::PassList::Remove(Behaviour* b) {
+    if (b->*slot == Behaviour::kNoSlot) return;
+    items[b->*slot] = nullptr;
+    b->*slot = Behaviour::kNoSlot;
+    ++holes;
+}
+
+void SceneRuntime::PassList::Compact() {
+    if (holes == 0) return;
+    std::erase(items, nullptr);
+    for (std::size_t i = 0; i < items.size(); ++i) items[i]->*slot = i;
+    holes = 0;
+}
+
+void SceneRuntime::PassList::Clear() {
+    items.clear();
+    holes = 0;
+}
+
+void SceneRuntime::List(Behaviour* b) {
+    if (!b->noUpdate_) updateList_.Add(b);
+    if (!b->noLateUpdate_) lateUpdateList_.Add(b);
+    if (!b->noGui_) guiList_.Add(b);
+}
+
+void SceneRuntime::Unlist(Behaviour* b) {
+    updateList_.Remove(b);
+    lateUpdateList_.Remove(b);
+    guiList_.Remove(b);
+}
+
+void SceneRuntime::LeavePass(Behaviour* b, Pass pass) {
+    switch (pass) {
+    case Pass::Update:
+        b->noUpdate_ = true;
+        updateList_.Remove(b);
+        break;
+    case Pass::LateUpdate:
+        b->noLateUpdate_ = true;
+        lateUpdateList_.Remove(b);
+        break;
+    case Pass::Gui:
+        b->noGui_ = true;
+        guiList_.Remove(b);
+        break;
+    }
+}
+
 void SceneRuntime::Enable(Behaviour* b) {
     b->onEnabled_ = true;
-    b->updateSlot_ = updateList_.size();
-    updateList_.push_back(b);
+    List(b);
     if (!b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
         startQueue_.push_back(b);
@@ -345,11 +401,7 @@ void SceneRuntime::Enable(Behaviour* b) {
 
 void SceneRuntime::Disable(Behaviour* b) {
     b->onEnabled_ = false;
-    if (b->updateSlot_ != Behaviour::kNoSlot) {
-        updateList_[b->updateSlot_] = nullptr;
-        b->updateSlot_ = Behaviour::kNoSlot;
-        ++updateHoles_;
-    }
+    Unlist(b);
     Unqueue(b);
     Call(b, &Behaviour::OnDisable);
 }
@@ -373,11 +425,20 @@ void SceneRuntime::NotifyParentChanged(SceneObject* root) {
 
 void SceneRuntime::NotifyDimensionsChanged(SceneObject* object) {
     if (!EffectivelyActive(object)) return;
-    std::vector<Behaviour*> targets;
+    PooledSnapshot<Behaviour*> targets(hookTargets_);
     for (const auto& c : object->components_)
-        if (Behaviour* b = c->AsBehaviour(); b && b->onEnabled_ && HooksRun(b)) targets.push_back(b);
-    for (Behaviour* b : targets)
+        if (Behaviour* b = c->AsBehaviour(); b && b->onEnabled_ && HooksRun(b)) targets.items.push_back(b);
+    for (Behaviour* b : targets.items)
         if (b->onEnabled_) Call(b, &Behaviour::OnRectTransformDimensionsChange);
+}
+
+void SceneRuntime::NotifyChildrenChanged(SceneObject* parent) {
+    if (!parent || parent->components_.size() < 2) return; // the transform alone has no hook
+    PooledSnapshot<Behaviour*> targets(hookTargets_);
+    for (const auto& c : parent->components_)
+        if (Behaviour* b = c->AsBehaviour(); b && b->onEnabled_ && HooksRun(b)) targets.items.push_back(b);
+    for (Behaviour* b : targets.items)
+        if (b->onEnabled_) Call(b, &Behaviour::OnTransformChildrenChanged);
 }
 
 void SceneRuntime::RunPass(void (Behaviour::*hook)()) {
@@ -414,10 +475,11 @@ void SceneRuntime::RunUpdate() {
         Call(b, &Behaviour::Start);
     }
 
+    // By index up to the length at the start: behaviours enabled meanwhile wait for the next frame.
     ++iterating_;
-    const std::size_t count = updateList_.size();
+    const std::size_t count = updateList_.items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = updateList_[i];
+        Behaviour* b = updateList_.items[i];
         if (b && b->started_ && HooksRun(b)) Call(b, &Behaviour::Update);
     }
     --iterating_;
@@ -426,17 +488,65 @@ void SceneRuntime::RunUpdate() {
 
 void SceneRuntime::RunLateUpdate() {
     ++iterating_;
-    const std::size_t count = updateList_.size();
+    const std::size_t count = lateUpdateList_.items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = updateList_[i];
+        Behaviour* b = lateUpdateList_.items[i];
         if (b && b->started_ && HooksRun(b)) Call(b, &Behaviour::LateUpdate);
     }
     --iterating_;
-    if (iterating_ == 0 && updateHoles_ > 0) {
-        std::erase(updateList_, nullptr);
-        for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
-        updateHoles_ = 0;
+    if (iterating_ == 0) {
+        updateList_.Compact();
+        lateUpdateList_.Compact();
     }
+}
+
+void SceneRuntime::RunGuiPass() {
+    if (guiList_.live() == 0) return;
+    SnapshotBuffer<Behaviour*> targets(passTargets_);
+    for (Behaviour* b : guiList_.items)
+        if (b && b->onEnabled_ && HooksRun(b)) targets.items.push_back(b);
+    // What the hooks enable meanwhile waits for the next pass, what they disable or destroy is skipped.
+    guiList_.Compact();
+    SortBySceneOrder(targets.items);
+    for (Behaviour* b : targets.items)
+        if (b->onEnabled_) Call(b, &Behaviour::OnGUI);
+}
+
+void SceneRuntime::SortBySceneOrder(std::vector<Behaviour*>& behaviours) {
+    if (behaviours.size() < 2) return;
+    // Each behaviour's place as a key: its scene, its root, the child index (plus one) down to its
+    // object, 0, its component index. The 0 puts an object's components before its children's.
+    guiOrder_.clear();
+    guiKeys_.clear();
+    for (Behaviour* b : behaviours) {
+        const std::size_t begin = guiKeys_.size();
+        const SceneObject* object = b->owner_;
+        for (const SceneObject* o = object; o->parent_; o = o->parent_) {
+            const auto& siblings = o->parent_->children_;
+            auto it = std::find_if(siblings.begin(), siblings.end(), [o](const auto& p) { return p.get() == o; });
+            guiKeys_.push_back(static_cast<std::size_t>(it - siblings.begin()) + 1);
+        }
+        const SceneObject* root = object;
+        while (root->parent_) root = root->parent_;
+        const SceneData* scene = root->scene_;
+        std::size_t sceneRank = scenes_.size();
+        for (std::size_t i = 0; i < scenes_.size(); ++i)
+            if (scenes_[i].get() == scene) sceneRank = i;
+        auto rootIt = std::find_if(scene->roots.begin(), scene->roots.end(), [root](const auto& p) { return p.get() == root; });
+        guiKeys_.push_back(static_cast<std::size_t>(rootIt - scene->roots.begin()));
+        guiKeys_.push_back(sceneRank);
+        std::reverse(guiKeys_.begin() + static_cast<std::ptrdiff_t>(begin), guiKeys_.end());
+        guiKeys_.push_back(0);
+        const auto& components = object->components_;
+        auto componentIt = std::find_if(components.begin(), components.end(), [b](const auto& p) { return p.get() == b; });
+        guiKeys_.push_back(static_cast<std::size_t>(componentIt - components.begin()));
+        guiOrder_.push_back({b, begin, guiKeys_.size()});
+    }
+    const std::size_t* keys = guiKeys_.data();
+    std::sort(guiOrder_.begin(), guiOrder_.end(), [keys](const OrderKey& a, const OrderKey& b) {
+        return std::lexicographical_compare(keys + a.begin, keys + a.end, keys + b.begin, keys + b.end);
+    });
+    for (std::size_t i = 0; i < behaviours.size(); ++i) behaviours[i] = guiOrder_[i].behaviour;
 }
 
 void SceneRuntime::OnQuit() {
@@ -495,11 +605,7 @@ void SceneRuntime::MarkDestroyed(Object* object) {
     if (auto* so = dynamic_cast<SceneObject*>(object)) so->scene_ = nullptr;
     if (auto* c = dynamic_cast<Component*>(object)) {
         if (Behaviour* b = c->AsBehaviour()) {
-            if (b->updateSlot_ != Behaviour::kNoSlot) {
-                updateList_[b->updateSlot_] = nullptr;
-                b->updateSlot_ = Behaviour::kNoSlot;
-                ++updateHoles_;
-            }
+            Unlist(b);
             Unqueue(b);
             b->onEnabled_ = false;
         }
@@ -683,6 +789,17 @@ std::vector<Ref<SceneObject>> LoadedSceneObjects(bool includeInactive) {
 
 // ---- routines -------------------------------------------------------------------------------------
 
+bool SceneRuntime::EndOfFrameWake::Run() {
+    auto s = routine.lock();
+    if (s && !s->done && s->wait().kind == Routine::Wait::Kind::EndOfFrame) runtime->Resume(s);
+    return true;
+}
+
+void SceneRuntime::EndOfFrameWake::Release() noexcept {
+    routine.reset();
+    runtime->freeWakes_.emplace_back(this);
+}
+
 RoutineHandle SceneRuntime::StartRoutine(Behaviour* owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return {};
@@ -733,12 +850,16 @@ void SceneRuntime::Resume(std::shared_ptr<RoutineState> state) {
     if (wait.kind == Routine::Wait::Kind::Seconds)
         state->waitStart = ClockNow(wait.realtime ? DelayType::Realtime : DelayType::DeltaTime);
     if (wait.kind == Routine::Wait::Kind::EndOfFrame) {
-        std::weak_ptr<RoutineState> weak = state;
-        PlayerLoop::Schedule(PlayerLoopTiming::EndOfFrame, [this, weak] {
-            auto s = weak.lock();
-            if (s && !s->done && s->wait().kind == Routine::Wait::Kind::EndOfFrame) Resume(s);
-            return true;
-        });
+        std::unique_ptr<EndOfFrameWake> wake;
+        if (freeWakes_.empty()) {
+            wake = std::make_unique<EndOfFrameWake>();
+        } else {
+            wake = std::move(freeWakes_.back());
+            freeWakes_.pop_back();
+        }
+        wake->runtime = this;
+        wake->routine = state;
+        PlayerLoop::Schedule(PlayerLoopTiming::EndOfFrame, wake.release());
     }
     if (wait.kind == Routine::Wait::Kind::Routine && wait.routine) wait.routine->waiters.push_back(state);
 }
@@ -834,8 +955,9 @@ void SceneRuntime::Reset() {
     all = routines_;
     for (const auto& s : all) StopRoutine(s);
     routines_.clear();
-    updateList_.clear();
-    updateHoles_ = 0;
+    updateList_.Clear();
+    lateUpdateList_.Clear();
+    guiList_.Clear();
     startQueue_.clear();
     scenes_.clear();
     persistent_.reset();

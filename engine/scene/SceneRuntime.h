@@ -8,9 +8,11 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/base/Event.h"
+#include "engine/base/SnapshotBuffer.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/PlayerLoop.h"
 
 namespace Engine::detail {
 
@@ -84,8 +86,17 @@ public:
     void Refresh(SceneObject* root);
     void Reconcile(Behaviour* behaviour);
     void NotifyDimensionsChanged(SceneObject* object);
+    // OnTransformChildrenChanged of the enabled behaviours of parent (none: nothing).
+    void NotifyChildrenChanged(SceneObject* parent);
     static void Call(Behaviour* behaviour, void (Behaviour::*hook)());
+    // The hook of every active and enabled behaviour of the loaded scenes, in scene order (a walk of
+    // the scenes: for the passes that are not run every frame).
     void RunPass(void (Behaviour::*hook)());
+    // OnGUI of the listed behaviours (those with the step), in scene order.
+    void RunGuiPass();
+    enum class Pass { Update, LateUpdate, Gui };
+    // The behaviour has no such step: it leaves the pass for good.
+    void LeavePass(Behaviour* behaviour, Pass pass);
 
     // ---- destruction
     void DestroyLater(const Ref<Object>& object, float delaySeconds);
@@ -140,11 +151,34 @@ private:
     std::vector<std::pair<int, LoadSceneMode>> pendingLoads_;
     Event<Scene, LoadSceneMode> sceneLoaded_;
 
-    // Enabled behaviours in the order they were enabled; removed entries are nulled and compacted after
-    // a pass.
-    std::vector<Behaviour*> updateList_;
-    std::size_t updateHoles_ = 0;
+    // The enabled behaviours that take part in a pass, in the order they were enabled; removed entries
+    // are nulled (each behaviour knows its slot) and compacted after the frame's passes.
+    struct PassList {
+        explicit PassList(std::size_t Behaviour::*slot_) : slot(slot_) {}
+        std::size_t Behaviour::*slot;
+        std::vector<Behaviour*> items;
+        std::size_t holes = 0;
+        void Add(Behaviour* b);
+        void Remove(Behaviour* b);
+        void Compact();
+        void Clear();
+        std::size_t live() const { return items.size() - holes; }
+    };
+    void List(Behaviour* b);
+    void SortBySceneOrder(std::vector<Behaviour*>& behaviours);
+    void Unlist(Behaviour* b);
+    PassList updateList_{&Behaviour::updateSlot_};
+    PassList lateUpdateList_{&Behaviour::lateUpdateSlot_};
+    PassList guiList_{&Behaviour::guiSlot_};
     int iterating_ = 0;
+    // The GUI pass's scene-order keys, kept between passes.
+    struct OrderKey {
+        Behaviour* behaviour;
+        std::size_t begin;
+        std::size_t end;
+    };
+    std::vector<OrderKey> guiOrder_;
+    std::vector<std::size_t> guiKeys_;
     std::vector<Behaviour*> startQueue_;
 
     std::vector<std::pair<Ref<Object>, double>> pendingDestroy_;
@@ -153,8 +187,19 @@ private:
     std::vector<std::shared_ptr<Object>> graveyard_;
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    // Wakes a routine waiting for the end of the frame; kept for reuse, so such a wait allocates
+    // nothing once warm.
+    struct EndOfFrameWake final : LoopStep {
+        SceneRuntime* runtime = nullptr;
+        std::weak_ptr<RoutineState> routine;
+        bool Run() override;
+        void Release() noexcept override;
+    };
+    std::vector<std::unique_ptr<EndOfFrameWake>> freeWakes_;
     std::vector<std::shared_ptr<RoutineState>> routineSnapshot_;
     std::vector<Behaviour*> passTargets_;
+    // For the hooks of one object (dimension and children changes), which nest.
+    SnapshotPool<Behaviour*> hookTargets_;
     std::vector<SceneObject*> passObjects_;
     bool quitHandler_ = false;
 };

@@ -76,6 +76,7 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move(siblings[static_cast<std::size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(owned));
+    SceneRuntime::Get().NotifyChildrenChanged(o->parent_);
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -55,6 +55,8 @@ public:
     void AddContinuation(std::function<void()> continuation) {
         if (IsDone())
             continuation();
+        else if (!first_ && continuations_.empty())
+            first_ = std::move(continuation); // the usual single awaiter needs no list
         else
             continuations_.push_back(std::move(continuation));
     }
@@ -63,11 +65,22 @@ public:
         if (IsDone()) return false;
         status_ = status;
         error_ = std::move(error);
+        auto first = std::move(first_);
+        first_ = nullptr;
         auto continuations = std::move(continuations_);
         continuations_.clear();
         if (TaskTeardownRunning()) return true;
+        if (first) first();
         for (auto& c : continuations) c();
         return true;
+    }
+
+    // Engine use: makes a finished state that nothing else holds pending again, for reuse.
+    void ResetForReuse() {
+        status_ = TaskStatus::Pending;
+        error_ = nullptr;
+        first_ = nullptr;
+        continuations_.clear();
     }
 
     bool TryFail(std::exception_ptr error) {
@@ -95,6 +108,7 @@ public:
 private:
     TaskStatus status_ = TaskStatus::Pending;
     std::exception_ptr error_;
+    std::function<void()> first_;
     std::vector<std::function<void()>> continuations_;
 };
 

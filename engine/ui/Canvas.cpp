@@ -13,11 +13,17 @@
 namespace Engine {
 
 namespace {
-// The enabled canvases, so the layout phase fits root canvases without walking the scene.
-std::vector<Ref<Canvas>>& EnabledCanvases() {
-    static std::vector<Ref<Canvas>> canvases;
+// The enabled canvases, so the layout phase fits root canvases without walking the scene. A disabled
+// one leaves a hole (each canvas knows its slot), closed before the next fitting.
+struct CanvasList {
+    std::vector<Ref<Canvas>> items;
+    std::size_t holes = 0;
+};
+CanvasList& EnabledCanvases() {
+    static CanvasList canvases;
     return canvases;
 }
+constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
 } // namespace
 
 Canvas::Canvas() {
@@ -48,16 +54,14 @@ void Canvas::SetScaleFactor(float factor) {
 
 bool Canvas::isRootCanvas() const {
     for (Ref<Transform> p = transform()->parent(); p; p = p->parent())
-        for (const auto& canvas : p->GetComponents<Canvas>())
-            if (canvas->isActiveAndEnabled()) return false;
+        if (detail::HasActiveComponent<Canvas>(p->owner())) return false;
     return true;
 }
 
 Ref<Canvas> Canvas::rootCanvas() const {
     Ref<Canvas> root(const_cast<Canvas*>(this));
     for (Ref<Transform> p = transform()->parent(); p; p = p->parent())
-        for (const auto& canvas : p->GetComponents<Canvas>())
-            if (canvas->isActiveAndEnabled()) root = canvas;
+        detail::ForEachActiveComponent<Canvas>(p->owner(), [&root](Canvas& canvas) { root = Ref<Canvas>(&canvas); });
     return root;
 }
 
@@ -71,19 +75,34 @@ void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
 
 void Canvas::FitRootCanvases() {
     // Fitting reports dimension changes, whose handlers may enable or disable canvases.
+    CanvasList& list = EnabledCanvases();
+    if (list.holes > 0) {
+        std::erase_if(list.items, [](const Ref<Canvas>& c) { return !c; });
+        for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->enabledSlot_ = i;
+        list.holes = 0;
+    }
     static std::vector<Ref<Canvas>> spare;
-    detail::SnapshotBuffer<Ref<Canvas>> canvases(spare, EnabledCanvases());
+    detail::SnapshotBuffer<Ref<Canvas>> canvases(spare, list.items);
     for (const auto& canvas : canvases.items)
         if (canvas) canvas->Fit();
 }
 
 void Canvas::OnEnable() {
-    EnabledCanvases().push_back(Ref<Canvas>(this));
+    CanvasList& list = EnabledCanvases();
+    if (enabledSlot_ == kNotListed) {
+        enabledSlot_ = list.items.size();
+        list.items.push_back(Ref<Canvas>(this));
+    }
     Fit();
 }
 
 void Canvas::OnDisable() {
-    std::erase_if(EnabledCanvases(), [this](const Ref<Canvas>& c) { return c.identity() == this || !c.alive(); });
+    CanvasList& list = EnabledCanvases();
+    if (enabledSlot_ != kNotListed && enabledSlot_ < list.items.size() && list.items[enabledSlot_].identity() == this) {
+        list.items[enabledSlot_] = Ref<Canvas>();
+        ++list.holes;
+    }
+    enabledSlot_ = kNotListed;
     tracker_.Clear();
 }
 

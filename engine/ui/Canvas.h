@@ -57,6 +57,8 @@ private:
     float scaleFactor_ = 1;
     int sortingOrder_ = 0;
     DrivenRectTracker tracker_;
+    // Its place in the list of enabled canvases.
+    std::size_t enabledSlot_ = static_cast<std::size_t>(-1);
 };
 
 } // namespace Engine

@@ -25,12 +25,22 @@ enum class CanvasUpdate {
 
 class ICanvasElement {
 public:
+    ICanvasElement() = default;
+    // A copy is not queued where the original is.
+    ICanvasElement(const ICanvasElement&) {}
+    ICanvasElement& operator=(const ICanvasElement&) { return *this; }
     virtual ~ICanvasElement() = default;
     virtual void Rebuild(CanvasUpdate executing) = 0;
     virtual void LayoutComplete() {}
     virtual void GraphicUpdateComplete() {}
     // The element's transform (its depth orders the layout queue); none when it is gone.
     virtual Ref<Transform> canvasElementTransform() const = 0;
+
+private:
+    friend class CanvasUpdateRegistry;
+    // Where the registry holds it, per queue (layout, graphics) and list (this rebuild, the next), so
+    // registering and removing need no search. -1: not there.
+    int registrySlots_[2][2] = {{-1, -1}, {-1, -1}};
 };
 
 class CanvasUpdateRegistry {
@@ -57,6 +67,10 @@ public:
 
     // Engine use.
     static void ResetForTests();
+    struct Queue;
+
+private:
+    static int& SlotOf(ICanvasElement* element, int queue, int list) { return element->registrySlots_[queue][list]; }
 };
 
 } // namespace Engine

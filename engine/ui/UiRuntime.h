@@ -1,6 +1,7 @@
 #pragma once
 // Engine internals of the UI facet: the frame steps it plugs into the loop and its reset between
 // tests, plus small helpers shared by the UI components. Not for game code.
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -37,9 +38,35 @@ std::vector<Ref<T>> ActiveComponents(const SceneObject* object) {
     return out;
 }
 
+// Calls fn(T&) for each component of the object of that kind that takes part, in component order,
+// without building a list: fn must not add or remove components of the object.
+template <class T, class F>
+void ForEachActiveComponent(const SceneObject* object, F&& fn) {
+    if (!object) return;
+    using Fn = std::remove_reference_t<F>;
+    object->VisitComponents(
+        SceneObject::Reach::Self, true,
+        [](Component* c, void* context) {
+            if (T* t = dynamic_cast<T*>(c); t && IsActiveComponent(c)) (*static_cast<Fn*>(context))(*t);
+            return false;
+        },
+        const_cast<void*>(static_cast<const void*>(&fn)));
+}
+
 template <class T>
 bool HasActiveComponent(const SceneObject* object) {
-    return !ActiveComponents<T>(object).empty();
+    if (!object) return false;
+    return object->VisitComponents(
+        SceneObject::Reach::Self, true,
+        [](Component* c, void*) { return dynamic_cast<T*>(c) != nullptr && IsActiveComponent(c); }, nullptr);
+}
+
+// Whether the object has a component of that kind, taking part or not.
+template <class T>
+bool HasComponent(const SceneObject* object) {
+    if (!object) return false;
+    return object->VisitComponents(
+        SceneObject::Reach::Self, true, [](Component* c, void*) { return dynamic_cast<T*>(c) != nullptr; }, nullptr);
 }
 
 } // namespace Engine::detail

@@ -60,20 +60,22 @@ void VertexHelper::SetUIVertex(const UIVertex& vertex, int index) {
 
 void VertexHelper::FillMesh(Mesh& mesh) const {
     mesh.Clear();
-    std::vector<Vector3> positions;
-    std::vector<Color> colors;
-    std::vector<Vector2> uvs;
-    positions.reserve(vertices_.size());
-    colors.reserve(vertices_.size());
-    uvs.reserve(vertices_.size());
+    // Kept between fills (on the main thread): with the mesh's own storage reused, refilling a mesh
+    // allocates nothing once warm.
+    static std::vector<Vector3> positions;
+    static std::vector<Color> colors;
+    static std::vector<Vector2> uvs;
+    positions.clear();
+    colors.clear();
+    uvs.clear();
     for (const auto& v : vertices_) {
         positions.push_back(v.position);
         colors.push_back(v.color);
         uvs.push_back(v.uv0);
     }
-    mesh.SetVertices(std::move(positions));
-    mesh.SetColors(std::move(colors));
-    mesh.SetUVs(0, std::move(uvs));
+    mesh.SetVertices(positions);
+    mesh.SetColors(colors);
+    mesh.SetUVs(0, uvs);
     mesh.SetTriangles(indices_);
     mesh.RecalculateBounds();
 }

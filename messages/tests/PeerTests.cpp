@@ -69,9 +69,12 @@ std::string ProtocDecode(const std::string& type, const std::string& bytes) {
 
 // The system interpreter has python3-protobuf; the python3 first on PATH may be another one.
 Outcome Python(const std::string& verb, const std::string& name, const std::string& input = "") {
-    const std::string command = "PATH=$(getconf PATH) python3 " +
-                                Quote(std::string(KTVR_SOURCE_DIR) + "/tools/messages/messages_peer.py") +
-                                " " + Quote(KTVR_MESSAGES_PYTHON_DIR) + " " + verb + " " + Quote(name);
+    // Built in steps: with the precompiled header, GCC 12 reports a false -Warray-bounds for the
+    // one-expression form.
+    std::string peer = KTVR_SOURCE_DIR;
+    peer += "/tools/messages/messages_peer.py";
+    const std::string command = "PATH=$(getconf PATH) python3 " + Quote(peer) + " " + Quote(KTVR_MESSAGES_PYTHON_DIR) +
+                                " " + verb + " " + Quote(name);
     return Run(command, input);
 }
 

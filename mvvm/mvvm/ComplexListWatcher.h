@@ -15,6 +15,7 @@
 #include "core/base/ObservableList.h"
 #include "core/base/Ordering.h"
 #include "engine/base/Exceptions.h"
+#include "engine/base/RunMergeSort.h"
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ListenerLife.h"
 #include "mvvm/mvvm/ModifiableValue.h"
@@ -39,7 +40,8 @@ namespace ZEV::MVVM {
 template <class TItem, class T>
 class ComplexListWatcher : public Base::BaseSwitchable, public BaseObservableValue<T> {
 public:
-    // The converter gets the watcher's working list, which the next check refills: copy what you keep.
+    // The converter gets the watcher's list of the checked items, which a later check refills: copy
+    // what you keep.
     using Converter = std::function<T(std::span<const TItem>)>;
     using Filter = std::function<bool(const TItem&)>;
     // Negative, 0 or positive as the first item sorts before, with or after the second.
@@ -187,27 +189,78 @@ private:
         initialCheckDone = true;
         RefreshItemObservables();
 
-        convertedList.clear();
-        const int count = source->Count();
-        for (int i = 0; i < count; ++i) {
-            const TItem& item = source->At(i);
-            if (!itemFilter || itemFilter(item)) convertedList.push_back(item);
-        }
-        if (sorter) {
-            // A heap sort: in place, and it stays within the list even for a sorter that is no
-            // consistent ordering (which then gives some order of the same items).
-            const auto before = [this](const TItem& a, const TItem& b) { return sorter(a, b) < 0; };
-            std::make_heap(convertedList.begin(), convertedList.end(), before);
-            std::sort_heap(convertedList.begin(), convertedList.end(), before);
-        }
+        FilterAndSort();
         if (SameItems()) return *this;
-        previousConvertedList.assign(convertedList.begin(), convertedList.end());
+        // The checked items become the remembered ones by trading buffers instead of copying them; the
+        // converter gets them there, and the next check refills the other buffer.
+        std::swap(convertedList, previousConvertedList);
 
-        T result = converter(std::span<const TItem>(convertedList));
+        T result = converter(std::span<const TItem>(previousConvertedList));
         if (SameResult(result)) return *this;
         value = std::move(result);
         if (announce) this->update.Invoke(value);
         return *this;
+    }
+
+    // Fills convertedList with the items that pass the filter, sorted. The sort starts from the order
+    // the last check found (items the list gained come last, in list order), so one item that moved
+    // costs about a linear pass instead of a full sort.
+    void FilterAndSort() {
+        if constexpr (!std::is_copy_assignable_v<TItem>) convertedList.clear();
+        std::size_t kept = 0;
+        const int count = source->Count();
+        if (!sorter) {
+            for (int i = 0; i < count; ++i) {
+                const TItem& item = source->At(i);
+                if (!itemFilter || itemFilter(item)) Put(kept++, item);
+            }
+            EndPut(kept);
+            sortedOrder.clear();
+            return;
+        }
+        // The filter runs in list order (one pass over the items as they lie); the entries then follow
+        // the remembered order, which touches no item.
+        sortEntries.clear();
+        sortPassing.assign(static_cast<std::size_t>(count), nullptr);
+        for (int i = 0; i < count; ++i)
+            if (const TItem& item = source->At(i); !itemFilter || itemFilter(item))
+                sortPassing[static_cast<std::size_t>(i)] = &item;
+        const auto take = [this](int index) {
+            if (const TItem*& item = sortPassing[static_cast<std::size_t>(index)]) {
+                sortEntries.push_back({item, index});
+                item = nullptr;
+            }
+        };
+        if (sortedOrderCount == count)
+            for (int index : sortedOrder) take(index);
+        for (int i = 0; i < count; ++i) take(i);
+        sort.Sort(sortEntries, [this](const SortEntry& a, const SortEntry& b) { return sorter(*a.item, *b.item) < 0; });
+        sortedOrder.clear();
+        for (const SortEntry& entry : sortEntries) {
+            Put(kept++, *entry.item);
+            sortedOrder.push_back(entry.index);
+        }
+        EndPut(kept);
+        sortedOrderCount = count;
+    }
+    // Writes convertedList in place: an item the same as the one already there costs nothing (for
+    // shared items, no count to change in memory the list may not have touched for a while).
+    void Put(std::size_t at, const TItem& item) {
+        if constexpr (std::is_copy_assignable_v<TItem>) {
+            if (at < convertedList.size()) {
+                convertedList[at] = item;
+                return;
+            }
+        }
+        convertedList.push_back(item);
+    }
+    void EndPut(std::size_t count) {
+        convertedList.erase(convertedList.begin() + static_cast<std::ptrdiff_t>(count), convertedList.end());
+    }
+    // Another list object: the remembered order says nothing about it.
+    void ForgetSortedOrder() {
+        sortedOrder.clear();
+        sortedOrderCount = -1;
     }
 
     bool SameItems() const {
@@ -219,6 +272,9 @@ private:
     bool SameItem(const TItem& a, const TItem& b) const {
         if (itemComparer) return itemComparer(a, b);
         if constexpr (DeclaresOrdering<TItem>) {
+            // The very same object is equal by its ordering; the shortcut spares reading it.
+            if constexpr (ObjectHandle<TItem>)
+                if (a == b) return true;
             return Base::OrderingEquals(a, b);
         } else {
             if constexpr (ObjectHandle<TItem>) {
@@ -238,6 +294,7 @@ private:
     }
 
     void OnListChanged() {
+        ForgetSortedOrder();
         RefreshListObservable();
         if (this->IsOn()) Check();
     }
@@ -257,11 +314,27 @@ private:
             StopItemObservables();
             return;
         }
-        scratchObservables.clear();
+        // Compared as they come; collected only from the first that differs.
         const int count = source->Count();
-        for (int i = 0; i < count; ++i)
+        std::size_t matched = 0;
+        int i = 0;
+        scratchObservables.clear();
+        for (; i < count; ++i) {
+            auto observable = itemObservableGetter(source->At(i));
+            if (!observable) continue;
+            if (matched < itemObservables.size() && itemObservables[matched].observable == observable) {
+                ++matched;
+                continue;
+            }
+            scratchObservables.push_back(std::move(observable));
+            ++i;
+            break;
+        }
+        if (scratchObservables.empty() && matched == itemObservables.size()) return;
+        for (; i < count; ++i)
             if (auto observable = itemObservableGetter(source->At(i))) scratchObservables.push_back(std::move(observable));
-        if (std::ranges::equal(scratchObservables, itemObservables, {}, {}, &Listening::observable)) return;
+        scratchObservables.insert(scratchObservables.begin(), matched, nullptr);
+        for (std::size_t k = 0; k < matched; ++k) scratchObservables[k] = itemObservables[k].observable;
         StopItemObservables();
         for (auto& observable : scratchObservables) {
             itemObservables.push_back({std::move(observable), 0});
@@ -293,6 +366,18 @@ private:
     bool initialCheckDone = false;
     std::vector<TItem> convertedList;
     std::vector<TItem> previousConvertedList;
+    // The sort's kept state: the source indices of the last sorted items, in sorted order, and the
+    // source's length then.
+    struct SortEntry {
+        const TItem* item;
+        int index;
+    };
+    std::vector<SortEntry> sortEntries;
+    std::vector<int> sortedOrder;
+    int sortedOrderCount = -1;
+    // Per list index: the item when it passed the filter.
+    std::vector<const TItem*> sortPassing;
+    Engine::RunMergeSort<SortEntry> sort;
     Filter itemFilter;
     Converter converter;
     Sorter sorter;

@@ -182,4 +182,74 @@ TEST_F(LifeCycleTest, ABehaviourAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(Take(), (Lines{"late.Start", "late.Update", "late.LateUpdate", "late.OnGUI"}));
 }
 
+// The frame passes list the behaviours that have their step; one that a step of the same pass enables,
+// disables or destroys is handled as it always was: a disabled or destroyed one is skipped, an enabled
+// one waits for the next pass (Update and LateUpdate after its Start, the GUI pass at its next run).
+TEST_F(LifeCycleTest, ABehaviourEnabledDisabledOrDestroyedDuringAPass) {
+    enum class Pass { Update, LateUpdate, Gui };
+    class Actor : public Behaviour {
+    public:
+        void Update() override { Act(Pass::Update); }
+        void LateUpdate() override { Act(Pass::LateUpdate); }
+        void OnGUI() override { Act(Pass::Gui); }
+        void Act(Pass now) {
+            if (!acting || now != pass) return;
+            acting = false;
+            journal.push_back("actor.acts");
+            later->SetEnabled(true);
+            victim->SetEnabled(false);
+            Object::DestroyImmediate(doomed);
+            again->SetEnabled(false);
+            again->SetEnabled(true);
+        }
+        bool acting = false;
+        Pass pass = Pass::Update;
+        Ref<Recorder> later, victim, doomed, again;
+    };
+    struct Case {
+        Pass pass;
+        Lines frame;
+        Lines next;
+    };
+    // In the next frame the behaviours are listed in the order they were (re-)enabled.
+    const Lines next = {"later.Start",      "later.Update", "again.Update", "later.LateUpdate",
+                        "again.LateUpdate", "again.OnGUI",  "later.OnGUI"};
+    const std::vector<Case> cases = {
+        {Pass::Update,
+         {"actor.acts", "later.OnEnable", "victim.OnDisable", "doomed.OnDisable", "doomed.OnDestroy", "again.OnDisable",
+          "again.OnEnable", "again.LateUpdate", "again.OnGUI", "later.OnGUI"},
+         next},
+        {Pass::LateUpdate,
+         {"victim.Update", "doomed.Update", "again.Update", "actor.acts", "later.OnEnable", "victim.OnDisable",
+          "doomed.OnDisable", "doomed.OnDestroy", "again.OnDisable", "again.OnEnable", "again.OnGUI", "later.OnGUI"},
+         next},
+        {Pass::Gui,
+         {"victim.Update", "doomed.Update", "again.Update", "victim.LateUpdate", "doomed.LateUpdate", "again.LateUpdate",
+          "actor.acts", "later.OnEnable", "victim.OnDisable", "doomed.OnDisable", "doomed.OnDestroy", "again.OnDisable",
+          "again.OnEnable", "again.OnGUI"},
+         next},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.pass));
+        Application::ResetForTests();
+        auto root = SceneObject::Create("root");
+        auto actor = SceneObject::Create("actor", root->transform())->AddComponent<Actor>();
+        for (const char* name : {"victim", "doomed", "again", "later"})
+            SceneObject::Create(name, root->transform())->AddComponent<Recorder>();
+        actor->victim = root->transform()->Find("victim")->GetComponent<Recorder>();
+        actor->doomed = root->transform()->Find("doomed")->GetComponent<Recorder>();
+        actor->again = root->transform()->Find("again")->GetComponent<Recorder>();
+        actor->later = root->transform()->Find("later")->GetComponent<Recorder>();
+        actor->later->SetEnabled(false);
+        Frames(1);
+        Take();
+        actor->pass = c.pass;
+        actor->acting = true;
+        Frames(1);
+        EXPECT_EQ(Take(), c.frame);
+        Frames(1);
+        EXPECT_EQ(Take(), c.next);
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/SnapshotBuffer.h"
 #include "engine/ui/layout/LayoutUtility.h"
 #include "engine/math/Mathf.h"
 
@@ -11,9 +12,10 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
     const Ref<RectTransform>& child, int axis, bool controlSize, bool forceExpand) const {
     ChildSizes sizes{};
     if (controlSize) {
-        sizes.min = LayoutUtility::GetMinSize(child, axis);
-        sizes.preferred = LayoutUtility::GetPreferredSize(child, axis);
-        sizes.flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        const LayoutUtility::Sizes layout = LayoutUtility::GetLayoutSizes(child, axis);
+        sizes.min = layout.min;
+        sizes.preferred = layout.preferred;
+        sizes.flexible = layout.flexible;
     } else {
         sizes.min = sizes.preferred = child->sizeDelta()[axis];
         sizes.flexible = 0;
@@ -63,7 +65,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float alignment = GetAlignmentOnAxis(axis);
     bool across = isVertical != (axis == 1);
 
-    std::vector<Ref<RectTransform>> children = rectChildren_;
+    // A copy (in a kept buffer): placing a child reports size changes, whose handlers may relayout.
+    detail::SnapshotBuffer<Ref<RectTransform>> snapshot(placing_, rectChildren_);
+    auto& children = snapshot.items;
     if (reverseArrangement_) std::reverse(children.begin(), children.end());
 
     if (across) {

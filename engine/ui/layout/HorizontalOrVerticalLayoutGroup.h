@@ -56,6 +56,8 @@ private:
     bool childScaleWidth_ = false;
     bool childScaleHeight_ = false;
     bool reverseArrangement_ = false;
+    // Kept for the copy of the children a placement walks.
+    std::vector<Ref<RectTransform>> placing_;
 };
 
 } // namespace Engine

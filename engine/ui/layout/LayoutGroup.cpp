@@ -9,21 +9,26 @@
 namespace Engine {
 
 namespace {
-std::vector<Ref<LayoutGroup>>& EnabledGroups() {
+// Groups told of a child change since the last layout phase; a group is listed once (its flag says
+// so), and one disabled or destroyed meanwhile is skipped.
+std::vector<Ref<LayoutGroup>>& NotedGroups() {
     static std::vector<Ref<LayoutGroup>> groups;
     return groups;
 }
 } // namespace
 
 void LayoutGroup::OnEnable() {
-    EnabledGroups().push_back(Ref<LayoutGroup>(this));
-    laidOutChildren_ = ChildStates();
+    RecordChildStates();
     SetDirty();
 }
 
+void LayoutGroup::OnTransformChildrenChanged() {
+    if (childrenNoted_) return;
+    childrenNoted_ = true;
+    NotedGroups().push_back(Ref<LayoutGroup>(this));
+}
+
 void LayoutGroup::OnDisable() {
-    auto& groups = EnabledGroups();
-    std::erase_if(groups, [this](const Ref<LayoutGroup>& g) { return g.identity() == this || !g.alive(); });
     tracker_.Clear();
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
@@ -34,10 +39,7 @@ void LayoutGroup::OnRectTransformDimensionsChange() {
 
 bool LayoutGroup::isRootLayoutGroup() const {
     Ref<Transform> parent = transform()->parent();
-    if (!parent) return true;
-    std::vector<Ref<ILayoutGroup>> groups;
-    parent->owner()->GetComponents<ILayoutGroup>(groups);
-    return groups.empty();
+    return !parent || !detail::HasComponent<ILayoutGroup>(parent->owner());
 }
 
 void LayoutGroup::SetDirty() {
@@ -45,11 +47,14 @@ void LayoutGroup::SetDirty() {
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
-std::vector<LayoutGroup::ChildState> LayoutGroup::ChildStates() const {
-    std::vector<ChildState> states;
-    for (const auto& child : transform()->children())
-        states.push_back({child.identity(), child->owner()->activeSelf()});
-    return states;
+void LayoutGroup::RecordChildStates() {
+    const Transform& t = *transform();
+    const int count = t.childCount();
+    laidOutChildren_.clear();
+    for (int i = 0; i < count; ++i) {
+        Ref<Transform> child = t.GetChild(i);
+        laidOutChildren_.push_back({child.identity(), child->owner()->activeSelf()});
+    }
 }
 
 bool LayoutGroup::ChildrenChangedSinceLayout() const {
@@ -65,27 +70,32 @@ bool LayoutGroup::ChildrenChangedSinceLayout() const {
 }
 
 void LayoutGroup::DetectChildrenChanges() {
-    // Handlers may enable or disable groups.
+    // Swapped out: relaying may note more groups, which wait for the next frame.
     static std::vector<Ref<LayoutGroup>> spare;
-    detail::SnapshotBuffer<Ref<LayoutGroup>> groups(spare, EnabledGroups());
+    detail::SnapshotBuffer<Ref<LayoutGroup>> groups(spare);
+    groups.items.swap(NotedGroups());
     for (const auto& group : groups.items) {
-        if (!group || !group->IsActive() || !group->ChildrenChangedSinceLayout()) continue;
-        group->laidOutChildren_ = group->ChildStates();
-        group->OnTransformChildrenChanged();
+        if (!group) continue;
+        group->childrenNoted_ = false;
+        if (!group->IsActive() || !group->ChildrenChangedSinceLayout()) continue;
+        group->RecordChildStates();
+        group->SetDirty();
     }
 }
 
-void LayoutGroup::ResetForTests() { EnabledGroups().clear(); }
+void LayoutGroup::ResetForTests() { NotedGroups().clear(); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
-    laidOutChildren_ = ChildStates();
-    for (const auto& child : transform()->children()) {
-        Ref<RectTransform> rect = child.Cast<RectTransform>();
+    RecordChildStates();
+    const Transform& t = *transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        Ref<RectTransform> rect = t.GetChild(i).Cast<RectTransform>();
         if (!rect || !rect->owner()->activeInHierarchy()) continue;
         bool ignored = false;
-        for (const auto& ignorer : detail::ActiveComponents<ILayoutIgnorer>(rect->owner()))
-            if (ignorer->ignoreLayout()) ignored = true;
+        detail::ForEachActiveComponent<ILayoutIgnorer>(rect->owner(), [&](ILayoutIgnorer& ignorer) {
+            if (ignorer.ignoreLayout()) ignored = true;
+        });
         if (!ignored) rectChildren_.push_back(rect);
     }
     tracker_.Clear();

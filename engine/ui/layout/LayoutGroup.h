@@ -54,8 +54,8 @@ public:
     float flexibleHeight() const override { return totalFlexible_.y; }
     int layoutPriority() const override { return 0; }
 
-    // Engine use: relays groups whose children changed since their last layout (run before the
-    // canvas rebuild of each frame).
+    // Engine use: relays the groups told of a child change whose children differ from what their last
+    // layout saw (run before the canvas rebuild of each frame).
     static void DetectChildrenChanges();
     static void ResetForTests();
 
@@ -67,8 +67,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnRectTransformDimensionsChange() override;
-    // When its children changed (found once per frame, before the rebuild).
-    virtual void OnTransformChildrenChanged() { SetDirty(); }
+    // Notes the change; the children are compared with the last layout's once per frame, before the
+    // rebuild, and the group relays its layout when they differ.
+    void OnTransformChildrenChanged() override;
 
     float GetTotalMinSize(int axis) const { return totalMin_[axis]; }
     float GetTotalPreferredSize(int axis) const { return totalPreferred_[axis]; }
@@ -105,7 +106,8 @@ private:
         bool active;
         friend bool operator==(const ChildState&, const ChildState&) = default;
     };
-    std::vector<ChildState> ChildStates() const;
+    // Records the children as the layout sees them, in place (allocates nothing once warm).
+    void RecordChildStates();
     // Whether the children or their activity differ from what the last layout saw (allocates nothing).
     bool ChildrenChangedSinceLayout() const;
 
@@ -115,6 +117,7 @@ private:
     Vector2 totalPreferred_;
     Vector2 totalFlexible_;
     std::vector<ChildState> laidOutChildren_;
+    bool childrenNoted_ = false;
 };
 
 } // namespace Engine

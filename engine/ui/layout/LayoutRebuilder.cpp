@@ -1,9 +1,11 @@
 #include "engine/ui/layout/LayoutRebuilder.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/SnapshotBuffer.h"
 #include "engine/ui/layout/LayoutInterfaces.h"
 #include "engine/ui/UiRuntime.h"
 
@@ -12,16 +14,15 @@ namespace Engine {
 namespace {
 
 // One rebuilder per layout root, so the registry's queue keeps a root once. A rebuilder lives while
-// it is queued (the registry holds raw pointers) and is dropped later once its root is gone.
-std::unordered_map<const void*, std::unique_ptr<LayoutRebuilder>>& Rebuilders() {
-    static std::unordered_map<const void*, std::unique_ptr<LayoutRebuilder>> rebuilders;
-    return rebuilders;
-}
-
-bool HasGroup(const SceneObject* object) {
-    std::vector<Ref<ILayoutGroup>> all;
-    object->GetComponents<ILayoutGroup>(all);
-    return !all.empty();
+// it is queued (the registry holds raw pointers); those of roots that are gone are dropped in sweeps
+// once the table has doubled since the last one, so a mark costs constant time.
+struct RebuilderTable {
+    std::unordered_map<const void*, std::unique_ptr<LayoutRebuilder>> byRoot;
+    std::size_t sweepAt = 64;
+};
+RebuilderTable& Rebuilders() {
+    static RebuilderTable table;
+    return table;
 }
 
 bool ValidLayoutGroup(const Ref<RectTransform>& rect) {
@@ -32,33 +33,53 @@ bool ValidController(const Ref<RectTransform>& rect) {
     return rect && detail::HasActiveComponent<ILayoutController>(rect->owner());
 }
 
-std::vector<Ref<RectTransform>> ChildRects(const RectTransform& rect) {
-    std::vector<Ref<RectTransform>> out;
-    for (const auto& child : rect.children())
-        if (auto r = child.Cast<RectTransform>(); r && r->owner()->activeInHierarchy()) out.push_back(r);
-    return out;
+// The rebuild walks collect each object's components into buffers kept between rebuilds, so a warm
+// rebuild allocates nothing; the components' calls may change the tree or start another rebuild.
+template <class T>
+class ComponentBuffer : public detail::PooledSnapshot<Ref<T>> {
+public:
+    ComponentBuffer() : detail::PooledSnapshot<Ref<T>>(Pool()) {}
+
+private:
+    static detail::SnapshotPool<Ref<T>>& Pool() {
+        static detail::SnapshotPool<Ref<T>> pool;
+        return pool;
+    }
+};
+
+template <class T>
+void CollectActive(const SceneObject* object, std::vector<Ref<T>>& out) {
+    detail::ForEachActiveComponent<T>(object, [&out](T& c) { out.push_back(Ref<T>(&c)); });
+}
+
+template <class F>
+void ForEachActiveChildRect(const RectTransform& rect, F&& fn) {
+    for (int i = 0; i < rect.childCount(); ++i)
+        if (auto r = rect.GetChild(i).Cast<RectTransform>(); r && r->owner()->activeInHierarchy()) fn(r);
 }
 
 template <class F>
 void Calculate(const Ref<RectTransform>& rect, F&& action) {
     if (!rect) return;
-    auto elements = detail::ActiveComponents<ILayoutElement>(rect->owner());
-    if (elements.empty() && !HasGroup(rect->owner())) return;
-    for (const auto& child : ChildRects(*rect)) Calculate(child, action);
-    for (const auto& e : elements)
+    ComponentBuffer<ILayoutElement> elements;
+    CollectActive(rect->owner(), elements.items);
+    if (elements.items.empty() && !detail::HasComponent<ILayoutGroup>(rect->owner())) return;
+    ForEachActiveChildRect(*rect, [&](const Ref<RectTransform>& child) { Calculate(child, action); });
+    for (const Ref<ILayoutElement>& e : elements.items)
         if (e) action(*e);
 }
 
 template <class F>
 void Control(const Ref<RectTransform>& rect, F&& action) {
     if (!rect) return;
-    auto controllers = detail::ActiveComponents<ILayoutController>(rect->owner());
-    if (controllers.empty()) return;
-    for (const auto& c : controllers)
+    ComponentBuffer<ILayoutController> controllers;
+    CollectActive(rect->owner(), controllers.items);
+    if (controllers.items.empty()) return;
+    for (const Ref<ILayoutController>& c : controllers.items)
         if (c && dynamic_cast<ILayoutSelfController*>(c.get())) action(*c);
-    for (const auto& c : controllers)
+    for (const Ref<ILayoutController>& c : controllers.items)
         if (c && !dynamic_cast<ILayoutSelfController*>(c.get())) action(*c);
-    for (const auto& child : ChildRects(*rect)) Control(child, action);
+    ForEachActiveChildRect(*rect, [&](const Ref<RectTransform>& child) { Control(child, action); });
 }
 
 } // namespace
@@ -75,11 +96,14 @@ void LayoutRebuilder::MarkLayoutForRebuild(const Ref<RectTransform>& rect) {
     }
     if (root == rect && !ValidController(rect)) return;
 
-    auto& rebuilders = Rebuilders();
-    std::erase_if(rebuilders, [](const auto& entry) {
-        return entry.second->pending_ == 0 && !entry.second->root_.alive();
-    });
-    auto& rebuilder = rebuilders[root.identity()];
+    RebuilderTable& table = Rebuilders();
+    if (table.byRoot.size() >= table.sweepAt) {
+        std::erase_if(table.byRoot, [](const auto& entry) {
+            return entry.second->pending_ == 0 && !entry.second->root_.alive();
+        });
+        table.sweepAt = std::max<std::size_t>(64, table.byRoot.size() * 2);
+    }
+    auto& rebuilder = table.byRoot[root.identity()];
     if (!rebuilder) rebuilder.reset(new LayoutRebuilder(root));
     if (!rebuilder->root_.alive()) rebuilder->root_ = root; // a new object at a destroyed one's address
     if (CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(rebuilder.get())) ++rebuilder->pending_;
@@ -104,7 +128,7 @@ void LayoutRebuilder::LayoutComplete() {
 }
 
 void LayoutRebuilder::ResetForTests() {
-    Rebuilders().clear();
+    Rebuilders() = RebuilderTable();
 }
 
 } // namespace Engine

@@ -7,25 +7,62 @@
 
 namespace Engine {
 
+namespace {
+
+// One property's winner as the elements are visited: the highest priority, then the largest value;
+// negative values do not count.
+struct Winner {
+    float value;
+    int priority = INT_MIN;
+    const ILayoutElement* source = nullptr;
+
+    explicit Winner(float defaultValue) : value(defaultValue) {}
+    void Offer(const ILayoutElement& element, int elementPriority, float candidate) {
+        if (elementPriority < priority || candidate < 0) return;
+        if (elementPriority > priority || candidate > value) {
+            value = candidate;
+            priority = elementPriority;
+            source = &element;
+        }
+    }
+};
+
+// Visits the taking-part layout elements of the rectangle once, asking each for its priority once.
+template <class F>
+void VisitElements(const Ref<RectTransform>& rect, F&& fn) {
+    detail::ForEachActiveComponent<ILayoutElement>(rect->owner(),
+                                                  [&](ILayoutElement& e) { fn(e, e.layoutPriority()); });
+}
+
+float Min(const ILayoutElement& e, int axis) { return axis == 0 ? e.minWidth() : e.minHeight(); }
+float Preferred(const ILayoutElement& e, int axis) { return axis == 0 ? e.preferredWidth() : e.preferredHeight(); }
+float Flexible(const ILayoutElement& e, int axis) { return axis == 0 ? e.flexibleWidth() : e.flexibleHeight(); }
+
+} // namespace
+
 float LayoutUtility::GetLayoutProperty(const Ref<RectTransform>& rect,
                                        const std::function<float(const ILayoutElement&)>& property,
                                        float defaultValue, Ref<ILayoutElement>* source) {
     if (source) *source = nullptr;
     if (!rect) return 0;
-    float result = defaultValue;
-    int bestPriority = INT_MIN;
-    for (const auto& element : detail::ActiveComponents<ILayoutElement>(rect->owner())) {
-        int priority = element->layoutPriority();
-        if (priority < bestPriority) continue;
-        float value = property(*element);
-        if (value < 0) continue;
-        if (priority > bestPriority || value > result) {
-            result = value;
-            bestPriority = priority;
-            if (source) *source = element;
-        }
-    }
-    return result;
+    Winner winner(defaultValue);
+    VisitElements(rect, [&](const ILayoutElement& e, int priority) {
+        if (priority >= winner.priority) winner.Offer(e, priority, property(e));
+    });
+    if (source && winner.source) *source = Ref<ILayoutElement>(const_cast<ILayoutElement*>(winner.source));
+    return winner.value;
+}
+
+LayoutUtility::Sizes LayoutUtility::GetLayoutSizes(const Ref<RectTransform>& rect, int axis) {
+    if (!rect) return {};
+    Winner min(0), preferred(0), flexible(0);
+    VisitElements(rect, [&](const ILayoutElement& e, int priority) {
+        // Asked only when its priority can still win, as a single query would.
+        if (priority >= min.priority) min.Offer(e, priority, Min(e, axis));
+        if (priority >= preferred.priority) preferred.Offer(e, priority, Preferred(e, axis));
+        if (priority >= flexible.priority) flexible.Offer(e, priority, Flexible(e, axis));
+    });
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
 float LayoutUtility::GetMinSize(const Ref<RectTransform>& rect, int axis) {
@@ -45,8 +82,7 @@ float LayoutUtility::GetMinWidth(const Ref<RectTransform>& rect) {
 }
 
 float LayoutUtility::GetPreferredWidth(const Ref<RectTransform>& rect) {
-    return std::max(GetMinWidth(rect),
-                    GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0));
+    return GetLayoutSizes(rect, 0).preferred;
 }
 
 float LayoutUtility::GetFlexibleWidth(const Ref<RectTransform>& rect) {
@@ -58,8 +94,7 @@ float LayoutUtility::GetMinHeight(const Ref<RectTransform>& rect) {
 }
 
 float LayoutUtility::GetPreferredHeight(const Ref<RectTransform>& rect) {
-    return std::max(GetMinHeight(rect),
-                    GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0));
+    return GetLayoutSizes(rect, 1).preferred;
 }
 
 float LayoutUtility::GetFlexibleHeight(const Ref<RectTransform>& rect) {

@@ -14,6 +14,14 @@ class LayoutUtility {
 public:
     using Axis = RectTransform::Axis;
 
+    // The min, preferred and flexible size along the axis, each element asked once for each.
+    struct Sizes {
+        float min = 0;
+        float preferred = 0;
+        float flexible = 0;
+    };
+    static Sizes GetLayoutSizes(const Ref<RectTransform>& rect, int axis);
+
     static float GetMinSize(const Ref<RectTransform>& rect, int axis);
     static float GetPreferredSize(const Ref<RectTransform>& rect, int axis);
     static float GetFlexibleSize(const Ref<RectTransform>& rect, int axis);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -352,6 +353,56 @@ TEST_F(LayoutTest, ContentSizeFitterSizesTheGroupToItsPreferredSizeAndFollowsCha
     elements[1]->SetMinHeight(25);
     Frames(1);
     EXPECT_EQ(group->rect().size(), Vector2(210, 20 + 25 + 10 + 0));
+}
+
+// A group follows its children: added, deactivated, moved to another sibling index, taken away or
+// destroyed, they are laid out again in the next layout phase (here 120 high shared evenly).
+TEST_F(LayoutTest, AGroupRelaysItsLayoutWhenItsChildrenChange) {
+    auto list = Rect("list", {}, {50, 120});
+    list->owner()->AddComponent<VerticalLayoutGroup>();
+    auto elsewhere = Rect("elsewhere", {}, {50, 50});
+    auto a = Rect("a", list, {10, 10});
+    auto b = Rect("b", list, {10, 10});
+    auto c = Rect("c", list, {10, 10});
+    // "name@top+height" of the active children, in sibling order.
+    auto placed = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < list->childCount(); ++i) {
+            auto child = list->GetChild(i).Cast<RectTransform>();
+            if (!child->owner()->activeSelf()) continue;
+            Engine::Rect r = LayoutRect(child);
+            out.push_back(child->name() + "@" + std::to_string(static_cast<int>(std::lround(r.y()))) + "+" +
+                          std::to_string(static_cast<int>(std::lround(r.height()))));
+        }
+        return out;
+    };
+    using Lines = std::vector<std::string>;
+    Frames(1);
+    EXPECT_EQ(placed(), (Lines{"a@0+40", "b@40+40", "c@80+40"}));
+
+    auto d = Rect("d", list, {10, 10});
+    Frames(1);
+    EXPECT_EQ(placed(), (Lines{"a@0+30", "b@30+30", "c@60+30", "d@90+30"})) << "added";
+
+    d->owner()->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(placed(), (Lines{"a@0+40", "b@40+40", "c@80+40"})) << "deactivated";
+
+    c->SetSiblingIndex(0);
+    Frames(1);
+    EXPECT_EQ(placed(), (Lines{"c@0+40", "a@40+40", "b@80+40"})) << "moved";
+
+    b->SetParent(elsewhere);
+    Frames(1);
+    EXPECT_EQ(placed(), (Lines{"c@0+60", "a@60+60"})) << "taken away";
+
+    Object::Destroy(c->owner());
+    Frames(2); // destroyed at the end of the first frame, laid out in the second
+    EXPECT_EQ(placed(), (Lines{"a@0+120"})) << "destroyed";
+
+    d->owner()->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(placed(), (Lines{"a@0+60", "d@60+60"})) << "activated";
 }
 
 } // namespace
