@@ -45,7 +45,10 @@ std::optional<std::string> DejaVuSans() {
 
 bool HasFontTools() {
     int code = 0;
-    Run(Python() + "-c 'import fontTools.ttLib' >/dev/null 2>&1", code);
+    // Built in steps: GCC 12 warns falsely about `temporary + literal` here once headers are precompiled.
+    std::string command = Python();
+    command += "-c 'import fontTools.ttLib' >/dev/null 2>&1";
+    Run(command, code);
     return code == 0;
 }
 
@@ -80,8 +83,11 @@ bool MakeOnce(const std::string& path, const std::string& make) {
 }
 
 std::string DumpCommand(const std::string& font, bool withKern) {
-    return Python() + "-m fontTools.ttx -q -t cmap -t GPOS " + (withKern ? "-t kern " : "") + "-o {out} " +
-           Quote(font);
+    std::string command = Python();
+    command += "-m fontTools.ttx -q -t cmap -t GPOS ";
+    command += withKern ? "-t kern " : "";
+    command += "-o {out} " + Quote(font);
+    return command;
 }
 
 } // namespace FontPeer
