@@ -83,9 +83,15 @@ const PinSets& Pins() {
 
 } // namespace
 
-const std::vector<Bytes>& VessikClient::PRODUCTION_PINS() { return Pins().production; }
-const std::vector<Bytes>& VessikClient::DEVELOPMENT_PINS() { return Pins().development; }
-const std::vector<Bytes>& VessikClient::CHINA_DEVELOPMENT_PINS() { return Pins().chinaDevelopment; }
+const std::vector<Bytes>& VessikClient::PRODUCTION_PINS() {
+    return Pins().production;
+}
+const std::vector<Bytes>& VessikClient::DEVELOPMENT_PINS() {
+    return Pins().development;
+}
+const std::vector<Bytes>& VessikClient::CHINA_DEVELOPMENT_PINS() {
+    return Pins().chinaDevelopment;
+}
 
 void VessikClient::ReloadPins() {
     std::lock_guard lock(PinMutex());
@@ -102,11 +108,11 @@ VessikClient::VessikClient(std::string host, std::uint16_t port, bool encrypted,
                    DEFAULT_OUTPUT_BUFFER_SIZE) {}
 
 VessikClient::VessikClient(std::string host, std::uint16_t port, bool encrypted,
-                           std::optional<std::vector<Bytes>> certificatePins, std::string path, int outputBufferSize,
-                           ClientOptions options)
-    : host_(std::move(host)), port_(port), encrypted_(encrypted), certificatePins_(std::move(certificatePins)),
-      path_(std::move(path)), outputBufferSize_(outputBufferSize), options_(std::move(options)),
-      work_(asio::make_work_guard(io_)) {
+                           std::optional<std::vector<Bytes>> certificatePins, std::string path,
+                           int outputBufferSize, ClientOptions options)
+    : host_(std::move(host)), port_(port), encrypted_(encrypted),
+      certificatePins_(std::move(certificatePins)), path_(std::move(path)),
+      outputBufferSize_(outputBufferSize), options_(std::move(options)), work_(asio::make_work_guard(io_)) {
     if (outputBufferSize_ < 0) throw Engine::ArgumentOutOfRangeException("outputBufferSize");
     thread_ = std::thread([this] { io_.run(); });
 }
@@ -118,7 +124,9 @@ VessikClient::~VessikClient() {
     if (thread_.joinable()) thread_.join();
 }
 
-Engine::OrderedMap<std::string, std::string> VessikClient::GetExtraHeaders() { return {}; }
+Engine::OrderedMap<std::string, std::string> VessikClient::GetExtraHeaders() {
+    return {};
+}
 
 void VessikClient::Start() {
     std::lock_guard lock(locker_);
@@ -143,7 +151,9 @@ void VessikClient::SendRequest(std::int32_t code, std::int32_t requestNo, Bytes 
     WriteFrame(Frame(code, 0, requestNo, std::move(payload)));
 }
 
-void VessikClient::SendNotification(std::int32_t code, Bytes payload) { SendRequest(code, 0, std::move(payload)); }
+void VessikClient::SendNotification(std::int32_t code, Bytes payload) {
+    SendRequest(code, 0, std::move(payload));
+}
 
 std::optional<Frame> VessikClient::PollNextFrame() {
     std::lock_guard lock(locker_);
@@ -169,7 +179,8 @@ void VessikClient::WriteFrame(Frame frame) {
     }
     Bytes encoded = FrameCodec::Encode(frame);
     outputQueue_.push_back(std::move(frame));
-    while (static_cast<int>(outputQueue_.size()) > outputBufferSize_) outputQueue_.pop_front();
+    while (static_cast<int>(outputQueue_.size()) > outputBufferSize_)
+        outputQueue_.pop_front();
     connection_->Send(std::move(encoded));
     if (inFlightRequests_ > 0) ArmTimer(options_.replyMs, TimerPurpose::Reply);
 }
@@ -186,8 +197,8 @@ void VessikClient::Connect() {
     inputBuffer_.Reset();
     trace.Write("connecting, attempt " + std::to_string(retry_ + 1));
     const ConnectionRef ref = connection;
-    connection->BeginConnect([this, ref](const std::shared_ptr<VessikAsyncResult>& ar) { ConnectFinished(ref, ar); },
-                             {});
+    connection->BeginConnect(
+        [this, ref](const std::shared_ptr<VessikAsyncResult>& ar) { ConnectFinished(ref, ar); }, {});
 }
 
 void VessikClient::RetryConnection() {
@@ -211,13 +222,15 @@ void VessikClient::ConnectFinished(const ConnectionRef& ref, const std::shared_p
             request.setHeader("vessik-session", *session_);
             request.setHeader("vessik-last-seq-received", std::to_string(lastSeqReceived_));
         }
-        for (const auto& [name, value] : GetExtraHeaders()) request.setHeader(name, value);
+        for (const auto& [name, value] : GetExtraHeaders())
+            request.setHeader(name, value);
         // The bytes live as long as the write's callback does.
         auto bytes = std::make_shared<const Bytes>(request.FormatBytes());
-        connection_->BeginWrite(
-            bytes->data(), 0, static_cast<int>(bytes->size()),
-            [this, ref, bytes](const std::shared_ptr<VessikAsyncResult>& written) { UpgradeWritten(ref, written); },
-            {});
+        connection_->BeginWrite(bytes->data(), 0, static_cast<int>(bytes->size()),
+                                [this, ref, bytes](const std::shared_ptr<VessikAsyncResult>& written) {
+                                    UpgradeWritten(ref, written);
+                                },
+                                {});
         ArmTimer(options_.handshakeMs, TimerPurpose::Handshake);
     } catch (...) {
         RetryOrFail();
@@ -295,7 +308,8 @@ void VessikClient::Upgraded(std::size_t responseLength, const std::string& sessi
         connection_->Send(FrameCodec::Encode(waiting_.front()));
         outputQueue_.push_back(std::move(waiting_.front()));
         waiting_.pop_front();
-        while (static_cast<int>(outputQueue_.size()) > outputBufferSize_) outputQueue_.pop_front();
+        while (static_cast<int>(outputQueue_.size()) > outputBufferSize_)
+            outputQueue_.pop_front();
         resent = true;
     }
     if (resent && inFlightRequests_ > 0) ArmTimer(options_.replyMs, TimerPurpose::Reply);
@@ -306,9 +320,9 @@ void VessikClient::Upgraded(std::size_t responseLength, const std::string& sessi
 
 void VessikClient::ReadFrames() {
     const ConnectionRef ref = connection_;
-    connection_->BeginRead(
-        inputBuffer_.ReadTarget(), 0, static_cast<int>(inputBuffer_.ReadCapacity()),
-        [this, ref](const std::shared_ptr<VessikAsyncResult>& ar) { FramesRead(ref, ar); }, {});
+    connection_->BeginRead(inputBuffer_.ReadTarget(), 0, static_cast<int>(inputBuffer_.ReadCapacity()),
+                           [this, ref](const std::shared_ptr<VessikAsyncResult>& ar) { FramesRead(ref, ar); },
+                           {});
 }
 
 void VessikClient::FramesRead(const ConnectionRef& ref, const std::shared_ptr<VessikAsyncResult>& ar) {
@@ -317,7 +331,8 @@ void VessikClient::FramesRead(const ConnectionRef& ref, const std::shared_ptr<Ve
     try {
         const int n = connection_->EndRead(ar);
         if (n == 0) return RetryOrFail();
-        inputBuffer_.Commit(static_cast<std::size_t>(n), [this](Frame frame) { FrameReceived(std::move(frame)); });
+        inputBuffer_.Commit(static_cast<std::size_t>(n),
+                            [this](Frame frame) { FrameReceived(std::move(frame)); });
         if (state_ == State::CONNECTED) ReadFrames();
     } catch (...) {
         RetryOrFail();
@@ -332,8 +347,9 @@ void VessikClient::FrameReceived(Frame frame) {
     if (requestNo == 0) return;
     --inFlightRequests_;
     // An answered request is not resent.
-    const auto answered = std::find_if(outputQueue_.begin(), outputQueue_.end(),
-                                       [requestNo](const Frame& sent) { return sent.requestNo == requestNo; });
+    const auto answered =
+        std::find_if(outputQueue_.begin(), outputQueue_.end(),
+                     [requestNo](const Frame& sent) { return sent.requestNo == requestNo; });
     if (answered != outputQueue_.end()) outputQueue_.erase(answered);
     if (inFlightRequests_ < 0) {
         trace.Write("more replies than requests");

@@ -20,7 +20,8 @@ namespace {
 
 std::string Quote(const std::string& argument) {
     std::string quoted = "'";
-    for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : argument)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
 
@@ -49,14 +50,15 @@ BackendPeer::BackendPeer(const std::vector<std::string>& flags) {
     // A write to a peer that has gone must fail, not end the test process.
     std::signal(SIGPIPE, SIG_IGN);
     static int counter = 0;
-    logPath_ = (std::filesystem::temp_directory_path() /
-                ("ktvr_backend_peer_" + std::to_string(getpid()) + "_" + std::to_string(++counter) + ".jsonl"))
+    logPath_ = (std::filesystem::temp_directory_path() / ("ktvr_backend_peer_" + std::to_string(getpid()) +
+                                                          "_" + std::to_string(++counter) + ".jsonl"))
                    .string();
     std::filesystem::remove(logPath_);
     std::string command = "PATH=$(getconf PATH) exec python3 " +
-                          Quote(std::string(KTVR_SOURCE_DIR) + "/tools/backend/backend_peer.py") + " --python-dir " +
-                          Quote(KTVR_BACKEND_PYTHON_DIR) + " --log " + Quote(logPath_);
-    for (const auto& flag : flags) command += " " + Quote(flag);
+                          Quote(std::string(KTVR_SOURCE_DIR) + "/tools/backend/backend_peer.py") +
+                          " --python-dir " + Quote(KTVR_BACKEND_PYTHON_DIR) + " --log " + Quote(logPath_);
+    for (const auto& flag : flags)
+        command += " " + Quote(flag);
 
     int in[2];
     int out[2];

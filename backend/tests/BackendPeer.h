@@ -42,9 +42,9 @@ bool PeerRequired();
 } // namespace VessikClient::Testing
 
 // Starts a peer named `name`; skips the test outside CI when the interpreter cannot run it.
-#define START_BACKEND_PEER(name, ...)                                                                              \
-    ::VessikClient::Testing::BackendPeer name(__VA_ARGS__);                                                        \
-    if (!name.started()) {                                                                                         \
-        if (::VessikClient::Testing::PeerRequired()) FAIL() << "backend peer: " << name.failure();                 \
-        GTEST_SKIP() << "the backend peer needs Debian's python3 with python3-protobuf: " << name.failure();       \
+#define START_BACKEND_PEER(name, ...)                                                                        \
+    ::VessikClient::Testing::BackendPeer name(__VA_ARGS__);                                                  \
+    if (!name.started()) {                                                                                   \
+        if (::VessikClient::Testing::PeerRequired()) FAIL() << "backend peer: " << name.failure();           \
+        GTEST_SKIP() << "the backend peer needs Debian's python3 with python3-protobuf: " << name.failure(); \
     }

@@ -23,7 +23,9 @@ using State = Vessik::State;
 
 namespace {
 
-int Code(const char* type) { return *Tarsk::Messages::MessageCodes::CodeOf(type); }
+int Code(const char* type) {
+    return *Tarsk::Messages::MessageCodes::CodeOf(type);
+}
 
 struct Limits {
     int handshakeMs = 1000;
@@ -45,16 +47,20 @@ ClientOptions Options(Limits limits) {
 }
 
 std::unique_ptr<Vessik> MakeClient(unsigned short port, Limits limits = {}, int outputBufferSize = 2,
-                                   bool encrypted = false, std::optional<std::vector<Bytes>> pins = std::nullopt) {
+                                   bool encrypted = false,
+                                   std::optional<std::vector<Bytes>> pins = std::nullopt) {
     return std::make_unique<Vessik>("Game-Server", port, encrypted, std::move(pins), "/", outputBufferSize,
                                     Options(limits));
 }
 
-void Login(Vessik& client, int requestNo = 1) { client.SendRequest(Code("LoginRequest"), requestNo, {}); }
+void Login(Vessik& client, int requestNo = 1) {
+    client.SendRequest(Code("LoginRequest"), requestNo, {});
+}
 
 std::vector<Frame> PollAll(Vessik& client) {
     std::vector<Frame> frames;
-    while (auto frame = client.PollNextFrame()) frames.push_back(std::move(*frame));
+    while (auto frame = client.PollNextFrame())
+        frames.push_back(std::move(*frame));
     return frames;
 }
 
@@ -67,7 +73,8 @@ std::optional<Frame> WaitForReply(Vessik& client, int requestNo, std::vector<Fra
     };
     WaitFor(
         [&] {
-            while (auto frame = client.PollNextFrame()) polled.push_back(std::move(*frame));
+            while (auto frame = client.PollNextFrame())
+                polled.push_back(std::move(*frame));
             return find().has_value();
         },
         ms);
@@ -76,15 +83,21 @@ std::optional<Frame> WaitForReply(Vessik& client, int requestNo, std::vector<Fra
 
 std::vector<int> Seqs(const std::vector<nlohmann::json>& frames) {
     std::vector<int> seqs;
-    for (const auto& frame : frames) seqs.push_back(frame["seq"].get<int>());
+    for (const auto& frame : frames)
+        seqs.push_back(frame["seq"].get<int>());
     return seqs;
 }
 
-double UpgradeTime(const BackendPeer& peer, std::size_t index) { return peer.Log("upgrade").at(index)["t"].get<double>(); }
+double UpgradeTime(const BackendPeer& peer, std::size_t index) {
+    return peer.Log("upgrade").at(index)["t"].get<double>();
+}
 
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Sleep(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
-const std::string FirstUpgrade = "GET / HTTP/1.1\r\nhost: game-server\r\nconnection: upgrade\r\nupgrade: vessik\r\n\r\n";
+const std::string FirstUpgrade =
+    "GET / HTTP/1.1\r\nhost: game-server\r\nconnection: upgrade\r\nupgrade: vessik\r\n\r\n";
 
 } // namespace
 
@@ -98,8 +111,10 @@ TEST(VessikClientTest, UpgradeBytesAndTheResumedSession) {
     EXPECT_EQ(upgrades[0]["raw"], FirstUpgrade);
     const std::string session = upgrades[0]["session"];
     EXPECT_EQ(session, Engine::Text::ToLowerInvariant(session));
-    EXPECT_EQ(upgrades[1]["raw"], "GET / HTTP/1.1\r\nhost: game-server\r\nconnection: upgrade\r\nupgrade: vessik\r\n"
-                                  "vessik-session: " + session + "\r\nvessik-last-seq-received: 17\r\n\r\n");
+    EXPECT_EQ(upgrades[1]["raw"],
+              "GET / HTTP/1.1\r\nhost: game-server\r\nconnection: upgrade\r\nupgrade: vessik\r\n"
+              "vessik-session: " +
+                  session + "\r\nvessik-last-seq-received: 17\r\n\r\n");
     EXPECT_EQ(upgrades[1]["session"], session);
     ASSERT_TRUE(WaitFor([&] { return client->GetState() == State::CONNECTED; }));
     const auto frames = PollAll(*client);
@@ -135,18 +150,21 @@ TEST(VessikClientTest, NumberingAndResend) {
     peer.Command("refuse 1");
     peer.Command("drop");
     ASSERT_TRUE(WaitFor([&] { return client->GetState() == State::CONNECTING; }));
-    for (int requestNo : {2, 3, 4}) client->SendRequest(Code("JoinDuelsQueueRequest"), requestNo, {});
+    for (int requestNo : {2, 3, 4})
+        client->SendRequest(Code("JoinDuelsQueueRequest"), requestNo, {});
     EXPECT_EQ(client->inFlightRequests(), 3);
     ASSERT_TRUE(WaitFor([&] { return peer.In(4).size() >= 3; }));
     EXPECT_EQ(Seqs(peer.In(4)), (std::vector<int>{2, 3, 4})) << "the answered request 1 is not resent";
 
     // The replies come later than the limit: after the break only the last two written are
     // resent, with their numbers; the peer answers each request once.
-    for (int requestNo : {2, 3, 4}) ASSERT_TRUE(WaitForReply(*client, requestNo, polled)) << requestNo;
+    for (int requestNo : {2, 3, 4})
+        ASSERT_TRUE(WaitForReply(*client, requestNo, polled)) << requestNo;
     ASSERT_GE(peer.Upgrades(), 5u);
     const auto resent = peer.In(5);
     EXPECT_EQ(Seqs(resent), (std::vector<int>{3, 4}));
-    for (const auto& frame : resent) EXPECT_TRUE(frame["duplicate"].get<bool>());
+    for (const auto& frame : resent)
+        EXPECT_TRUE(frame["duplicate"].get<bool>());
     std::map<int, int> replies;
     for (const auto& frame : peer.Log("out"))
         if (!frame.value("resent", false)) ++replies[frame["req"].get<int>()];
@@ -165,7 +183,8 @@ TEST(VessikClientTest, NumberingAndResend) {
     EXPECT_EQ(Seqs(peer.In(conn)), std::vector<int>{6});
 
     std::map<int, int> repliesPolled;
-    for (const auto& frame : polled) ++repliesPolled[frame.requestNo];
+    for (const auto& frame : polled)
+        ++repliesPolled[frame.requestNo];
     EXPECT_EQ(repliesPolled, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}));
 }
 
@@ -215,7 +234,8 @@ TEST(VessikClientTest, AReplyLaterThanTheLimitIsAnsweredOnceAfterTheReconnection
     EXPECT_EQ(again[0]["seq"], 1);
     EXPECT_TRUE(again[0]["duplicate"].get<bool>());
     int replies = 0;
-    for (const auto& frame : peer.Log("out")) replies += frame["req"] == 1 && !frame.value("resent", false);
+    for (const auto& frame : peer.Log("out"))
+        replies += frame["req"] == 1 && !frame.value("resent", false);
     EXPECT_EQ(replies, 1);
 }
 
@@ -228,47 +248,54 @@ TEST(VessikClientTest, HandshakeOutcomes) {
         std::function<void(Vessik&, BackendPeer&)> check;
     };
     const std::vector<Case> cases = {
-        {"400 fails at once", {"--bad-request"},
+        {"400 fails at once",
+         {"--bad-request"},
          [](Vessik& client, BackendPeer& peer) {
              ASSERT_TRUE(WaitFor([&] { return client.GetState() == State::ERROR; }));
              Sleep(200);
              EXPECT_EQ(peer.Upgrades(), 1u);
          }},
-        {"503 retries after the handshake limit", {"--refuse", "1"},
+        {"503 retries after the handshake limit",
+         {"--refuse", "1"},
          [&](Vessik& client, BackendPeer& peer) {
              ASSERT_TRUE(WaitFor([&] { return client.GetState() == State::CONNECTED; }));
              EXPECT_GE(UpgradeTime(peer, 1) - UpgradeTime(peer, 0), handshake);
          }},
-        {"upgrade value in capitals", {"--upgrade-value", "VESSIK"},
+        {"upgrade value in capitals",
+         {"--upgrade-value", "VESSIK"},
          [](Vessik& client, BackendPeer& peer) {
              ASSERT_TRUE(WaitFor([&] { return client.GetState() == State::CONNECTED; }));
              EXPECT_EQ(peer.Upgrades(), 1u);
          }},
-        {"status line in other letter case", {"--status-line", "HTTP/1.1 101 switching protocols"},
+        {"status line in other letter case",
+         {"--status-line", "HTTP/1.1 101 switching protocols"},
          [&](Vessik& client, BackendPeer& peer) {
              ASSERT_TRUE(WaitFor([&] { return peer.Upgrades() >= 2; }));
              EXPECT_GE(UpgradeTime(peer, 1) - UpgradeTime(peer, 0), handshake);
              EXPECT_EQ(client.GetState(), State::CONNECTING);
          }},
-        {"101 without a session", {"--no-session"},
+        {"101 without a session",
+         {"--no-session"},
          [](Vessik& client, BackendPeer& peer) {
              ASSERT_TRUE(WaitFor([&] { return peer.Upgrades() >= 3; }));
              EXPECT_NE(client.GetState(), State::CONNECTED);
          }},
-        {"another session on resume", {"--other-session-on-resume", "--notices-per-connection", "1",
-                                       "--drop-after-out", "1"},
+        {"another session on resume",
+         {"--other-session-on-resume", "--notices-per-connection", "1", "--drop-after-out", "1"},
          [](Vessik& client, BackendPeer& peer) {
              ASSERT_TRUE(WaitFor([&] { return client.GetState() == State::ERROR; }));
              EXPECT_EQ(peer.Upgrades(), 2u);
              EXPECT_EQ(PollAll(client).size(), 1u);
          }},
-        {"silent peer", {"--silent"},
+        {"silent peer",
+         {"--silent"},
          [&](Vessik& client, BackendPeer& peer) {
              ASSERT_TRUE(WaitFor([&] { return peer.Upgrades() >= 2; }));
              EXPECT_GE(UpgradeTime(peer, 1) - UpgradeTime(peer, 0), handshake);
              EXPECT_EQ(client.GetState(), State::CONNECTING);
          }},
-        {"frames in the 101's segment", {"--frames-with-101", "2"},
+        {"frames in the 101's segment",
+         {"--frames-with-101", "2"},
          [](Vessik& client, BackendPeer&) {
              Login(client);
              std::vector<Frame> polled;
@@ -294,12 +321,13 @@ TEST(VessikClientTest, RetriesWithGrowingPausesThenFails) {
     IoThread servers;
     std::mutex mutex;
     std::vector<std::chrono::steady_clock::time_point> accepted;
-    PlainListener listener(servers.io(), "127.0.0.1", 0, 16, [&](std::shared_ptr<asio::ip::tcp::socket> socket) {
-        std::lock_guard lock(mutex);
-        accepted.push_back(std::chrono::steady_clock::now());
-        std::error_code ignored;
-        socket->close(ignored);
-    });
+    PlainListener listener(servers.io(), "127.0.0.1", 0, 16,
+                           [&](std::shared_ptr<asio::ip::tcp::socket> socket) {
+                               std::lock_guard lock(mutex);
+                               accepted.push_back(std::chrono::steady_clock::now());
+                               std::error_code ignored;
+                               socket->close(ignored);
+                           });
     const Limits limits{1000, 1000, 20};
     auto client = MakeClient(listener.port(), limits);
     client->Start();
@@ -345,11 +373,14 @@ TEST(VessikClientTest, AMalformedHeaderReconnectsWithTheSession) {
     Login(client);
     ASSERT_TRUE(WaitFor([&] { return peer.Upgrades() >= 2 && client.GetState() == State::CONNECTED; }));
     const auto upgrades = peer.Log("upgrade");
-    EXPECT_EQ(upgrades[0]["raw"], std::string("GET / HTTP/1.1\r\nhost: game-server\r\nconnection: upgrade\r\nupgrade: vessik\r\n"
-                                  "x-client: test\r\n\r\n"));
-    EXPECT_EQ(upgrades[1]["raw"], "GET / HTTP/1.1\r\nhost: game-server\r\nconnection: upgrade\r\nupgrade: vessik\r\n"
-                                  "vessik-session: " + upgrades[0]["session"].get<std::string>() +
-                                  "\r\nvessik-last-seq-received: 1\r\nx-client: test\r\n\r\n");
+    EXPECT_EQ(upgrades[0]["raw"],
+              std::string("GET / HTTP/1.1\r\nhost: game-server\r\nconnection: upgrade\r\nupgrade: vessik\r\n"
+                          "x-client: test\r\n\r\n"));
+    EXPECT_EQ(upgrades[1]["raw"],
+              "GET / HTTP/1.1\r\nhost: game-server\r\nconnection: upgrade\r\nupgrade: vessik\r\n"
+              "vessik-session: " +
+                  upgrades[0]["session"].get<std::string>() +
+                  "\r\nvessik-last-seq-received: 1\r\nx-client: test\r\n\r\n");
     EXPECT_EQ(upgrades[1]["session"], upgrades[0]["session"]);
 }
 
@@ -362,7 +393,8 @@ TEST(VessikClientTest, LifeCycle) {
 
     // Refused before anything changes: the next frame still gets number 1.
     try {
-        client->SendRequest(Code("LoginRequest"), 1, Bytes(FrameCodec::MAX_LENGTH - FrameCodec::FIXED_LENGTH + 1));
+        client->SendRequest(Code("LoginRequest"), 1,
+                            Bytes(FrameCodec::MAX_LENGTH - FrameCodec::FIXED_LENGTH + 1));
         ADD_FAILURE() << "an oversize payload was taken";
     } catch (const Engine::ArgumentException& e) {
         EXPECT_STREQ(e.what(), "frame payload too long");
@@ -387,13 +419,15 @@ TEST(VessikClientTest, LifeCycle) {
 
 TEST(VessikClientTest, TlsEndToEnd) {
     const auto leaf = MakeIdentity({"game-server", {"game-server"}});
-    const auto dir = std::filesystem::temp_directory_path() / ("ktvr_backend_tls_" + std::to_string(getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ktvr_backend_tls_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "leaf.pem") << ToPem(leaf.certificate.get());
     std::ofstream(dir / "key.pem") << ToPem(leaf.key.get());
     const std::vector<Bytes> pins{KeyPin(leaf.certificate.get())};
     {
-        START_BACKEND_PEER(peer, {"--cert", (dir / "leaf.pem").string(), "--key", (dir / "key.pem").string()});
+        START_BACKEND_PEER(peer,
+                           {"--cert", (dir / "leaf.pem").string(), "--key", (dir / "key.pem").string()});
         auto client = MakeClient(peer.port(), {}, 2, true, pins);
         client->Start();
         Login(*client);
@@ -414,7 +448,8 @@ TEST(VessikClientTest, TlsEndToEnd) {
 }
 
 TEST(VessikClientTest, ConcurrentRequestsNoticesAndDrops) {
-    START_BACKEND_PEER(peer, {"--reply", "GibXpRequest=GibXpReply", "--push-ms", "2", "--drop-after-out", "25"});
+    START_BACKEND_PEER(peer,
+                       {"--reply", "GibXpRequest=GibXpReply", "--push-ms", "2", "--drop-after-out", "25"});
     constexpr int BufferSize = 4;
     constexpr int Requests = 300;
     auto client = MakeClient(peer.port(), {2000, 2000, 5}, BufferSize);
@@ -441,12 +476,14 @@ TEST(VessikClientTest, ConcurrentRequestsNoticesAndDrops) {
     EXPECT_FALSE(failed);
     EXPECT_TRUE(ordered) << "a frame was delivered twice or out of order";
     EXPECT_EQ(static_cast<int>(replies.size()), Requests);
-    for (const auto& [requestNo, count] : replies) EXPECT_EQ(count, 1) << requestNo;
+    for (const auto& [requestNo, count] : replies)
+        EXPECT_EQ(count, 1) << requestNo;
     EXPECT_GE(peer.Upgrades(), 3u) << "the peer dropped the connection along the way";
 }
 
 TEST(VessikClientTest, PinSetsComeFromSettings) {
-    const auto root = std::filesystem::temp_directory_path() / ("ktvr_backend_pins_" + std::to_string(getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("ktvr_backend_pins_" + std::to_string(getpid()));
     std::filesystem::create_directories(root / "settings");
     const auto write = [&](const std::string& text) {
         std::ofstream(root / "settings" / "BackendPins.json") << text;
@@ -454,7 +491,8 @@ TEST(VessikClientTest, PinSetsComeFromSettings) {
     };
     Engine::Resources::SetRoot(root);
     const std::string digest(64, 'a');
-    write(R"({"PRODUCTION_PINS": [")" + digest + R"(", "00112233445566778899AABBCCDDEEFF00112233445566778899aabbccddeeff"],
+    write(R"({"PRODUCTION_PINS": [")" + digest +
+          R"(", "00112233445566778899AABBCCDDEEFF00112233445566778899aabbccddeeff"],
               "DEVELOPMENT_PINS": [], "CHINA_DEVELOPMENT_PINS": []})");
     ASSERT_EQ(Vessik::PRODUCTION_PINS().size(), 2u);
     EXPECT_EQ(Vessik::PRODUCTION_PINS()[0], Bytes(32, 0xAA));
@@ -462,10 +500,11 @@ TEST(VessikClientTest, PinSetsComeFromSettings) {
     EXPECT_TRUE(Vessik::DEVELOPMENT_PINS().empty());
 
     const std::vector<std::pair<std::string, std::string>> malformed = {
-        {R"({"PRODUCTION_PINS": [], "DEVELOPMENT_PINS": [")" + digest + R"(", "abc"], "CHINA_DEVELOPMENT_PINS": []})",
+        {R"({"PRODUCTION_PINS": [], "DEVELOPMENT_PINS": [")" + digest +
+             R"(", "abc"], "CHINA_DEVELOPMENT_PINS": []})",
          "settings/BackendPins: DEVELOPMENT_PINS[1] is not a 64-hex-digit SHA-256 digest"},
-        {R"({"PRODUCTION_PINS": [], "DEVELOPMENT_PINS": [], "CHINA_DEVELOPMENT_PINS": [")" + std::string(63, 'a') +
-             R"(g"]})",
+        {R"({"PRODUCTION_PINS": [], "DEVELOPMENT_PINS": [], "CHINA_DEVELOPMENT_PINS": [")" +
+             std::string(63, 'a') + R"(g"]})",
          "settings/BackendPins: CHINA_DEVELOPMENT_PINS[0] is not a 64-hex-digit SHA-256 digest"},
         {R"({"PRODUCTION_PINS": [7], "DEVELOPMENT_PINS": [], "CHINA_DEVELOPMENT_PINS": []})",
          "settings/BackendPins: PRODUCTION_PINS[0] is not a 64-hex-digit SHA-256 digest"},
