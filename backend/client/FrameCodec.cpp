@@ -12,11 +12,15 @@ std::uint32_t DeclaredTotal(const std::uint8_t* buf) {
 }
 } // namespace
 
+void FrameCodec::CheckEncodable(std::int32_t code, std::size_t payloadSize) {
+    if (code < 0 || code > 0xFFF) throw Engine::ArgumentOutOfRangeException("frame code outside 0-4095");
+    if (payloadSize > static_cast<std::size_t>(MAX_LENGTH - FIXED_LENGTH))
+        throw Engine::ArgumentException("frame payload too long");
+}
+
 Bytes FrameCodec::Encode(const Frame& frame) {
-    if (frame.code < 0 || frame.code > 0xFFF)
-        throw Engine::ArgumentOutOfRangeException("frame code outside 0-4095");
+    CheckEncodable(frame.code, frame.payload.size());
     const std::size_t total = frame.payload.size() + FIXED_LENGTH;
-    if (total > static_cast<std::size_t>(MAX_LENGTH)) throw Engine::ArgumentException("frame payload too long");
     Bytes out(total);
     PutBytes(out.data(), 0, static_cast<std::int32_t>(static_cast<std::uint32_t>(frame.code) |
                                                       (static_cast<std::uint32_t>(total) << 12)));

@@ -18,6 +18,8 @@ public:
     // The whole frame as a new array. A code outside 0-4095 would spill into the length bits and is
     // refused; so is a payload that makes the total exceed MAX_LENGTH.
     static Bytes Encode(const Frame& frame);
+    // Refuses, as Encode does, a frame with this code and payload size.
+    static void CheckEncodable(std::int32_t code, std::size_t payloadSize);
     // Whether the first `length` bytes of buf begin with a complete frame.
     static bool CanDecode(const std::uint8_t* buf, std::size_t length);
     // The frame at the start of buf, with `read` set to the bytes it occupies; none with `read` 0 when

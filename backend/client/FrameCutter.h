@@ -36,6 +36,10 @@ public:
         Compact(start);
     }
 
+    // Counts n freshly read bytes without cutting them (the upgrade response is read this way).
+    void Append(std::size_t n) { offset_ += n; }
+    // Drops the first n buffered bytes and moves the rest to the start.
+    void Discard(std::size_t n) { Compact(n); }
     // Discards whatever is buffered (a new or dropped connection).
     void Reset() { offset_ = 0; }
     std::size_t Buffered() const { return offset_; }

@@ -247,7 +247,9 @@ void VessikConnection::CloseAttempt() {
     std::error_code ignored;
     if (tls_) {
         tls_->lowest_layer().close(ignored);
-        tls_.reset();
+        // A read or write still pending on the stream completes, aborted, after the close; its
+        // operation works on the stream's state, so the stream is freed only after that.
+        asio::post(io_, [stream = std::shared_ptr<TlsStream>(std::move(tls_))] {});
     }
     if (socket_) {
         socket_->close(ignored);
