@@ -22,10 +22,13 @@ template <class T> Task<T> RunOnWorkerThread(std::function<T()> work) {
                 MainThread::Post([source]() mutable { source.TrySetResult(); });
             } else {
                 T result = work();
-                MainThread::Post([source, result = std::move(result)]() mutable { source.TrySetResult(std::move(result)); });
+                MainThread::Post([source, result = std::move(result)]() mutable {
+                    source.TrySetResult(std::move(result));
+                });
             }
         } catch (...) {
-            MainThread::Post([source, failure = std::current_exception()]() mutable { source.TrySetException(failure); });
+            MainThread::Post(
+                [source, failure = std::current_exception()]() mutable { source.TrySetException(failure); });
         }
     }).detach();
     return source.Task();

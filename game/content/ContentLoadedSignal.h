@@ -7,6 +7,7 @@
 namespace Tarsk::Systems {
 
 // Dispatched by the content system with each model it sets.
-class ContentLoadedSignal : public Code::Signals::Signal<std::shared_ptr<const Content::Model::ContentModel>> {};
+class ContentLoadedSignal
+    : public Code::Signals::Signal<std::shared_ptr<const Content::Model::ContentModel>> {};
 
 } // namespace Tarsk::Systems

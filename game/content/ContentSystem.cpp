@@ -21,7 +21,8 @@ namespace {
 
 using Model = ContentRecords::ContentModel;
 
-template <class T, class Owner> std::shared_ptr<const T> Share(const std::shared_ptr<Owner>& owner, const T* record) {
+template <class T, class Owner>
+std::shared_ptr<const T> Share(const std::shared_ptr<Owner>& owner, const T* record) {
     if (!record) return {};
     return std::shared_ptr<const T>(owner, record);
 }
@@ -42,8 +43,8 @@ std::string AssetName(const std::optional<ContentRecords::AssetBundleEntry>& ent
     return entry ? entry->assetName : std::string();
 }
 
-const ContentRecords::Weapons::WeaponTraitContentModel* FindTrait(const ContentRecords::Weapons::WeaponContentModel* weapon,
-                                                                   const std::string& traitId) {
+const ContentRecords::Weapons::WeaponTraitContentModel*
+FindTrait(const ContentRecords::Weapons::WeaponContentModel* weapon, const std::string& traitId) {
     if (!weapon || !weapon->traits) return nullptr;
     for (const auto& trait : *weapon->traits)
         if (trait.id == traitId) return &trait;
@@ -63,7 +64,8 @@ std::shared_ptr<const ContentRecords::LureLevelContentModel> DefaultLureLevel() 
 
 bool Failed(const ZEV::Base::IWebRequest& request) {
     auto result = request.result();
-    return result == Engine::WebRequestResult::ConnectionError || result == Engine::WebRequestResult::ProtocolError ||
+    return result == Engine::WebRequestResult::ConnectionError ||
+           result == Engine::WebRequestResult::ProtocolError ||
            result == Engine::WebRequestResult::DataProcessingError;
 }
 
@@ -73,7 +75,8 @@ void ContentSystem::CreateImpl(const std::shared_ptr<IContext>& context) {
     System::CreateImpl(context);
     std::shared_ptr<IResourceSystem> resources = context ? context->Get<IResourceSystem>() : nullptr;
     if (!resources) resources = std::make_shared<ResourceSystem>();
-    manifest = resources->LoadJsonObject<::Tarsk::Content::Manifest>(::Tarsk::Content::Manifest::Path).value_or(::Tarsk::Content::Manifest{});
+    manifest = resources->LoadJsonObject<::Tarsk::Content::Manifest>(::Tarsk::Content::Manifest::Path)
+                   .value_or(::Tarsk::Content::Manifest{});
 }
 
 std::shared_ptr<IWebRequestSystem> ContentSystem::WebRequests() {
@@ -95,10 +98,12 @@ Engine::Task<> ContentSystem::Load(std::string currentHttpUrl, std::string login
                                    std::string loginReplyModelPatchId) {
     auto self = shared_from_this();
     if (!manifest.modelHash) {
-        co_await LoadNotCached(std::move(currentHttpUrl), std::move(loginReplyModelHash), std::move(loginReplyModelPatchId));
+        co_await LoadNotCached(std::move(currentHttpUrl), std::move(loginReplyModelHash),
+                               std::move(loginReplyModelPatchId));
         co_return;
     }
-    std::string address = currentHttpUrl + "content/model-diff?source=" + Engine::Uri::EscapeDataString(*manifest.modelHash) +
+    std::string address = currentHttpUrl +
+                          "content/model-diff?source=" + Engine::Uri::EscapeDataString(*manifest.modelHash) +
                           "&target=" + Engine::Uri::EscapeDataString(loginReplyModelHash) +
                           "&patch=" + Engine::Uri::EscapeDataString(loginReplyModelPatchId);
     auto web = WebRequests();
@@ -114,7 +119,8 @@ Engine::Task<> ContentSystem::Load(std::string currentHttpUrl, std::string login
     request->Dispose();
     if (failed) {
         Engine::Debug::Log("ContentSystem: failed downloading model diff");
-        co_await LoadNotCached(std::move(currentHttpUrl), std::move(loginReplyModelHash), std::move(loginReplyModelPatchId));
+        co_await LoadNotCached(std::move(currentHttpUrl), std::move(loginReplyModelHash),
+                               std::move(loginReplyModelPatchId));
         co_return;
     }
     std::optional<std::string> local = ::Tarsk::Content::Manifest::GetLocalModel();
@@ -139,7 +145,8 @@ Engine::Task<> ContentSystem::LoadNotCached(std::string httpUrl, std::string tar
     co_await SetContent(std::move(text), std::nullopt);
 }
 
-Engine::Task<> ContentSystem::SetContent(std::optional<std::string> json, std::optional<std::string> cachedModel) {
+Engine::Task<> ContentSystem::SetContent(std::optional<std::string> json,
+                                         std::optional<std::string> cachedModel) {
     auto self = shared_from_this();
     if (!json) throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'json')");
     if (cachedModel) json = Utils::JsonPatch().Patch(cachedModel, *json);
@@ -156,52 +163,63 @@ std::optional<std::string> ContentSystem::GetStartingLocation() const {
     return content->progress->startingLocation;
 }
 
-ContentSystem::Shared<ContentRecords::Animals::PreyContentModel> ContentSystem::GetPreyContentModel(const std::string& identifier) const {
+ContentSystem::Shared<ContentRecords::Animals::PreyContentModel>
+ContentSystem::GetPreyContentModel(const std::string& identifier) const {
     return content ? Share(content, Entry(content->prey, identifier)) : nullptr;
 }
 
-ContentSystem::Shared<ContentRecords::Weapons::WeaponContentModel> ContentSystem::GetWeaponContentModel(const std::string& identifier) const {
+ContentSystem::Shared<ContentRecords::Weapons::WeaponContentModel>
+ContentSystem::GetWeaponContentModel(const std::string& identifier) const {
     return content ? Share(content, Entry(content->weapons, identifier)) : nullptr;
 }
 
-ContentSystem::Shared<ContentRecords::Locations::LocationContentModel> ContentSystem::GetLocationContentModel(const std::string& identifier) const {
+ContentSystem::Shared<ContentRecords::Locations::LocationContentModel>
+ContentSystem::GetLocationContentModel(const std::string& identifier) const {
     return content ? Share(content, Entry(content->locations, identifier)) : nullptr;
 }
 
-ContentSystem::Shared<ContentRecords::Animals::PreyTokenContentModel> ContentSystem::GetPreyTokenContentModel(const std::string& identifier) const {
+ContentSystem::Shared<ContentRecords::Animals::PreyTokenContentModel>
+ContentSystem::GetPreyTokenContentModel(const std::string& identifier) const {
     return content ? Share(content, Entry(content->preyTokens, identifier)) : nullptr;
 }
 
-ContentSystem::Shared<ContentRecords::Weapons::WeaponTokenContentModel> ContentSystem::GetWeaponTokenContentModel(const std::string& identifier) const {
+ContentSystem::Shared<ContentRecords::Weapons::WeaponTokenContentModel>
+ContentSystem::GetWeaponTokenContentModel(const std::string& identifier) const {
     return content ? Share(content, Entry(content->weaponTokens, identifier)) : nullptr;
 }
 
-ContentSystem::Shared<ContentRecords::Items::BoosterContentModel> ContentSystem::GetBoosterContentModel(const std::string& identifier) const {
+ContentSystem::Shared<ContentRecords::Items::BoosterContentModel>
+ContentSystem::GetBoosterContentModel(const std::string& identifier) const {
     return content ? Share(content, Entry(content->boosters, identifier)) : nullptr;
 }
 
-ContentSystem::Shared<ContentRecords::Tooltips::TooltipContentModel> ContentSystem::GetTooltipContentModel(const std::string& id) const {
+ContentSystem::Shared<ContentRecords::Tooltips::TooltipContentModel>
+ContentSystem::GetTooltipContentModel(const std::string& id) const {
     return content ? Share(content, Entry(content->tooltips, id)) : nullptr;
 }
 
-ContentSystem::Shared<ContentRecords::Events::EventContentModel> ContentSystem::GetEventContentModel(const std::string& contentId) const {
+ContentSystem::Shared<ContentRecords::Events::EventContentModel>
+ContentSystem::GetEventContentModel(const std::string& contentId) const {
     return content ? Share(content, Entry(content->events, contentId)) : nullptr;
 }
 
-ContentSystem::Shared<ContentRecords::Vanity::VanityItemContentModel> ContentSystem::GetVanityItemContentModel(const std::string& id) const {
+ContentSystem::Shared<ContentRecords::Vanity::VanityItemContentModel>
+ContentSystem::GetVanityItemContentModel(const std::string& id) const {
     if (!content) return nullptr;
     const auto* item = Entry(content->vanityItems, id);
     return item && *item ? Share(content, item->get()) : nullptr;
 }
 
-ContentSystem::Shared<ContentRecords::Mocks::BuffContentModel> ContentSystem::GetBuffContentModel(::Buff buffType) const {
+ContentSystem::Shared<ContentRecords::Mocks::BuffContentModel>
+ContentSystem::GetBuffContentModel(::Buff buffType) const {
     if (!content || !content->buffs) return nullptr;
     auto found = content->buffs->find(buffType);
     if (found == content->buffs->end() || !found->second) return nullptr;
     return Share(content, found->second.get());
 }
 
-ContentSystem::Shared<ContentRecords::Mocks::BuffContentModel> ContentSystem::GetBuffContentModel(const std::string& identifier) const {
+ContentSystem::Shared<ContentRecords::Mocks::BuffContentModel>
+ContentSystem::GetBuffContentModel(const std::string& identifier) const {
     std::optional<std::int64_t> number =
         Utils::WireEnumNumber(*google::protobuf::GetEnumDescriptor<::Buff>(), identifier, false);
     if (!number) {
@@ -270,7 +288,8 @@ ContentSystem::GetWeaponContentModelsByLocation(const std::string& identifier) c
     return found;
 }
 
-ContentSystem::Shared<ContentRecords::Animals::PreyContentModel> ContentSystem::GetPreyContentModelByPreyToken(const std::string& identifier) const {
+ContentSystem::Shared<ContentRecords::Animals::PreyContentModel>
+ContentSystem::GetPreyContentModelByPreyToken(const std::string& identifier) const {
     const ContentRecords::Animals::PreyContentModel* last = nullptr;
     if (content)
         for (const auto& [id, prey] : content->prey)
@@ -278,7 +297,8 @@ ContentSystem::Shared<ContentRecords::Animals::PreyContentModel> ContentSystem::
     return Share(content, last);
 }
 
-ContentSystem::Shared<ContentRecords::Weapons::WeaponContentModel> ContentSystem::GetWeaponContentModelByWeaponToken(const std::string& identifier) const {
+ContentSystem::Shared<ContentRecords::Weapons::WeaponContentModel>
+ContentSystem::GetWeaponContentModelByWeaponToken(const std::string& identifier) const {
     const ContentRecords::Weapons::WeaponContentModel* last = nullptr;
     if (content)
         for (const auto& [id, weapon] : content->weapons)
@@ -286,17 +306,20 @@ ContentSystem::Shared<ContentRecords::Weapons::WeaponContentModel> ContentSystem
     return Share(content, last);
 }
 
-ContentSystem::Shared<ContentRecords::Weapons::WeaponTokenContentModel> ContentSystem::GetWeaponTokenContentModelByWeapon(const std::string& identifier) const {
+ContentSystem::Shared<ContentRecords::Weapons::WeaponTokenContentModel>
+ContentSystem::GetWeaponTokenContentModelByWeapon(const std::string& identifier) const {
     auto weapon = GetWeaponContentModel(identifier);
     return weapon && weapon->weaponTokenId ? GetWeaponTokenContentModel(*weapon->weaponTokenId) : nullptr;
 }
 
-ContentSystem::Shared<ContentRecords::Weapons::WeaponTokenContentModel> ContentSystem::GetWeaponTokenContentModelByLocation(const std::string& identifier) const {
+ContentSystem::Shared<ContentRecords::Weapons::WeaponTokenContentModel>
+ContentSystem::GetWeaponTokenContentModelByLocation(const std::string& identifier) const {
     auto weapon = GetLocationDefaultWeapon(identifier);
     return weapon ? GetWeaponTokenContentModelByWeapon(*weapon) : nullptr;
 }
 
-int ContentSystem::GetWeaponTraitIndex(const ContentRecords::Weapons::WeaponContentModel& weapon, const std::string& traitId) const {
+int ContentSystem::GetWeaponTraitIndex(const ContentRecords::Weapons::WeaponContentModel& weapon,
+                                       const std::string& traitId) const {
     if (!weapon.traits) return -1;
     for (std::size_t i = 0; i < weapon.traits->size(); ++i)
         if ((*weapon.traits)[i].id == traitId) return static_cast<int>(i);
@@ -342,19 +365,23 @@ int ContentSystem::GetLevelXp(int level) const {
 }
 
 ContentSystem::Shared<ContentRecords::LureLevelContentModel>
-ContentSystem::GetLureLevelContentModel(const Shared<ContentRecords::Animals::PreyContentModel>& prey, int level) const {
+ContentSystem::GetLureLevelContentModel(const Shared<ContentRecords::Animals::PreyContentModel>& prey,
+                                        int level) const {
     if (level < 1) return DefaultLureLevel();
     if (!prey) return nullptr;
     if (static_cast<std::size_t>(level) > prey->lureLevels.size())
-        throw Engine::ArgumentOutOfRangeException("Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
+        throw Engine::ArgumentOutOfRangeException("Index was out of range. Must be non-negative and less "
+                                                  "than the size of the collection. (Parameter 'index')");
     return Share(prey, &prey->lureLevels[static_cast<std::size_t>(level - 1)]);
 }
 
-ContentSystem::Shared<ContentRecords::LureLevelContentModel> ContentSystem::GetLureLevelContentModel(const std::string& identifier, int level) const {
+ContentSystem::Shared<ContentRecords::LureLevelContentModel>
+ContentSystem::GetLureLevelContentModel(const std::string& identifier, int level) const {
     return GetLureLevelContentModel(GetPreyContentModel(identifier), level);
 }
 
-int ContentSystem::GetLureUpgradeXpReward(const Shared<ContentRecords::Animals::PreyContentModel>& prey, int level) const {
+int ContentSystem::GetLureUpgradeXpReward(const Shared<ContentRecords::Animals::PreyContentModel>& prey,
+                                          int level) const {
     auto lureLevel = GetLureLevelContentModel(prey, level);
     return lureLevel && lureLevel->reward ? lureLevel->reward->xp : 0;
 }
@@ -363,7 +390,8 @@ int ContentSystem::GetLureUpgradeXpReward(const std::string& identifier, int lev
     return GetLureUpgradeXpReward(GetPreyContentModel(identifier), level);
 }
 
-std::optional<std::string> ContentSystem::GetRewardDescription(ContentRecords::Enums::RewardSource source) const {
+std::optional<std::string>
+ContentSystem::GetRewardDescription(ContentRecords::Enums::RewardSource source) const {
     if (!content || !content->settings || !content->settings->rewardDescriptions) return std::string();
     const auto& descriptions = *content->settings->rewardDescriptions;
     auto found = descriptions.find(source);

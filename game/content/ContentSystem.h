@@ -33,40 +33,65 @@ public:
     std::optional<std::string> GetPreyLocationIdentifier(const std::string& identifier) const override;
     int GetLocationUnlockLevel(const std::string& identifier) const override;
     std::optional<std::string> GetLocationDefaultWeapon(const std::string& identifier) const override;
-    Shared<ContentRecords::Animals::PreyContentModel> GetPreyContentModel(const std::string& identifier) const override;
-    Shared<ContentRecords::Weapons::WeaponContentModel> GetWeaponContentModel(const std::string& identifier) const override;
-    Shared<ContentRecords::Mocks::BuffContentModel> GetBuffContentModel(const std::string& identifier) const override;
+    Shared<ContentRecords::Animals::PreyContentModel>
+    GetPreyContentModel(const std::string& identifier) const override;
+    Shared<ContentRecords::Weapons::WeaponContentModel>
+    GetWeaponContentModel(const std::string& identifier) const override;
+    Shared<ContentRecords::Mocks::BuffContentModel>
+    GetBuffContentModel(const std::string& identifier) const override;
     Shared<ContentRecords::Mocks::BuffContentModel> GetBuffContentModel(::Buff buffType) const;
-    Shared<ContentRecords::Animals::PreyTokenContentModel> GetPreyTokenContentModel(const std::string& identifier) const override;
-    Shared<ContentRecords::Weapons::WeaponTokenContentModel> GetWeaponTokenContentModel(const std::string& identifier) const override;
-    Shared<ContentRecords::Weapons::WeaponTokenContentModel> GetWeaponTokenContentModelByWeapon(const std::string& identifier) const override;
-    Shared<ContentRecords::Weapons::WeaponTokenContentModel> GetWeaponTokenContentModelByLocation(const std::string& identifier) const override;
-    Shared<ContentRecords::Items::BoosterContentModel> GetBoosterContentModel(const std::string& identifier) const override;
-    std::vector<Shared<ContentRecords::Animals::PreyContentModel>> GetPreyContentModelsByLocation(const std::string& identifier) const override;
-    std::vector<Shared<ContentRecords::Weapons::WeaponContentModel>> GetWeaponContentModelsByLocation(const std::string& identifier) const override;
-    Shared<ContentRecords::Animals::PreyContentModel> GetPreyContentModelByPreyToken(const std::string& identifier) const override;
-    Shared<ContentRecords::Weapons::WeaponContentModel> GetWeaponContentModelByWeaponToken(const std::string& identifier) const override;
+    Shared<ContentRecords::Animals::PreyTokenContentModel>
+    GetPreyTokenContentModel(const std::string& identifier) const override;
+    Shared<ContentRecords::Weapons::WeaponTokenContentModel>
+    GetWeaponTokenContentModel(const std::string& identifier) const override;
+    Shared<ContentRecords::Weapons::WeaponTokenContentModel>
+    GetWeaponTokenContentModelByWeapon(const std::string& identifier) const override;
+    Shared<ContentRecords::Weapons::WeaponTokenContentModel>
+    GetWeaponTokenContentModelByLocation(const std::string& identifier) const override;
+    Shared<ContentRecords::Items::BoosterContentModel>
+    GetBoosterContentModel(const std::string& identifier) const override;
+    std::vector<Shared<ContentRecords::Animals::PreyContentModel>>
+    GetPreyContentModelsByLocation(const std::string& identifier) const override;
+    std::vector<Shared<ContentRecords::Weapons::WeaponContentModel>>
+    GetWeaponContentModelsByLocation(const std::string& identifier) const override;
+    Shared<ContentRecords::Animals::PreyContentModel>
+    GetPreyContentModelByPreyToken(const std::string& identifier) const override;
+    Shared<ContentRecords::Weapons::WeaponContentModel>
+    GetWeaponContentModelByWeaponToken(const std::string& identifier) const override;
     int GetWeaponTraitIndex(const std::string& weaponId, const std::string& traitId) const override;
-    int GetWeaponTraitIndex(const ContentRecords::Weapons::WeaponContentModel& weapon, const std::string& traitId) const override;
-    Shared<ContentRecords::Locations::LocationContentModel> GetLocationContentModel(const std::string& identifier) const override;
-    Shared<ContentRecords::Locations::ProgressLocationContentModel> GetProgressLocationContentModel(const std::string& identifier) const override;
-    Shared<ContentRecords::Player::UnlockFeatureCriteriaContentModel> GetUnlockFeatureCriteriaContentModel(FeatureType type) const override;
+    int GetWeaponTraitIndex(const ContentRecords::Weapons::WeaponContentModel& weapon,
+                            const std::string& traitId) const override;
+    Shared<ContentRecords::Locations::LocationContentModel>
+    GetLocationContentModel(const std::string& identifier) const override;
+    Shared<ContentRecords::Locations::ProgressLocationContentModel>
+    GetProgressLocationContentModel(const std::string& identifier) const override;
+    Shared<ContentRecords::Player::UnlockFeatureCriteriaContentModel>
+    GetUnlockFeatureCriteriaContentModel(FeatureType type) const override;
     std::string GetPreySmallIconAssetName(const std::string& identifier) const override;
     std::string GetWeaponSmallIconAssetName(const std::string& identifier) const override;
     std::string GetBuffSmallIconAssetName(const std::string& identifier) const override;
     int GetLevelXp(int level) const override;
     int GetLureUpgradeXpReward(const std::string& identifier, int level) const override;
-    int GetLureUpgradeXpReward(const Shared<ContentRecords::Animals::PreyContentModel>& prey, int level) const override;
-    Shared<ContentRecords::LureLevelContentModel> GetLureLevelContentModel(const std::string& identifier, int level) const override;
-    Shared<ContentRecords::LureLevelContentModel> GetLureLevelContentModel(const Shared<ContentRecords::Animals::PreyContentModel>& prey, int level) const override;
-    Shared<ContentRecords::Weapons::WeaponTraitContentModel> GetWeaponTraitContentModel(const std::string& weaponId, const std::string& traitId) const override;
+    int GetLureUpgradeXpReward(const Shared<ContentRecords::Animals::PreyContentModel>& prey,
+                               int level) const override;
+    Shared<ContentRecords::LureLevelContentModel> GetLureLevelContentModel(const std::string& identifier,
+                                                                           int level) const override;
+    Shared<ContentRecords::LureLevelContentModel>
+    GetLureLevelContentModel(const Shared<ContentRecords::Animals::PreyContentModel>& prey,
+                             int level) const override;
+    Shared<ContentRecords::Weapons::WeaponTraitContentModel>
+    GetWeaponTraitContentModel(const std::string& weaponId, const std::string& traitId) const override;
     int GetWeaponTraitUnlockLevel(const std::string& weaponId, const std::string& traitId) const override;
     int GetFeatureUnlockLevel(FeatureType type) const override;
-    Shared<ContentRecords::Vanity::VanityItemContentModel> GetVanityItemContentModel(const std::string& id) const override;
+    Shared<ContentRecords::Vanity::VanityItemContentModel>
+    GetVanityItemContentModel(const std::string& id) const override;
     using IContentSystem::GetVanityItemContentModel;
-    Shared<ContentRecords::Tooltips::TooltipContentModel> GetTooltipContentModel(const std::string& id) const override;
-    Shared<ContentRecords::Events::EventContentModel> GetEventContentModel(const std::string& contentId) const override;
-    std::optional<std::string> GetRewardDescription(ContentRecords::Enums::RewardSource source) const override;
+    Shared<ContentRecords::Tooltips::TooltipContentModel>
+    GetTooltipContentModel(const std::string& id) const override;
+    Shared<ContentRecords::Events::EventContentModel>
+    GetEventContentModel(const std::string& contentId) const override;
+    std::optional<std::string>
+    GetRewardDescription(ContentRecords::Enums::RewardSource source) const override;
     int GetVisibleLureLevels() const override;
 
 protected:

@@ -21,8 +21,10 @@ LockitSystem::LockitSystem() {
     const auto& settings = *generator.Settings();
     auto url = settings.find("remoteLockitsUrl");
     if (url == settings.end())
-        throw Engine::KeyNotFoundException("The given key 'remoteLockitsUrl' was not present in the dictionary.");
-    if (!url->is_string()) throw Engine::InvalidCastException("Lockit setting \"remoteLockitsUrl\" is not a text");
+        throw Engine::KeyNotFoundException(
+            "The given key 'remoteLockitsUrl' was not present in the dictionary.");
+    if (!url->is_string())
+        throw Engine::InvalidCastException("Lockit setting \"remoteLockitsUrl\" is not a text");
     remoteLockitsUrl = url->get<std::string>();
     processor = std::make_shared<ZEV::LockitManager::LockitProcessor>(lockitManager);
 }
@@ -45,19 +47,23 @@ Engine::Task<> LockitSystem::InitImpl() {
     co_await lockitManager->Initialize();
 }
 
-void LockitSystem::OnContentLoaded() { RegisterEnumLockits<Content::Model::Animals::Rarity>(); }
+void LockitSystem::OnContentLoaded() {
+    RegisterEnumLockits<Content::Model::Animals::Rarity>();
+}
 
 template <class T> void LockitSystem::RegisterEnumLockits() {
-    for (const auto& name : Utils::ContentEnum<T>::names) lockitManager->RegisterDynamicLockit(std::string(name.name));
+    for (const auto& name : Utils::ContentEnum<T>::names)
+        lockitManager->RegisterDynamicLockit(std::string(name.name));
 }
 
 Engine::Task<> LockitSystem::Load(std::string currentHttpUrl, std::string loginReplyLockitHash) {
     auto self = shared_from_this();
     // Set before the comparison, so a later LoadRemote finds it even when nothing is downloaded now.
-    remoteSource->UpdateUrlGenerator(
-        [urlTemplate = remoteLockitsUrl, currentHttpUrl, loginReplyLockitHash](const std::string& lang) -> std::optional<std::string> {
-            return JsonLockitManagerGenerator::FillRemoteLockitsUrl(urlTemplate, currentHttpUrl, lang, loginReplyLockitHash);
-        });
+    remoteSource->UpdateUrlGenerator([urlTemplate = remoteLockitsUrl, currentHttpUrl, loginReplyLockitHash](
+                                         const std::string& lang) -> std::optional<std::string> {
+        return JsonLockitManagerGenerator::FillRemoteLockitsUrl(urlTemplate, currentHttpUrl, lang,
+                                                                loginReplyLockitHash);
+    });
     if (localLockitHash == loginReplyLockitHash) co_return;
     co_await lockitManager->LoadRemote();
 }

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "game/context/ILockitSystem.h"
+#include "game/context/System.h"
 #include "localisation/JsonWebRequestLockitSource.h"
 #include "localisation/LockitManager.h"
 #include "localisation/LockitProcessor.h"
-#include "game/context/ILockitSystem.h"
-#include "game/context/System.h"
 
 namespace Tarsk::Systems {
 
@@ -19,8 +19,12 @@ public:
     LockitSystem();
 
     std::string Language() const override { return lockitManager->Language(); }
-    std::string GetLockit(const std::optional<std::string>& id) const override { return lockitManager->GetLockit(id); }
-    std::string ProcessText(const std::optional<std::string>& text) const override { return processor->Process(text); }
+    std::string GetLockit(const std::optional<std::string>& id) const override {
+        return lockitManager->GetLockit(id);
+    }
+    std::string ProcessText(const std::optional<std::string>& text) const override {
+        return processor->Process(text);
+    }
     Engine::Task<> Load(std::string currentHttpUrl, std::string loginReplyLockitHash) override;
 
     const std::shared_ptr<ZEV::LockitManager::LockitManager>& Manager() const { return lockitManager; }

@@ -53,7 +53,9 @@ protected:
     // Creates the context; the manifest is read then.
     std::shared_ptr<Tarsk::Systems::ContentSystem> Make(const std::optional<std::string>& manifest) {
         if (manifest) assets.Write("Content/manifest.json", *manifest);
-        context->addSignals = [](Tarsk::Testing::TestContext& c) { c.Signals().Add<Tarsk::Systems::ContentLoadedSignal>(); };
+        context->addSignals = [](Tarsk::Testing::TestContext& c) {
+            c.Signals().Add<Tarsk::Systems::ContentLoadedSignal>();
+        };
         context->addSystems = [this](Tarsk::Testing::TestContext& c) {
             c.Add<Tarsk::Systems::IResourceSystem>(std::make_shared<Tarsk::Systems::ResourceSystem>());
             c.Add<Tarsk::Systems::IWebRequestSystem>(std::make_shared<Tarsk::Systems::WebRequestSystem>());
@@ -75,8 +77,10 @@ protected:
         EXPECT_TRUE(Engine::Testing::StepUntil([&] { return task.IsCompleted(); }));
         auto list = ZEV::Base::Json::Deserialize(request->downloadedText());
         std::vector<std::string> all;
-        for (const auto& path : list) all.push_back(path.get<std::string>());
-        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(std::min(seen, all.size())), all.end());
+        for (const auto& path : list)
+            all.push_back(path.get<std::string>());
+        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(std::min(seen, all.size())),
+                                        all.end());
     }
 
     template <class T> static bool Finish(const Engine::Task<T>& task) {

@@ -79,9 +79,11 @@ TEST_F(ContentSystemLoadTest, FailedLoadsLeaveContentAndSubscribersUntouched) {
     seen += Requests().size();
     auto unpatched = content->Load(Base(), "def", "7");
     ASSERT_TRUE(Finish(unpatched));
-    EXPECT_EQ(FailureOf(unpatched),
-              R"(JsonPatch patch path invalid - path not valid - nothing - patch: {"op":"remove","path":"/nothing"})");
-    EXPECT_EQ(Requests(), (std::vector<std::string>{"/files/content/model-diff?source=abc&target=def&patch=7"}));
+    EXPECT_EQ(
+        FailureOf(unpatched),
+        R"(JsonPatch patch path invalid - path not valid - nothing - patch: {"op":"remove","path":"/nothing"})");
+    EXPECT_EQ(Requests(),
+              (std::vector<std::string>{"/files/content/model-diff?source=abc&target=def&patch=7"}));
 
     EXPECT_EQ(content->Content(), before);
     EXPECT_TRUE(trace.empty());
