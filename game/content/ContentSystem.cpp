@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <limits>
 
 #include "engine/base/Debug.h"
@@ -91,15 +92,17 @@ std::shared_ptr<IWebRequestSystem> ContentSystem::WebRequests() {
 Engine::Task<> ContentSystem::LoadLocal(std::optional<std::string> model) {
     auto self = shared_from_this();
     if (!model || model->empty()) model = ::Tarsk::Content::Manifest::GetLocalModel();
-    co_await SetContent(std::move(model), std::nullopt);
+    Engine::Task<> setting = SetContent(std::move(model), std::nullopt);
+    co_await setting;
 }
 
 Engine::Task<> ContentSystem::Load(std::string currentHttpUrl, std::string loginReplyModelHash,
                                    std::string loginReplyModelPatchId) {
     auto self = shared_from_this();
     if (!manifest.modelHash) {
-        co_await LoadNotCached(std::move(currentHttpUrl), std::move(loginReplyModelHash),
-                               std::move(loginReplyModelPatchId));
+        Engine::Task<> full = LoadNotCached(std::move(currentHttpUrl), std::move(loginReplyModelHash),
+                                            std::move(loginReplyModelPatchId));
+        co_await full;
         co_return;
     }
     std::string address = currentHttpUrl +
@@ -110,7 +113,8 @@ Engine::Task<> ContentSystem::Load(std::string currentHttpUrl, std::string login
     auto request = web->Get(address);
     Engine::Debug::Log("ContentSystem: downloading model diff: " + address);
     try {
-        co_await web->SendWebRequest(request);
+        Engine::Task<> sending = web->SendWebRequest(request);
+        co_await sending;
     } catch (...) {
         // The request's own outcome decides below.
     }
@@ -119,14 +123,16 @@ Engine::Task<> ContentSystem::Load(std::string currentHttpUrl, std::string login
     request->Dispose();
     if (failed) {
         Engine::Debug::Log("ContentSystem: failed downloading model diff");
-        co_await LoadNotCached(std::move(currentHttpUrl), std::move(loginReplyModelHash),
-                               std::move(loginReplyModelPatchId));
+        Engine::Task<> full = LoadNotCached(std::move(currentHttpUrl), std::move(loginReplyModelHash),
+                                            std::move(loginReplyModelPatchId));
+        co_await full;
         co_return;
     }
     std::optional<std::string> local = ::Tarsk::Content::Manifest::GetLocalModel();
     // Without the packed model the diff has nothing to apply to.
     if (!local) throw Engine::InvalidOperationException("Missing local model");
-    co_await SetContent(std::move(diff), std::move(local));
+    Engine::Task<> setting = SetContent(std::move(diff), std::move(local));
+    co_await setting;
 }
 
 Engine::Task<> ContentSystem::LoadNotCached(std::string httpUrl, std::string targetHash, std::string patch) {
@@ -135,14 +141,16 @@ Engine::Task<> ContentSystem::LoadNotCached(std::string httpUrl, std::string tar
     auto web = WebRequests();
     auto request = web->Get(address);
     try {
-        co_await web->SendWebRequest(request);
+        Engine::Task<> sending = web->SendWebRequest(request);
+        co_await sending;
     } catch (...) {
     }
     bool failed = Failed(*request);
     std::string text = failed ? request->error().value_or("") : request->downloadedText();
     request->Dispose();
     if (failed) throw Engine::InvalidOperationException("Can not load content: " + text);
-    co_await SetContent(std::move(text), std::nullopt);
+    Engine::Task<> setting = SetContent(std::move(text), std::nullopt);
+    co_await setting;
 }
 
 Engine::Task<> ContentSystem::SetContent(std::optional<std::string> json,
@@ -151,8 +159,10 @@ Engine::Task<> ContentSystem::SetContent(std::optional<std::string> json,
     if (!json) throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'json')");
     if (cachedModel) json = Utils::JsonPatch().Patch(cachedModel, *json);
     auto text = std::make_shared<const std::string>(std::move(*json));
-    Shared<Model> model =
-        co_await Engine::RunOnWorkerThread<Shared<Model>>([text]() { return Model::Read(*text); });
+    // Named, not temporaries of the await expression: the compiler mishandles those in coroutines.
+    std::function<Shared<Model>()> read = [text]() { return Model::Read(*text); };
+    Engine::Task<Shared<Model>> reading = Engine::RunOnWorkerThread(std::move(read));
+    Shared<Model> model = co_await reading;
     content = model;
     if (auto context = Context()) context->Signals().Get<ContentLoadedSignal>()->Dispatch(content);
     contentLoaded.Invoke();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -51,15 +52,19 @@ protected:
     }
 
     // Creates the context; the manifest is read then.
-    std::shared_ptr<Tarsk::Systems::ContentSystem> Make(const std::optional<std::string>& manifest) {
+    // More systems, after the content system, may be added by the hook.
+    std::shared_ptr<Tarsk::Systems::ContentSystem>
+    Make(const std::optional<std::string>& manifest,
+         std::function<void(Tarsk::Testing::TestContext&)> more = {}) {
         if (manifest) assets.Write("Content/manifest.json", *manifest);
         context->addSignals = [](Tarsk::Testing::TestContext& c) {
             c.Signals().Add<Tarsk::Systems::ContentLoadedSignal>();
         };
-        context->addSystems = [this](Tarsk::Testing::TestContext& c) {
+        context->addSystems = [this, more](Tarsk::Testing::TestContext& c) {
             c.Add<Tarsk::Systems::IResourceSystem>(std::make_shared<Tarsk::Systems::ResourceSystem>());
             c.Add<Tarsk::Systems::IWebRequestSystem>(std::make_shared<Tarsk::Systems::WebRequestSystem>());
             c.Add<Tarsk::Systems::IContentSystem>(system);
+            if (more) more(c);
         };
         context->Create(nullptr);
         return system;
