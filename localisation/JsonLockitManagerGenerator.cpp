@@ -2,6 +2,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Text.h"
+#include "engine/base/Uri.h"
 #include "localisation/LanguageSource.h"
 
 namespace ZEV::LockitManager {
@@ -23,20 +24,6 @@ std::string LocalLockitPath(const Base::JsonValue& settings, const std::string& 
     return Engine::Text::Replace(TextSetting(settings, "localLockitsPath"), "{lang}", lang);
 }
 
-std::string EscapeUrlPart(const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : text) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    return out;
-}
 } // namespace
 
 JsonLockitManagerGenerator::JsonLockitManagerGenerator(std::shared_ptr<Base::IUnityWrapper> unityWrapper, bool onlyDev)
@@ -86,8 +73,8 @@ std::string JsonLockitManagerGenerator::GetLocalLockitPath(const std::string& la
 std::string JsonLockitManagerGenerator::FillRemoteLockitsUrl(const std::string& urlTemplate, const std::string& baseUrl,
                                                              const std::string& lang, const std::string& hash) {
     std::string url = Engine::Text::Replace(urlTemplate, "{baseUrl}", baseUrl);
-    url = Engine::Text::Replace(url, "{lang}", EscapeUrlPart(lang));
-    return Engine::Text::Replace(url, "{hash}", EscapeUrlPart(hash));
+    url = Engine::Text::Replace(url, "{lang}", Engine::Uri::EscapeDataString(lang));
+    return Engine::Text::Replace(url, "{hash}", Engine::Uri::EscapeDataString(hash));
 }
 
 } // namespace ZEV::LockitManager

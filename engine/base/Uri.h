@@ -13,6 +13,9 @@ public:
     // Throws FormatException for a text that is not an absolute address.
     explicit Uri(std::string_view text);
     static std::optional<Uri> TryCreate(std::string_view text);
+    // The text with every byte but ASCII letters, digits, '-', '_' and '~' percent-escaped, so that it
+    // stays one query value or path step of an address.
+    static std::string EscapeDataString(std::string_view text);
 
     const std::string& OriginalString() const { return original_; }
     // The normalised address.

@@ -6,3 +6,4 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/TaskWhen.h"
 #include "engine/tasks/Waits.h"
+#include "engine/tasks/WorkerThread.h"

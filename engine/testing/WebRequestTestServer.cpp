@@ -70,6 +70,15 @@ TestCertificate::~TestCertificate() {
 }
 
 LoopbackHttpServer::LoopbackHttpServer(const TestCertificate* tls) : tls_(tls != nullptr) {
+    if (tls)
+        Start({"--cert", tls->certificate().string(), "--key", tls->key().string()});
+    else
+        Start({});
+}
+
+LoopbackHttpServer::LoopbackHttpServer(const std::filesystem::path& folder) { Start({"--folder", folder.string()}); }
+
+void LoopbackHttpServer::Start(std::vector<std::string> options) {
     int in[2], out[2];
     if (pipe(in) != 0) throw std::runtime_error("pipe failed");
     if (pipe(out) != 0) {
@@ -80,9 +89,7 @@ LoopbackHttpServer::LoopbackHttpServer(const TestCertificate* tls) : tls_(tls !=
     // The system interpreter, not whatever python3 comes first on PATH.
     std::vector<std::string> args = {"/bin/sh", "-c", "PATH=$(getconf PATH) exec python3 \"$0\" \"$@\"",
                                       (SourceDir() / "tools/http/loopback_server.py").string()};
-    if (tls) {
-        args.insert(args.end(), {"--cert", tls->certificate().string(), "--key", tls->key().string()});
-    }
+    args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

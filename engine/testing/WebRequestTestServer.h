@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine::Testing {
 
@@ -34,6 +35,8 @@ private:
 class LoopbackHttpServer {
 public:
     explicit LoopbackHttpServer(const TestCertificate* tls = nullptr);
+    // Also serves the folder's files under "/files/" (see the server's routes).
+    explicit LoopbackHttpServer(const std::filesystem::path& folder);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -43,6 +46,7 @@ public:
     std::string Url(std::string_view path) const;
 
 private:
+    void Start(std::vector<std::string> options);
     void Stop();
 
     int pid_ = -1;

@@ -12,9 +12,15 @@ Routes:
   /redirect?to=URL    302 to URL
   /chain?n=K          302 to /chain?n=K-1, and 200 "end" at n=0
   /bytes?n=N          200 with N bytes of "x"
+  /files/<path>       with --folder DIR: the file DIR/<path> (query ignored), 404 when there is none;
+                      DIR/.status.json may map a request path (without query) to the status to answer
+                      instead, with the body "status <code>"
+  /requests           200, a JSON array of the paths (with query) of the requests received so far,
+                      this route's own excepted
 """
 import argparse
 import json
+import os
 import ssl
 import sys
 import threading
@@ -23,8 +29,13 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlsplit
 
 
+received = []
+received_lock = threading.Lock()
+
+
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    folder = None
 
     def log_message(self, format, *args):
         pass
@@ -46,7 +57,16 @@ class Handler(BaseHTTPRequestHandler):
             body = self.read_chunked()
         else:
             body = self.rfile.read(length) if length else b""
-        if url.path == "/ok":
+        if url.path == "/requests":
+            with received_lock:
+                listed = json.dumps(received).encode()
+            self.reply(200, listed, [("Content-Type", "application/json")])
+            return
+        with received_lock:
+            received.append(self.path)
+        if url.path.startswith("/files/") and self.folder:
+            self.serve_file(url.path)
+        elif url.path == "/ok":
             self.reply(200, b"hello", [("X-Test", "yes")])
         elif url.path.startswith("/status/"):
             code = int(url.path[len("/status/"):])
@@ -74,6 +94,25 @@ class Handler(BaseHTTPRequestHandler):
             self.reply(200, b"x" * int(query.get("n", ["0"])[0]))
         else:
             self.reply(404, b"no route")
+
+    def serve_file(self, path):
+        statuses = {}
+        try:
+            with open(os.path.join(self.folder, ".status.json")) as f:
+                statuses = json.load(f)
+        except (OSError, ValueError):
+            pass
+        if path in statuses:
+            code = int(statuses[path])
+            self.reply(code, ("status %d" % code).encode())
+            return
+        root = os.path.realpath(self.folder)
+        file = os.path.realpath(os.path.join(root, path[len("/files/"):]))
+        if not file.startswith(root + os.sep) or not os.path.isfile(file):
+            self.reply(404, b"no file")
+            return
+        with open(file, "rb") as f:
+            self.reply(200, f.read())
 
     def read_chunked(self):
         data = b""
@@ -111,7 +150,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--cert")
     parser.add_argument("--key")
+    parser.add_argument("--folder")
     args = parser.parse_args()
+    Handler.folder = args.folder
 
     server = Server(("127.0.0.1", 0), Handler)
     if args.cert:
