@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/animation/IAnimatorMoveHandler.h"
 #include "engine/app/Application.h"
@@ -82,7 +83,10 @@ void Animator::SetRuntimeAnimatorController(const Ref<AnimatorController>& contr
     runtimeAnimatorController_ = controller;
     boundTo_ = nullptr;
     definition_.reset();
-    if (controller) Bind();
+    if (controller) {
+        controller->Compile(); // checks it now, with any changes made in code
+        Bind();
+    }
 }
 
 void Animator::SetSpeed(float speed) {
@@ -104,7 +108,7 @@ bool Animator::Bound() {
 }
 
 void Animator::Bind() {
-    definition_ = runtimeAnimatorController_->Compile();
+    definition_ = runtimeAnimatorController_->Definition();
     boundTo_ = runtimeAnimatorController_.get();
     behaviours_.clear();
     stateOffsets_.clear();
@@ -403,7 +407,8 @@ void Animator::StepLayer(int layer, float dt) {
     // 4. root motion of what was played this step
     if (layer == 0) {
         const Vector3 local = state->rootVelocity * advanced;
-        deltaPosition_ = transform() ? transform()->rotation() * local : local;
+        Transform* t = owner() ? owner()->transform().get() : nullptr;
+        deltaPosition_ = t ? t->rotation() * local : local;
     }
 }
 
@@ -413,26 +418,47 @@ void Animator::Step(float dt) {
     if (definition_) ApplyRootMotion();
 }
 
+namespace {
+// Whether behaviours of an exact type are move handlers, remembered per type: the cross-cast is the
+// costly part of a step.
+bool IsMoveHandlerType(Behaviour* b) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(*b);
+    for (const auto& [t, handler] : known)
+        if (t == type) return handler;
+    const bool handler = dynamic_cast<IAnimatorMoveHandler*>(b) != nullptr;
+    known.emplace_back(type, handler);
+    return handler;
+}
+} // namespace
+
 void Animator::ApplyRootMotion() {
     SceneObject* object = owner();
     if (!object) return;
-    int handlers = 0;
-    const int count = object->componentCount();
-    for (int i = 0; i < count; ++i) {
-        Ref<Component> c = object->GetComponentAtIndex(i);
-        Behaviour* b = c ? c->AsBehaviour() : nullptr;
-        if (!b || !b->enabled()) continue;
-        if (auto* handler = dynamic_cast<IAnimatorMoveHandler*>(b)) {
-            ++handlers;
-            try {
-                handler->OnAnimatorMove();
-            } catch (const std::exception& e) {
-                Debug::LogException(e);
+    struct Context {
+        const Animator* self;
+        int handlers = 0;
+    } context{this};
+    object->VisitComponents(
+        SceneObject::Reach::Self, true,
+        [](Component* c, void* p) {
+            auto& ctx = *static_cast<Context*>(p);
+            Behaviour* b = c->AsBehaviour();
+            if (!b || b == ctx.self || !b->enabled() || !IsMoveHandlerType(b)) return false;
+            if (auto* handler = dynamic_cast<IAnimatorMoveHandler*>(b)) {
+                ++ctx.handlers;
+                try {
+                    handler->OnAnimatorMove();
+                } catch (const std::exception& e) {
+                    Debug::LogException(e);
+                }
             }
-        }
+            return false;
+        },
+        &context);
+    if (context.handlers == 0 && applyRootMotion_) {
+        if (Transform* t = object->transform().get()) t->SetPosition(t->position() + deltaPosition_);
     }
-    if (handlers == 0 && applyRootMotion_ && transform())
-        transform()->SetPosition(transform()->position() + deltaPosition_);
 }
 
 std::vector<AnimatorStateBehaviour*> Animator::AllBehaviours() {

@@ -122,7 +122,12 @@ std::shared_ptr<const detail::AnimatorDefinition> AnimatorController::Compile() 
         cl.anyStateTransitions = compileTransitions(layer.anyStateTransitions, stateNames, "layer '" + layer.name + "'");
         def->layers.push_back(std::move(cl));
     }
+    compiled_ = def;
     return def;
+}
+
+std::shared_ptr<const detail::AnimatorDefinition> AnimatorController::Definition() const {
+    return compiled_ ? compiled_ : Compile();
 }
 
 Ref<AnimatorController> AnimatorController::Load(std::string_view path) {

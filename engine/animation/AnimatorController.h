@@ -106,10 +106,16 @@ public:
     // later loads, none when missing. ArgumentException for data that does not fit or names that collide.
     static Ref<AnimatorController> Load(std::string_view path);
 
-    // The checked, id-keyed form animators run on; ArgumentException as for Load.
+    // The checked, id-keyed form animators run on, made afresh (after changes in code); ArgumentException
+    // as for Load. Animators of one controller share it.
     std::shared_ptr<const detail::AnimatorDefinition> Compile() const;
+    // The form made last, made now when there is none.
+    std::shared_ptr<const detail::AnimatorDefinition> Definition() const;
 
     ENGINE_DERIVED_FIELDS(AnimatorController, DataAsset, parameters, layers)
+
+private:
+    mutable std::shared_ptr<const detail::AnimatorDefinition> compiled_; // run time
 };
 
 template <class T>

@@ -21,17 +21,18 @@ struct CompiledTransition {
 };
 
 struct CompiledState {
-    std::string name;
-    int shortNameHash;
-    int fullPathHash;
+    // What a step reads first.
     float length;
-    bool loop;
     float speed;
     int speedParameter; // -1 for none
+    bool loop;
     Vector3 rootVelocity;
+    int shortNameHash;
+    int fullPathHash;
     std::vector<AnimationEvent> events; // by time
-    std::vector<std::string> behaviours;
     std::vector<CompiledTransition> transitions;
+    std::string name;
+    std::vector<std::string> behaviours;
 };
 
 struct CompiledLayer {
