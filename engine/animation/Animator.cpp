@@ -232,8 +232,17 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) {
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
-    int hash = StringToHash(stateName);
-    if (!Bound()) return;
+    if (!PlayById(StringToHash(stateName), layer, normalizedTime))
+        Debug::LogWarning("Animator.Play: state '" + std::string(stateName) + "' could not be found");
+}
+
+void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+    if (!PlayById(stateNameHash, layer, normalizedTime))
+        Debug::LogWarning("Animator.Play: state '" + std::to_string(stateNameHash) + "' could not be found");
+}
+
+bool Animator::PlayById(int hash, int layer, float normalizedTime) {
+    if (!Bound()) return true; // no controller: ignored
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
         if (layer >= 0 && l != layer) continue;
         const auto& states = definition_->layers[l].states;
@@ -241,28 +250,11 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
             if (states[s].shortNameHash == hash || states[s].fullPathHash == hash) {
                 layers_[l].pendingState = s;
                 layers_[l].pendingTime = normalizedTime * states[s].length;
-                return;
+                return true;
             }
         }
     }
-    Debug::LogWarning("Animator.Play: state '" + (stateName.empty() ? std::to_string(hash) : std::string(stateName)) +
-                      "' could not be found");
-}
-
-void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
-    if (!Bound()) return;
-    for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
-        if (layer >= 0 && l != layer) continue;
-        const auto& states = definition_->layers[l].states;
-        for (int s = 0; s < static_cast<int>(states.size()); ++s) {
-            if (states[s].shortNameHash == stateNameHash || states[s].fullPathHash == stateNameHash) {
-                layers_[l].pendingState = s;
-                layers_[l].pendingTime = normalizedTime * states[s].length;
-                return;
-            }
-        }
-    }
-    Debug::LogWarning("Animator.Play: state '" + std::to_string(stateNameHash) + "' could not be found");
+    return false;
 }
 
 void Animator::Update(float deltaTime) {

@@ -121,6 +121,8 @@ private:
     bool Bound();
     void Bind();
     void Step(float dt);
+    // False when no layer has the state.
+    bool PlayById(int hash, int layer, float normalizedTime);
     void StepLayer(int layer, float dt);
     void EnterState(int layer, int state, float time, bool exitOld);
     AnimatorStateInfo InfoOf(int layer) const;

@@ -161,21 +161,33 @@ int TouchSlot(const Touchscreen& screen, int pointerId, bool allocate) {
     return -1;
 }
 
-void WriteControl(InputDevice& device, const InputControl& control, const Vector2& value, double time) {
+// A control's value as the bytes of a delta event: a button's bit alone (masked), floats little-endian.
+struct ControlBytes {
     std::uint8_t data[8] = {};
     std::uint8_t mask = 0xff;
-    std::size_t size = static_cast<std::size_t>(control.sizeInBytes());
-    int offset = control.byteOffset();
+    std::size_t size = 0;
+    int offset = 0;
+};
+
+ControlBytes Encode(const InputControl& control, const Vector2& value) {
+    ControlBytes b;
+    b.size = static_cast<std::size_t>(control.sizeInBytes());
+    b.offset = control.byteOffset();
     if (control.kind() == InputControlKind::Button) {
-        offset += control.bit() / 8;
-        size = 1;
-        mask = static_cast<std::uint8_t>(1u << (control.bit() % 8));
-        data[0] = value.x >= 0.5f ? mask : 0;
+        b.offset += control.bit() / 8;
+        b.size = 1;
+        b.mask = static_cast<std::uint8_t>(1u << (control.bit() % 8));
+        b.data[0] = value.x >= 0.5f ? b.mask : 0;
     } else {
-        WriteFloat(data, value.x);
-        if (control.kind() == InputControlKind::Vector2) WriteFloat(data + 4, value.y);
+        WriteFloat(b.data, value.x);
+        if (control.kind() == InputControlKind::Vector2) WriteFloat(b.data + 4, value.y);
     }
-    Apply(device, InputEvent::DeltaStateEvent, offset, mask, data, size, time);
+    return b;
+}
+
+void WriteControl(InputDevice& device, const InputControl& control, const Vector2& value, double time) {
+    const ControlBytes b = Encode(control, value);
+    Apply(device, InputEvent::DeltaStateEvent, b.offset, b.mask, b.data, b.size, time);
 }
 
 void ApplyPointerSample(const PointerInput::Sample& s, double time) {
@@ -277,20 +289,8 @@ void InputSystem::QueueControlEvent(const InputControl& control, float value, do
 }
 
 void InputSystem::QueueControlEvent(const InputControl& control, const Vector2& value, double time) {
-    std::uint8_t data[8] = {};
-    std::uint8_t mask = 0xff;
-    std::size_t size = static_cast<std::size_t>(control.sizeInBytes());
-    int offset = control.byteOffset();
-    if (control.kind() == InputControlKind::Button) {
-        offset += control.bit() / 8;
-        size = 1;
-        mask = static_cast<std::uint8_t>(1u << (control.bit() % 8));
-        data[0] = value.x >= 0.5f ? mask : 0;
-    } else {
-        WriteFloat(data, value.x);
-        if (control.kind() == InputControlKind::Vector2) WriteFloat(data + 4, value.y);
-    }
-    Enqueue(InputEvent::DeltaStateEvent, control.device().deviceId(), time, offset, mask, data, size);
+    const ControlBytes b = Encode(control, value);
+    Enqueue(InputEvent::DeltaStateEvent, control.device().deviceId(), time, b.offset, b.mask, b.data, b.size);
 }
 
 void InputSystem::ProcessEventNow(const InputEvent& event) {
