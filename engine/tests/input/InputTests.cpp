@@ -11,7 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Pointer.h"
 #include "engine/testing/EngineTest.h"
-#include "engine/testing/InputTestSupport.h"
+#include "engine/testing/JoystickAccess.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
