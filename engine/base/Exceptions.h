@@ -32,6 +32,7 @@ ENGINE_DECLARE_EXCEPTION(NotImplementedException, Exception, "The method or oper
 ENGINE_DECLARE_EXCEPTION(OperationCanceledException, Exception, "The operation was canceled.")
 ENGINE_DECLARE_EXCEPTION(TimeoutException, Exception, "The operation has timed out.")
 ENGINE_DECLARE_EXCEPTION(IOException, Exception, "I/O error occurred.")
+ENGINE_DECLARE_EXCEPTION(NotSupportedException, Exception, "Specified method is not supported.")
 
 #undef ENGINE_DECLARE_EXCEPTION
 

@@ -4,6 +4,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/app/Screen.h"
+#include "engine/base/Exceptions.h"
 
 namespace Engine {
 
@@ -55,6 +56,15 @@ Ref<Camera> Camera::main() {
     for (const auto& camera : Object::FindObjectsOfType<Camera>())
         if (camera->enabled() && camera->CompareTag("MainCamera")) return camera;
     return {};
+}
+
+float Camera::focalLength() const {
+    return sensorSize_.y * 0.5f / std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+}
+
+void Camera::SetFocalLength(float millimetres) {
+    if (!(millimetres > 0)) throw ArgumentOutOfRangeException("Camera.focalLength must be above 0");
+    fieldOfView_ = 2.0f * std::atan(sensorSize_.y * 0.5f / millimetres) * Mathf::Rad2Deg;
 }
 
 } // namespace Engine

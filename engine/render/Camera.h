@@ -27,6 +27,16 @@ public:
     void SetFarClipPlane(float value) { farClipPlane_ = value; }
     float depth() const { return depth_; }
     void SetDepth(float value) { depth_ = value; }
+    // Layers drawn, one bit per layer; -1 is every layer.
+    int cullingMask() const { return cullingMask_; }
+    void SetCullingMask(int mask) { cullingMask_ = mask; }
+    // Physical sensor in millimetres (36 x 24 by default): the focal length follows the vertical
+    // field of view through the sensor height.
+    Vector2 sensorSize() const { return sensorSize_; }
+    void SetSensorSize(const Vector2& size) { sensorSize_ = size; }
+    float focalLength() const;
+    // Sets the field of view; ArgumentOutOfRangeException unless above 0.
+    void SetFocalLength(float millimetres);
 
     int pixelWidth() const;
     int pixelHeight() const;
@@ -44,7 +54,7 @@ public:
     static Ref<Camera> main();
 
     ENGINE_DERIVED_FIELDS(Camera, Behaviour, orthographic_, orthographicSize_, fieldOfView_, nearClipPlane_,
-                          farClipPlane_, depth_)
+                          farClipPlane_, depth_, cullingMask_, sensorSize_)
 
 private:
     // Half the view's extent at unit distance (perspective) or in world units (orthographic).
@@ -56,6 +66,8 @@ private:
     float nearClipPlane_ = 0.3f;
     float farClipPlane_ = 1000;
     float depth_ = 0;
+    int cullingMask_ = -1;
+    Vector2 sensorSize_ = Vector2(36, 24);
 };
 
 } // namespace Engine

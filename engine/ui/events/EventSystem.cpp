@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Pointer.h"
 #include "engine/ui/events/ExecuteEvents.h"
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/time/Time.h"
@@ -65,22 +66,28 @@ void EventSystem::InjectSubmit() {
     queue_.push_back({Kind::Submit, {}, 0, InputButton::Left, {}});
 }
 
+// Pointer samples also feed the input facet's pointer devices and legacy queries, so every reader of
+// the pointer sees the same samples.
 void EventSystem::InjectPointerDown(const Vector2& position, int pointerId, InputButton button) {
     detail::UiRuntime::Get();
     queue_.push_back({Kind::Down, position, pointerId, button, {}});
+    PointerInput::InjectDown(position, pointerId, static_cast<int>(button));
 }
 
 void EventSystem::InjectPointerMove(const Vector2& position, int pointerId) {
     queue_.push_back({Kind::Move, position, pointerId, InputButton::Left, {}});
+    PointerInput::InjectMove(position, pointerId);
 }
 
 void EventSystem::InjectPointerUp(const Vector2& position, int pointerId) {
     queue_.push_back({Kind::Up, position, pointerId, InputButton::Left, {}});
+    PointerInput::InjectUp(position, pointerId);
 }
 
 void EventSystem::InjectScroll(const Vector2& position, const Vector2& scrollDelta) {
     detail::UiRuntime::Get();
     queue_.push_back({Kind::Scroll, position, 0, InputButton::Left, scrollDelta});
+    PointerInput::InjectScroll(position, scrollDelta);
 }
 
 void EventSystem::InjectClick(const Vector2& position, int pointerId) {

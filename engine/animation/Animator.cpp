@@ -1,0 +1,464 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "engine/animation/IAnimatorMoveHandler.h"
+#include "engine/app/Application.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Exceptions.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    int hash = Animator::StringToHash(name);
+    return shortNameHash != 0 && (hash == shortNameHash || hash == fullPathHash);
+}
+
+// Steps the enabled animators once per frame. Animators register while enabled; one disabled during
+// the pass is skipped and its slot compacted afterwards, so the pass allocates nothing.
+class AnimatorRuntime {
+public:
+    static AnimatorRuntime& Get() {
+        static AnimatorRuntime* runtime = new AnimatorRuntime(); // lives for the process: hooks point at it
+        return *runtime;
+    }
+    void Add(Animator* a) { animators_.push_back(a); }
+    void Remove(Animator* a) {
+        auto it = std::find(animators_.begin(), animators_.end(), a);
+        if (it == animators_.end()) return;
+        if (stepping_)
+            *it = nullptr;
+        else
+            animators_.erase(it);
+    }
+
+private:
+    AnimatorRuntime() {
+        Application::AddFrameHook(FramePhase::Update, 200, [this] { StepAll(); });
+        Application::AddResetHook([this] { animators_.clear(); });
+    }
+    void StepAll() {
+        stepping_ = true;
+        // Animators enabled during the pass first step in the next frame.
+        const std::size_t count = animators_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Animator* a = animators_[i];
+            if (!a) continue;
+            float dt = a->updateMode() == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+            try {
+                a->Update(dt);
+            } catch (const std::exception& e) {
+                Debug::LogException(e);
+            }
+        }
+        stepping_ = false;
+        std::erase(animators_, nullptr);
+    }
+
+    std::vector<Animator*> animators_;
+    bool stepping_ = false;
+};
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+int Animator::StringToHash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int>(h);
+}
+
+void Animator::OnEnable() { AnimatorRuntime::Get().Add(this); }
+void Animator::OnDisable() { AnimatorRuntime::Get().Remove(this); }
+
+void Animator::SetRuntimeAnimatorController(const Ref<AnimatorController>& controller) {
+    runtimeAnimatorController_ = controller;
+    boundTo_ = nullptr;
+    definition_.reset();
+    if (controller) {
+        controller->Compile(); // checks it now, with any changes made in code
+        Bind();
+    }
+}
+
+void Animator::SetSpeed(float speed) {
+    if (speed < 0) throw NotSupportedException("Animator.speed: negative speeds are not supported");
+    speed_ = speed;
+}
+
+bool Animator::Bound() {
+    const AnimatorController* controller = runtimeAnimatorController_.get();
+    if (!controller) {
+        if (definition_) {
+            definition_.reset();
+            boundTo_ = nullptr;
+        }
+        return false;
+    }
+    if (controller != boundTo_ || !definition_) Bind();
+    return true;
+}
+
+void Animator::Bind() {
+    definition_ = runtimeAnimatorController_->Definition();
+    boundTo_ = runtimeAnimatorController_.get();
+    behaviours_.clear();
+    stateOffsets_.clear();
+    for (const auto& layer : definition_->layers) {
+        stateOffsets_.push_back(static_cast<int>(behaviours_.size()));
+        for (const auto& state : layer.states) {
+            auto& list = behaviours_.emplace_back();
+            for (const auto& name : state.behaviours) list.push_back(detail::MakeStateBehaviour(name));
+        }
+    }
+    Rebind();
+}
+
+void Animator::Rebind() {
+    if (!definition_) {
+        if (!runtimeAnimatorController_) return;
+        Bind(); // binds and comes back here
+        return;
+    }
+    parameters_.assign(definition_->parameters.size(), {});
+    for (std::size_t i = 0; i < parameters_.size(); ++i) {
+        const auto& p = definition_->parameters[i];
+        parameters_[i] = {p.defaultFloat, p.defaultInt, p.type == AnimatorControllerParameterType::Bool && p.defaultBool};
+    }
+    layers_.assign(definition_->layers.size(), {});
+    for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i].state = definition_->layers[i].defaultState;
+    deltaPosition_ = Vector3();
+}
+
+void Animator::Warn(int hash, std::string_view name) {
+    if (std::find(warned_.begin(), warned_.end(), hash) != warned_.end()) return;
+    warned_.push_back(hash);
+    Debug::LogWarning("Animator: parameter '" + (name.empty() ? std::to_string(hash) : std::string(name)) +
+                      "' does not exist");
+}
+
+int Animator::ParameterIndex(int hash, std::string_view name, AnimatorControllerParameterType type) {
+    if (!Bound()) return -1;
+    int index = definition_->FindParameter(hash);
+    if (index < 0 || definition_->parameters[index].type != type) {
+        Warn(hash, name);
+        return -1;
+    }
+    return index;
+}
+
+namespace {
+using PType = AnimatorControllerParameterType;
+constexpr float kTimeTolerance = 1e-5f;
+} // namespace
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Float); i >= 0) parameters_[i].f = value;
+}
+void Animator::SetFloat(int id, float value) {
+    if (int i = ParameterIndex(id, {}, PType::Float); i >= 0) parameters_[i].f = value;
+}
+float Animator::GetFloat(std::string_view name) {
+    int i = ParameterIndex(StringToHash(name), name, PType::Float);
+    return i >= 0 ? parameters_[i].f : 0.0f;
+}
+float Animator::GetFloat(int id) {
+    int i = ParameterIndex(id, {}, PType::Float);
+    return i >= 0 ? parameters_[i].f : 0.0f;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Int); i >= 0) parameters_[i].i = value;
+}
+void Animator::SetInteger(int id, int value) {
+    if (int i = ParameterIndex(id, {}, PType::Int); i >= 0) parameters_[i].i = value;
+}
+int Animator::GetInteger(std::string_view name) {
+    int i = ParameterIndex(StringToHash(name), name, PType::Int);
+    return i >= 0 ? parameters_[i].i : 0;
+}
+int Animator::GetInteger(int id) {
+    int i = ParameterIndex(id, {}, PType::Int);
+    return i >= 0 ? parameters_[i].i : 0;
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Bool); i >= 0) parameters_[i].b = value;
+}
+void Animator::SetBool(int id, bool value) {
+    if (int i = ParameterIndex(id, {}, PType::Bool); i >= 0) parameters_[i].b = value;
+}
+bool Animator::GetBool(std::string_view name) {
+    int i = ParameterIndex(StringToHash(name), name, PType::Bool);
+    return i >= 0 && parameters_[i].b;
+}
+bool Animator::GetBool(int id) {
+    int i = ParameterIndex(id, {}, PType::Bool);
+    return i >= 0 && parameters_[i].b;
+}
+void Animator::SetTrigger(std::string_view name) {
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Trigger); i >= 0) parameters_[i].b = true;
+}
+void Animator::SetTrigger(int id) {
+    if (int i = ParameterIndex(id, {}, PType::Trigger); i >= 0) parameters_[i].b = true;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Trigger); i >= 0) parameters_[i].b = false;
+}
+void Animator::ResetTrigger(int id) {
+    if (int i = ParameterIndex(id, {}, PType::Trigger); i >= 0) parameters_[i].b = false;
+}
+
+int Animator::layerCount() { return Bound() ? static_cast<int>(layers_.size()) : 0; }
+
+AnimatorStateInfo Animator::InfoOf(int layer) const {
+    const LayerState& ls = layers_[layer];
+    const auto& state = definition_->layers[layer].states[ls.state];
+    float speed = state.speed * (state.speedParameter >= 0 ? parameters_[state.speedParameter].f : 1.0f);
+    return {state.shortNameHash, state.fullPathHash, ls.time / state.length, state.length, state.loop, speed};
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) {
+    if (!Bound()) return {};
+    if (layerIndex < 0 || layerIndex >= static_cast<int>(layers_.size()))
+        throw ArgumentOutOfRangeException("Animator.GetCurrentAnimatorStateInfo: no layer " + std::to_string(layerIndex));
+    return InfoOf(layerIndex);
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    if (!PlayById(StringToHash(stateName), layer, normalizedTime))
+        Debug::LogWarning("Animator.Play: state '" + std::string(stateName) + "' could not be found");
+}
+
+void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+    if (!PlayById(stateNameHash, layer, normalizedTime))
+        Debug::LogWarning("Animator.Play: state '" + std::to_string(stateNameHash) + "' could not be found");
+}
+
+bool Animator::PlayById(int hash, int layer, float normalizedTime) {
+    if (!Bound()) return true; // no controller: ignored
+    for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
+        if (layer >= 0 && l != layer) continue;
+        const auto& states = definition_->layers[l].states;
+        for (int s = 0; s < static_cast<int>(states.size()); ++s) {
+            if (states[s].shortNameHash == hash || states[s].fullPathHash == hash) {
+                layers_[l].pendingState = s;
+                layers_[l].pendingTime = normalizedTime * states[s].length;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Animator::Update(float deltaTime) {
+    if (!Bound()) return;
+    Step(std::max(0.0f, deltaTime) * speed_);
+}
+
+void Animator::EnterState(int layer, int state, float time, bool exitOld) {
+    LayerState& ls = layers_[layer];
+    const int offset = stateOffsets_[layer];
+    if (exitOld) {
+        AnimatorStateInfo old = InfoOf(layer);
+        for (auto& b : behaviours_[offset + ls.state]) b->OnStateExit(*this, old, layer);
+    }
+    ls.state = state;
+    ls.time = time;
+    ls.entered = true;
+    AnimatorStateInfo info = InfoOf(layer);
+    for (auto& b : behaviours_[offset + state]) b->OnStateEnter(*this, info, layer);
+}
+
+bool Animator::ConditionsHold(const std::vector<detail::CompiledCondition>& conditions) const {
+    for (const auto& c : conditions) {
+        const auto type = definition_->parameters[c.parameter].type;
+        const ParameterValue& v = parameters_[c.parameter];
+        const float number = type == PType::Float ? v.f : static_cast<float>(v.i);
+        bool holds = false;
+        switch (c.mode) {
+        case AnimatorConditionMode::If: holds = v.b; break;
+        case AnimatorConditionMode::IfNot: holds = !v.b; break;
+        case AnimatorConditionMode::Greater: holds = number > c.threshold; break;
+        case AnimatorConditionMode::Less: holds = number < c.threshold; break;
+        case AnimatorConditionMode::Equals: holds = number == c.threshold; break;
+        case AnimatorConditionMode::NotEqual: holds = number != c.threshold; break;
+        }
+        if (!holds) return false;
+    }
+    return true;
+}
+
+void Animator::FireEvent(const std::string& functionName) {
+    struct Context {
+        const std::string* name;
+        int receivers = 0;
+    } context{&functionName};
+    SceneObject* object = owner();
+    if (!object) return;
+    object->VisitComponents(
+        SceneObject::Reach::Self, true,
+        [](Component* c, void* p) {
+            auto& ctx = *static_cast<Context*>(p);
+            Behaviour* b = c->AsBehaviour();
+            if (!b || !b->enabled()) return false;
+            const FieldTable& table = c->GetFieldTable();
+            void* owner = table.FromObject(c);
+            const FieldInfo* m = table.Find(*ctx.name, owner);
+            if (!m || m->role() != MemberRole::Method || m->ParameterCount() != 0) return false;
+            ++ctx.receivers;
+            try {
+                m->Call(owner, {});
+            } catch (const std::exception& e) {
+                Debug::LogException(e);
+            }
+            return false;
+        },
+        &context);
+    if (context.receivers == 0) {
+        int hash = StringToHash(functionName) ^ 0x5bd1e995; // kept apart from parameter warnings
+        if (std::find(warned_.begin(), warned_.end(), hash) != warned_.end()) return;
+        warned_.push_back(hash);
+        Debug::LogWarning("Animator: event '" + functionName + "' has no receiver");
+    }
+}
+
+void Animator::StepLayer(int layer, float dt) {
+    LayerState& ls = layers_[layer];
+    const auto& def = definition_->layers[layer];
+    bool firstStep = false;
+    if (ls.pendingState >= 0) {
+        int state = ls.pendingState;
+        ls.pendingState = -1;
+        EnterState(layer, state, ls.pendingTime, ls.entered);
+        firstStep = true;
+    } else if (!ls.entered) {
+        EnterState(layer, ls.state, ls.time, false);
+        firstStep = true;
+    }
+    if (definition_ == nullptr) return; // a callback took the controller away
+
+    // 1. time
+    const auto* state = &def.states[ls.state];
+    const float stateSpeed = state->speed * (state->speedParameter >= 0 ? parameters_[state->speedParameter].f : 1.0f);
+    const float advanced = dt * std::max(0.0f, stateSpeed);
+    const float n0 = ls.time / state->length + kTimeTolerance;
+    ls.time += advanced;
+    // Frame deltas summed in floats fall a hair short of exact times; that counts as reached.
+    const float n1 = ls.time / state->length + kTimeTolerance;
+    const int stateBefore = ls.state;
+
+    // 2. events passed in (n0, n1], the start included in the state's first step
+    if (!state->events.empty()) {
+        const int lastLoop = state->loop ? static_cast<int>(std::floor(n1)) : 0;
+        for (int k = state->loop ? static_cast<int>(std::floor(n0)) : 0; k <= lastLoop; ++k) {
+            for (const auto& e : state->events) {
+                const float at = static_cast<float>(k) + e.time;
+                const bool passed = (at > n0 || (firstStep && at >= n0 - kTimeTolerance)) && at <= n1;
+                if (passed) FireEvent(e.functionName);
+                if (ls.state != stateBefore || !definition_) return; // a receiver switched states
+            }
+        }
+    }
+
+    // 3. transitions
+    auto exitReached = [&](const detail::CompiledTransition& t) {
+        if (!t.hasExitTime) return true;
+        if (!state->loop || t.exitTime >= 1) return n1 >= t.exitTime;
+        // A looping state reaches a fractional exit time once per loop.
+        return std::floor(n1 - t.exitTime) >= 0 && (std::floor(n1 - t.exitTime) > std::floor(n0 - t.exitTime));
+    };
+    const detail::CompiledTransition* fired = nullptr;
+    for (const auto& t : def.anyStateTransitions) {
+        if (t.destination == ls.state) continue;
+        if (ConditionsHold(t.conditions) && exitReached(t)) {
+            fired = &t;
+            break;
+        }
+    }
+    if (!fired) {
+        for (const auto& t : state->transitions) {
+            if (ConditionsHold(t.conditions) && exitReached(t)) {
+                fired = &t;
+                break;
+            }
+        }
+    }
+    if (fired) {
+        for (const auto& c : fired->conditions)
+            if (definition_->parameters[c.parameter].type == PType::Trigger) parameters_[c.parameter].b = false;
+        EnterState(layer, fired->destination, 0, true);
+    }
+
+    // 4. root motion of what was played this step
+    if (layer == 0) {
+        const Vector3 local = state->rootVelocity * advanced;
+        Transform* t = owner() ? owner()->transform().get() : nullptr;
+        deltaPosition_ = t ? t->rotation() * local : local;
+    }
+}
+
+void Animator::Step(float dt) {
+    deltaPosition_ = Vector3();
+    for (int l = 0; l < static_cast<int>(layers_.size()) && definition_; ++l) StepLayer(l, dt);
+    if (definition_) ApplyRootMotion();
+}
+
+namespace {
+// Whether behaviours of an exact type are move handlers, remembered per type: the cross-cast is the
+// costly part of a step.
+bool IsMoveHandlerType(Behaviour* b) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(*b);
+    for (const auto& [t, handler] : known)
+        if (t == type) return handler;
+    const bool handler = dynamic_cast<IAnimatorMoveHandler*>(b) != nullptr;
+    known.emplace_back(type, handler);
+    return handler;
+}
+} // namespace
+
+void Animator::ApplyRootMotion() {
+    SceneObject* object = owner();
+    if (!object) return;
+    struct Context {
+        const Animator* self;
+        int handlers = 0;
+    } context{this};
+    object->VisitComponents(
+        SceneObject::Reach::Self, true,
+        [](Component* c, void* p) {
+            auto& ctx = *static_cast<Context*>(p);
+            Behaviour* b = c->AsBehaviour();
+            if (!b || b == ctx.self || !b->enabled() || !IsMoveHandlerType(b)) return false;
+            if (auto* handler = dynamic_cast<IAnimatorMoveHandler*>(b)) {
+                ++ctx.handlers;
+                try {
+                    handler->OnAnimatorMove();
+                } catch (const std::exception& e) {
+                    Debug::LogException(e);
+                }
+            }
+            return false;
+        },
+        &context);
+    if (context.handlers == 0 && applyRootMotion_) {
+        if (Transform* t = object->transform().get()) t->SetPosition(t->position() + deltaPosition_);
+    }
+}
+
+std::vector<AnimatorStateBehaviour*> Animator::AllBehaviours() {
+    std::vector<AnimatorStateBehaviour*> out;
+    if (!Bound()) return out;
+    for (auto& list : behaviours_)
+        for (auto& b : list) out.push_back(b.get());
+    return out;
+}
+
+} // namespace Engine
