@@ -131,7 +131,8 @@ Scene Build(int count, bool anchor) {
         cell->SetPivot({0, 1});
         cell->SetSizeDelta({400, 50});
     }
-    s.layout->Setup(std::make_shared<UniformListAdapter<int>>(cell->sceneObject(), std::vector<int>(count), false));
+    s.layout->Setup(
+        std::make_shared<UniformListAdapter<int>>(cell->sceneObject(), std::vector<int>(count), false));
     Engine::Application::Step(1.0f / 60);
     return s;
 }
@@ -212,19 +213,22 @@ Result Anchored(int count, int frames) {
 int main() {
     auto previous = Engine::Debug::SetSink(std::make_shared<NullSink>());
     std::printf("Recycle layout, 400 x 600 viewport, elements 400 x 50, 8 units a frame over 3,000 units\n");
-    std::printf("%10s %14s %12s %12s %10s\n", "N", "us/frame(med)", "pops/frame", "pushes/frame", "most alive");
+    std::printf("%10s %14s %12s %12s %10s\n", "N", "us/frame(med)", "pops/frame", "pushes/frame",
+                "most alive");
     Scroll(100, 60, 600, 1); // warms the allocator and caches, so the first length is not charged for it
     std::vector<Result> results;
     for (int count : {100, 10000, 100000}) {
         results.push_back(Scroll(count, 60, 600, 5));
         const Result& r = results.back();
-        std::printf("%10d %14.2f %12.3f %12.3f %10zu\n", count, r.microsPerFrame, r.popsPerFrame, r.pushesPerFrame,
-                    r.mostAlive);
+        std::printf("%10d %14.2f %12.3f %12.3f %10zu\n", count, r.microsPerFrame, r.popsPerFrame,
+                    r.pushesPerFrame, r.mostAlive);
     }
-    std::printf("t(10,000) / t(100)  = %.3f (target <= 1.2)\n", results[1].microsPerFrame / results[0].microsPerFrame);
+    std::printf("t(10,000) / t(100)  = %.3f (target <= 1.2)\n",
+                results[1].microsPerFrame / results[0].microsPerFrame);
     std::printf("t(100,000) / t(100) = %.3f\n", results[2].microsPerFrame / results[0].microsPerFrame);
 
-    std::printf("\nWith a DynamicLayoutAnchor (ExpandLayout, ConstrainAnchoring), injected drags and releases\n");
+    std::printf(
+        "\nWith a DynamicLayoutAnchor (ExpandLayout, ConstrainAnchoring), injected drags and releases\n");
     std::printf("%10s %14s %16s\n", "N", "us/frame", "UpdateBounds/frame");
     for (int count : {100, 10000}) {
         const Result r = Anchored(count, 120);

@@ -22,9 +22,11 @@ namespace {
 Orientation FlexBoxLayoutGroup::Orientation() const {
     switch (flexDirection) {
     case Layouts::FlexDirection::Row:
-    case Layouts::FlexDirection::RowReverse: return Layouts::Orientation::X;
+    case Layouts::FlexDirection::RowReverse:
+        return Layouts::Orientation::X;
     case Layouts::FlexDirection::Column:
-    case Layouts::FlexDirection::ColumnReverse: return Layouts::Orientation::Y;
+    case Layouts::FlexDirection::ColumnReverse:
+        return Layouts::Orientation::Y;
     }
     throw Engine::ArgumentException("Wrong direction: " + std::to_string(static_cast<int>(flexDirection)));
 }
@@ -45,8 +47,12 @@ void FlexBoxLayoutGroup::CalculateLayoutInputVertical() {
     SetLayoutInputForAxis(size, size, size, 1);
 }
 
-void FlexBoxLayoutGroup::SetLayoutHorizontal() { Calculate(true, 0); }
-void FlexBoxLayoutGroup::SetLayoutVertical() { Calculate(true, 1); }
+void FlexBoxLayoutGroup::SetLayoutHorizontal() {
+    Calculate(true, 0);
+}
+void FlexBoxLayoutGroup::SetLayoutVertical() {
+    Calculate(true, 1);
+}
 
 std::vector<FlexBoxLayoutGroup::Child> FlexBoxLayoutGroup::GetChildren() const {
     struct Entry {
@@ -61,7 +67,8 @@ std::vector<FlexBoxLayoutGroup::Child> FlexBoxLayoutGroup::GetChildren() const {
         auto order = child->GetComponent<LayoutOrder>();
         entries.push_back({order ? order->Order() : 0, i, child});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
     std::vector<Child> children;
     children.reserve(entries.size());
     for (auto& entry : entries)
@@ -99,8 +106,10 @@ Engine::Vector2 FlexBoxLayoutGroup::Calculate(bool placeItems, int axis) {
 
     for (const Child& child : GetChildren()) {
         const Engine::Vector2 size = child->rect().size();
-        const bool fits = reversed ? cursor[main] - size[main] >= 0 : cursor[main] + size[main] <= flexBoxSize;
-        if (childrenInLine > 0 && !noWrap && (!fits || child->GetComponent<LayoutPutMeInNewLine>())) finishLine();
+        const bool fits =
+            reversed ? cursor[main] - size[main] >= 0 : cursor[main] + size[main] <= flexBoxSize;
+        if (childrenInLine > 0 && !noWrap && (!fits || child->GetComponent<LayoutPutMeInNewLine>()))
+            finishLine();
         if (placeItems) {
             Engine::Vector2 position;
             position[main] = reversed ? cursor[main] - size[main] : cursor[main];
@@ -144,9 +153,14 @@ void FlexBoxLayoutGroup::AddChildrenForCurrentLine(int axis, float lineSize) {
     float shift = 0;
     float spacing = 0;
     switch (justifyContent) {
-    case Layouts::JustifyContent::FlexStart: break;
-    case Layouts::JustifyContent::FlexEnd: shift = spare; break;
-    case Layouts::JustifyContent::Center: shift = spare * 0.5f; break;
+    case Layouts::JustifyContent::FlexStart:
+        break;
+    case Layouts::JustifyContent::FlexEnd:
+        shift = spare;
+        break;
+    case Layouts::JustifyContent::Center:
+        shift = spare * 0.5f;
+        break;
     case Layouts::JustifyContent::SpaceBetween:
         if (line.size() > 1) spacing = spare / (n - 1);
         break;
@@ -166,7 +180,8 @@ void FlexBoxLayoutGroup::AddChildrenForCurrentLine(int axis, float lineSize) {
             shift = spare * 0.5f;
         }
         break;
-    default: ThrowOutOfRange("Wrong justifyContent " + std::to_string(static_cast<int>(justifyContent)));
+    default:
+        ThrowOutOfRange("Wrong justifyContent " + std::to_string(static_cast<int>(justifyContent)));
     }
 
     std::stable_sort(line.begin(), line.end(), [&](const auto& a, const auto& b) {
@@ -179,11 +194,19 @@ void FlexBoxLayoutGroup::AddChildrenForCurrentLine(int axis, float lineSize) {
         // under WrapReverse its trailing edge on the line's far side); mirrored under WrapReverse.
         float offset = 0;
         switch (alignItems) {
-        case Layouts::AlignItems::FlexStart: break;
-        case Layouts::AlignItems::FlexEnd: offset = lineSize - c; break;
-        case Layouts::AlignItems::Center: offset = (lineSize - c) * 0.5f; break;
-        case Layouts::AlignItems::Stretch: offset = wrapReverse ? lineSize - c : 0; break;
-        default: ThrowOutOfRange("Wrong alignItems " + std::to_string(static_cast<int>(alignItems)));
+        case Layouts::AlignItems::FlexStart:
+            break;
+        case Layouts::AlignItems::FlexEnd:
+            offset = lineSize - c;
+            break;
+        case Layouts::AlignItems::Center:
+            offset = (lineSize - c) * 0.5f;
+            break;
+        case Layouts::AlignItems::Stretch:
+            offset = wrapReverse ? lineSize - c : 0;
+            break;
+        default:
+            ThrowOutOfRange("Wrong alignItems " + std::to_string(static_cast<int>(alignItems)));
         }
         Engine::Vector2 position = stored;
         position[main] += along * (shift + spacing * static_cast<float>(k));

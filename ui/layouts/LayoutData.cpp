@@ -13,7 +13,9 @@ std::string Shortest(float value) {
     return std::string(buffer, result.ptr);
 }
 
-const char* Flag(bool value) { return value ? "True" : "False"; }
+const char* Flag(bool value) {
+    return value ? "True" : "False";
+}
 
 } // namespace
 

@@ -28,10 +28,17 @@ void GenerateLine(const LineSettings& s, Engine::Vector2 layoutSize, DynamicLayo
         float across = 0;
         switch (s.alignItems) {
         case 0:
-        case 1: across = padStart; break;
-        case 2: across = padStart + (extent - size[cross] - padStart - padEnd) * 0.5f; break;
-        case 3: across = extent - size[cross] - padEnd; break;
-        default: throw Engine::ArgumentException("Wrong alignment: " + std::to_string(s.alignItems));
+        case 1:
+            across = padStart;
+            break;
+        case 2:
+            across = padStart + (extent - size[cross] - padStart - padEnd) * 0.5f;
+            break;
+        case 3:
+            across = extent - size[cross] - padEnd;
+            break;
+        default:
+            throw Engine::ArgumentException("Wrong alignment: " + std::to_string(s.alignItems));
         }
         Engine::Vector2 at;
         at[main] = cursor;
@@ -45,11 +52,19 @@ void GenerateLine(const LineSettings& s, Engine::Vector2 layoutSize, DynamicLayo
 
     float shift = 0;
     switch (s.justifyContent) {
-    case 0: break;
-    case 1: shift = padStart - minCross; break;
-    case 2: shift = padStart + (extent - padStart - padEnd - (maxCross - minCross)) * 0.5f - minCross; break;
-    case 3: shift = extent - padEnd - maxCross; break;
-    default: throw Engine::ArgumentException("Wrong justifyContent: " + std::to_string(s.justifyContent));
+    case 0:
+        break;
+    case 1:
+        shift = padStart - minCross;
+        break;
+    case 2:
+        shift = padStart + (extent - padStart - padEnd - (maxCross - minCross)) * 0.5f - minCross;
+        break;
+    case 3:
+        shift = extent - padEnd - maxCross;
+        break;
+    default:
+        throw Engine::ArgumentException("Wrong justifyContent: " + std::to_string(s.justifyContent));
     }
     if (std::abs(shift) > 0.001f) {
         for (int position = 0; position < count; ++position) {

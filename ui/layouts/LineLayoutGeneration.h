@@ -9,7 +9,7 @@
 namespace ZEV::Layouts::detail {
 
 struct LineSettings {
-    int mainAxis;     // 1: a column (y grows), 0: a row (x grows)
+    int mainAxis; // 1: a column (y grows), 0: a row (x grows)
     Padding padding;
     float spacing;
     bool reverseArrangement;

@@ -90,7 +90,8 @@ void RecycleLayout::ManageVisibleElements() {
     auto parent = parentRectTransform();
     if (!parent) {
         if (!warnedNoParent_)
-            Engine::Debug::LogWarning("RecycleLayout.ManageVisibleElements: the layout has no parent rectangle");
+            Engine::Debug::LogWarning(
+                "RecycleLayout.ManageVisibleElements: the layout has no parent rectangle");
         warnedNoParent_ = true;
         return;
     }
@@ -124,7 +125,8 @@ void RecycleLayout::ManageVisibleElements() {
         const float low = -delta - largestExtent_;
         const float high = reach - delta;
         const float slack = 1 + 1e-4f * (std::abs(low) + std::abs(high));
-        auto first = std::lower_bound(byLeadingEdge_.begin(), byLeadingEdge_.end(), std::pair(low - slack, INT32_MIN));
+        auto first =
+            std::lower_bound(byLeadingEdge_.begin(), byLeadingEdge_.end(), std::pair(low - slack, INT32_MIN));
         auto last = std::upper_bound(first, byLeadingEdge_.end(), std::pair(high + slack, INT32_MAX));
         for (auto it = first; it != last; ++it)
             if (ShouldElementBeVisible(it->second, layoutData.Elements.at(it->second)))

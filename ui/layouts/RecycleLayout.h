@@ -59,8 +59,8 @@ private:
     std::vector<std::pair<float, int>> byLeadingEdge_;
     int indexAxis_ = 1;
     float largestExtent_ = 0;
-    std::vector<int> visible_;  // scratch: this pass's visible positions, ascending
-    std::vector<int> leaving_;  // scratch
+    std::vector<int> visible_; // scratch: this pass's visible positions, ascending
+    std::vector<int> leaving_; // scratch
     bool warnedNoParent_ = false;
 };
 

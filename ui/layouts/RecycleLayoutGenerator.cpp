@@ -5,7 +5,8 @@
 
 namespace ZEV::Layouts {
 
-void RecycleLayoutGenerator::Generate(Engine::Vector2 size, DynamicLayoutItemsSource& source, LayoutData& data) {
+void RecycleLayoutGenerator::Generate(Engine::Vector2 size, DynamicLayoutItemsSource& source,
+                                      LayoutData& data) {
     layoutSize = size;
     cache = &source;
     struct Forget {

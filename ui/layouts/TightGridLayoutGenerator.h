@@ -22,7 +22,8 @@ public:
     float CellHeight() const { return cellHeight; }
     void SetCellHeight(float value) { UpdateValue(cellHeight, value); }
 
-    ENGINE_DERIVED_FIELDS(TightGridLayoutGenerator, RecycleLayoutGenerator, fillDirection, cellWidth, cellHeight)
+    ENGINE_DERIVED_FIELDS(TightGridLayoutGenerator, RecycleLayoutGenerator, fillDirection, cellWidth,
+                          cellHeight)
 
 protected:
     // A cell size of 0 leaves the data empty. ArgumentOutOfRangeException "… (Parameter 'Wrong

@@ -28,7 +28,8 @@ public:
     // asks it to create or recycle elements fails with NotImplementedException.
     class InnerCache : public DynamicLayoutItemsSource, public IDynamicLayoutElementValueReceiver {
     public:
-        explicit InnerCache(const std::vector<Engine::Ref<Engine::RectTransform>>& children) : children(children) {
+        explicit InnerCache(const std::vector<Engine::Ref<Engine::RectTransform>>& children)
+            : children(children) {
             for (int index = 0; index < static_cast<int>(children.size()); ++index) {
                 modifiers.clear();
                 children[static_cast<std::size_t>(index)]->sceneObject()->GetComponents(modifiers);

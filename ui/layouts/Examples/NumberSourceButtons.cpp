@@ -5,8 +5,9 @@
 
 namespace ZEV::Layouts::Examples::detail {
 
-void AddDefinitionButton(const Engine::Ref<Engine::Button>& buttonPrefab, const Engine::Ref<Engine::RectTransform>& parent,
-                         const std::string& name, Engine::Ref<Engine::Behaviour> owner, AdapterMap& adapters,
+void AddDefinitionButton(const Engine::Ref<Engine::Button>& buttonPrefab,
+                         const Engine::Ref<Engine::RectTransform>& parent, const std::string& name,
+                         Engine::Ref<Engine::Behaviour> owner, AdapterMap& adapters,
                          std::function<std::shared_ptr<Adapter>()> makeAdapter) {
     auto button = Engine::Object::Instantiate(buttonPrefab, parent);
     if (auto label = button->GetComponentInChildren<Engine::TextLabel>()) label->SetText(name);

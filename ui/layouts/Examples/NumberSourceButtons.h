@@ -15,8 +15,9 @@ using AdapterMap = std::unordered_map<Engine::Ref<DynamicLayout>, std::shared_pt
 
 // A copy of `buttonPrefab` under `parent` named `name` (its first label); a click runs `makeAdapter` once
 // per active layout, stores the result in `adapters` under the layout and sets it up with it.
-void AddDefinitionButton(const Engine::Ref<Engine::Button>& buttonPrefab, const Engine::Ref<Engine::RectTransform>& parent,
-                         const std::string& name, Engine::Ref<Engine::Behaviour> owner, AdapterMap& adapters,
+void AddDefinitionButton(const Engine::Ref<Engine::Button>& buttonPrefab,
+                         const Engine::Ref<Engine::RectTransform>& parent, const std::string& name,
+                         Engine::Ref<Engine::Behaviour> owner, AdapterMap& adapters,
                          std::function<std::shared_ptr<Adapter>()> makeAdapter);
 
 std::shared_ptr<Adapter> Find(const AdapterMap& adapters, const Engine::Ref<DynamicLayout>& layout);

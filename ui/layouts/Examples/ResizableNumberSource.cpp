@@ -26,11 +26,11 @@ void ResizableNumberSource::InnerAdapter::Reorder(const NewOrder& newOrder) {
 
 void ResizableNumberSource::Awake() {
     for (const auto& definition : models) {
-        detail::AddDefinitionButton(buttonPrefab, buttonParent, definition.name, Engine::Ref<Engine::Behaviour>(this),
-                                    adapters, [prefab = elementPrefab, definition] {
-                                        return std::make_shared<InnerAdapter>(prefab, definition.models,
-                                                                              definition.sizes);
-                                    });
+        detail::AddDefinitionButton(
+            buttonPrefab, buttonParent, definition.name, Engine::Ref<Engine::Behaviour>(this), adapters,
+            [prefab = elementPrefab, definition] {
+                return std::make_shared<InnerAdapter>(prefab, definition.models, definition.sizes);
+            });
     }
 }
 

@@ -49,7 +49,8 @@ public:
     Engine::Ref<Engine::Button> buttonPrefab;
     Engine::Ref<Engine::RectTransform> buttonParent;
 
-    ENGINE_DERIVED_FIELDS(ResizableNumberSource, Engine::Behaviour, models, elementPrefab, buttonPrefab, buttonParent)
+    ENGINE_DERIVED_FIELDS(ResizableNumberSource, Engine::Behaviour, models, elementPrefab, buttonPrefab,
+                          buttonParent)
 
 protected:
     void Awake() override;

@@ -54,8 +54,13 @@ std::vector<Case> Cases() {
         for (int w = 0; w < 3; ++w)
             for (int j = 0; j < 6; ++j)
                 for (int a = 0; a < 4; ++a) {
-                    Case c{static_cast<FlexDirection>(d), static_cast<FlexWrap>(w), static_cast<JustifyContent>(j),
-                           static_cast<AlignItems>(a), 0, 0, kFitting};
+                    Case c{static_cast<FlexDirection>(d),
+                           static_cast<FlexWrap>(w),
+                           static_cast<JustifyContent>(j),
+                           static_cast<AlignItems>(a),
+                           0,
+                           0,
+                           kFitting};
                     cases.push_back(c);
                     if (c.wrap == FlexWrap::NoWrap) continue;
                     c.elementGap = 4;
@@ -66,7 +71,9 @@ std::vector<Case> Cases() {
     return cases;
 }
 
-bool IsColumn(FlexDirection d) { return d == FlexDirection::Column || d == FlexDirection::ColumnReverse; }
+bool IsColumn(FlexDirection d) {
+    return d == FlexDirection::Column || d == FlexDirection::ColumnReverse;
+}
 
 std::string Px(float value) {
     std::ostringstream out;
@@ -88,8 +95,9 @@ std::string Page(const std::vector<Case>& cases) {
         page << "<div class=\"c\" style=\"position:absolute; left:0; top:0; display:flex; flex-direction:"
              << directions[static_cast<int>(c.direction)] << "; flex-wrap:" << wraps[static_cast<int>(c.wrap)]
              << "; justify-content:" << justify[static_cast<int>(c.justify)]
-             << "; align-items:" << align[static_cast<int>(c.align)] << "; align-content:flex-start; column-gap:"
-             << Px(column ? c.lineGap : c.elementGap) << "; row-gap:" << Px(column ? c.elementGap : c.lineGap) << "; "
+             << "; align-items:" << align[static_cast<int>(c.align)]
+             << "; align-content:flex-start; column-gap:" << Px(column ? c.lineGap : c.elementGap)
+             << "; row-gap:" << Px(column ? c.elementGap : c.lineGap) << "; "
              << (column ? "height:" : "width:") << Px(kMainSize) << ";";
         if (fixCross) page << (column ? " width:" : " height:") << Px(kCrossSize) << ";";
         page << "\">";
@@ -141,7 +149,8 @@ TEST_F(FlexBoxBrowserTest, PlacementsEqualTheBrowsersFlexLayout) {
     const std::string browser = Browser();
     if (browser.empty()) {
         const char* ci = std::getenv("CI");
-        if (ci && std::string(ci) == "true") FAIL() << "no headless browser: install the Debian package chromium-headless-shell";
+        if (ci && std::string(ci) == "true")
+            FAIL() << "no headless browser: install the Debian package chromium-headless-shell";
         GTEST_SKIP() << "no headless browser: install the Debian package chromium-headless-shell";
     }
     const std::vector<Case> cases = Cases();
@@ -151,8 +160,9 @@ TEST_F(FlexBoxBrowserTest, PlacementsEqualTheBrowsersFlexLayout) {
     char profile[] = "/tmp/flexbox-browser-XXXXXX";
     ASSERT_NE(mkdtemp(profile), nullptr);
     const std::string flags = browser == "chromium" ? " --headless" : "";
-    const std::string dom = Output("timeout 60 " + browser + flags + " --no-sandbox --disable-gpu --user-data-dir=" +
-                                profile + " --dump-dom file://" + page.string() + " 2>/dev/null");
+    const std::string dom =
+        Output("timeout 60 " + browser + flags + " --no-sandbox --disable-gpu --user-data-dir=" + profile +
+               " --dump-dom file://" + page.string() + " 2>/dev/null");
     fs::remove_all(profile);
 
     const auto begin = dom.find("<pre id=\"out\">");
@@ -167,9 +177,11 @@ TEST_F(FlexBoxBrowserTest, PlacementsEqualTheBrowsersFlexLayout) {
 
     for (std::size_t k = 0; k < cases.size(); ++k) {
         const Case& c = cases[k];
-        SCOPED_TRACE("case " + std::to_string(k) + ": direction " + std::to_string(static_cast<int>(c.direction)) +
-                     ", wrap " + std::to_string(static_cast<int>(c.wrap)) + ", justify " +
-                     std::to_string(static_cast<int>(c.justify)) + ", align " + std::to_string(static_cast<int>(c.align)));
+        SCOPED_TRACE("case " + std::to_string(k) + ": direction " +
+                     std::to_string(static_cast<int>(c.direction)) + ", wrap " +
+                     std::to_string(static_cast<int>(c.wrap)) + ", justify " +
+                     std::to_string(static_cast<int>(c.justify)) + ", align " +
+                     std::to_string(static_cast<int>(c.align)));
         ASSERT_EQ(expected[k].size(), c.children.size());
         const bool column = IsColumn(c.direction);
         auto object = SceneObject::CreateUI("Flex");

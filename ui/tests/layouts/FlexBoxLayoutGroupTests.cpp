@@ -13,8 +13,8 @@
 #include "ui/layouts/LayoutPutMeInNewLine.h"
 
 using namespace ZEV::Layouts;
-using Engine::Ref;
 using Engine::RectTransform;
+using Engine::Ref;
 using Engine::SceneObject;
 using Engine::Vector2;
 
@@ -93,9 +93,11 @@ TEST_F(FlexBoxTest, LineBreakModifiers) {
 
 TEST_F(FlexBoxTest, JustifyContentOfOneChildAndReversedRows) {
     auto only = Child({40, 10});
-    const std::vector<std::pair<JustifyContent, float>> cases = {
-        {JustifyContent::SpaceBetween, 0}, {JustifyContent::SpaceAround, 30}, {JustifyContent::SpaceEvenly, 30},
-        {JustifyContent::FlexEnd, 60},     {JustifyContent::Center, 30}};
+    const std::vector<std::pair<JustifyContent, float>> cases = {{JustifyContent::SpaceBetween, 0},
+                                                                 {JustifyContent::SpaceAround, 30},
+                                                                 {JustifyContent::SpaceEvenly, 30},
+                                                                 {JustifyContent::FlexEnd, 60},
+                                                                 {JustifyContent::Center, 30}};
     for (auto [justify, x] : cases) {
         group->SetJustifyContent(justify);
         Layout();

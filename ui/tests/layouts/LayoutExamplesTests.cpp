@@ -37,7 +37,8 @@ protected:
             auto element = SceneObject::CreateUI("Number");
             element->rectTransform()->SetSizeDelta({100, 40});
             numberPrefab = element->AddComponent<NumberElement>();
-            numberPrefab->text = SceneObject::CreateUI("Label", element->transform())->AddComponent<Engine::TextLabel>();
+            numberPrefab->text =
+                SceneObject::CreateUI("Label", element->transform())->AddComponent<Engine::TextLabel>();
             auto button = SceneObject::CreateUI("Button");
             buttonPrefab = button->AddComponent<Engine::Button>();
             SceneObject::CreateUI("Label", button->transform())->AddComponent<Engine::TextLabel>();
@@ -61,7 +62,8 @@ protected:
     void Wake(bool resizable) {
         if (resizable) {
             auto source = kit->AddComponent<ResizableNumberSource>();
-            source->models = {{"four", Numbers(4), {{10, 1}, {20, 2}, {30, 3}, {40, 4}}}, {"one", Numbers(1), {{5, 5}}},
+            source->models = {{"four", Numbers(4), {{10, 1}, {20, 2}, {30, 3}, {40, 4}}},
+                              {"one", Numbers(1), {{5, 5}}},
                               {"none", {}, {}}};
             source->elementPrefab = numberPrefab;
             source->buttonPrefab = buttonPrefab;
@@ -85,8 +87,9 @@ protected:
     // The new-order lists the first layout's adapter sends.
     std::vector<NewOrder> Sent() {
         std::vector<NewOrder> sent;
-        adapterSource->GetInnerAdapter(layouts[0])->AddReorderedListener(
-            [&sent](const NewOrder& order) { sent.push_back(order); });
+        adapterSource->GetInnerAdapter(layouts[0])->AddReorderedListener([&sent](const NewOrder& order) {
+            sent.push_back(order);
+        });
         reverse->onClick().Invoke();
         moveFirst->onClick().Invoke();
         return sent;
@@ -131,7 +134,8 @@ TEST_F(LayoutExamplesTest, ReorderButtonsSendTheirOrders) {
 TEST_F(LayoutExamplesTest, AResizableSourceKeepsEachNumbersSize) {
     Wake(true);
     Button(0)->onClick().Invoke();
-    auto inner = std::dynamic_pointer_cast<ResizableNumberSource::InnerAdapter>(adapterSource->GetInnerAdapter(layouts[0]));
+    auto inner = std::dynamic_pointer_cast<ResizableNumberSource::InnerAdapter>(
+        adapterSource->GetInnerAdapter(layouts[0]));
     ASSERT_TRUE(inner);
     EXPECT_EQ(inner->GetType(3), 3);
     reverse->onClick().Invoke();
@@ -168,12 +172,16 @@ TEST_F(AnchorExampleTest, TheInputsNumberAnchorsAndANonNumberMovesNothing) {
     auto kitObject = SceneObject::CreateUI("kit", scroll->transform());
     kitObject->SetActive(false);
     auto example = kitObject->AddComponent<Examples::Anchor>();
-    example->positionInput = SceneObject::CreateUI("input", kitObject->transform())->AddComponent<Engine::InputField>();
-    example->moveImmediatelyButton = SceneObject::CreateUI("jump", kitObject->transform())->AddComponent<Engine::Button>();
-    auto anchor = SceneObject::CreateUI("anchor", kitObject->transform())->AddComponent<DynamicLayoutAnchor>();
+    example->positionInput =
+        SceneObject::CreateUI("input", kitObject->transform())->AddComponent<Engine::InputField>();
+    example->moveImmediatelyButton =
+        SceneObject::CreateUI("jump", kitObject->transform())->AddComponent<Engine::Button>();
+    auto anchor =
+        SceneObject::CreateUI("anchor", kitObject->transform())->AddComponent<DynamicLayoutAnchor>();
     anchor->SetLayout(layout);
     kitObject->SetActive(true);
-    layout->Show({Engine::Rect(0, 0, 100, 100), Engine::Rect(0, 100, 100, 100), Engine::Rect(0, 200, 100, 100)});
+    layout->Show(
+        {Engine::Rect(0, 0, 100, 100), Engine::Rect(0, 100, 100, 100), Engine::Rect(0, 200, 100, 100)});
     Frames(1);
 
     example->positionInput->SetText("1");

@@ -11,14 +11,14 @@
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "ui/layouts/LayoutPutMeInNewLine.h"
 #include "ui/layouts/TightGridLayoutGroup.h"
-#include "ui/layouts/UnityLayoutWrapper.h"
 #include "ui/layouts/UniformListAdapter.h"
+#include "ui/layouts/UnityLayoutWrapper.h"
 #include "ui/tests/layouts/LayoutFakes.h"
 
 using namespace ZEV::Layouts;
 using namespace LayoutFakes;
-using Engine::Ref;
 using Engine::RectTransform;
+using Engine::Ref;
 using Engine::SceneObject;
 using Engine::Vector2;
 
@@ -120,8 +120,8 @@ protected:
         wrapper = object->AddComponent<UnityLayoutWrapper>();
     }
     void Show(int count) {
-        wrapper->Setup(std::make_shared<UniformListAdapter<std::string>>(cell->sceneObject(),
-                                                                         std::vector<std::string>(count), false));
+        wrapper->Setup(std::make_shared<UniformListAdapter<std::string>>(
+            cell->sceneObject(), std::vector<std::string>(count), false));
     }
     ElementRef Element(int position) const { return wrapper->CreatedElements().at(position).RectTransform(); }
 

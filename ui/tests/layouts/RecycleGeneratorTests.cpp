@@ -107,7 +107,9 @@ TEST_F(GeneratorTest, VerticalPlacesAColumnAndDecidesItsHeight) {
     g->SetAlignItems(A::Default);
     g->SetJustifyContent(static_cast<A>(7));
     EXPECT_THROW(
-        try { Run(*g, {300, 0}, two); } catch (const Engine::ArgumentException& e) {
+        try {
+            Run(*g, {300, 0}, two);
+        } catch (const Engine::ArgumentException& e) {
             EXPECT_EQ(Text(e), "Wrong justifyContent: 7");
             throw;
         },

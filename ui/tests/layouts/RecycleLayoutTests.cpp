@@ -45,7 +45,9 @@ protected:
         layout = object->AddComponent<TestRecycleLayout>();
     }
 
-    void Show(std::vector<Vector2> sizes) { layout->Setup(std::make_shared<SizedList>(cell, std::move(sizes))); }
+    void Show(std::vector<Vector2> sizes) {
+        layout->Setup(std::make_shared<SizedList>(cell, std::move(sizes)));
+    }
     static std::vector<Vector2> Uniform(int count, Vector2 size) { return std::vector<Vector2>(count, size); }
     // The content moved up by `offset` (scrolled down).
     void ScrollTo(float offset) {
@@ -95,7 +97,8 @@ TEST_F(RecycleLayoutTest, CreatesWhatTouchesTheViewportAndPlacesItAtItsRectangle
     EXPECT_EQ(*Created().rbegin(), 16);
 
     auto elements = layout->CreatedElements();
-    auto sixth = std::find_if(elements.begin(), elements.end(), [](const auto& e) { return e.Position() == 6; });
+    auto sixth =
+        std::find_if(elements.begin(), elements.end(), [](const auto& e) { return e.Position() == 6; });
     ASSERT_NE(sixth, elements.end());
     EXPECT_EQ(sixth->RectTransform()->anchoredPosition(), Vector2(0, -300));
     EXPECT_EQ(sixth->RectTransform()->GetComponent<Cell>()->model, "6");
@@ -168,11 +171,13 @@ TEST_F(RecycleLayoutTest, TheCreatedSetEqualsTheRuleOverAllPositions) {
         for (float scale : {0.5f, 1.0f, 2.0f}) {
             SCOPED_TRACE("generator " + std::to_string(kind) + ", scale " + std::to_string(scale));
             auto object = layout->sceneObject();
-            if (auto old = object->GetComponent<RecycleLayoutGenerator>()) Engine::Object::DestroyImmediate(old);
+            if (auto old = object->GetComponent<RecycleLayoutGenerator>())
+                Engine::Object::DestroyImmediate(old);
             if (kind == 0) object->AddComponent<VerticalRecycleLayoutGenerator>();
             if (kind == 1) object->AddComponent<HorizontalRecycleLayoutGenerator>();
-            if (kind == 2) object->AddComponent<TightGridLayoutGenerator>()->SetFillDirection(
-                TightGridLayoutGenerator::Direction::Vertical);
+            if (kind == 2)
+                object->AddComponent<TightGridLayoutGenerator>()->SetFillDirection(
+                    TightGridLayoutGenerator::Direction::Vertical);
             content->SetLocalScale({scale, scale, 1});
             std::vector<Vector2> sizes;
             for (int i = 0; i < 500; ++i)

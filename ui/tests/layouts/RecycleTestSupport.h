@@ -19,7 +19,9 @@ class SizesSource : public ZEV::Layouts::DynamicLayoutItemsSource {
 public:
     explicit SizesSource(std::vector<Engine::Vector2> sizes) : sizes(std::move(sizes)) {}
     int Count() const override { return static_cast<int>(sizes.size()); }
-    Engine::Vector2 GetElementSize(int position) override { return sizes.at(static_cast<std::size_t>(position)); }
+    Engine::Vector2 GetElementSize(int position) override {
+        return sizes.at(static_cast<std::size_t>(position));
+    }
     ElementRef Pop(int) override { throw Engine::InvalidOperationException(); }
     void Push(const ElementRef&) override { throw Engine::InvalidOperationException(); }
     bool HasElementValue(int position, const std::string& key) const override {
@@ -36,7 +38,9 @@ class SizedList : public ZEV::Layouts::UniformListAdapter<std::string> {
 public:
     SizedList(const ElementRef& cell, std::vector<Engine::Vector2> sizes)
         : UniformListAdapter(cell->sceneObject(), Names(sizes.size()), false), sizes(std::move(sizes)) {}
-    ZEV::Layouts::SizeCacheType GetSizeCache(int) const override { return ZEV::Layouts::SizeCacheType::Custom; }
+    ZEV::Layouts::SizeCacheType GetSizeCache(int) const override {
+        return ZEV::Layouts::SizeCacheType::Custom;
+    }
     Engine::Vector2 GetCustomElementSize(int position) const override {
         return sizes.at(static_cast<std::size_t>(position));
     }
