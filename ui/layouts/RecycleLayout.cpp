@@ -73,10 +73,11 @@ void RecycleLayout::BuildIndex() {
     largestExtent_ = 0;
     byLeadingEdge_.reserve(layoutData.Elements.size());
     for (const auto& [position, rect] : layoutData.Elements) {
-        byLeadingEdge_.emplace_back(rect.position()[indexAxis_], position);
+        byLeadingEdge_.push_back({rect.position()[indexAxis_], position, rect});
         largestExtent_ = std::max(largestExtent_, rect.size()[indexAxis_]);
     }
-    std::sort(byLeadingEdge_.begin(), byLeadingEdge_.end());
+    std::stable_sort(byLeadingEdge_.begin(), byLeadingEdge_.end(),
+                     [](const Indexed& a, const Indexed& b) { return a.edge < b.edge; });
 }
 
 void RecycleLayout::ResizeLayout() {
@@ -125,12 +126,12 @@ void RecycleLayout::ManageVisibleElements() {
         const float low = -delta - largestExtent_;
         const float high = reach - delta;
         const float slack = 1 + 1e-4f * (std::abs(low) + std::abs(high));
-        auto first =
-            std::lower_bound(byLeadingEdge_.begin(), byLeadingEdge_.end(), std::pair(low - slack, INT32_MIN));
-        auto last = std::upper_bound(first, byLeadingEdge_.end(), std::pair(high + slack, INT32_MAX));
+        auto first = std::lower_bound(byLeadingEdge_.begin(), byLeadingEdge_.end(), low - slack,
+                                      [](const Indexed& entry, float edge) { return entry.edge < edge; });
+        auto last = std::upper_bound(first, byLeadingEdge_.end(), high + slack,
+                                     [](float edge, const Indexed& entry) { return edge < entry.edge; });
         for (auto it = first; it != last; ++it)
-            if (ShouldElementBeVisible(it->second, layoutData.Elements.at(it->second)))
-                visible_.push_back(it->second);
+            if (ShouldElementBeVisible(it->position, it->rect)) visible_.push_back(it->position);
         for (int position : elementsForced)
             if (layoutData.Elements.contains(position)) visible_.push_back(position);
         std::sort(visible_.begin(), visible_.end());

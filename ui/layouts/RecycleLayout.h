@@ -8,7 +8,6 @@
 #include <array>
 #include <map>
 #include <set>
-#include <utility>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -55,8 +54,13 @@ private:
     Engine::Vector2 posDelta;
     Engine::Vector2 parentSize;
 
+    struct Indexed {
+        float edge;
+        int position;
+        Engine::Rect rect;
+    };
     // Positions sorted by leading edge on `indexAxis_`, and the largest extent on that axis.
-    std::vector<std::pair<float, int>> byLeadingEdge_;
+    std::vector<Indexed> byLeadingEdge_;
     int indexAxis_ = 1;
     float largestExtent_ = 0;
     std::vector<int> visible_; // scratch: this pass's visible positions, ascending

@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ChildSpec {
+struct ChildCase {
     float main, cross; // sizes along the main and the cross axis
     float pivot;       // on both axes
     int order;         // 0: no LayoutOrder component
@@ -38,13 +38,13 @@ struct Case {
     JustifyContent justify;
     AlignItems align;
     float elementGap, lineGap;
-    std::vector<ChildSpec> children;
+    std::vector<ChildCase> children;
 };
 
 // Five children in two lines of a 100-unit main axis, and three with orders that fit one line.
-const std::vector<ChildSpec> kWrapping = {
+const std::vector<ChildCase> kWrapping = {
     {30, 10, 0, 0}, {20, 20, 0.5f, 0}, {40, 15, 1, 0}, {25, 12, 0, 0}, {35, 8, 0.5f, 0}};
-const std::vector<ChildSpec> kFitting = {{20, 10, 1, 1}, {30, 25, 0, -1}, {10, 15, 0.5f, 0}};
+const std::vector<ChildCase> kFitting = {{20, 10, 1, 1}, {30, 25, 0, -1}, {10, 15, 0.5f, 0}};
 constexpr float kMainSize = 100;
 constexpr float kCrossSize = 100;
 
@@ -101,7 +101,7 @@ std::string Page(const std::vector<Case>& cases) {
              << (column ? "height:" : "width:") << Px(kMainSize) << ";";
         if (fixCross) page << (column ? " width:" : " height:") << Px(kCrossSize) << ";";
         page << "\">";
-        for (const ChildSpec& child : c.children) {
+        for (const ChildCase& child : c.children) {
             const bool stretch = c.align == AlignItems::Stretch;
             page << "<div style=\"flex:none; " << (column ? "height:" : "width:") << Px(child.main) << "; "
                  << (stretch ? (column ? "min-width:" : "min-height:") : (column ? "width:" : "height:"))
@@ -195,11 +195,11 @@ TEST_F(FlexBoxBrowserTest, PlacementsEqualTheBrowsersFlexLayout) {
         group->SetDistanceBetweenElements(c.elementGap);
         group->SetDistanceBetweenLines(c.lineGap);
         std::vector<Engine::Ref<Engine::RectTransform>> children;
-        for (const ChildSpec& spec : c.children) {
+        for (const ChildCase& item : c.children) {
             auto child = SceneObject::CreateUI("Child", rect)->rectTransform();
-            child->SetSizeDelta(column ? Vector2(spec.cross, spec.main) : Vector2(spec.main, spec.cross));
-            child->SetPivot({spec.pivot, spec.pivot});
-            if (spec.order != 0) child->sceneObject()->AddComponent<LayoutOrder>()->SetOrder(spec.order);
+            child->SetSizeDelta(column ? Vector2(item.cross, item.main) : Vector2(item.main, item.cross));
+            child->SetPivot({item.pivot, item.pivot});
+            if (item.order != 0) child->sceneObject()->AddComponent<LayoutOrder>()->SetOrder(item.order);
             children.push_back(child);
         }
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
