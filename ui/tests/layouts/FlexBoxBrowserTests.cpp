@@ -29,7 +29,8 @@ namespace fs = std::filesystem;
 struct ChildCase {
     float main, cross; // sizes along the main and the cross axis
     float pivot;       // on both axes
-    int order;         // 0: no LayoutOrder component
+    int order;
+    bool ordered = false; // carries a LayoutOrder component
 };
 
 struct Case {
@@ -41,10 +42,12 @@ struct Case {
     std::vector<ChildCase> children;
 };
 
-// Five children in two lines of a 100-unit main axis, and three with orders that fit one line.
+// Five children in two lines of a 100-unit main axis, and four that fit one line, three of them with
+// LayoutOrder components (-1, 0 and 1) and one without.
 const std::vector<ChildCase> kWrapping = {
     {30, 10, 0, 0}, {20, 20, 0.5f, 0}, {40, 15, 1, 0}, {25, 12, 0, 0}, {35, 8, 0.5f, 0}};
-const std::vector<ChildCase> kFitting = {{20, 10, 1, 1}, {30, 25, 0, -1}, {10, 15, 0.5f, 0}};
+const std::vector<ChildCase> kFitting = {
+    {20, 10, 1, 1, true}, {30, 25, 0, -1, true}, {10, 15, 0.5f, 0, true}, {15, 5, 0, 0}};
 constexpr float kMainSize = 100;
 constexpr float kCrossSize = 100;
 
@@ -199,7 +202,7 @@ TEST_F(FlexBoxBrowserTest, PlacementsEqualTheBrowsersFlexLayout) {
             auto child = SceneObject::CreateUI("Child", rect)->rectTransform();
             child->SetSizeDelta(column ? Vector2(item.cross, item.main) : Vector2(item.main, item.cross));
             child->SetPivot({item.pivot, item.pivot});
-            if (item.order != 0) child->sceneObject()->AddComponent<LayoutOrder>()->SetOrder(item.order);
+            if (item.ordered) child->sceneObject()->AddComponent<LayoutOrder>()->SetOrder(item.order);
             children.push_back(child);
         }
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
