@@ -1,0 +1,21 @@
+#pragma once
+#include "core/base/ISetupable.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/TextLabel.h"
+#include "ui/layouts/Examples/NumberModel.h"
+
+namespace ZEV::Layouts::Examples {
+
+// Shows a number in its label.
+class NumberElement : public Engine::Behaviour, public ZEV::Base::ISetupable<NumberModel> {
+public:
+    void Setup(NumberModel model) override;
+    // Width and height under the current anchors.
+    void SetSize(Engine::Vector2 size);
+
+    Engine::Ref<Engine::TextLabel> text;
+
+    ENGINE_DERIVED_FIELDS(NumberElement, Engine::Behaviour, text)
+};
+
+} // namespace ZEV::Layouts::Examples

@@ -1,0 +1,13 @@
+#include "ui/layouts/HorizontalRecycleLayoutGenerator.h"
+
+#include "ui/layouts/LineLayoutGeneration.h"
+
+namespace ZEV::Layouts {
+
+void HorizontalRecycleLayoutGenerator::GenerateLayoutData(LayoutData& data) {
+    detail::GenerateLine({0, padding, spacing, reverseArrangement, static_cast<int>(alignItems),
+                          static_cast<int>(justifyContent)},
+                         layoutSize, *cache, data);
+}
+
+} // namespace ZEV::Layouts

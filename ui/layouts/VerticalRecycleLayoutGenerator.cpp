@@ -1,0 +1,13 @@
+#include "ui/layouts/VerticalRecycleLayoutGenerator.h"
+
+#include "ui/layouts/LineLayoutGeneration.h"
+
+namespace ZEV::Layouts {
+
+void VerticalRecycleLayoutGenerator::GenerateLayoutData(LayoutData& data) {
+    detail::GenerateLine({1, padding, spacing, reverseArrangement, static_cast<int>(alignItems),
+                          static_cast<int>(justifyContent)},
+                         layoutSize, *cache, data);
+}
+
+} // namespace ZEV::Layouts
