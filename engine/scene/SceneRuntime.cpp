@@ -133,6 +133,7 @@ void SceneRuntime::PerformLoad(int buildIndex, LoadSceneMode mode) {
         }
         scenes_.clear();
         active_ = nullptr;
+        Time::MarkSceneLoaded();
     }
     const BuildEntry entry = build_[static_cast<std::size_t>(buildIndex)];
     SceneData* scene = NewScene(entry.name, buildIndex, SceneKind::Regular);
