@@ -12,6 +12,7 @@ Routes:
   /redirect?to=URL    302 to URL
   /chain?n=K          302 to /chain?n=K-1, and 200 "end" at n=0
   /bytes?n=N          200 with N bytes of "x"
+  /hex?data=HEX&pad=N 200 with the bytes HEX spells, then N zero bytes
 """
 import argparse
 import json
@@ -72,6 +73,9 @@ class Handler(BaseHTTPRequestHandler):
                 self.reply(302, b"", [("Location", "/chain?n=%d" % (n - 1))])
         elif url.path == "/bytes":
             self.reply(200, b"x" * int(query.get("n", ["0"])[0]))
+        elif url.path == "/hex":
+            pad = int(query.get("pad", ["0"])[0])
+            self.reply(200, bytes.fromhex(query.get("data", [""])[0]) + b"\0" * pad)
         else:
             self.reply(404, b"no route")
 
