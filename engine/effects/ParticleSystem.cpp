@@ -22,19 +22,30 @@ struct ParticleRuntime {
     }
     ParticleRuntime() {
         Application::AddFrameHook(FramePhase::Update, 300, [this] { Step(); });
-        Application::AddResetHook([this] { systems.clear(); });
+        Application::AddResetHook([this] {
+            systems.clear();
+            stepping.clear();
+        });
     }
     void Step() {
-        // A snapshot: a stopped callback may enable or disable systems.
+        // A snapshot: a stopped callback may enable or disable systems (a removed one is cleared here).
         stepping.assign(systems.begin(), systems.end());
+        inStep = true;
         const double scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
-        for (ParticleSystem* system : stepping) {
-            if (system->stopped_ || std::find(systems.begin(), systems.end(), system) == systems.end()) continue;
-            system->Advance(system->main_.useUnscaledTime ? unscaled : scaled);
-        }
+        for (ParticleSystem* system : stepping)
+            if (system && !system->stopped_) system->Advance(system->main_.useUnscaledTime ? unscaled : scaled);
+        inStep = false;
+    }
+    void Add(ParticleSystem* system) {
+        if (std::find(systems.begin(), systems.end(), system) == systems.end()) systems.push_back(system);
+    }
+    void Remove(ParticleSystem* system) {
+        std::erase(systems, system);
+        if (inStep) std::replace(stepping.begin(), stepping.end(), system, static_cast<ParticleSystem*>(nullptr));
     }
     std::vector<ParticleSystem*> systems;
     std::vector<ParticleSystem*> stepping;
+    bool inStep = false;
 };
 
 std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) {
@@ -55,6 +66,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
 void ParticleSystem::Clear(bool withChildren) {
     for (ParticleSystem* system : Systems(withChildren)) {
         system->births_.clear();
+        system->head_ = 0;
         system->CheckStopped();
     }
 }
@@ -81,6 +93,7 @@ void ParticleSystem::PlayOne() {
     if (stopped_) {
         clock_ = 0;
         births_.clear();
+        head_ = 0;
     }
     // A restart after Stop begins a new cycle; particles still alive live on.
     emitClock_ = 0;
@@ -93,7 +106,10 @@ void ParticleSystem::PlayOne() {
 void ParticleSystem::StopOne(ParticleSystemStopBehavior behavior) {
     playing_ = false;
     emitting_ = false;
-    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) births_.clear();
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
+        births_.clear();
+        head_ = 0;
+    }
     CheckStopped();
 }
 
@@ -123,12 +139,22 @@ void ParticleSystem::Advance(double dt) {
 }
 
 void ParticleSystem::Expire() {
-    const double lifetime = main_.startLifetime;
-    std::erase_if(births_, [&](double birth) { return clock_ - birth >= lifetime - kSlack; });
+    // Births are in ascending order (each step's births follow the last step's clock), so the
+    // expired particles are a prefix.
+    const double limit = clock_ - (main_.startLifetime - kSlack);
+    while (head_ < births_.size() && births_[head_] <= limit) ++head_;
+    // Dead entries are dropped in bulk, so a frame moves no memory most of the time.
+    if (head_ == births_.size()) {
+        births_.clear();
+        head_ = 0;
+    } else if (head_ >= 256 && head_ * 2 >= births_.size()) {
+        births_.erase(births_.begin(), births_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
 }
 
 void ParticleSystem::CheckStopped() {
-    if (stopped_ || emitting_ || !births_.empty()) return;
+    if (stopped_ || emitting_ || particleCount() > 0) return;
     stopped_ = true;
     playing_ = false;
     if (main_.stopAction != ParticleSystemStopAction::Callback || !owner()) return;
@@ -145,15 +171,13 @@ void ParticleSystem::CheckStopped() {
 }
 
 void ParticleSystem::OnEnable() {
-    auto& runtime = ParticleRuntime::Get();
-    if (std::find(runtime.systems.begin(), runtime.systems.end(), this) == runtime.systems.end())
-        runtime.systems.push_back(this);
+    ParticleRuntime::Get().Add(this);
     if (!enabledOnce_) {
         enabledOnce_ = true;
         if (main_.playOnAwake) PlayOne();
     }
 }
 
-void ParticleSystem::OnDisable() { std::erase(ParticleRuntime::Get().systems, this); }
+void ParticleSystem::OnDisable() { ParticleRuntime::Get().Remove(this); }
 
 } // namespace Engine

@@ -58,7 +58,7 @@ public:
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
     bool isStopped() const { return stopped_; }
-    int particleCount() const { return static_cast<int>(births_.size()); }
+    int particleCount() const { return static_cast<int>(births_.size() - head_); }
     // Seconds into the current cycle.
     float time() const;
 
@@ -87,7 +87,8 @@ private:
     double clock_ = 0;        // seconds since Play
     double emitClock_ = 0;    // seconds of emission since Play (stops at duration without loop)
     long long emittedByRate_ = 0;
-    std::vector<double> births_; // birth time of each live particle on clock_
+    std::vector<double> births_; // birth times on clock_; [head_, end) are alive (a ring without wrap)
+    std::size_t head_ = 0;
 };
 
 } // namespace Engine

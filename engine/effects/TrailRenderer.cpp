@@ -1,6 +1,5 @@
 #include "engine/effects/TrailRenderer.h"
 
-#include <algorithm>
 
 #include "engine/app/Application.h"
 #include "engine/base/Exceptions.h"
@@ -33,18 +32,28 @@ TrailRenderer::~TrailRenderer() { std::erase(TrailRuntime::Get().trails, this); 
 
 Vector3 TrailRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) throw ArgumentOutOfRangeException("index");
-    return points_[static_cast<std::size_t>(index)].position;
+    return points_[head_ + static_cast<std::size_t>(index)].position;
 }
 
 void TrailRenderer::Advance(double now) {
     if (IsDestroyed() || !owner()) return;
-    const double lifetime = time_;
-    auto expired = std::find_if(points_.begin(), points_.end(),
-                                [&](const Point& p) { return now - p.born < lifetime - kSlack; });
-    points_.erase(points_.begin(), expired);
+    const double limit = now - (time_ - kSlack);
+    while (head_ < points_.size() && points_[head_].born <= limit) ++head_;
+    // Dropped points are removed in bulk, so a frame moves no memory most of the time.
+    if (head_ == points_.size()) {
+        points_.clear();
+        head_ = 0;
+    } else if (head_ >= 256 && head_ * 2 >= points_.size()) {
+        points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
     if (!enabled() || !emitting_ || !detail::SceneRuntime::EffectivelyActive(owner())) return;
     const Vector3 position = owner()->transform()->position();
-    if (!points_.empty() && Vector3::Distance(points_.back().position, position) < minVertexDistance_) return;
+    if (head_ < points_.size()) {
+        const Vector3 d = position - points_.back().position;
+        const float min = minVertexDistance_;
+        if (d.x * d.x + d.y * d.y + d.z * d.z < min * min) return;
+    }
     points_.push_back({position, now});
 }
 

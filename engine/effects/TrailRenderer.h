@@ -23,8 +23,11 @@ public:
     float minVertexDistance() const { return minVertexDistance_; }
     void SetMinVertexDistance(float distance) { minVertexDistance_ = distance; }
 
-    void Clear() { points_.clear(); }
-    int positionCount() const { return static_cast<int>(points_.size()); }
+    void Clear() {
+        points_.clear();
+        head_ = 0;
+    }
+    int positionCount() const { return static_cast<int>(points_.size() - head_); }
     // An index outside [0, positionCount) is ArgumentOutOfRangeException.
     Vector3 GetPosition(int index) const;
 
@@ -42,7 +45,8 @@ private:
     float widthMultiplier_ = 1;
     bool emitting_ = true;
     float minVertexDistance_ = 0.1f;
-    std::vector<Point> points_;
+    std::vector<Point> points_; // [head_, end) are kept (a ring without wrap)
+    std::size_t head_ = 0;
 };
 
 } // namespace Engine
