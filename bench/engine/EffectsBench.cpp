@@ -1,7 +1,7 @@
 // 200 looping particle systems and 60 moving trails, stepped through the frame loop at 1/60 s: the
 // time and heap allocations of one frame once warm, against the same frame with the same objects
-// moving but no effects (the baseline). Five repeats in one run; the summary uses their medians and prints how many times faster
-// than real time the effects' share of a frame runs.
+// moving but no effects (the baseline). Five repeats in one run; the summary uses their medians and prints
+// how many times faster than real time the effects' share of a frame runs.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -26,12 +26,24 @@ void* Allocate(std::size_t size) {
 }
 } // namespace
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -57,12 +69,14 @@ struct Scene {
             movers.push_back(object->transform());
         }
         // Warm every buffer: particles and trail points reach their steady counts.
-        for (int i = 0; i < 1000; ++i) Frame();
+        for (int i = 0; i < 1000; ++i)
+            Frame();
     }
     ~Scene() { Engine::Application::ResetForTests(); }
     void Frame() {
         step += 1;
-        for (auto& t : movers) t->SetPosition({step * 0.5f, 0, 0});
+        for (auto& t : movers)
+            t->SetPosition({step * 0.5f, 0, 0});
         Engine::Application::Step(kFrame);
     }
     std::vector<Engine::Ref<Engine::Transform>> movers;
@@ -72,12 +86,18 @@ struct Scene {
 void Run(benchmark::State& state, bool effects) {
     Scene scene(effects);
     const std::size_t before = allocations;
-    for (auto _ : state) scene.Frame();
-    state.counters["allocs/frame"] = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+    for (auto _ : state)
+        scene.Frame();
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
 }
 
-void BM_FrameWithEffects(benchmark::State& state) { Run(state, true); }
-void BM_FrameWithoutEffects(benchmark::State& state) { Run(state, false); }
+void BM_FrameWithEffects(benchmark::State& state) {
+    Run(state, true);
+}
+void BM_FrameWithoutEffects(benchmark::State& state) {
+    Run(state, false);
+}
 BENCHMARK(BM_FrameWithEffects)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FrameWithoutEffects)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -96,7 +116,9 @@ public:
         if (with == medians.end() || without == medians.end()) return;
         const double work = with->second - without->second;
         std::cout << "effects per frame (median): " << work * 1e6 << " us\n";
-        if (work > 0) std::cout << "simulated 1/60 s / effects' wall time: " << (1.0 / 60) / work << "x (needed: 2000x)\n";
+        if (work > 0)
+            std::cout << "simulated 1/60 s / effects' wall time: " << (1.0 / 60) / work
+                      << "x (needed: 2000x)\n";
     }
 
 private:

@@ -49,29 +49,38 @@ std::function<void(std::exception_ptr)>& CrashReportHook() {
 
 std::string Application::platformName() {
     switch (platform_) {
-    case RuntimePlatform::Editor: return "Editor";
-    case RuntimePlatform::Android: return "Android";
-    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-    case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+    case RuntimePlatform::Editor:
+        return "Editor";
+    case RuntimePlatform::Android:
+        return "Android";
+    case RuntimePlatform::IPhonePlayer:
+        return "IPhonePlayer";
+    case RuntimePlatform::LinuxPlayer:
+        return "LinuxPlayer";
     }
     return "Unknown";
 }
 
-void Application::OpenUrl(const std::string& url) { S().openedUrls.push_back(url); }
-const std::vector<std::string>& Application::openedUrls() { return S().openedUrls; }
+void Application::OpenUrl(const std::string& url) {
+    S().openedUrls.push_back(url);
+}
+const std::vector<std::string>& Application::openedUrls() {
+    return S().openedUrls;
+}
 
 bool Application::RequestAdvertisingId(AdvertisingIdCallback callback) {
     if (!callback) return true;
     const Services& s = S();
-    PlayerLoop::Schedule(PlayerLoopTiming::Update, [callback = std::move(callback), id = s.advertisingId,
-                                                    tracking = s.trackingEnabled, error = s.advertisingError] {
-        try {
-            callback(id, tracking, error);
-        } catch (...) {
-            Debug::LogException(std::current_exception());
-        }
-        return true;
-    });
+    PlayerLoop::Schedule(PlayerLoopTiming::Update,
+                         [callback = std::move(callback), id = s.advertisingId, tracking = s.trackingEnabled,
+                          error = s.advertisingError] {
+                             try {
+                                 callback(id, tracking, error);
+                             } catch (...) {
+                                 Debug::LogException(std::current_exception());
+                             }
+                             return true;
+                         });
     return true;
 }
 
@@ -82,7 +91,8 @@ void Application::SetAdvertisingIdForTests(std::string id, bool trackingEnabled,
     s.advertisingError = std::move(error);
 }
 
-Application::UncaughtExceptionHandler Application::SetUncaughtExceptionHandler(UncaughtExceptionHandler handler) {
+Application::UncaughtExceptionHandler
+Application::SetUncaughtExceptionHandler(UncaughtExceptionHandler handler) {
     auto previous = std::move(S().handler);
     S().handler = std::move(handler);
     return previous;

@@ -65,22 +65,54 @@ Info& S() {
 }
 } // namespace
 
-const std::string& SystemInfo::deviceModel() { return Application::deviceModel(); }
-const std::string& SystemInfo::operatingSystem() { return S().operatingSystem; }
-int SystemInfo::systemMemorySize() { return S().systemMemory; }
-int SystemInfo::graphicsMemorySize() { return S().graphicsMemory; }
-int SystemInfo::graphicsShaderLevel() { return S().shaderLevel; }
-int SystemInfo::processorFrequency() { return S().frequency; }
-int SystemInfo::processorCount() { return S().processors; }
-const std::string& SystemInfo::regionCode() { return S().region; }
+const std::string& SystemInfo::deviceModel() {
+    return Application::deviceModel();
+}
+const std::string& SystemInfo::operatingSystem() {
+    return S().operatingSystem;
+}
+int SystemInfo::systemMemorySize() {
+    return S().systemMemory;
+}
+int SystemInfo::graphicsMemorySize() {
+    return S().graphicsMemory;
+}
+int SystemInfo::graphicsShaderLevel() {
+    return S().shaderLevel;
+}
+int SystemInfo::processorFrequency() {
+    return S().frequency;
+}
+int SystemInfo::processorCount() {
+    return S().processors;
+}
+const std::string& SystemInfo::regionCode() {
+    return S().region;
+}
 
-void SystemInfo::SetDeviceModel(std::string model) { Application::SetDeviceModel(std::move(model)); }
-void SystemInfo::SetOperatingSystem(std::string name) { S().operatingSystem = std::move(name); }
-void SystemInfo::SetSystemMemorySize(int megabytes) { S().systemMemory = megabytes; }
-void SystemInfo::SetGraphicsMemorySize(int megabytes) { S().graphicsMemory = megabytes; }
-void SystemInfo::SetGraphicsShaderLevel(int level) { S().shaderLevel = level; }
-void SystemInfo::SetProcessorFrequency(int megahertz) { S().frequency = megahertz; }
-void SystemInfo::SetProcessorCount(int count) { S().processors = count; }
-void SystemInfo::SetRegionCode(std::string code) { S().region = std::move(code); }
+void SystemInfo::SetDeviceModel(std::string model) {
+    Application::SetDeviceModel(std::move(model));
+}
+void SystemInfo::SetOperatingSystem(std::string name) {
+    S().operatingSystem = std::move(name);
+}
+void SystemInfo::SetSystemMemorySize(int megabytes) {
+    S().systemMemory = megabytes;
+}
+void SystemInfo::SetGraphicsMemorySize(int megabytes) {
+    S().graphicsMemory = megabytes;
+}
+void SystemInfo::SetGraphicsShaderLevel(int level) {
+    S().shaderLevel = level;
+}
+void SystemInfo::SetProcessorFrequency(int megahertz) {
+    S().frequency = megahertz;
+}
+void SystemInfo::SetProcessorCount(int count) {
+    S().processors = count;
+}
+void SystemInfo::SetRegionCode(std::string code) {
+    S().region = std::move(code);
+}
 
 } // namespace Engine

@@ -49,11 +49,14 @@ WallClock::Instant WallClock::UtcNow() {
                          std::chrono::duration<double>(Time::realtimeSinceStartupAsDouble()));
 }
 
-WallClock::Instant WallClock::LocalNow() { return UtcNow() + UtcOffset(); }
+WallClock::Instant WallClock::LocalNow() {
+    return UtcNow() + UtcOffset();
+}
 
 std::chrono::minutes WallClock::UtcOffset() {
     const State& s = S();
-    if (Application::clockMode() == ClockMode::Real && !s.source) return SystemOffset(std::chrono::system_clock::now());
+    if (Application::clockMode() == ClockMode::Real && !s.source)
+        return SystemOffset(std::chrono::system_clock::now());
     return s.offset;
 }
 
@@ -62,6 +65,8 @@ void WallClock::SetStart(Instant utcStart, std::chrono::minutes utcOffset) {
     S().offset = utcOffset;
 }
 
-void WallClock::SetSource(Source source) { S().source = std::move(source); }
+void WallClock::SetSource(Source source) {
+    S().source = std::move(source);
+}
 
 } // namespace Engine

@@ -9,7 +9,17 @@
 namespace Engine {
 
 // Kinds of audio data a download can name.
-enum class AudioType { Unknown = 0, Aiff = 2, It = 10, Mod = 12, Mpeg = 13, OggVorbis = 14, S3m = 17, Wav = 20, Xm = 21 };
+enum class AudioType {
+    Unknown = 0,
+    Aiff = 2,
+    It = 10,
+    Mod = 12,
+    Mpeg = 13,
+    OggVorbis = 14,
+    S3m = 17,
+    Wav = 20,
+    Xm = 21
+};
 
 class AudioClip : public Object {
 public:
@@ -21,7 +31,9 @@ public:
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
     // Seconds: samples / frequency.
-    float length() const { return frequency_ > 0 ? static_cast<float>(samples_) / static_cast<float>(frequency_) : 0; }
+    float length() const {
+        return frequency_ > 0 ? static_cast<float>(samples_) / static_cast<float>(frequency_) : 0;
+    }
 
     ENGINE_DERIVED_FIELDS(AudioClip, Object, samples_, channels_, frequency_)
 

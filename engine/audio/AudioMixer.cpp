@@ -39,7 +39,8 @@ void AudioMixer::ExposeParameter(const std::string& name, float authoredValue) {
 std::vector<Ref<AudioMixerGroup>> AudioMixer::FindMatchingGroups(const std::string& subPath) const {
     std::vector<Ref<AudioMixerGroup>> found;
     for (const auto& group : groups_)
-        if (group && (group->name() == subPath || EndsWith(group->path(), "/" + subPath))) found.push_back(group);
+        if (group && (group->name() == subPath || EndsWith(group->path(), "/" + subPath)))
+            found.push_back(group);
     return found;
 }
 

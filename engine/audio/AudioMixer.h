@@ -62,8 +62,8 @@ public:
     Ref<AudioMixerSnapshot> FindSnapshot(const std::string& name) const;
     // Unequal lengths, or a snapshot of another mixer (or none), are ArgumentException; a negative
     // time counts as 0.
-    void TransitionToSnapshots(const std::vector<Ref<AudioMixerSnapshot>>& snapshots, const std::vector<float>& weights,
-                               float timeToReach);
+    void TransitionToSnapshots(const std::vector<Ref<AudioMixerSnapshot>>& snapshots,
+                               const std::vector<float>& weights, float timeToReach);
 
     // An exposed parameter holds a set value until ClearFloat; unknown names answer false.
     bool SetFloat(const std::string& name, float value);

@@ -27,14 +27,19 @@ struct AudioRuntime {
         // A snapshot: a source that stops leaves the list.
         stepping.assign(playing.begin(), playing.end());
         const double dt = Time::unscaledDeltaTime();
-        for (AudioSource* source : stepping) source->Advance(dt);
+        for (AudioSource* source : stepping)
+            source->Advance(dt);
     }
     std::vector<AudioSource*> playing;
     std::vector<AudioSource*> stepping;
 };
 
-void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
-void AudioSource::SetPitch(float pitch) { pitch_ = std::clamp(pitch, -3.0f, 3.0f); }
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = std::clamp(pitch, -3.0f, 3.0f);
+}
 
 void AudioSource::Play() {
     if (!clip_) return;

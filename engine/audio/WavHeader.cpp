@@ -7,9 +7,12 @@ namespace Engine {
 
 namespace {
 std::uint32_t Le32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+           (std::uint32_t(p[3]) << 24);
 }
-std::uint32_t Le16(const std::uint8_t* p) { return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8); }
+std::uint32_t Le16(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8);
+}
 
 bool Fail(std::string* error, const char* text) {
     if (error) *error = text;
@@ -38,14 +41,15 @@ bool WavHeader::Read(std::span<const std::uint8_t> b, WavHeader& header, std::st
             h.channels = static_cast<int>(Le16(chunk + 10));
             std::uint32_t rate = Le32(chunk + 12);
             h.bitsPerSample = static_cast<int>(Le16(chunk + 22));
-            if (h.channels == 0 || rate == 0 || rate > 1'000'000 || h.bitsPerSample == 0 || h.bitsPerSample % 8 != 0 ||
-                h.bitsPerSample > 64)
+            if (h.channels == 0 || rate == 0 || rate > 1'000'000 || h.bitsPerSample == 0 ||
+                h.bitsPerSample % 8 != 0 || h.bitsPerSample > 64)
                 return Fail(error, "WAV format is out of range");
             h.frequency = static_cast<int>(rate);
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (!haveFormat) return Fail(error, "WAV data comes before its format");
-            std::uint64_t frame = static_cast<std::uint64_t>(h.channels) * static_cast<std::uint64_t>(h.bitsPerSample / 8);
+            std::uint64_t frame =
+                static_cast<std::uint64_t>(h.channels) * static_cast<std::uint64_t>(h.bitsPerSample / 8);
             std::uint64_t samples = size / frame;
             if (samples > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
                 return Fail(error, "WAV data is too long");

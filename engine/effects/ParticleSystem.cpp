@@ -33,7 +33,8 @@ struct ParticleRuntime {
         inStep = true;
         const double scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
         for (ParticleSystem* system : stepping)
-            if (system && !system->stopped_) system->Advance(system->main_.useUnscaledTime ? unscaled : scaled);
+            if (system && !system->stopped_)
+                system->Advance(system->main_.useUnscaledTime ? unscaled : scaled);
         inStep = false;
     }
     void Add(ParticleSystem* system) {
@@ -41,7 +42,8 @@ struct ParticleRuntime {
     }
     void Remove(ParticleSystem* system) {
         std::erase(systems, system);
-        if (inStep) std::replace(stepping.begin(), stepping.end(), system, static_cast<ParticleSystem*>(nullptr));
+        if (inStep)
+            std::replace(stepping.begin(), stepping.end(), system, static_cast<ParticleSystem*>(nullptr));
     }
     std::vector<ParticleSystem*> systems;
     std::vector<ParticleSystem*> stepping;
@@ -51,16 +53,19 @@ struct ParticleRuntime {
 std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) {
     if (!withChildren) return {this};
     std::vector<ParticleSystem*> out;
-    for (auto& system : GetComponentsInChildren<ParticleSystem>(true)) out.push_back(system.get());
+    for (auto& system : GetComponentsInChildren<ParticleSystem>(true))
+        out.push_back(system.get());
     return out;
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* system : Systems(withChildren)) system->PlayOne();
+    for (ParticleSystem* system : Systems(withChildren))
+        system->PlayOne();
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
-    for (ParticleSystem* system : Systems(withChildren)) system->StopOne(behavior);
+    for (ParticleSystem* system : Systems(withChildren))
+        system->StopOne(behavior);
 }
 
 void ParticleSystem::Clear(bool withChildren) {
@@ -130,7 +135,8 @@ void ParticleSystem::Advance(double dt) {
         const auto target = static_cast<long long>(std::floor(rate * end + kSlack));
         // Each particle is born at its moment on the emission clock, so its age is exact.
         const double offset = clock_ - (start + dt);
-        for (long long i = emittedByRate_ + 1; i <= target; ++i) births_.push_back(offset + static_cast<double>(i) / rate);
+        for (long long i = emittedByRate_ + 1; i <= target; ++i)
+            births_.push_back(offset + static_cast<double>(i) / rate);
         if (target > emittedByRate_) emittedByRate_ = target;
         if (finished) emitting_ = false;
     }
@@ -142,7 +148,8 @@ void ParticleSystem::Expire() {
     // Births are in ascending order (each step's births follow the last step's clock), so the
     // expired particles are a prefix.
     const double limit = clock_ - (main_.startLifetime - kSlack);
-    while (head_ < births_.size() && births_[head_] <= limit) ++head_;
+    while (head_ < births_.size() && births_[head_] <= limit)
+        ++head_;
     // Dead entries are dropped in bulk, so a frame moves no memory most of the time.
     if (head_ == births_.size()) {
         births_.clear();
@@ -178,6 +185,8 @@ void ParticleSystem::OnEnable() {
     }
 }
 
-void ParticleSystem::OnDisable() { ParticleRuntime::Get().Remove(this); }
+void ParticleSystem::OnDisable() {
+    ParticleRuntime::Get().Remove(this);
+}
 
 } // namespace Engine

@@ -51,7 +51,8 @@ public:
 
     // withChildren reaches the systems of the children too, depth first (inactive ones included).
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     void Clear(bool withChildren = true);
     void Emit(int count);
 
@@ -84,8 +85,8 @@ private:
     bool emitting_ = false;
     bool stopped_ = true;
     bool enabledOnce_ = false;
-    double clock_ = 0;        // seconds since Play
-    double emitClock_ = 0;    // seconds of emission since Play (stops at duration without loop)
+    double clock_ = 0;     // seconds since Play
+    double emitClock_ = 0; // seconds of emission since Play (stops at duration without loop)
     long long emittedByRate_ = 0;
     std::vector<double> births_; // birth times on clock_; [head_, end) are alive (a ring without wrap)
     std::size_t head_ = 0;

@@ -1,6 +1,5 @@
 #include "engine/effects/TrailRenderer.h"
 
-
 #include "engine/app/Application.h"
 #include "engine/base/Exceptions.h"
 #include "engine/scene/SceneRuntime.h"
@@ -15,10 +14,13 @@ struct TrailRuntime {
         static TrailRuntime* runtime = new TrailRuntime(); // lives for the process: hooks point at it
         return *runtime;
     }
-    TrailRuntime() { Application::AddFrameHook(FramePhase::LateUpdate, 100, [this] { Step(); }); }
+    TrailRuntime() {
+        Application::AddFrameHook(FramePhase::LateUpdate, 100, [this] { Step(); });
+    }
     void Step() {
         const double now = Time::timeAsDouble();
-        for (TrailRenderer* trail : trails) trail->Advance(now);
+        for (TrailRenderer* trail : trails)
+            trail->Advance(now);
     }
     std::vector<TrailRenderer*> trails;
 };
@@ -27,8 +29,12 @@ namespace {
 constexpr double kSlack = 1e-6;
 }
 
-TrailRenderer::TrailRenderer() { TrailRuntime::Get().trails.push_back(this); }
-TrailRenderer::~TrailRenderer() { std::erase(TrailRuntime::Get().trails, this); }
+TrailRenderer::TrailRenderer() {
+    TrailRuntime::Get().trails.push_back(this);
+}
+TrailRenderer::~TrailRenderer() {
+    std::erase(TrailRuntime::Get().trails, this);
+}
 
 Vector3 TrailRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) throw ArgumentOutOfRangeException("index");
@@ -38,7 +44,8 @@ Vector3 TrailRenderer::GetPosition(int index) const {
 void TrailRenderer::Advance(double now) {
     if (IsDestroyed() || !owner()) return;
     const double limit = now - (time_ - kSlack);
-    while (head_ < points_.size() && points_[head_].born <= limit) ++head_;
+    while (head_ < points_.size() && points_[head_].born <= limit)
+        ++head_;
     // Dropped points are removed in bulk, so a frame moves no memory most of the time.
     if (head_ == points_.size()) {
         points_.clear();

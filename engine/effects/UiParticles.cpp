@@ -4,12 +4,14 @@ namespace Engine {
 
 void UiParticles::Play() {
     ++playCount_;
-    for (auto& system : GetComponentsInChildren<ParticleSystem>(true)) system->Play(false);
+    for (auto& system : GetComponentsInChildren<ParticleSystem>(true))
+        system->Play(false);
 }
 
 void UiParticles::Stop() {
     ++stopCount_;
-    for (auto& system : GetComponentsInChildren<ParticleSystem>(true)) system->Stop(false);
+    for (auto& system : GetComponentsInChildren<ParticleSystem>(true))
+        system->Stop(false);
 }
 
 bool UiParticles::isPlaying() const {

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #endif
     input.insert(input.end(), data, data + size);
     Engine::ImageHeader header;
-    if (Engine::ImageHeader::Read(input, header) && (header.width <= 0 || header.height <= 0)) __builtin_trap();
+    if (Engine::ImageHeader::Read(input, header) && (header.width <= 0 || header.height <= 0))
+        __builtin_trap();
 #endif
     return 0;
 }

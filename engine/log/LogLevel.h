@@ -6,7 +6,16 @@
 
 namespace Engine {
 
-enum class LogLevel : std::uint8_t { On = 0, Trace = 1, Debug = 2, Info = 3, Warn = 4, Error = 5, Fatal = 6, Off = 7 };
+enum class LogLevel : std::uint8_t {
+    On = 0,
+    Trace = 1,
+    Debug = 2,
+    Info = 3,
+    Warn = 4,
+    Error = 5,
+    Fatal = 6,
+    Off = 7
+};
 
 std::string_view LogLevelName(LogLevel level);
 

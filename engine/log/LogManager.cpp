@@ -39,8 +39,12 @@ std::shared_ptr<Logger> LogManager::GetLogger(const std::string& name) {
     return logger;
 }
 
-LogLevel LogManager::globalLevel() { return R().level.load(std::memory_order_relaxed); }
-void LogManager::SetGlobalLevel(LogLevel level) { R().level.store(level, std::memory_order_relaxed); }
+LogLevel LogManager::globalLevel() {
+    return R().level.load(std::memory_order_relaxed);
+}
+void LogManager::SetGlobalLevel(LogLevel level) {
+    R().level.store(level, std::memory_order_relaxed);
+}
 
 int LogManager::AddAppender(LogAppender appender) {
     auto& r = R();
@@ -56,7 +60,8 @@ bool LogManager::RemoveAppender(int handle) {
     auto& r = R();
     std::lock_guard lock(r.mutex);
     auto list = std::make_shared<AppenderList>(*r.appenders);
-    auto it = std::find_if(list->begin(), list->end(), [handle](const Entry& e) { return e.handle == handle; });
+    auto it =
+        std::find_if(list->begin(), list->end(), [handle](const Entry& e) { return e.handle == handle; });
     if (it == list->end()) return false;
     list->erase(it);
     r.appenders = std::move(list);
@@ -78,7 +83,8 @@ void LogManager::Dispatch(const Logger& logger, LogLevel level, const std::strin
         std::lock_guard lock(r.mutex);
         list = r.appenders;
     }
-    for (const auto& e : *list) (*e.appender)(logger, level, message);
+    for (const auto& e : *list)
+        (*e.appender)(logger, level, message);
 }
 
 } // namespace Engine

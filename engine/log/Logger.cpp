@@ -6,14 +6,22 @@ namespace Engine {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::On: return "On";
-    case LogLevel::Trace: return "Trace";
-    case LogLevel::Debug: return "Debug";
-    case LogLevel::Info: return "Info";
-    case LogLevel::Warn: return "Warn";
-    case LogLevel::Error: return "Error";
-    case LogLevel::Fatal: return "Fatal";
-    case LogLevel::Off: return "Off";
+    case LogLevel::On:
+        return "On";
+    case LogLevel::Trace:
+        return "Trace";
+    case LogLevel::Debug:
+        return "Debug";
+    case LogLevel::Info:
+        return "Info";
+    case LogLevel::Warn:
+        return "Warn";
+    case LogLevel::Error:
+        return "Error";
+    case LogLevel::Fatal:
+        return "Fatal";
+    case LogLevel::Off:
+        return "Off";
     }
     return "Unknown";
 }

@@ -19,7 +19,9 @@ constexpr auto kConnectTimeout = std::chrono::seconds(5);
 constexpr int kPollSliceMs = 50;
 } // namespace
 
-SocketAppender::~SocketAppender() { Close(); }
+SocketAppender::~SocketAppender() {
+    Close();
+}
 
 std::string SocketAppender::Line(LogLevel level, const std::string& text) {
     std::string line(LogLevelName(level));

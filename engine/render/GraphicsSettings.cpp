@@ -20,12 +20,20 @@ State& S() {
 }
 } // namespace
 
-Ref<PipelineAsset> GraphicsSettings::defaultRenderPipeline() { return S().defaultPipeline; }
-void GraphicsSettings::SetDefaultRenderPipeline(const Ref<PipelineAsset>& asset) { S().defaultPipeline = asset; }
+Ref<PipelineAsset> GraphicsSettings::defaultRenderPipeline() {
+    return S().defaultPipeline;
+}
+void GraphicsSettings::SetDefaultRenderPipeline(const Ref<PipelineAsset>& asset) {
+    S().defaultPipeline = asset;
+}
 Ref<PipelineAsset> GraphicsSettings::currentRenderPipeline() {
     return S().qualityPipeline ? S().qualityPipeline : S().defaultPipeline;
 }
-Ref<PipelineAsset> QualitySettings::renderPipeline() { return S().qualityPipeline; }
-void QualitySettings::SetRenderPipeline(const Ref<PipelineAsset>& asset) { S().qualityPipeline = asset; }
+Ref<PipelineAsset> QualitySettings::renderPipeline() {
+    return S().qualityPipeline;
+}
+void QualitySettings::SetRenderPipeline(const Ref<PipelineAsset>& asset) {
+    S().qualityPipeline = asset;
+}
 
 } // namespace Engine

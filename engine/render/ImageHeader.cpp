@@ -9,7 +9,9 @@ namespace {
 std::uint32_t Be32(const std::uint8_t* p) {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
-std::uint32_t Be16(const std::uint8_t* p) { return (std::uint32_t(p[0]) << 8) | p[1]; }
+std::uint32_t Be16(const std::uint8_t* p) {
+    return (std::uint32_t(p[0]) << 8) | p[1];
+}
 
 bool Fail(std::string* error, const char* text) {
     if (error) *error = text;
@@ -23,7 +25,8 @@ bool ReadPng(std::span<const std::uint8_t> b, ImageHeader& h, std::string* error
     // Signature, then the IHDR chunk: length 13, type, width, height, then 5 more bytes and a CRC.
     if (b.size() < 8 + 8 + 13 + 4) return Fail(error, "PNG data is truncated");
     const std::uint8_t* chunk = b.data() + 8;
-    if (Be32(chunk) != 13 || std::memcmp(chunk + 4, "IHDR", 4) != 0) return Fail(error, "PNG data has no IHDR header");
+    if (Be32(chunk) != 13 || std::memcmp(chunk + 4, "IHDR", 4) != 0)
+        return Fail(error, "PNG data has no IHDR header");
     std::uint32_t w = Be32(chunk + 8), hgt = Be32(chunk + 12);
     if (w == 0 || hgt == 0 || w > kMaxSide || hgt > kMaxSide) return Fail(error, "PNG size is out of range");
     h = {ImageHeader::Kind::Png, static_cast<int>(w), static_cast<int>(hgt)};
@@ -61,8 +64,10 @@ bool ReadJpeg(std::span<const std::uint8_t> b, ImageHeader& h, std::string* erro
 } // namespace
 
 bool ImageHeader::Read(std::span<const std::uint8_t> bytes, ImageHeader& header, std::string* error) {
-    if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPngSignature.data(), 8) == 0) return ReadPng(bytes, header, error);
-    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return ReadJpeg(bytes, header, error);
+    if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPngSignature.data(), 8) == 0)
+        return ReadPng(bytes, header, error);
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
+        return ReadJpeg(bytes, header, error);
     return Fail(error, "data is neither a PNG nor a JPEG picture");
 }
 

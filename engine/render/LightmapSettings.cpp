@@ -21,11 +21,23 @@ State& S() {
 }
 } // namespace
 
-const std::vector<LightmapData>& LightmapSettings::lightmaps() { return S().lightmaps; }
-void LightmapSettings::SetLightmaps(std::vector<LightmapData> lightmaps) { S().lightmaps = std::move(lightmaps); }
-LightmapsMode LightmapSettings::lightmapsMode() { return S().mode; }
-void LightmapSettings::SetLightmapsMode(LightmapsMode mode) { S().mode = mode; }
-Ref<LightProbes> LightmapSettings::lightProbes() { return S().probes; }
-void LightmapSettings::SetLightProbes(const Ref<LightProbes>& probes) { S().probes = probes; }
+const std::vector<LightmapData>& LightmapSettings::lightmaps() {
+    return S().lightmaps;
+}
+void LightmapSettings::SetLightmaps(std::vector<LightmapData> lightmaps) {
+    S().lightmaps = std::move(lightmaps);
+}
+LightmapsMode LightmapSettings::lightmapsMode() {
+    return S().mode;
+}
+void LightmapSettings::SetLightmapsMode(LightmapsMode mode) {
+    S().mode = mode;
+}
+Ref<LightProbes> LightmapSettings::lightProbes() {
+    return S().probes;
+}
+void LightmapSettings::SetLightProbes(const Ref<LightProbes>& probes) {
+    S().probes = probes;
+}
 
 } // namespace Engine

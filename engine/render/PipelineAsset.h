@@ -20,7 +20,9 @@ public:
     PipelineRendererData() = default;
 
     const std::vector<Ref<RendererFeature>>& rendererFeatures() const { return rendererFeatures_; }
-    void SetRendererFeatures(std::vector<Ref<RendererFeature>> features) { rendererFeatures_ = std::move(features); }
+    void SetRendererFeatures(std::vector<Ref<RendererFeature>> features) {
+        rendererFeatures_ = std::move(features);
+    }
 
     ENGINE_DECLARE_FIELDS(PipelineRendererData)
 

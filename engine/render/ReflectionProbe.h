@@ -40,9 +40,9 @@ public:
     Ref<Texture> bakedTexture() const { return bakedTexture_; }
     void SetBakedTexture(const Ref<Texture>& texture) { bakedTexture_ = texture; }
 
-    ENGINE_DERIVED_FIELDS(ReflectionProbe, Behaviour, importance_, intensity_, size_, center_, resolution_, hdr_,
-                          shadowDistance_, clearFlags_, backgroundColor_, cullingMask_, nearClipPlane_, farClipPlane_,
-                          bakedTexture_)
+    ENGINE_DERIVED_FIELDS(ReflectionProbe, Behaviour, importance_, intensity_, size_, center_, resolution_,
+                          hdr_, shadowDistance_, clearFlags_, backgroundColor_, cullingMask_, nearClipPlane_,
+                          farClipPlane_, bakedTexture_)
 
 private:
     int importance_ = 1;

@@ -34,11 +34,19 @@ State& S() {
 } // namespace
 
 #define ENGINE_RENDER_SETTING(Type, name, Setter)                                                            \
-    Type RenderSettings::name() { return S().name; }                                                         \
-    void RenderSettings::Setter(Type value) { S().name = value; }
+    Type RenderSettings::name() {                                                                            \
+        return S().name;                                                                                     \
+    }                                                                                                        \
+    void RenderSettings::Setter(Type value) {                                                                \
+        S().name = value;                                                                                    \
+    }
 #define ENGINE_RENDER_SETTING_REF(Type, name, Setter)                                                        \
-    Type RenderSettings::name() { return S().name; }                                                         \
-    void RenderSettings::Setter(const Type& value) { S().name = value; }
+    Type RenderSettings::name() {                                                                            \
+        return S().name;                                                                                     \
+    }                                                                                                        \
+    void RenderSettings::Setter(const Type& value) {                                                         \
+        S().name = value;                                                                                    \
+    }
 
 ENGINE_RENDER_SETTING_REF(Ref<Material>, skybox, SetSkybox)
 ENGINE_RENDER_SETTING(AmbientMode, ambientMode, SetAmbientMode)

@@ -6,13 +6,15 @@ namespace Engine {
 
 std::size_t SphericalHarmonics::Index(int channel, int coefficient) {
     if (channel < 0 || channel >= kChannels || coefficient < 0 || coefficient >= kCoefficients)
-        throw ArgumentOutOfRangeException("Invalid index " + std::to_string(channel) + ", " + std::to_string(coefficient));
+        throw ArgumentOutOfRangeException("Invalid index " + std::to_string(channel) + ", " +
+                                          std::to_string(coefficient));
     return static_cast<std::size_t>(channel * kCoefficients + coefficient);
 }
 
 Json FieldTraits<SphericalHarmonics>::ToJson(const SphericalHarmonics& v) {
     Json a = Json::array();
-    for (float f : v.values()) a.push_back(detail::FloatToJson(f));
+    for (float f : v.values())
+        a.push_back(detail::FloatToJson(f));
     return a;
 }
 

@@ -27,8 +27,7 @@ private:
     std::array<float, kChannels * kCoefficients> values_{};
 };
 
-template <>
-struct FieldTraits<SphericalHarmonics> : PlainFieldCopy<SphericalHarmonics> {
+template <> struct FieldTraits<SphericalHarmonics> : PlainFieldCopy<SphericalHarmonics> {
     static constexpr FieldKind kind = FieldKind::Other;
     static Json ToJson(const SphericalHarmonics& v);
     static void FromJson(SphericalHarmonics& v, const Json& j, std::string_view path);

@@ -7,7 +7,8 @@ namespace Engine {
 
 void StaticBatching::Combine(const Ref<SceneObject>& root) {
     if (!root) throw ArgumentNullException("Value cannot be null. (Parameter 'staticBatchRoot')");
-    for (auto& renderer : root->GetComponentsInChildren<Renderer>(true)) renderer->isPartOfStaticBatch_ = true;
+    for (auto& renderer : root->GetComponentsInChildren<Renderer>(true))
+        renderer->isPartOfStaticBatch_ = true;
 }
 
 } // namespace Engine

@@ -18,10 +18,11 @@ State& S() {
     return *state;
 }
 int tag;
-std::vector<SdkCall>& Log() { return detail::SdkCallLog(&tag); }
+std::vector<SdkCall>& Log() {
+    return detail::SdkCallLog(&tag);
+}
 
-template <class F>
-void ToReceiver(F call) {
+template <class F> void ToReceiver(F call) {
     auto receiver = S().receiver;
     if (!receiver) {
         Debug::LogWarning("Attribution: no conversion data receiver");
@@ -38,17 +39,24 @@ void Attribution::Initialize(const std::string& devKey, const std::string& appId
     if (auto* object = receiver.object()) target = object->name();
     Log().push_back({"Initialize", Json::array({devKey, appId, target})});
 }
-void Attribution::SetCustomerUserId(const std::string& id) { Log().push_back({"SetCustomerUserId", Json::array({id})}); }
-void Attribution::Start() { Log().push_back({"Start", Json::array()}); }
+void Attribution::SetCustomerUserId(const std::string& id) {
+    Log().push_back({"SetCustomerUserId", Json::array({id})});
+}
+void Attribution::Start() {
+    Log().push_back({"Start", Json::array()});
+}
 void Attribution::SendEvent(const std::string& name, const OrderedMap<std::string, std::string>& parameters) {
     Json values = Json::object();
-    for (const auto& [key, value] : parameters) values[key] = value;
+    for (const auto& [key, value] : parameters)
+        values[key] = value;
     Log().push_back({"SendEvent", Json::array({name, values})});
 }
 void Attribution::DebugLog(const std::string& name, const std::string& text) {
     Log().push_back({"DebugLog", Json::array({name, text})});
 }
-const std::vector<SdkCall>& Attribution::calls() { return Log(); }
+const std::vector<SdkCall>& Attribution::calls() {
+    return Log();
+}
 
 void Attribution::SimulateConversionDataSuccess(const std::string& data) {
     ToReceiver([&](IConversionDataReceiver& r) { r.onConversionDataSuccess(data); });

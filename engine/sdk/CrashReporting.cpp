@@ -27,8 +27,12 @@ State& S() {
 [[maybe_unused]] const bool registered = (S(), true);
 } // namespace
 
-void CrashReporting::SetUser(CrashUser user) { S().user = std::move(user); }
-const CrashUser& CrashReporting::currentUser() { return S().user; }
+void CrashReporting::SetUser(CrashUser user) {
+    S().user = std::move(user);
+}
+const CrashUser& CrashReporting::currentUser() {
+    return S().user;
+}
 
 void CrashReporting::ReportException(std::exception_ptr error) {
     if (!error) return;
@@ -41,6 +45,8 @@ void CrashReporting::ReportException(std::exception_ptr error) {
     }
 }
 
-const std::vector<CrashReport>& CrashReporting::reports() { return S().reports; }
+const std::vector<CrashReport>& CrashReporting::reports() {
+    return S().reports;
+}
 
 } // namespace Engine

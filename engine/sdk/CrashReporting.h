@@ -15,7 +15,7 @@ struct CrashUser {
 };
 
 struct CrashReport {
-    std::string type;    // the failure's class, "Engine::InvalidOperationException"
+    std::string type; // the failure's class, "Engine::InvalidOperationException"
     std::string message;
 };
 

@@ -10,7 +10,8 @@ namespace Engine {
 namespace {
 std::map<std::pair<std::string, std::string>, DebugConsole::StaticMethod>& StaticMethods() {
     static auto* methods = [] {
-        auto* m = new std::map<std::pair<std::string, std::string>, DebugConsole::StaticMethod>(); // for the process
+        auto* m = new std::map<std::pair<std::string, std::string>,
+                               DebugConsole::StaticMethod>(); // for the process
         Application::AddResetHook([m] { m->clear(); });
         return m;
     }();
@@ -33,10 +34,12 @@ void DebugConsole::AddStaticCommand(const std::string& command, const std::strin
         it->second(args);
         return true;
     };
-    Add({command, description, methodName, typeName, true, std::move(parameterValueLists)}, std::move(invoker));
+    Add({command, description, methodName, typeName, true, std::move(parameterValueLists)},
+        std::move(invoker));
 }
 
-void DebugConsole::RegisterStaticMethod(const std::string& typeName, const std::string& methodName, StaticMethod method) {
+void DebugConsole::RegisterStaticMethod(const std::string& typeName, const std::string& methodName,
+                                        StaticMethod method) {
     StaticMethods()[{typeName, methodName}] = std::move(method);
 }
 

@@ -30,12 +30,14 @@ public:
 
     // A none instance registers the command without a receiver (running it warns).
     template <class T>
-    void AddInstanceCommand(const std::string& command, const std::string& description, const std::string& methodName,
-                            const std::shared_ptr<T>& instance,
+    void AddInstanceCommand(const std::string& command, const std::string& description,
+                            const std::string& methodName, const std::shared_ptr<T>& instance,
                             std::vector<std::vector<std::string>> parameterValueLists = {});
-    void AddStaticCommand(const std::string& command, const std::string& description, const std::string& methodName,
-                          const std::string& typeName, std::vector<std::vector<std::string>> parameterValueLists = {});
-    static void RegisterStaticMethod(const std::string& typeName, const std::string& methodName, StaticMethod method);
+    void AddStaticCommand(const std::string& command, const std::string& description,
+                          const std::string& methodName, const std::string& typeName,
+                          std::vector<std::vector<std::string>> parameterValueLists = {});
+    static void RegisterStaticMethod(const std::string& typeName, const std::string& methodName,
+                                     StaticMethod method);
 
     void HideLogWindow() { logWindowShown_ = false; }
     void ShowLogWindow() { logWindowShown_ = true; }
@@ -66,14 +68,16 @@ void DebugConsole::AddInstanceCommand(const std::string& command, const std::str
     std::string typeName;
     if (instance) {
         typeName = Fields::TableOf(*instance).typeName();
-        invoker = [weak = std::weak_ptr<T>(instance)](const std::string& method, std::span<const std::any> args) {
+        invoker = [weak = std::weak_ptr<T>(instance)](const std::string& method,
+                                                      std::span<const std::any> args) {
             auto target = weak.lock();
             if (!target || !Fields::Has(*target, method)) return false;
             Fields::Call(*target, method, args);
             return true;
         };
     }
-    Add({command, description, methodName, typeName, false, std::move(parameterValueLists)}, std::move(invoker));
+    Add({command, description, methodName, typeName, false, std::move(parameterValueLists)},
+        std::move(invoker));
 }
 
 } // namespace Engine

@@ -37,14 +37,22 @@ State& S() {
 
 std::string DependencyStatusName(DependencyStatus status) {
     switch (status) {
-    case DependencyStatus::Available: return "Available";
-    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-    case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-    case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-    case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-    case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
-    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+    case DependencyStatus::Available:
+        return "Available";
+    case DependencyStatus::UnavailableDisabled:
+        return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid:
+        return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing:
+        return "UnavailableMissing";
+    case DependencyStatus::UnavailablePermission:
+        return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdating:
+        return "UnavailableUpdating";
+    case DependencyStatus::UnavailableUpdaterequired:
+        return "UnavailableUpdaterequired";
+    case DependencyStatus::UnavailableOther:
+        return "UnavailableOther";
     }
     return "UnavailableOther";
 }
@@ -63,7 +71,9 @@ void MobileAppSdk::CheckDependencies(std::function<void(DependencyStatus)> callb
     });
 }
 
-const MobileApp* MobileAppSdk::defaultApp() { return S().started ? &kDefaultApp : nullptr; }
+const MobileApp* MobileAppSdk::defaultApp() {
+    return S().started ? &kDefaultApp : nullptr;
+}
 
 void MobileAppSdk::SetDependencyStatusForTests(DependencyStatus status) {
     auto& s = S();
@@ -78,7 +88,8 @@ void MobileAppSdk::WaitForCallbacks() {
         std::lock_guard lock(s.mutex);
         workers.swap(s.workers);
     }
-    for (auto& worker : workers) worker.join();
+    for (auto& worker : workers)
+        worker.join();
 }
 
 } // namespace Engine

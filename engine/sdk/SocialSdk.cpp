@@ -20,10 +20,14 @@ State& S() {
     return *state;
 }
 int tag;
-std::vector<SdkCall>& Log() { return detail::SdkCallLog(&tag); }
+std::vector<SdkCall>& Log() {
+    return detail::SdkCallLog(&tag);
+}
 } // namespace
 
-bool SocialSdk::IsInitialized() { return S().initialized; }
+bool SocialSdk::IsInitialized() {
+    return S().initialized;
+}
 
 void SocialSdk::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideGame) {
     (void)onHideGame;
@@ -41,8 +45,14 @@ void SocialSdk::Init(std::function<void()> onInitComplete, std::function<void(bo
     });
 }
 
-void SocialSdk::ActivateApp() { Log().push_back({"ActivateApp", Json::array()}); }
-const std::vector<SdkCall>& SocialSdk::calls() { return Log(); }
-void SocialSdk::SetInitSucceedsForTests(bool succeeds) { S().succeeds = succeeds; }
+void SocialSdk::ActivateApp() {
+    Log().push_back({"ActivateApp", Json::array()});
+}
+const std::vector<SdkCall>& SocialSdk::calls() {
+    return Log();
+}
+void SocialSdk::SetInitSucceedsForTests(bool succeeds) {
+    S().succeeds = succeeds;
+}
 
 } // namespace Engine

@@ -12,7 +12,8 @@ class SocialSdk {
 public:
     static bool IsInitialized();
     // onHideGame is never called headless (there is no game window to hide).
-    static void Init(std::function<void()> onInitComplete, std::function<void(bool isGameShown)> onHideGame = {});
+    static void Init(std::function<void()> onInitComplete,
+                     std::function<void(bool isGameShown)> onHideGame = {});
     static void ActivateApp();
     static const std::vector<SdkCall>& calls();
 

@@ -8,7 +8,9 @@ namespace Engine {
 
 namespace {
 int tag; // identifies this stand-in's call log
-std::vector<SdkCall>& Log() { return detail::SdkCallLog(&tag); }
+std::vector<SdkCall>& Log() {
+    return detail::SdkCallLog(&tag);
+}
 
 std::string ReceiverName() {
     // The receiver of the last installation.
@@ -48,18 +50,30 @@ void SupportDesk::Install(const std::string& apiKey, const std::string& domainNa
                           const Json& options) {
     Log().push_back({"Install", Json::array({apiKey, domainName, appId, options})});
 }
-void SupportDesk::RegisterDelegates() { Log().push_back({"RegisterDelegates", Json::array()}); }
-void SupportDesk::RequestUnreadMessagesCount() { Log().push_back({"RequestUnreadMessagesCount", Json::array()}); }
+void SupportDesk::RegisterDelegates() {
+    Log().push_back({"RegisterDelegates", Json::array()});
+}
+void SupportDesk::RequestUnreadMessagesCount() {
+    Log().push_back({"RequestUnreadMessagesCount", Json::array()});
+}
 void SupportDesk::Login(const SupportUser& user) {
     Log().push_back({"Login", Json::array({user.identifier, user.email, user.name})});
 }
 void SupportDesk::ShowConversation(const Json& options) {
     Log().push_back({"ShowConversation", Json::array({options})});
 }
-void SupportDesk::Logout() { Log().push_back({"Logout", Json::array()}); }
-const std::vector<SdkCall>& SupportDesk::calls() { return Log(); }
+void SupportDesk::Logout() {
+    Log().push_back({"Logout", Json::array()});
+}
+const std::vector<SdkCall>& SupportDesk::calls() {
+    return Log();
+}
 
-void SupportDesk::SimulateConversationBegan() { detail::SendToSceneObject(ReceiverName(), "ConversationBegan"); }
-void SupportDesk::SimulateConversationEnded() { detail::SendToSceneObject(ReceiverName(), "ConversationEnded"); }
+void SupportDesk::SimulateConversationBegan() {
+    detail::SendToSceneObject(ReceiverName(), "ConversationBegan");
+}
+void SupportDesk::SimulateConversationEnded() {
+    detail::SendToSceneObject(ReceiverName(), "ConversationEnded");
+}
 
 } // namespace Engine

@@ -17,7 +17,9 @@ std::map<std::string, int, std::less<>>& Counts() {
 }
 } // namespace
 
-void UiProfiler::AddMarker(const std::string& name, const Ref<Object>&) { ++Counts()[name]; }
+void UiProfiler::AddMarker(const std::string& name, const Ref<Object>&) {
+    ++Counts()[name];
+}
 
 int UiProfiler::markerCount(const std::string& name) {
     auto it = Counts().find(name);

@@ -13,7 +13,8 @@ struct VertexGradient {
     Color bottomRight = Color::white();
 
     VertexGradient() = default;
-    explicit VertexGradient(const Color& color) : topLeft(color), topRight(color), bottomLeft(color), bottomRight(color) {}
+    explicit VertexGradient(const Color& color)
+        : topLeft(color), topRight(color), bottomLeft(color), bottomRight(color) {}
     VertexGradient(const Color& tl, const Color& tr, const Color& bl, const Color& br)
         : topLeft(tl), topRight(tr), bottomLeft(bl), bottomRight(br) {}
 

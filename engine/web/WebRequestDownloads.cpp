@@ -25,27 +25,38 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t length) {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             t[i] = c;
         }
         return t;
     }();
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < length; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    for (std::size_t i = 0; i < length; ++i)
+        crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
 std::string AudioTypeName(AudioType type) {
     switch (type) {
-    case AudioType::Unknown: return "UNKNOWN";
-    case AudioType::Aiff: return "AIFF";
-    case AudioType::It: return "IT";
-    case AudioType::Mod: return "MOD";
-    case AudioType::Mpeg: return "MPEG";
-    case AudioType::OggVorbis: return "OGGVORBIS";
-    case AudioType::S3m: return "S3M";
-    case AudioType::Wav: return "WAV";
-    case AudioType::Xm: return "XM";
+    case AudioType::Unknown:
+        return "UNKNOWN";
+    case AudioType::Aiff:
+        return "AIFF";
+    case AudioType::It:
+        return "IT";
+    case AudioType::Mod:
+        return "MOD";
+    case AudioType::Mpeg:
+        return "MPEG";
+    case AudioType::OggVorbis:
+        return "OGGVORBIS";
+    case AudioType::S3m:
+        return "S3M";
+    case AudioType::Wav:
+        return "WAV";
+    case AudioType::Xm:
+        return "XM";
     }
     return "UNKNOWN";
 }
@@ -61,7 +72,8 @@ void DownloadHandlerAudioClip::CompleteContent() {
     if (type_ != AudioType::Wav) return SetError("audio type " + AudioTypeName(type_) + " is not decoded");
     WavHeader header;
     std::string error;
-    if (!WavHeader::Read(data(), header, &error)) return SetError("Failed to decode the audio clip: " + error);
+    if (!WavHeader::Read(data(), header, &error))
+        return SetError("Failed to decode the audio clip: " + error);
     clip_ = AudioClip::Create(LastSegment(url_), header.samples, header.channels, header.frequency);
 }
 
@@ -71,7 +83,8 @@ void DownloadHandlerAssetArchive::CompleteContent() {
         const std::uint32_t actual = Crc32(body.data(), body.size());
         if (actual != crc_) {
             char text[96];
-            std::snprintf(text, sizeof text, "CRC mismatch: expected %08X, the archive has %08X", crc_, actual);
+            std::snprintf(text, sizeof text, "CRC mismatch: expected %08X, the archive has %08X", crc_,
+                          actual);
             return SetError(text);
         }
     }
@@ -105,7 +118,8 @@ std::shared_ptr<WebRequest> WebRequest::GetAssetArchive(std::string url, const H
 
 std::shared_ptr<WebRequest> WebRequest::GetAssetArchive(std::string url, const CachedAssetArchive& cached,
                                                         std::uint32_t crc) {
-    auto handler = std::make_shared<DownloadHandlerAssetArchive>(cached.name.empty() ? LastSegment(url) : cached.name, crc);
+    auto handler = std::make_shared<DownloadHandlerAssetArchive>(
+        cached.name.empty() ? LastSegment(url) : cached.name, crc);
     return Create(std::move(url), "GET", std::move(handler));
 }
 

@@ -96,7 +96,8 @@ TEST_F(AudioTest, TheMixerFindsGroupsAndSnapshotsAndRecordsTransitions) {
     auto ui = mixer->AddGroup("Master/UI");
     mixer->AddGroup("Master/UIX");
     std::vector<Ref<AudioMixerSnapshot>> snapshots;
-    for (const char* name : {"Base", "Preparation", "Stealth", "Rush"}) snapshots.push_back(mixer->AddSnapshot(name));
+    for (const char* name : {"Base", "Preparation", "Stealth", "Rush"})
+        snapshots.push_back(mixer->AddSnapshot(name));
     mixer->ExposeParameter("sfxVol");
 
     EXPECT_EQ(mixer->FindMatchingGroups("UI"), (std::vector<Ref<AudioMixerGroup>>{ui}));

@@ -61,8 +61,7 @@ struct Listener {
     }
 };
 
-template <class F>
-bool WaitFor(F done) {
+template <class F> bool WaitFor(F done) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
@@ -77,9 +76,13 @@ TEST(EngineLogTypes, AssertionsAreTheirOwnTypeAndTheNumbersAreFixed) {
     ASSERT_EQ(capture.sink().Entries().size(), 1u);
     EXPECT_EQ(capture.sink().Entries()[0].type, LogType::Assert);
     EXPECT_EQ(capture.sink().Entries()[0].message, "x > 0");
-    const std::pair<LogType, int> numbers[] = {
-        {LogType::Error, 0}, {LogType::Assert, 1}, {LogType::Warning, 2}, {LogType::Log, 3}, {LogType::Exception, 4}};
-    for (auto [type, number] : numbers) EXPECT_EQ(static_cast<int>(type), number);
+    const std::pair<LogType, int> numbers[] = {{LogType::Error, 0},
+                                               {LogType::Assert, 1},
+                                               {LogType::Warning, 2},
+                                               {LogType::Log, 3},
+                                               {LogType::Exception, 4}};
+    for (auto [type, number] : numbers)
+        EXPECT_EQ(static_cast<int>(type), number);
 }
 
 TEST_F(LoggingTest, TheGlobalLevelLetsThroughMessagesAtOrAboveIt) {
@@ -110,8 +113,9 @@ TEST_F(LoggingTest, AppendersGetEveryMessageInOrderUntilRemovedOrReset) {
     EXPECT_EQ(LogManager::GetLogger("ConnectionSystem"), logger);
     std::vector<std::string> seen;
     DefaultFormatter formatter;
-    int first = LogManager::AddAppender(
-        [&](const Logger& l, LogLevel level, const std::string& m) { seen.push_back("1" + formatter.Format(l, level, m)); });
+    int first = LogManager::AddAppender([&](const Logger& l, LogLevel level, const std::string& m) {
+        seen.push_back("1" + formatter.Format(l, level, m));
+    });
     LogManager::AddAppender([&](const Logger&, LogLevel, const std::string& m) { seen.push_back("2" + m); });
     logger->Warn("slow");
     EXPECT_EQ(seen, (std::vector<std::string>{"1[Warn] ConnectionSystem: slow", "2slow"}));
@@ -176,7 +180,8 @@ TEST(SocketAppenderTest, AHeldSenderKeepsAtMostAThousandLines) {
     SocketAppender appender;
     appender.HoldSenderForTests(true);
     appender.Connect("127.0.0.1", listener.port);
-    for (int i = 0; i < 2000; ++i) appender.Send(LogLevel::Debug, std::to_string(i));
+    for (int i = 0; i < 2000; ++i)
+        appender.Send(LogLevel::Debug, std::to_string(i));
     EXPECT_EQ(appender.queuedCount(), SocketAppender::kMaxQueued);
     EXPECT_EQ(appender.droppedCount(), 1000u);
     appender.HoldSenderForTests(false);

@@ -18,16 +18,14 @@ class LightingRecordsTest : public Testing::EngineTest {};
 
 // Sets a value through the setter, reads it through the getter, then copies the component's JSON form
 // into a fresh one and reads it there.
-template <class C, class V>
-struct FieldCase {
+template <class C, class V> struct FieldCase {
     const char* name;
     V value;
     void (C::*set)(V);
     V (C::*get)() const;
 };
 
-template <class C, class Case>
-void CheckRoundTrip(const std::vector<Case>& cases) {
+template <class C, class Case> void CheckRoundTrip(const std::vector<Case>& cases) {
     auto source = SceneObject::Create("source")->AddComponent<C>();
     for (const auto& c : cases) {
         ((*source).*c.set)(c.value);
@@ -35,18 +33,20 @@ void CheckRoundTrip(const std::vector<Case>& cases) {
     }
     auto copy = SceneObject::Create("copy")->AddComponent<C>();
     Fields::FromJsonOverwrite(Fields::ToJson(*source), *copy);
-    for (const auto& c : cases) EXPECT_EQ(((*copy).*c.get)(), c.value) << c.name << " (JSON)";
+    for (const auto& c : cases)
+        EXPECT_EQ(((*copy).*c.get)(), c.value) << c.name << " (JSON)";
 }
 
 TEST_F(LightingRecordsTest, LightsAndProbesKeepEveryStoredSetting) {
     using LF = FieldCase<Light, float>;
-    CheckRoundTrip<Light>(std::vector<LF>{{"intensity", 2.5f, &Light::SetIntensity, &Light::intensity},
-                                         {"bounceIntensity", 0.25f, &Light::SetBounceIntensity, &Light::bounceIntensity},
-                                         {"shadowStrength", 0.5f, &Light::SetShadowStrength, &Light::shadowStrength},
-                                         {"shadowNearPlane", 0.4f, &Light::SetShadowNearPlane, &Light::shadowNearPlane},
-                                         {"range", 33, &Light::SetRange, &Light::range},
-                                         {"spotAngle", 45, &Light::SetSpotAngle, &Light::spotAngle},
-                                         {"innerSpotAngle", 12, &Light::SetInnerSpotAngle, &Light::innerSpotAngle}});
+    CheckRoundTrip<Light>(
+        std::vector<LF>{{"intensity", 2.5f, &Light::SetIntensity, &Light::intensity},
+                        {"bounceIntensity", 0.25f, &Light::SetBounceIntensity, &Light::bounceIntensity},
+                        {"shadowStrength", 0.5f, &Light::SetShadowStrength, &Light::shadowStrength},
+                        {"shadowNearPlane", 0.4f, &Light::SetShadowNearPlane, &Light::shadowNearPlane},
+                        {"range", 33, &Light::SetRange, &Light::range},
+                        {"spotAngle", 45, &Light::SetSpotAngle, &Light::spotAngle},
+                        {"innerSpotAngle", 12, &Light::SetInnerSpotAngle, &Light::innerSpotAngle}});
     auto light = SceneObject::Create("light")->AddComponent<Light>();
     light->SetType(LightType::Area);
     light->SetColor(Color(0.1f, 0.2f, 0.3f, 1));
@@ -64,11 +64,11 @@ TEST_F(LightingRecordsTest, LightsAndProbesKeepEveryStoredSetting) {
     EXPECT_EQ(lightCopy->shape(), LightShape::Box);
 
     using PF = FieldCase<ReflectionProbe, float>;
-    CheckRoundTrip<ReflectionProbe>(
-        std::vector<PF>{{"intensity", 0.75f, &ReflectionProbe::SetIntensity, &ReflectionProbe::intensity},
-                        {"shadowDistance", 80, &ReflectionProbe::SetShadowDistance, &ReflectionProbe::shadowDistance},
-                        {"nearClipPlane", 0.5f, &ReflectionProbe::SetNearClipPlane, &ReflectionProbe::nearClipPlane},
-                        {"farClipPlane", 500, &ReflectionProbe::SetFarClipPlane, &ReflectionProbe::farClipPlane}});
+    CheckRoundTrip<ReflectionProbe>(std::vector<PF>{
+        {"intensity", 0.75f, &ReflectionProbe::SetIntensity, &ReflectionProbe::intensity},
+        {"shadowDistance", 80, &ReflectionProbe::SetShadowDistance, &ReflectionProbe::shadowDistance},
+        {"nearClipPlane", 0.5f, &ReflectionProbe::SetNearClipPlane, &ReflectionProbe::nearClipPlane},
+        {"farClipPlane", 500, &ReflectionProbe::SetFarClipPlane, &ReflectionProbe::farClipPlane}});
     auto probe = SceneObject::Create("probe")->AddComponent<ReflectionProbe>();
     EXPECT_EQ(probe->size(), Vector3(10, 10, 10));
     EXPECT_EQ(probe->resolution(), 128);
@@ -131,8 +131,8 @@ TEST_F(LightingRecordsTest, SceneWideSettingsReadBackAndResetToTheDefaults) {
     EXPECT_EQ(RenderSettings::ambientMode(), AmbientMode::Trilight);
     EXPECT_EQ(RenderSettings::ambientProbe(), probe);
     for (Color read : {RenderSettings::ambientEquatorColor(), RenderSettings::ambientGroundColor(),
-                       RenderSettings::ambientLight(), RenderSettings::ambientSkyColor(), RenderSettings::fogColor(),
-                       RenderSettings::subtractiveShadowColor()})
+                       RenderSettings::ambientLight(), RenderSettings::ambientSkyColor(),
+                       RenderSettings::fogColor(), RenderSettings::subtractiveShadowColor()})
         EXPECT_EQ(read, c);
     EXPECT_FLOAT_EQ(RenderSettings::ambientIntensity(), 1.5f);
     EXPECT_TRUE(RenderSettings::fog());
@@ -149,7 +149,8 @@ TEST_F(LightingRecordsTest, SceneWideSettingsReadBackAndResetToTheDefaults) {
 
 TEST_F(LightingRecordsTest, ALightTweenedThroughItsAccessorsMovesLinearly) {
     auto light = SceneObject::Create("sun")->AddComponent<Light>();
-    Tweens::To([light] { return light->intensity(); }, [light](float v) { light->SetIntensity(v); }, 3.0f, 1.0f)
+    Tweens::To([light] { return light->intensity(); }, [light](float v) { light->SetIntensity(v); }, 3.0f,
+               1.0f)
         .SetEase(EaseType::Linear);
     for (int step = 1; step <= 10; ++step) {
         Application::Step(0.1f);
@@ -214,7 +215,8 @@ TEST_F(LightingRecordsTest, ThePipelineInForceAndItsFeatures) {
     auto post = Object::Create<PostProcessFeature>();
     data->SetRendererFeatures({other, post});
     quality->SetRenderer(data);
-    auto features = std::any_cast<std::vector<Ref<RendererFeature>>>(Fields::Get(*data, "m_RendererFeatures"));
+    auto features =
+        std::any_cast<std::vector<Ref<RendererFeature>>>(Fields::Get(*data, "m_RendererFeatures"));
     ASSERT_EQ(features.size(), 2u);
     EXPECT_EQ(features[1], Ref<RendererFeature>(post));
 

@@ -29,7 +29,8 @@ struct Dictionary {
     }
     void OnAfterDeserialize() {
         map.clear();
-        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) map[keys[i]] = values[i];
+        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i)
+            map[keys[i]] = values[i];
         hookOrder.push_back("dictionary");
     }
     ENGINE_FIELDS(Dictionary, keys, values)
@@ -57,7 +58,8 @@ protected:
 
 TEST_F(SerializationHooksTest, MapsAreRebuiltAfterLoadsAndCopiesAndWrittenFromTheMap) {
     auto status = SceneObject::Create("status")->AddComponent<RewardStatus>();
-    Fields::FromJsonOverwrite(Fields::Parse(R"({"rewards":{"keys":["gold","gems"],"values":[5,2]}})"), *status);
+    Fields::FromJsonOverwrite(Fields::Parse(R"({"rewards":{"keys":["gold","gems"],"values":[5,2]}})"),
+                              *status);
     EXPECT_EQ(status->rewards.map, (std::map<std::string, int>{{"gems", 2}, {"gold", 5}}));
     EXPECT_EQ(hookOrder, (std::vector<std::string>{"dictionary", "status"}));
 
@@ -76,7 +78,8 @@ TEST_F(SerializationHooksTest, MapsAreRebuiltAfterLoadsAndCopiesAndWrittenFromTh
 
     // A bad member fails the load before any hook runs.
     hookOrder.clear();
-    EXPECT_THROW(Fields::FromJsonOverwrite(Fields::Parse(R"({"rewards":{"keys":3}})"), *status), ArgumentException);
+    EXPECT_THROW(Fields::FromJsonOverwrite(Fields::Parse(R"({"rewards":{"keys":3}})"), *status),
+                 ArgumentException);
     EXPECT_TRUE(hookOrder.empty());
 }
 

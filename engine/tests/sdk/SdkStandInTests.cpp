@@ -32,13 +32,16 @@ public:
 };
 void SupportEvents::DeclareFields(FieldList<SupportEvents>& f) {
     f.Inherit<Behaviour>();
-    f.Method("ConversationBegan", &SupportEvents::ConversationBegan).Method("ConversationEnded", &SupportEvents::ConversationEnded);
+    f.Method("ConversationBegan", &SupportEvents::ConversationBegan)
+        .Method("ConversationEnded", &SupportEvents::ConversationEnded);
 }
 
 TEST_F(SdkTest, TheSupportDeskRecordsItsCallsAndCallsBackTheNamedObject) {
     auto events = SceneObject::Create("SupportDeskEventSource")->AddComponent<SupportEvents>();
-    Json install = Json::object({{SupportDesk::kCallbackReceiverKey, "SupportDeskEventSource"}, {"enableLogging", "yes"}});
-    Json api = Json::object({{"enableContactUs", "always"}, {SupportDesk::kCustomIssueFieldsKey, Json::object()}});
+    Json install = Json::object(
+        {{SupportDesk::kCallbackReceiverKey, "SupportDeskEventSource"}, {"enableLogging", "yes"}});
+    Json api =
+        Json::object({{"enableContactUs", "always"}, {SupportDesk::kCustomIssueFieldsKey, Json::object()}});
     SupportDesk::Install("key", "desk.example.com", "app_platform_1", install);
     SupportDesk::RegisterDelegates();
     SupportDesk::RequestUnreadMessagesCount();
@@ -72,7 +75,9 @@ struct CheatSystem {
     void AddXP(int amount) { xp += amount; }
     ENGINE_DECLARE_FIELDS(CheatSystem)
 };
-void CheatSystem::DeclareFields(FieldList<CheatSystem>& f) { f.Method("AddXP", &CheatSystem::AddXP); }
+void CheatSystem::DeclareFields(FieldList<CheatSystem>& f) {
+    f.Method("AddXP", &CheatSystem::AddXP);
+}
 
 TEST_F(SdkTest, TheConsoleRunsInstanceAndStaticCommandsByName) {
     auto console = SceneObject::Create("console")->AddComponent<DebugConsole>();
@@ -93,7 +98,8 @@ TEST_F(SdkTest, TheConsoleRunsInstanceAndStaticCommandsByName) {
     const std::any words[] = {std::string("hi")};
     EXPECT_TRUE(console->Execute("say", words));
     EXPECT_EQ(received, "hi");
-    EXPECT_EQ(console->commands()[3].parameterValueLists, (std::vector<std::vector<std::string>>{{"hi", "bye"}}));
+    EXPECT_EQ(console->commands()[3].parameterValueLists,
+              (std::vector<std::vector<std::string>>{{"hi", "bye"}}));
     EXPECT_TRUE(console->commands()[3].isStatic);
 
     EXPECT_FALSE(console->Execute("missing"));
@@ -139,7 +145,9 @@ TEST_F(SdkTest, AttributionRecordsEventsInOrderAndSimulatesCallbacks) {
 
 TEST_F(SdkTest, TheMobileAppAnswersOnItsOwnThreadAndTheSocialSdkNextFrame) {
     std::promise<std::pair<std::thread::id, DependencyStatus>> answer;
-    MobileAppSdk::CheckDependencies([&](DependencyStatus status) { answer.set_value({std::this_thread::get_id(), status}); });
+    MobileAppSdk::CheckDependencies([&](DependencyStatus status) {
+        answer.set_value({std::this_thread::get_id(), status});
+    });
     auto [thread, status] = answer.get_future().get();
     EXPECT_NE(thread, std::this_thread::get_id());
     EXPECT_EQ(status, DependencyStatus::Available);
@@ -172,7 +180,8 @@ TEST(UncaughtFailureDeathTest, TheDefaultHandlerLogsReportsAndAborts) {
             Debug::SetSink(nullptr);
             CrashReporting::SetUser({"42", "", ""});
             std::signal(SIGABRT, PrintReportsAndDie);
-            Application::RaiseUncaughtException(std::make_exception_ptr(InvalidOperationException("This is a test crash, ignore.")));
+            Application::RaiseUncaughtException(
+                std::make_exception_ptr(InvalidOperationException("This is a test crash, ignore.")));
         },
         "Exception: This is a test crash, ignore.(.|\n)*crash reports: 1");
 }

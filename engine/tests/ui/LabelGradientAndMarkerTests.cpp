@@ -19,7 +19,8 @@ struct ScoreStyle {
 };
 
 TEST_F(LabelGradientTest, GradientsAreStoredCopiedAndKeptByJson) {
-    const VertexGradient gold(Color(1, 0.8f, 0, 1), Color(1, 0.9f, 0.2f, 1), Color(0.6f, 0.4f, 0, 1), Color(0.5f, 0.3f, 0, 1));
+    const VertexGradient gold(Color(1, 0.8f, 0, 1), Color(1, 0.9f, 0.2f, 1), Color(0.6f, 0.4f, 0, 1),
+                              Color(0.5f, 0.3f, 0, 1));
     auto label = SceneObject::CreateUI("score")->AddComponent<TextLabel>();
     EXPECT_FALSE(label->enableVertexGradient());
     EXPECT_EQ(label->colorGradient(), VertexGradient());

@@ -14,16 +14,38 @@ using Engine::Testing::StepUntil;
 namespace {
 
 // A 2 x 3 PNG: signature and IHDR (8-bit RGBA), no pixel data (only the header is read).
-const std::string kPng = "89504e470d0a1a0a" "0000000d49484452" "00000002" "00000003" "0806000000" "00000000";
+const std::string kPng = "89504e470d0a1a0a"
+                         "0000000d49484452"
+                         "00000002"
+                         "00000003"
+                         "0806000000"
+                         "00000000";
 // A 640 x 480 JPEG: SOI, an APP0 segment, then SOF0.
-const std::string kJpeg = "ffd8" "ffe000104a46494600010100000100010000" "ffc0001108" "01e0" "0280" "03012200021101031101";
+const std::string kJpeg = "ffd8"
+                          "ffe000104a46494600010100000100010000"
+                          "ffc0001108"
+                          "01e0"
+                          "0280"
+                          "03012200021101031101";
 // A mono 16-bit PCM WAV at 44,100 Hz; its 88,200 data bytes are padding added by the server.
-const std::string kWavHeader = "52494646" "6c580100" "57415645" "666d7420" "10000000" "0100" "0100" "44ac0000"
-                               "88580100" "0200" "1000" "64617461" "88580100";
+const std::string kWavHeader = "52494646"
+                               "6c580100"
+                               "57415645"
+                               "666d7420"
+                               "10000000"
+                               "0100"
+                               "0100"
+                               "44ac0000"
+                               "88580100"
+                               "0200"
+                               "1000"
+                               "64617461"
+                               "88580100";
 
 std::vector<std::uint8_t> Bytes(const std::string& hex) {
     std::vector<std::uint8_t> out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -37,8 +59,7 @@ protected:
     static std::string Hex(const std::string& data, int pad = 0) {
         return http->Url("/hex?data=" + data + "&pad=" + std::to_string(pad));
     }
-    template <class H>
-    static std::shared_ptr<H> Run(const std::shared_ptr<WebRequest>& request) {
+    template <class H> static std::shared_ptr<H> Run(const std::shared_ptr<WebRequest>& request) {
         auto operation = request->SendWebRequest();
         EXPECT_TRUE(StepUntil([&] { return operation->isDone(); }));
         return std::dynamic_pointer_cast<H>(request->downloadHandler());
@@ -93,7 +114,8 @@ TEST_F(DownloadDecodingTest, ArchivesAreCheckedAgainstTheirCrc) {
     EXPECT_EQ(archive->name(), "hex");
     EXPECT_EQ(archive->bytes(), body);
 
-    auto cached = WebRequest::GetAssetArchive(Hex("0102030405"), CachedAssetArchive{"prey_bear", {1, 2}}, crc);
+    auto cached =
+        WebRequest::GetAssetArchive(Hex("0102030405"), CachedAssetArchive{"prey_bear", {1, 2}}, crc);
     EXPECT_EQ(Run<DownloadHandlerAssetArchive>(cached)->archive()->name(), "prey_bear");
 
     auto bad = WebRequest::GetAssetArchive(Hex("0102030405"), crc ^ 1u);
