@@ -34,6 +34,11 @@ struct AudioRuntime {
     std::vector<AudioSource*> stepping;
 };
 
+// Hooks do not run in edit mode, so a source may go without OnDisable: the list never keeps it.
+AudioSource::~AudioSource() {
+    AudioRuntime::Get().Remove(this);
+}
+
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
 }
@@ -74,7 +79,7 @@ void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, float volumeScale) {
 
 void AudioSource::Advance(double dt) {
     if (!playing_) return;
-    if (!clip_) return Halt();
+    if (!clip_ || IsDestroyed()) return Halt();
     const double length = clip_->length();
     time_ += dt * pitch_;
     // Frame deltas summed in floating point may fall a hair short of the end; that counts as the end.

@@ -20,6 +20,7 @@ public:
     };
 
     AudioSource() = default;
+    ~AudioSource() override;
 
     Ref<AudioClip> clip() const { return clip_; }
     void SetClip(const Ref<AudioClip>& clip) { clip_ = clip; }

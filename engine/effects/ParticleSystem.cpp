@@ -50,6 +50,11 @@ struct ParticleRuntime {
     bool inStep = false;
 };
 
+// Hooks do not run in edit mode, so a system may go without OnDisable: the list never keeps it.
+ParticleSystem::~ParticleSystem() {
+    ParticleRuntime::Get().Remove(this);
+}
+
 std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) {
     if (!withChildren) return {this};
     std::vector<ParticleSystem*> out;

@@ -43,6 +43,7 @@ struct ParticleEmissionModule {
 class ParticleSystem : public Behaviour {
 public:
     ParticleSystem() = default;
+    ~ParticleSystem() override;
 
     ParticleMainModule& main() { return main_; }
     const ParticleMainModule& main() const { return main_; }

@@ -90,6 +90,18 @@ TEST_F(AudioTest, PlayWithoutAClipDoesNothingAndSettingsAreClamped) {
     EXPECT_EQ(log.Messages(LogType::Warning).size(), 1u);
 }
 
+TEST_F(AudioTest, ASourceDestroyedInEditModeLeavesThePlayback) {
+    auto source = Source(AudioClip::Create("wind", 441000, 1, 44100));
+    source->SetLoop(true);
+    source->Play();
+    Application::SetIsPlaying(false); // no OnDisable reaches the source now
+    Object::DestroyImmediate(source->sceneObject());
+    Frames(3);
+    Application::SetIsPlaying(true);
+    Frames(3);
+    EXPECT_FALSE(source);
+}
+
 TEST_F(AudioTest, TheMixerFindsGroupsAndSnapshotsAndRecordsTransitions) {
     auto mixer = Object::Create<AudioMixer>();
     mixer->AddGroup("Master");
