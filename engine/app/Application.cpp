@@ -141,7 +141,7 @@ void Application::ResetForTests() {
     systemLanguage_ = SystemLanguage::English;
     deviceModel_ = "Headless";
     Time::deltaTime_ = Time::unscaledDeltaTime_ = 0;
-    Time::time_ = Time::unscaledTime_ = Time::realtime_ = 0;
+    Time::time_ = Time::unscaledTime_ = Time::realtime_ = Time::sceneLoadTime_ = 0;
     Time::frameCount_ = 0;
     Time::timeScale_ = 1;
     Time::targetFrameRate_ = -1;

@@ -11,8 +11,10 @@
 //   9. end-of-frame continuations
 //  10. deferred destruction
 // Later engine facets (scene, UI, input) plug their steps in as frame hooks at their phase.
+#include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/base/SystemLanguage.h"
@@ -52,6 +54,8 @@ public:
     static void SetSystemLanguage(SystemLanguage language) { systemLanguage_ = language; }
     static const std::string& deviceModel() { return deviceModel_; }
     static void SetDeviceModel(std::string model) { deviceModel_ = std::move(model); }
+    // "Android", "IPhonePlayer", "LinuxPlayer" or "Editor" (defined with the services below).
+    static std::string platformName();
     static const std::string& version() { return version_; }
     static void SetVersion(std::string v) { version_ = std::move(v); }
 
@@ -59,6 +63,23 @@ public:
     static Event<>& quitting();
     static void Quit();
     static bool isQuitting() { return quitRequested_; }
+
+    // ---- platform services (engine/app/ApplicationServices.cpp)
+    // Records the address; no program is started. Tests read openedUrls().
+    static void OpenUrl(const std::string& url);
+    static const std::vector<std::string>& openedUrls();
+    // Answers in the next frame's update with the settable (id, tracking allowed, error); returns true.
+    using AdvertisingIdCallback = std::function<void(const std::string& id, bool trackingEnabled, const std::string& error)>;
+    static bool RequestAdvertisingId(AdvertisingIdCallback callback);
+    static void SetAdvertisingIdForTests(std::string id, bool trackingEnabled, std::string error);
+    // The handler of failures nobody caught; returns the previous one. nullptr restores the default,
+    // which logs the failure as an exception, reports it to the crash reporter, flushes the log and
+    // ends the process with std::abort(), as a crash does.
+    using UncaughtExceptionHandler = std::function<void(std::exception_ptr error)>;
+    static UncaughtExceptionHandler SetUncaughtExceptionHandler(UncaughtExceptionHandler handler);
+    static void RaiseUncaughtException(std::exception_ptr error);
+    // Engine use: where the default handler reports a crash (the crash-reporting stand-in sets it).
+    static void SetCrashReportHook(std::function<void(std::exception_ptr)> hook);
 
     // Registers a step of an engine facet at its phase; hooks of one phase run in ascending order.
     static int AddFrameHook(FramePhase phase, int order, std::function<void()> hook);

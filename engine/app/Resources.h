@@ -7,12 +7,17 @@
 // path with a NUL character. A file that exists but cannot be read throws IOException.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
+
+class SceneObject;
+template <class T>
+class Ref;
 
 class Resources {
 public:
@@ -24,6 +29,12 @@ public:
     // The file's text, without a leading UTF-8 byte order mark.
     static std::optional<std::string> LoadText(std::string_view path);
     static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
+
+    // Object templates by path (defined with the scene facet, engine/scene/ResourceTemplates.cpp): the
+    // factory builds the template once, in the template area, on first load; a missing one is none.
+    // Cleared by the test reset.
+    static void RegisterTemplate(std::string path, std::function<Ref<SceneObject>()> factory);
+    static Ref<SceneObject> LoadTemplate(std::string_view path);
 };
 
 namespace detail {

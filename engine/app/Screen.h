@@ -6,8 +6,16 @@
 
 namespace Engine {
 
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0;
+};
+
 class Screen {
 public:
+    // The display mode: the screen size at 60 Hz.
+    static Resolution currentResolution() { return {width_, height_, 60}; }
     static int width() { return width_; }
     static int height() { return height_; }
     static float dpi() { return dpi_; }

@@ -27,10 +27,12 @@ struct Registry {
     int defaultDelay = 0;
     std::vector<std::pair<Ref<Object>, std::string>> loads;
     std::vector<std::pair<Ref<SceneObject>, std::string>> instances;
+    std::map<std::string, int, std::less<>> scenes; // address -> build index
 
     Registry() {
         Application::AddResetHook([this] {
             entries.clear();
+            scenes.clear();
             defaultDelay = 0;
             loads.clear();
             instances.clear();
@@ -193,6 +195,31 @@ AssetStats Assets::Stats(std::string_view address) {
 int Assets::Outstanding() {
     auto& r = Get();
     return static_cast<int>(r.loads.size() + r.instances.size());
+}
+
+void Assets::RegisterScene(std::string address, std::function<void()> build) {
+    auto& scenes = Get().scenes;
+    if (scenes.count(address)) {
+        Debug::LogWarning("A scene is already registered at address '" + address + "'");
+        return;
+    }
+    const int index = SceneManager::AddBuildScene(address, std::move(build));
+    scenes.emplace(std::move(address), index);
+}
+
+namespace {
+Task<Scene> LoadSceneAfter(int frames, std::string address, LoadSceneMode mode) {
+    if (frames > 0) co_await DelayFrame(frames);
+    co_return co_await SceneManager::LoadSceneAsync(address, mode);
+}
+} // namespace
+
+Task<Scene> Assets::LoadSceneAsync(std::string address, LoadSceneMode mode) {
+    if (!Get().scenes.count(address))
+        return Task<Scene>::FromException(
+            std::make_exception_ptr(KeyNotFoundException("No scene is registered at address '" + address + "'")));
+    const int frames = DelayOf(address);
+    return LoadSceneAfter(frames, std::move(address), mode);
 }
 
 } // namespace Engine

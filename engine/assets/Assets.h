@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/tasks/Task.h"
@@ -29,6 +30,9 @@ struct AssetStats {
 
 class Assets {
 public:
+    // The engine's file extension for object templates; window addresses end with it.
+    static constexpr std::string_view templateExtension = ".template";
+
     // A later registration under an address replaces the earlier one.
     static void RegisterTemplate(std::string address, std::function<Ref<SceneObject>()> factory);
     static void RegisterAsset(std::string address, std::function<Ref<Object>()> factory);
@@ -58,6 +62,13 @@ public:
     static AssetStats Stats(std::string_view address);
     // Loads not released plus tracked instances not released, over all addresses.
     static int Outstanding();
+
+    // A scene by address (added to the scene build list under that name): `build` makes its objects
+    // when it loads. A second registration of an address warns and is ignored.
+    static void RegisterScene(std::string address, std::function<void()> build);
+    // Loads after the address's delay in frames, as other loads do, single or additive; the task
+    // completes with the scene once its objects are awake. An unknown address fails the task.
+    static Task<Scene> LoadSceneAsync(std::string address, LoadSceneMode mode = LoadSceneMode::Single);
 
     // The untyped load behind LoadAssetAsync (type checked against `type`).
     static Task<Ref<Object>> LoadObjectAsync(std::string address, Type type);

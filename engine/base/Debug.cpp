@@ -11,6 +11,7 @@ const char* Prefix(LogType type) {
     case LogType::Log: return "";
     case LogType::Warning: return "Warning: ";
     case LogType::Error: return "Error: ";
+    case LogType::Assert: return "Assertion failed: ";
     case LogType::Exception: return "Exception: ";
     }
     return "";
@@ -72,6 +73,7 @@ void CapturingSink::Clear() {
 void Debug::Log(const std::string& message) { Write(LogType::Log, message); }
 void Debug::LogWarning(const std::string& message) { Write(LogType::Warning, message); }
 void Debug::LogError(const std::string& message) { Write(LogType::Error, message); }
+void Debug::LogAssertion(const std::string& message) { Write(LogType::Assert, message); }
 void Debug::LogException(const std::exception& e) { Write(LogType::Exception, e.what()); }
 
 void Debug::LogException(std::exception_ptr e) {

@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-enum class LogType { Log, Warning, Error, Exception };
+// The engine's log types with their fixed numbers (tables convert by number).
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 struct LogEntry {
     LogType type;
@@ -45,6 +46,7 @@ public:
     static void Log(const std::string& message);
     static void LogWarning(const std::string& message);
     static void LogError(const std::string& message);
+    static void LogAssertion(const std::string& message);
     static void LogException(const std::exception& e);
     static void LogException(std::exception_ptr e);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Material.h"
 
 namespace Engine {
@@ -24,13 +25,25 @@ public:
     std::vector<Ref<Material>> materials();
     void SetMaterials(std::vector<Ref<Material>> materials) { SetSharedMaterials(std::move(materials)); }
 
-    ENGINE_DERIVED_FIELDS(Renderer, Component, enabled_, sharedMaterials_)
+    // Baked lightmap placement: the lightmap's index (-1 for none) and the region's scale and offset.
+    int lightmapIndex() const { return lightmapIndex_; }
+    void SetLightmapIndex(int index) { lightmapIndex_ = index; }
+    Vector4 lightmapScaleOffset() const { return lightmapScaleOffset_; }
+    void SetLightmapScaleOffset(const Vector4& value) { lightmapScaleOffset_ = value; }
+    // Set by StaticBatching::Combine.
+    bool isPartOfStaticBatch() const { return isPartOfStaticBatch_; }
+
+    ENGINE_DERIVED_FIELDS(Renderer, Component, enabled_, sharedMaterials_, lightmapIndex_, lightmapScaleOffset_)
 
 protected:
     Renderer() = default;
 
 private:
+    friend class StaticBatching;
     bool enabled_ = true;
+    int lightmapIndex_ = -1;
+    Vector4 lightmapScaleOffset_{1, 1, 0, 0};
+    bool isPartOfStaticBatch_ = false;
     std::vector<Ref<Material>> sharedMaterials_;
     std::vector<Ref<Material>> instances_; // the copies this renderer made
 };

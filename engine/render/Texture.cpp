@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/ImageHeader.h"
+
 namespace Engine {
 
 int Texture2D::mipmapCount() const {
@@ -7,6 +9,14 @@ int Texture2D::mipmapCount() const {
     int levels = 1;
     for (int size = width_ > height_ ? width_ : height_; size > 1; size /= 2) ++levels;
     return levels;
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+    ImageHeader header;
+    if (!ImageHeader::Read(bytes, header)) return false;
+    width_ = header.width;
+    height_ = header.height;
+    return true;
 }
 
 } // namespace Engine

@@ -45,6 +45,9 @@ public:
     // OnGUI / OnDrawGizmos of every active and enabled behaviour in the loaded scenes, in scene order.
     static void RunGuiPass();
     static void RunGizmosPass();
+    // The edit-mode validation hook (IValidateHandler, engine/scene/ValidateHandler.h) of every
+    // behaviour of the loaded scenes, inactive ones included, in scene order; nothing while playing.
+    static void RunValidatePass();
 
     ENGINE_DERIVED_FIELDS(Behaviour, Component)
 

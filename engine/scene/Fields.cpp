@@ -186,6 +186,7 @@ void FieldTable::CopyFields(void* dst, const void* src, const CloneMap* map) con
 
 Json FieldTable::ToJson(const void* owner) const {
     detail::NestingGuard level({});
+    RunBeforeSerialize(const_cast<void*>(owner));
     Json j = Json::object();
     ForEach(const_cast<void*>(owner), [&](const FieldInfo& m, void* o) {
         if (m.stored()) j[m.name()] = m.ToJson(o);
@@ -201,6 +202,7 @@ void FieldTable::ReadJson(void* owner, const Json& json, std::string_view path) 
         auto it = json.find(m.name());
         if (it != json.end()) m.Read(o, *it, detail::JoinPath(path, m.name()));
     });
+    RunAfterDeserialize(owner);
 }
 
 void FieldTable::OverwriteFromJson(void* owner, const Json& json) const {
@@ -213,6 +215,7 @@ void FieldTable::OverwriteFromJson(void* owner, const Json& json) const {
         if (it != json.end()) steps.emplace_back(m.Stage(o, *it), o);
     });
     for (auto& [step, o] : steps) step(o);
+    RunAfterDeserialize(owner);
 }
 
 Json Fields::Parse(std::string_view text) { return JsonReader::Parse(text); }

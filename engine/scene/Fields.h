@@ -20,6 +20,11 @@
 //         f("m_Title", &Window::title_).Member("model", &Window::model_).Method("Setup", &Window::Setup);
 //     }
 //
+// Serialisation hooks: a type that declares OnBeforeSerialize() has it run before it is written as
+// JSON; one that declares OnAfterDeserialize() has it run after a JSON load and after an Instantiate
+// copy (nested records before the record holding them; copied components once the whole copy stands,
+// after its references are remapped). A hook that throws fails the load or the copy.
+//
 // Stored field kinds: bool, integers, float, double, std::string, std::optional<T>, enums (written as
 // numbers, read from numbers or, with ENGINE_ENUM_NAMES, names), Ref<T> (written {"instanceID": n}),
 // nested records (types with a declaration), std::vector of any of these, and the math types.
@@ -479,6 +484,13 @@ public:
     void* FromObject(Object* object) const;
 
     void CopyStored(void* dst, const void* src, const CloneMap* map) const;
+    // The type's serialisation hooks, when it declares them.
+    void RunBeforeSerialize(void* owner) const {
+        if (beforeSerialize_) beforeSerialize_(owner);
+    }
+    void RunAfterDeserialize(void* owner) const {
+        if (afterDeserialize_) afterDeserialize_(owner);
+    }
     Json ToJson(const void* owner) const;
     // Writes directly (used below the top level).
     void ReadJson(void* owner, const Json& json, std::string_view path) const;
@@ -498,6 +510,8 @@ private:
     const FieldTable* base_ = nullptr;
     void* (*toBase_)(void*) = nullptr;
     void* (*fromObject_)(Object*) = nullptr;
+    void (*beforeSerialize_)(void*) = nullptr;
+    void (*afterDeserialize_)(void*) = nullptr;
     std::vector<std::unique_ptr<FieldInfo>> own_;
 };
 
@@ -505,7 +519,11 @@ template <class M>
     requires(FieldTable::Declares<M> && !std::is_base_of_v<Object, M>)
 struct FieldTraits<M> {
     static constexpr FieldKind kind = FieldKind::Record;
-    static void Copy(M& dst, const M& src, const CloneMap* map) { FieldTable::Of<M>().CopyStored(&dst, &src, map); }
+    static void Copy(M& dst, const M& src, const CloneMap* map) {
+        const FieldTable& table = FieldTable::Of<M>();
+        table.CopyStored(&dst, &src, map);
+        table.RunAfterDeserialize(&dst);
+    }
     static Json ToJson(const M& v) { return FieldTable::Of<M>().ToJson(&v); }
     static void FromJson(M& v, const Json& j, std::string_view path) { FieldTable::Of<M>().ReadJson(&v, j, path); }
 };
@@ -709,6 +727,10 @@ FieldTable FieldTable::Build() {
     FieldList<T> list(table);
     T::DeclareFields(list);
     if constexpr (std::is_polymorphic_v<T>) table.fromObject_ = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
+    if constexpr (requires(T& t) { t.OnBeforeSerialize(); })
+        table.beforeSerialize_ = [](void* o) { static_cast<T*>(o)->OnBeforeSerialize(); };
+    if constexpr (requires(T& t) { t.OnAfterDeserialize(); })
+        table.afterDeserialize_ = [](void* o) { static_cast<T*>(o)->OnAfterDeserialize(); };
     return table;
 }
 

@@ -133,6 +133,7 @@ void SceneRuntime::PerformLoad(int buildIndex, LoadSceneMode mode) {
         }
         scenes_.clear();
         active_ = nullptr;
+        Time::MarkSceneLoaded();
     }
     const BuildEntry entry = build_[static_cast<std::size_t>(buildIndex)];
     SceneData* scene = NewScene(entry.name, buildIndex, SceneKind::Regular);
@@ -730,6 +731,11 @@ SceneObject* SceneRuntime::CloneTree(const SceneObject* original, SceneObject* p
             t->runInEditMode_ = b->runInEditMode_;
         }
     }
+    // Once the whole copy stands, references remapped: the copies' deserialisation hooks.
+    for (const auto& copied : pairs) {
+        const FieldTable& table = copied.second->GetFieldTable();
+        table.RunAfterDeserialize(table.FromObject(copied.second));
+    }
     root->SetName(original->name() + "(Clone)");
 
     // Without a parent the copy stands where the original stands in the world.
@@ -748,6 +754,7 @@ Object* SceneRuntime::CloneAsset(const Object* original) {
     auto copy = type.CreateInstance();
     const FieldTable& table = original->GetFieldTable();
     table.CopyStored(table.FromObject(copy.get()), table.FromObject(const_cast<Object*>(original)), nullptr);
+    table.RunAfterDeserialize(table.FromObject(copy.get()));
     copy->SetName(original->name() + "(Clone)");
     Adopt(copy);
     return copy.get();

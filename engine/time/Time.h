@@ -17,6 +17,10 @@ public:
     static int frameCount() { return frameCount_; }
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    // Scaled seconds since the last scene load in single mode (additive loads keep the clock).
+    static float timeSinceSceneLoad() { return static_cast<float>(time_ - sceneLoadTime_); }
+    // Engine use: a scene was loaded in single mode.
+    static void MarkSceneLoaded() { sceneLoadTime_ = time_; }
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
 
@@ -27,6 +31,7 @@ private:
     static inline double time_ = 0;
     static inline double unscaledTime_ = 0;
     static inline double realtime_ = 0;
+    static inline double sceneLoadTime_ = 0;
     static inline int frameCount_ = 0;
     static inline float timeScale_ = 1;
     static inline int targetFrameRate_ = -1;

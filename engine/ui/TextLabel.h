@@ -5,6 +5,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/VertexGradient.h"
 
 namespace Engine {
 
@@ -20,8 +21,14 @@ public:
     void SetAlignment(TextAnchor alignment);
     bool richText() const { return richText_; }
     void SetRichText(bool value);
+    // Corner colours applied over the label's colour when enabled (stored; nothing is drawn).
+    bool enableVertexGradient() const { return enableVertexGradient_; }
+    void SetEnableVertexGradient(bool value) { enableVertexGradient_ = value; }
+    const VertexGradient& colorGradient() const { return colorGradient_; }
+    void SetColorGradient(const VertexGradient& gradient) { colorGradient_ = gradient; }
 
-    ENGINE_DERIVED_FIELDS(TextLabel, Graphic, text_, fontSize_, alignment_, richText_)
+    ENGINE_DERIVED_FIELDS(TextLabel, Graphic, text_, fontSize_, alignment_, richText_, enableVertexGradient_,
+                          colorGradient_)
 
 protected:
     void OnPopulateMesh(VertexHelper& vertices) override { vertices.Clear(); }
@@ -31,6 +38,8 @@ private:
     float fontSize_ = 36;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool richText_ = true;
+    bool enableVertexGradient_ = false;
+    VertexGradient colorGradient_;
 };
 
 } // namespace Engine

@@ -529,6 +529,9 @@ void WebRequest::Finish(int curlCode) {
         if (responseCode_ >= 400) {
             result_ = WebRequestResult::ProtocolError;
             error_ = statusLine_.empty() ? "HTTP " + std::to_string(responseCode_) : statusLine_;
+        } else if (downloadHandler_ && downloadHandler_->error()) {
+            // A handler that decodes at completion (texture, audio, archive) refused the body.
+            Fail(WebRequestResult::DataProcessingError, *downloadHandler_->error());
         } else {
             result_ = WebRequestResult::Success;
         }

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/web/CertificateHandler.h"
 #include "engine/web/DownloadHandler.h"
 #include "engine/base/OrderedMap.h"
@@ -33,6 +34,8 @@
 namespace Engine {
 
 class WebForm;
+struct Hash128;
+struct CachedAssetArchive;
 
 enum class WebRequestResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 
@@ -76,6 +79,16 @@ public:
     static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form);
     // A text body of the given type ("application/json" for JSON).
     static std::shared_ptr<WebRequest> Post(std::string url, std::string_view body, std::string contentType);
+
+    // Downloads decoded when the request completes (engine/web/WebRequestDownloads.cpp): a picture
+    // (DownloadHandlerTexture), a sound (DownloadHandlerAudioClip), an asset archive
+    // (DownloadHandlerAssetArchive; a non-zero crc is checked against the body).
+    static std::shared_ptr<WebRequest> GetTexture(std::string url, bool nonReadable = false);
+    static std::shared_ptr<WebRequest> GetAudio(std::string url, AudioType type);
+    static std::shared_ptr<WebRequest> GetAssetArchive(std::string url, std::uint32_t crc = 0);
+    static std::shared_ptr<WebRequest> GetAssetArchive(std::string url, std::uint32_t version, std::uint32_t crc);
+    static std::shared_ptr<WebRequest> GetAssetArchive(std::string url, const Hash128& hash, std::uint32_t crc);
+    static std::shared_ptr<WebRequest> GetAssetArchive(std::string url, const CachedAssetArchive& cached, std::uint32_t crc);
 
     // Starts the request. Throws InvalidOperationException when it was sent before or is disposed.
     std::shared_ptr<WebRequestAsyncOperation> SendWebRequest();

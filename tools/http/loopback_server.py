@@ -17,6 +17,7 @@ Routes:
                       instead, with the body "status <code>"
   /requests           200, a JSON array of the paths (with query) of the requests received so far,
                       this route's own excepted
+  /hex?data=HEX&pad=N 200 with the bytes HEX spells, then N zero bytes
 """
 import argparse
 import json
@@ -92,6 +93,9 @@ class Handler(BaseHTTPRequestHandler):
                 self.reply(302, b"", [("Location", "/chain?n=%d" % (n - 1))])
         elif url.path == "/bytes":
             self.reply(200, b"x" * int(query.get("n", ["0"])[0]))
+        elif url.path == "/hex":
+            pad = int(query.get("pad", ["0"])[0])
+            self.reply(200, bytes.fromhex(query.get("data", [""])[0]) + b"\0" * pad)
         else:
             self.reply(404, b"no route")
 

@@ -285,7 +285,9 @@ TEST_F(FieldsTest, EngineComponentsAndReferencesInJson) {
     light->SetIntensity(2.5f);
     light->SetShadows(LightShadows::Soft);
     EXPECT_EQ(Fields::ToJsonText(*light),
-              R"({"type":2,"color":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},"intensity":2.5,"range":10.0,"shadows":2})");
+              R"({"type":2,"color":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},"intensity":2.5,"bounceIntensity":1.0,"range":10.0,)"
+              R"("shadows":2,"shadowStrength":1.0,"shadowNearPlane":0.2,"renderMode":0,"cullingMask":-1,"spotAngle":30.0,)"
+              R"("innerSpotAngle":21.8,"shape":0})");
 
     auto material = Object::Create<Material>();
     auto renderer = object->AddComponent<MeshRenderer>();

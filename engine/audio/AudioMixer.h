@@ -1,0 +1,88 @@
+#pragma once
+// The audio mixer as a record: its authored groups, snapshots and exposed parameters. Snapshot
+// transitions and parameter values are recorded; no blend is simulated and nothing is heard.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/OrderedMap.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+
+namespace Engine {
+
+class AudioMixer;
+
+class AudioMixerGroup : public Object {
+public:
+    AudioMixerGroup() = default;
+    // The path from the mixer's root group, "Master/UI".
+    const std::string& path() const { return path_; }
+    Ref<AudioMixer> audioMixer() const { return mixer_; }
+    ENGINE_DERIVED_FIELDS(AudioMixerGroup, Object)
+
+private:
+    friend class AudioMixer;
+    std::string path_;
+    Ref<AudioMixer> mixer_;
+};
+
+class AudioMixerSnapshot : public Object {
+public:
+    AudioMixerSnapshot() = default;
+    Ref<AudioMixer> audioMixer() const { return mixer_; }
+    // The mixer's transition to this snapshot alone.
+    void TransitionTo(float timeToReach);
+    ENGINE_DERIVED_FIELDS(AudioMixerSnapshot, Object)
+
+private:
+    friend class AudioMixer;
+    Ref<AudioMixer> mixer_;
+};
+
+class AudioMixer : public Object {
+public:
+    struct Transition {
+        std::vector<Ref<AudioMixerSnapshot>> snapshots;
+        std::vector<float> weights;
+        float timeToReach = 0;
+    };
+
+    AudioMixer() = default;
+
+    // Authoring (content set-up and tests): a group at a path ("Master/UI", named after its last
+    // part), a snapshot, an exposed parameter with its authored value.
+    Ref<AudioMixerGroup> AddGroup(const std::string& path);
+    Ref<AudioMixerSnapshot> AddSnapshot(const std::string& name);
+    void ExposeParameter(const std::string& name, float authoredValue = 0);
+
+    // The groups named subPath or whose path ends in "/" + subPath, in authored order.
+    std::vector<Ref<AudioMixerGroup>> FindMatchingGroups(const std::string& subPath) const;
+    Ref<AudioMixerSnapshot> FindSnapshot(const std::string& name) const;
+    // Unequal lengths, or a snapshot of another mixer (or none), are ArgumentException; a negative
+    // time counts as 0.
+    void TransitionToSnapshots(const std::vector<Ref<AudioMixerSnapshot>>& snapshots,
+                               const std::vector<float>& weights, float timeToReach);
+
+    // An exposed parameter holds a set value until ClearFloat; unknown names answer false.
+    bool SetFloat(const std::string& name, float value);
+    bool GetFloat(const std::string& name, float& value) const;
+    bool ClearFloat(const std::string& name);
+
+    const std::vector<Transition>& transitions() const { return transitions_; }
+
+    ENGINE_DERIVED_FIELDS(AudioMixer, Object)
+
+private:
+    struct Parameter {
+        float authored = 0;
+        std::optional<float> set;
+    };
+    std::vector<Ref<AudioMixerGroup>> groups_;
+    std::vector<Ref<AudioMixerSnapshot>> snapshots_;
+    OrderedMap<std::string, Parameter> parameters_;
+    std::vector<Transition> transitions_;
+};
+
+} // namespace Engine

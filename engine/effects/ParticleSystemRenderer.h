@@ -1,0 +1,13 @@
+#pragma once
+// The renderer of a particle system (its material is what effects fade); nothing is drawn.
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+class ParticleSystemRenderer : public Renderer {
+public:
+    ParticleSystemRenderer() = default;
+    ENGINE_DERIVED_FIELDS(ParticleSystemRenderer, Renderer)
+};
+
+} // namespace Engine
