@@ -31,6 +31,11 @@ Rigidbody* Collider::AttachedBody() const {
 
 Ref<Rigidbody> Collider::attachedRigidbody() const { return Ref<Rigidbody>(AttachedBody()); }
 
+void Collider::MarkShapeChanged() {
+    shapeStale_ = true;
+    if (registered_) detail::PhysicsWorld::Get().MarkShapesChanged();
+}
+
 void Collider::OnEnable() { detail::PhysicsWorld::Get().Register(this); }
 
 void Collider::OnDisable() { detail::PhysicsWorld::Get().Unregister(this); }

@@ -37,7 +37,7 @@ public:
 protected:
     Collider() = default;
     virtual void BuildShape(const Transform& transform, detail::PhysicsShape& shape) const = 0;
-    void MarkShapeChanged() { shapeStale_ = true; }
+    void MarkShapeChanged();
     void OnEnable() override;
     void OnDisable() override;
 

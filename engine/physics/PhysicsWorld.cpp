@@ -54,6 +54,7 @@ PhysicsWorld::PhysicsWorld() {
 void PhysicsWorld::Reset() {
     for (Collider* c : colliders_) c->registered_ = false;
     colliders_.clear();
+    treeBuilt_ = false;
     bodies_.clear();
     joints_.clear();
     touching_.clear();
@@ -71,12 +72,14 @@ void PhysicsWorld::Register(Collider* collider) {
     collider->registered_ = true;
     collider->shapeStale_ = true;
     colliders_.push_back(collider);
+    treeBuilt_ = false;
 }
 
 void PhysicsWorld::Unregister(Collider* collider) {
     if (!collider->registered_) return;
     collider->registered_ = false;
     Erase(colliders_, collider);
+    treeBuilt_ = false;
     std::erase_if(touching_, [collider](const Touch& t) { return t.own == collider || t.other == collider; });
 }
 
@@ -115,40 +118,63 @@ bool PhysicsWorld::SeesTriggers(TriggerQuery triggers) const {
     return triggers == TriggerQuery::Collide || (triggers == TriggerQuery::UseGlobal && queriesHitTriggers);
 }
 
+void PhysicsWorld::EnsureTree() const {
+    std::uint64_t clock = Transform::changeClock();
+    if (treeBuilt_ && !shapesChanged_ && clock == treeClock_) return;
+    boxes_.resize(colliders_.size());
+    for (std::size_t i = 0; i < colliders_.size(); ++i) boxes_[i] = colliders_[i]->worldShape().bounds();
+    if (treeBuilt_)
+        tree_.Refit(boxes_);
+    else
+        tree_.Build(boxes_);
+    treeBuilt_ = true;
+    shapesChanged_ = false;
+    treeClock_ = clock;
+}
+
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                            int layerMask, TriggerQuery triggers) const {
     float length = direction.magnitude();
     if (!Finite(origin) || !std::isfinite(length) || !(length > 0) || !(maxDistance >= 0)) return false;
+    EnsureTree();
     Vector3 d = direction / length;
     bool withTriggers = SeesTriggers(triggers);
     float best = maxDistance;
     Vector3 bestNormal;
-    Collider* found = nullptr;
-    for (Collider* c : colliders_) {
-        if (!InMask(layerMask, c->owner()->layer()) || (c->isTrigger_ && !withTriggers)) continue;
+    int found = -1;
+    tree_.QueryRay(origin, d, maxDistance, [&](int i) {
+        Collider* c = colliders_[static_cast<std::size_t>(i)];
+        if (!InMask(layerMask, c->owner()->layer()) || (c->isTrigger_ && !withTriggers)) return best;
         float t;
         Vector3 n;
-        if (c->worldShape().Raycast(origin, d, best, t, n) && (!found || t < best)) {
+        // Equal distances go to the collider registered first.
+        if (c->worldShape().Raycast(origin, d, best, t, n) && (found < 0 || t < best || (t == best && i < found))) {
             best = t;
             bestNormal = n;
-            found = c;
+            found = i;
         }
-    }
-    if (!found) return false;
-    hit = RaycastHit(Ref<Collider>(found), origin + d * best, bestNormal, best);
+        return best;
+    });
+    if (found < 0) return false;
+    hit = RaycastHit(Ref<Collider>(colliders_[static_cast<std::size_t>(found)]), origin + d * best, bestNormal, best);
     return true;
 }
 
 int PhysicsWorld::OverlapSphere(const Vector3& position, float radius, std::span<Ref<Collider>> results,
                                 int layerMask, TriggerQuery triggers) const {
     if (!Finite(position) || !(radius >= 0) || !std::isfinite(radius)) return 0;
+    EnsureTree();
     bool withTriggers = SeesTriggers(triggers);
-    std::size_t count = 0;
-    for (Collider* c : colliders_) {
-        if (count == results.size()) break;
-        if (!InMask(layerMask, c->owner()->layer()) || (c->isTrigger_ && !withTriggers)) continue;
-        if (c->worldShape().Distance(position) <= radius) results[count++] = Ref<Collider>(c);
-    }
+    found_.clear();
+    tree_.QueryBox(Bounds(position, Vector3::one() * (2 * radius)), [&](int i) {
+        Collider* c = colliders_[static_cast<std::size_t>(i)];
+        if (!InMask(layerMask, c->owner()->layer()) || (c->isTrigger_ && !withTriggers)) return;
+        if (c->worldShape().Distance(position) <= radius) found_.push_back(i);
+    });
+    std::sort(found_.begin(), found_.end());
+    std::size_t count = std::min(found_.size(), results.size());
+    for (std::size_t k = 0; k < count; ++k)
+        results[k] = Ref<Collider>(colliders_[static_cast<std::size_t>(found_[k])]);
     return static_cast<int>(count);
 }
 
@@ -239,9 +265,6 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
     body->force_ = Vector3::zero();
     Vector3 motion = body->velocity_ * dt;
 
-    ownColliders_.clear();
-    for (Collider* c : colliders_)
-        if (!c->isTrigger_ && c->AttachedBody() == body) ownColliders_.push_back(c);
     // Pairs that separated since the last step (the body was moved away) count as new when they meet.
     startTouching_.clear();
     for (const Touch& t : touching_)
@@ -249,16 +272,28 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
 
     Contact best;
     best.time = kInf;
+    int bestIndex = -1;
     if (motion.sqrMagnitude() > 0 && Finite(motion)) {
-        for (Collider* own : ownColliders_) {
+        for (Collider* own : body->stepColliders_) {
             int ownLayer = own->owner()->layer();
-            for (Collider* other : colliders_) {
-                if (other->isTrigger_ || IgnoresCollision(ownLayer, other->owner()->layer())) continue;
+            Bounds swept = own->worldShape().bounds();
+            Bounds moved = swept;
+            moved.SetCenter(swept.center() + motion);
+            swept.Encapsulate(moved);
+            swept.Expand(2 * kContactDistance);
+            tree_.QueryBox(swept, [&](int i) {
+                Collider* other = colliders_[static_cast<std::size_t>(i)];
+                if (other->isTrigger_ || IgnoresCollision(ownLayer, other->owner()->layer())) return;
                 Rigidbody* otherBody = other->AttachedBody();
-                if (otherBody == body || (otherBody && !otherBody->isKinematic_)) continue;
+                if (otherBody == body || (otherBody && !otherBody->isKinematic_)) return;
                 Contact c;
-                if (Sweep(own, motion, other, c) && c.time < best.time) best = c;
-            }
+                // Ties go to the collider registered first, as the scan order of the tree is not theirs.
+                if (Sweep(own, motion, other, c) &&
+                    (c.time < best.time || (c.time == best.time && i < bestIndex))) {
+                    best = c;
+                    bestIndex = i;
+                }
+            });
         }
     }
     bool hit = best.time <= 1;
@@ -316,6 +351,11 @@ void PhysicsWorld::Dispatch(const Report& report) {
 
 void PhysicsWorld::Step(float dt) {
     stepBodies_.assign(bodies_.begin(), bodies_.end());
+    EnsureTree();
+    for (Rigidbody* body : stepBodies_) body->stepColliders_.clear();
+    for (Collider* c : colliders_)
+        if (Rigidbody* body = c->AttachedBody(); body && !c->isTrigger_ && body->isActiveAndEnabled())
+            body->stepColliders_.push_back(c);
     nextTouching_.clear();
     reports_.clear();
     for (Rigidbody* body : stepBodies_) MoveBody(body, dt);

@@ -6,7 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ColliderTree.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 
@@ -26,6 +28,8 @@ public:
     void Unregister(Rigidbody* body);
     void Register(FixedJoint* joint);
     void Unregister(FixedJoint* joint);
+    // A registered collider's settings changed: the tree refits before the next query.
+    void MarkShapesChanged() { shapesChanged_ = true; }
     // Advances when a body joins or leaves, so colliders look their body up again.
     std::uint64_t bodyEpoch() const { return bodyEpoch_; }
 
@@ -71,6 +75,8 @@ private:
     bool WasTouching(Collider* own, Collider* other) const;
     bool StillTouching(const Touch& touch) const;
     void Dispatch(const Report& report);
+    // Brings the tree in line with the colliders: rebuilt after registrations, refitted after moves.
+    void EnsureTree() const;
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
@@ -80,7 +86,12 @@ private:
 
     // Reused by every step so a warm step allocates nothing.
     std::vector<Rigidbody*> stepBodies_;
-    std::vector<Collider*> ownColliders_;
+    mutable ColliderTree tree_;
+    mutable std::vector<Bounds> boxes_;
+    mutable bool treeBuilt_ = false;
+    mutable bool shapesChanged_ = false;
+    mutable std::uint64_t treeClock_ = 0;
+    mutable std::vector<int> found_;
     std::vector<Touch> touching_;
     std::vector<Touch> startTouching_;
     std::vector<Touch> nextTouching_;

@@ -4,6 +4,7 @@
 // moves the body. A kinematic body follows its transform and counts as standing still. Bodies never
 // rotate from contacts; there is no friction and no bounce. One body per object.
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -11,6 +12,7 @@
 
 namespace Engine {
 
+class Collider;
 namespace detail {
 class PhysicsWorld;
 }
@@ -68,6 +70,8 @@ private:
     mutable Quaternion rotation_ = Quaternion::identity();
     mutable bool hasPose_ = false;
     mutable std::uint64_t writtenStamp_ = 0;
+    // The body's solid colliders, gathered at the start of each step.
+    std::vector<Collider*> stepColliders_;
 };
 
 } // namespace Engine

@@ -92,6 +92,8 @@ public:
     // of this transform's local values or parent; the world count with that of it or of any ancestor.
     std::uint64_t localChangeCount() const { return changeStamp_; }
     std::uint64_t worldChangeCount() const;
+    // Advances with every change of any transform.
+    static std::uint64_t changeClock() { return changeClock_; }
 
     virtual RectTransform* AsRectTransform() { return nullptr; }
     virtual const RectTransform* AsRectTransform() const { return nullptr; }
