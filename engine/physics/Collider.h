@@ -36,7 +36,7 @@ public:
 
 protected:
     Collider() = default;
-    virtual void BuildShape(const Transform& transform, detail::PhysicsShape& shape) const = 0;
+    virtual void BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape) const = 0;
     void MarkShapeChanged();
     void OnEnable() override;
     void OnDisable() override;

@@ -2,12 +2,21 @@
 // Engine internals of the physics facet: a collider's shape in world space and the exact geometry on
 // it (ray entry, closest point, bounds, distance to a segment). Not for game code.
 #include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine::detail {
 
 enum class ShapeKind { Sphere, Box, Capsule };
+
+// A transform's world values read once for building a shape: its matrix, rotation and lossy scale.
+struct WorldFrame {
+    Matrix4x4 matrix;
+    Quaternion rotation;
+    Vector3 scale;
+    Vector3 Point(const Vector3& local) const { return matrix.MultiplyPoint3x4(local); }
+};
 
 struct PhysicsShape {
     ShapeKind kind = ShapeKind::Sphere;

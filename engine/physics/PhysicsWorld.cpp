@@ -255,8 +255,8 @@ bool PhysicsWorld::StillTouching(const Touch& touch) const {
 }
 
 void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
+    if (body->isKinematic_) return; // follows its transform, read when asked
     body->SyncFromTransform();
-    if (body->isKinematic_) return;
     Transform& transform = *body->owner()->transform();
     // An ancestor moved since the body last wrote its pose: the body stays where it was.
     if (transform.worldChangeCount() != transform.localChangeCount()) body->WritePose();

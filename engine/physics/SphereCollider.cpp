@@ -7,11 +7,11 @@
 
 namespace Engine {
 
-void SphereCollider::BuildShape(const Transform& transform, detail::PhysicsShape& shape) const {
-    Vector3 scale = transform.lossyScale();
+void SphereCollider::BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape) const {
+    Vector3 scale = frame.scale;
     shape = {};
     shape.kind = detail::ShapeKind::Sphere;
-    shape.center = transform.TransformPoint(center_);
+    shape.center = frame.Point(center_);
     shape.radius = std::abs(radius_) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
 }
 

@@ -22,7 +22,7 @@ public:
     ENGINE_DERIVED_FIELDS(SphereCollider, Collider, center_, radius_)
 
 protected:
-    void BuildShape(const Transform& transform, detail::PhysicsShape& shape) const override;
+    void BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape) const override;
 
 private:
     Vector3 center_;
