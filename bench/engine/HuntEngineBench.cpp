@@ -25,6 +25,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
@@ -204,11 +205,14 @@ struct HuntScene {
             bullets_[i]->SetVelocity({0, 0, 300});
         }
     }
-    void Frame() {
+    void MovePrey() {
         ++frame_;
         float sway = static_cast<float>(frame_ % 100) * 0.01f;
         for (const auto& p : prey_) p->SetPosition(p->position() + Vector3(sway - 0.5f, 0, 0) * 0.02f);
         if (frame_ % 5 == 0) Respawn();
+    }
+    void Frame() {
+        MovePrey();
         Application::Step(0.02f);
     }
     std::vector<Ref<Transform>> prey_;
@@ -224,6 +228,22 @@ void BM_HuntFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HuntFrame)->Unit(benchmark::kMicrosecond);
+
+// The fixed step alone (refit of the moved prey, sweeps, joints), the prey moved before each.
+void BM_HuntPhysicsStep(benchmark::State& state) {
+    HuntScene scene;
+    for (int i = 0; i < 10; ++i) scene.Frame(); // warm
+    auto& world = detail::PhysicsWorld::Get();
+    const std::size_t before = allocations;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.MovePrey();
+        state.ResumeTiming();
+        world.Step(0.02f);
+    }
+    state.counters["allocs/step"] = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HuntPhysicsStep)->Unit(benchmark::kMicrosecond);
 
 // Part of the default prey tree's shape, from generic nodes: dead check, guarded patrol (idle or walk),
 // rush (scream, move, attack).
@@ -293,7 +313,9 @@ public:
             std::cout << "ray cast, 1,000 colliders / 100 colliders: " << tree1000 / tree100 << " (at most 2)\n";
         }
         if (double frame = t("BM_HuntFrame"); frame > 0)
-            std::cout << "hunt frame, simulated 0.02 s / wall time: " << 0.02e9 / frame << " (step alone: at least 2,000)\n";
+            std::cout << "hunt frame, simulated 0.02 s / wall time of the frame: " << 0.02e9 / frame << "\n";
+        if (double step = t("BM_HuntPhysicsStep"); step > 0)
+            std::cout << "hunt physics step, simulated 0.02 s / wall time: " << 0.02e9 / step << " (at least 2,000)\n";
         if (double ticks = t("BM_TreeTicks50"); ticks > 0) {
             std::cout << "tree ticks, 60 Hz frame / 50 ticks: " << (1e9 / 60) / ticks << " (at least 5,000)\n";
             std::cout << "tree ticks, 50 trees / 50 ticks of one tree: " << ticks / t("BM_SingleTreeTicks50") << " (at most 1.2)\n";

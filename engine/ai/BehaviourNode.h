@@ -19,7 +19,6 @@ public:
     BehaviourNode& operator=(const BehaviourNode&) = delete;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
     bool running() const { return running_; }
 
     NodeStatus Update();

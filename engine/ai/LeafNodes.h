@@ -35,7 +35,6 @@ private:
 class WaitNode : public BehaviourNode {
 public:
     WaitNode(std::string name, float seconds) : BehaviourNode(std::move(name)), seconds_(seconds) {}
-    float seconds() const { return seconds_; }
 
 protected:
     void OnStart() override { elapsed_ = 0; }
