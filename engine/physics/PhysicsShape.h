@@ -2,7 +2,6 @@
 // Engine internals of the physics facet: a collider's shape in world space and the exact geometry on
 // it (ray entry, closest point, bounds, distance to a segment). Not for game code.
 #include "engine/math/Bounds.h"
-#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -10,12 +9,16 @@ namespace Engine::detail {
 
 enum class ShapeKind { Sphere, Box, Capsule };
 
-// A transform's world values read once for building a shape: its matrix, rotation and lossy scale.
+// A transform's world values read once for building a shape: its affine matrix (columns), rotation
+// and lossy scale.
 struct WorldFrame {
-    Matrix4x4 matrix;
-    Quaternion rotation;
-    Vector3 scale;
-    Vector3 Point(const Vector3& local) const { return matrix.MultiplyPoint3x4(local); }
+    Vector3 columns[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+    Vector3 translation;
+    Quaternion rotation = Quaternion::identity();
+    Vector3 scale = Vector3::one();
+    Vector3 Point(const Vector3& local) const {
+        return columns[0] * local.x + columns[1] * local.y + columns[2] * local.z + translation;
+    }
 };
 
 struct PhysicsShape {

@@ -228,6 +228,7 @@ void SceneRuntime::SetParent(SceneObject* object, SceneObject* parent, bool worl
     auto owned = Detach(object);
     Attach(owned, parent, target);
     t->MarkChanged();
+    ++Transform::parentClock_;
     if (worldPositionStays) pose.ApplyTo(*t, parent ? parent->transform_ : nullptr);
     NotifyParentChanged(object);
     Refresh(object);

@@ -94,6 +94,10 @@ public:
     std::uint64_t worldChangeCount() const;
     // Advances with every change of any transform.
     static std::uint64_t changeClock() { return changeClock_; }
+    // Advances whenever any object gets a new parent.
+    static std::uint64_t parentChangeClock() { return parentClock_; }
+    // The parent's transform without making a handle (the physics scene's world walk).
+    const Transform* ParentForPhysics() const { return ParentTransform(); }
 
     virtual RectTransform* AsRectTransform() { return nullptr; }
     virtual const RectTransform* AsRectTransform() const { return nullptr; }
@@ -115,6 +119,7 @@ private:
     std::optional<Vector3> eulerHint_;
     // Stamps from one clock, so the largest stamp along the parent chain is the world count.
     static inline std::uint64_t changeClock_ = 0;
+    static inline std::uint64_t parentClock_ = 0;
     std::uint64_t changeStamp_ = ++changeClock_;
 };
 
