@@ -94,6 +94,7 @@ void Application::Step(float dt) {
 
     MainThread::Drain();
     RunHooks(FramePhase::Input);
+    RunFixedSteps();
     PlayerLoop::Run(PlayerLoopTiming::Update);
     RunHooks(FramePhase::Update);
     PlayerLoop::Run(PlayerLoopTiming::LateUpdate);
@@ -101,6 +102,22 @@ void Application::Step(float dt) {
     RunHooks(FramePhase::Layout);
     PlayerLoop::Run(PlayerLoopTiming::EndOfFrame);
     RunHooks(FramePhase::DeferredDestroy);
+}
+
+void Application::RunFixedSteps() {
+    constexpr double kMaxAccumulation = 1.0 / 3.0;
+    Time::fixedAccumulator_ = std::min(Time::fixedAccumulator_ + Time::deltaTime_, kMaxAccumulation);
+    const double frameDelta = Time::deltaTime_;
+    // Frame deltas that sum to whole steps in exact arithmetic may fall a hair short in floating point.
+    constexpr double kSlack = 1e-6;
+    while (Time::fixedAccumulator_ + kSlack * Time::fixedDeltaTime_ >= Time::fixedDeltaTime_) {
+        const double step = Time::fixedDeltaTime_;
+        Time::fixedAccumulator_ = std::max(0.0, Time::fixedAccumulator_ - step);
+        Time::deltaTime_ = step;
+        RunHooks(FramePhase::FixedUpdate);
+        Time::fixedTime_ += step;
+    }
+    Time::deltaTime_ = frameDelta;
 }
 
 bool Application::StepUntil(const std::function<bool()>& done, float dt, int maxFrames) {
@@ -145,6 +162,8 @@ void Application::ResetForTests() {
     Time::frameCount_ = 0;
     Time::timeScale_ = 1;
     Time::targetFrameRate_ = -1;
+    Time::fixedDeltaTime_ = Time::kDefaultFixedDeltaTime;
+    Time::fixedTime_ = Time::fixedAccumulator_ = 0;
 }
 
 } // namespace Engine

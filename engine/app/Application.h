@@ -3,13 +3,15 @@
 //   1. advance time (frameCount, scaled and unscaled deltas)
 //   2. work posted from other threads (MainThread::Post)
 //   3. input
-//   4. task continuations at update timing
-//   5. Start of newly enabled behaviours, then Update
-//   6. task continuations at late-update timing
-//   7. LateUpdate
-//   8. layout and canvas rebuild
-//   9. end-of-frame continuations
-//  10. deferred destruction
+//   4. fixed update: floor(accumulated scaled time / Time::fixedDeltaTime) steps, the accumulation
+//      capped at 1/3 s (the rest is dropped); deltaTime reads fixedDeltaTime inside
+//   5. task continuations at update timing
+//   6. Start of newly enabled behaviours, then Update
+//   7. task continuations at late-update timing
+//   8. LateUpdate
+//   9. layout and canvas rebuild
+//  10. end-of-frame continuations
+//  11. deferred destruction
 // Later engine facets (scene, UI, input) plug their steps in as frame hooks at their phase.
 #include <exception>
 #include <functional>
@@ -23,7 +25,8 @@ namespace Engine {
 
 enum class RuntimePlatform { Editor, Android, IPhonePlayer, LinuxPlayer };
 
-enum class FramePhase { Input, Update, LateUpdate, Layout, DeferredDestroy };
+// FixedUpdate hooks run once per fixed step.
+enum class FramePhase { Input, Update, LateUpdate, Layout, DeferredDestroy, FixedUpdate };
 
 enum class ClockMode { Virtual, Real };
 
@@ -93,6 +96,7 @@ public:
 
 private:
     static void RunHooks(FramePhase phase);
+    static void RunFixedSteps();
 
     static inline bool inFrame_ = false;
     static inline bool isPlaying_ = true;

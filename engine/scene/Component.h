@@ -47,6 +47,8 @@ public:
 
 protected:
     Component() = default;
+    // Called by AddComponent before the component joins `object`; throws to refuse it.
+    virtual void CheckCanAddTo(const SceneObject& object) const { (void)object; }
 
 private:
     friend class SceneObject;

@@ -40,6 +40,7 @@ void RectTransform::SetLocalPosition(const Vector3& position) {
     Vector2 reference = AnchorReference(ParentRect());
     anchoredPosition_ = Vector2(position.x, position.y) - reference;
     localPosition_ = position;
+    MarkChanged();
 }
 
 void RectTransform::SetAnchorMin(const Vector2& value) {

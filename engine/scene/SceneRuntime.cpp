@@ -231,6 +231,8 @@ void SceneRuntime::SetParent(SceneObject* object, SceneObject* parent, bool worl
     SceneData* target = parent ? parent->scene_ : object->scene_;
     auto owned = Detach(object);
     Attach(owned, parent, target);
+    t->MarkChanged();
+    ++Transform::parentClock_;
     if (worldPositionStays) pose.ApplyTo(*t, parent ? parent->transform_ : nullptr);
     NotifyParentChanged(object);
     Refresh(object);
@@ -259,6 +261,7 @@ Component* SceneRuntime::AddComponent(SceneObject* object, std::shared_ptr<Compo
         graveyard_.push_back(std::move(previous));
         return rect;
     }
+    component->CheckCanAddTo(*object);
     component->owner_ = object;
     object->components_.push_back(component);
     if (Behaviour* b = component->AsBehaviour()) Reconcile(b);

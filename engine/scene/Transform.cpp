@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Exceptions.h"
@@ -110,11 +111,21 @@ bool Transform::IsChildOf(const Ref<Transform>& ancestor) const {
 
 // ---- local values
 
-void Transform::SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+void Transform::SetLocalPosition(const Vector3& position) {
+    localPosition_ = position;
+    MarkChanged();
+}
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     localRotation_ = rotation;
     eulerHint_.reset();
+    MarkChanged();
+}
+
+std::uint64_t Transform::worldChangeCount() const {
+    std::uint64_t count = changeStamp_;
+    for (const Transform* t = ParentTransform(); t; t = t->ParentTransform()) count = std::max(count, t->changeStamp_);
+    return count;
 }
 
 Vector3 Transform::localEulerAngles() const { return eulerHint_ ? *eulerHint_ : localRotation_.eulerAngles(); }
@@ -122,6 +133,7 @@ Vector3 Transform::localEulerAngles() const { return eulerHint_ ? *eulerHint_ : 
 void Transform::SetLocalEulerAngles(const Vector3& angles) {
     localRotation_ = Quaternion::Euler(angles);
     eulerHint_ = Vector3(Wrap360(angles.x), Wrap360(angles.y), Wrap360(angles.z));
+    MarkChanged();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object relative to its parent, and its place in the
 // hierarchy. World values are computed through the parents on each read (left-handed, y up, degrees).
 // Local Euler angles read back as set (each in [0, 360)) until the rotation is set another way.
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,10 @@ public:
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& angles);
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        localScale_ = scale;
+        MarkChanged();
+    }
     void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
     // ---- world values
@@ -84,12 +88,25 @@ public:
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
     void LookAt(const Ref<Transform>& target, const Vector3& worldUp = Vector3::up());
 
+    // Engine use (the physics scene re-reads only what moved). The local count advances with every change
+    // of this transform's local values or parent; the world count with that of it or of any ancestor.
+    std::uint64_t localChangeCount() const { return changeStamp_; }
+    std::uint64_t worldChangeCount() const;
+    // Advances with every change of any transform.
+    static std::uint64_t changeClock() { return changeClock_; }
+    // Advances whenever any object gets a new parent.
+    static std::uint64_t parentChangeClock() { return parentClock_; }
+    // The parent's transform without making a handle (the physics scene's world walk).
+    const Transform* ParentForPhysics() const { return ParentTransform(); }
+
     virtual RectTransform* AsRectTransform() { return nullptr; }
     virtual const RectTransform* AsRectTransform() const { return nullptr; }
 
     ENGINE_DECLARE_FIELDS(Transform)
 
 protected:
+    void MarkChanged() { changeStamp_ = ++changeClock_; }
+
     Vector3 localPosition_;
 
 private:
@@ -100,6 +117,10 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     std::optional<Vector3> eulerHint_;
+    // Stamps from one clock, so the largest stamp along the parent chain is the world count.
+    static inline std::uint64_t changeClock_ = 0;
+    static inline std::uint64_t parentClock_ = 0;
+    std::uint64_t changeStamp_ = ++changeClock_;
 };
 
 } // namespace Engine

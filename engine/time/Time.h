@@ -1,6 +1,10 @@
 #pragma once
 // Frame time. Under the virtual clock (the default) every value advances only through
 // Application::Step(dt), so runs are deterministic; the real-time runner feeds it wall-clock deltas.
+// Inside the fixed-update phase deltaTime reads fixedDeltaTime.
+#include <cmath>
+
+#include "engine/base/Exceptions.h"
 
 namespace Engine {
 
@@ -21,6 +25,14 @@ public:
     static float timeSinceSceneLoad() { return static_cast<float>(time_ - sceneLoadTime_); }
     // Engine use: a scene was loaded in single mode.
     static void MarkSceneLoaded() { sceneLoadTime_ = time_; }
+    // The step of the fixed-update phase in scaled seconds (0.02); a positive finite value.
+    static float fixedDeltaTime() { return fixedDeltaTime_; }
+    static void SetFixedDeltaTime(float step) {
+        if (!(step > 0) || !std::isfinite(step)) throw ArgumentOutOfRangeException("fixedDeltaTime");
+        fixedDeltaTime_ = step;
+    }
+    // The scaled time at the start of the current fixed step.
+    static float fixedTime() { return static_cast<float>(fixedTime_); }
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
 
@@ -35,6 +47,10 @@ private:
     static inline int frameCount_ = 0;
     static inline float timeScale_ = 1;
     static inline int targetFrameRate_ = -1;
+    static constexpr float kDefaultFixedDeltaTime = 0.02f;
+    static inline float fixedDeltaTime_ = kDefaultFixedDeltaTime;
+    static inline double fixedTime_ = 0;
+    static inline double fixedAccumulator_ = 0;
 };
 
 } // namespace Engine

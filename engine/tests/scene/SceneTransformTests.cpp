@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,37 @@ TEST_F(TransformTest, RotateLookAtAndEulerAngles) {
     ExpectNear(t->position(), {0, 0, -2}, "Translate in own space");
     t->RotateAround({0, 0, 0}, {0, 1, 0}, 90);
     ExpectNear(t->position(), {-2, 0, 0}, "RotateAround");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TransformTest, WorldChangeCountsAdvanceWithTheTransformAndItsAncestors) {
+    auto parent = SceneObject::Create("parent")->transform();
+    auto child = SceneObject::Create("child", parent)->transform();
+    auto other = SceneObject::Create("other")->transform();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool childLocal, childWorld;
+    };
+    const Step steps[] = {
+        {"parent moved", [&] { parent->SetPosition({1, 0, 0}); }, false, true},
+        {"parent turned", [&] { parent->SetEulerAngles({0, 30, 0}); }, false, true},
+        {"parent scaled", [&] { parent->SetLocalScale({2, 2, 2}); }, false, true},
+        {"child moved", [&] { child->SetLocalPosition({0, 1, 0}); }, true, true},
+        {"child rotated", [&] { child->SetLocalRotation(Quaternion::Euler(10, 0, 0)); }, true, true},
+        {"child reparented", [&] { child->SetParent(other); }, true, true},
+        {"old parent moved", [&] { parent->SetPosition({5, 0, 0}); }, false, false},
+        {"read only", [&] { (void)child->position(); }, false, false},
+    };
+    for (const Step& s : steps) {
+        auto local = child->localChangeCount(), world = child->worldChangeCount();
+        s.change();
+        EXPECT_EQ(child->localChangeCount() != local, s.childLocal) << s.name;
+        EXPECT_EQ(child->worldChangeCount() != world, s.childWorld) << s.name;
+    }
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+#include "engine/ai/CompositeNodes.h"
+
+namespace Engine {
+
+NodeStatus SequenceNode::OnUpdate() {
+    const auto& nodes = children();
+    while (current_ < nodes.size()) {
+        NodeStatus status = nodes[current_]->Update();
+        if (status != NodeStatus::Success) return status;
+        ++current_;
+    }
+    return NodeStatus::Success;
+}
+
+NodeStatus SelectorNode::OnUpdate() {
+    const auto& nodes = children();
+    while (current_ < nodes.size()) {
+        NodeStatus status = nodes[current_]->Update();
+        if (status != NodeStatus::Failure) return status;
+        ++current_;
+    }
+    return NodeStatus::Failure;
+}
+
+void ParallelNode::OnStart() { succeeded_.assign(children().size(), 0); }
+
+NodeStatus ParallelNode::OnUpdate() {
+    const auto& nodes = children();
+    bool failed = false, all = true;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (succeeded_[i]) continue;
+        NodeStatus status = nodes[i]->Update();
+        if (status == NodeStatus::Success)
+            succeeded_[i] = 1;
+        else
+            all = false;
+        if (status == NodeStatus::Failure) failed = true;
+    }
+    return failed ? NodeStatus::Failure : all ? NodeStatus::Success : NodeStatus::Continue;
+}
+
+} // namespace Engine

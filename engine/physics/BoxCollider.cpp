@@ -1,0 +1,18 @@
+#include "engine/physics/BoxCollider.h"
+
+#include <cmath>
+
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+void BoxCollider::BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape) const {
+    Vector3 scale = frame.scale;
+    shape = {};
+    shape.kind = detail::ShapeKind::Box;
+    shape.center = frame.Point(center_);
+    shape.rotation = frame.rotation;
+    shape.halfExtents = Vector3(std::abs(size_.x * scale.x), std::abs(size_.y * scale.y), std::abs(size_.z * scale.z)) * 0.5f;
+}
+
+} // namespace Engine

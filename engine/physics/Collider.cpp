@@ -1,0 +1,79 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+namespace {
+
+// The world values in one walk up the parents, composing affine matrices as the transform's world
+// matrix does; the lossy scale is that matrix read in the object's own axes.
+// The rotated unit axes (the rotation matrix's columns) of a unit quaternion.
+void Axes(const Quaternion& q, Vector3 (&axes)[3]) {
+    float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z, wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    axes[0] = {1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)};
+    axes[1] = {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)};
+    axes[2] = {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)};
+}
+
+detail::WorldFrame WorldFrameOf(const Transform& transform) {
+    detail::WorldFrame frame;
+    Vector3 local[3];
+    for (const Transform* t = &transform; t; t = t->ParentForPhysics()) {
+        Quaternion r = t->localRotation();
+        Vector3 s = t->localScale(), p = t->localPosition();
+        Axes(r, local);
+        local[0] *= s.x;
+        local[1] *= s.y;
+        local[2] *= s.z;
+        auto apply = [&](const Vector3& v) { return local[0] * v.x + local[1] * v.y + local[2] * v.z; };
+        for (Vector3& c : frame.columns) c = apply(c);
+        frame.translation = apply(frame.translation) + p;
+        frame.rotation = r * frame.rotation;
+    }
+    Vector3 axes[3];
+    Axes(frame.rotation, axes);
+    for (int i = 0; i < 3; ++i) frame.scale[i] = Vector3::Dot(axes[i], frame.columns[i]);
+    return frame;
+}
+
+} // namespace
+
+const detail::PhysicsShape& Collider::worldShape() const {
+    const Transform& t = *owner()->transform();
+    std::uint64_t stamp = t.worldChangeCount();
+    if (shapeStale_ || stamp != shapeStamp_) {
+        BuildShape(WorldFrameOf(t), shape_);
+        shapeStamp_ = stamp;
+        shapeStale_ = false;
+    }
+    return shape_;
+}
+
+Rigidbody* Collider::AttachedBody() const {
+    // Only a new parent somewhere or a body joining or leaving can change the answer.
+    std::uint64_t stamp = Transform::parentChangeClock();
+    std::uint64_t epoch = detail::PhysicsWorld::Get().bodyEpoch();
+    if (stamp != attachedStamp_ || epoch != attachedEpoch_) {
+        attached_ = owner()->GetComponentInParent<Rigidbody>(true).get();
+        attachedStamp_ = stamp;
+        attachedEpoch_ = epoch;
+    }
+    return attached_;
+}
+
+Ref<Rigidbody> Collider::attachedRigidbody() const { return Ref<Rigidbody>(AttachedBody()); }
+
+void Collider::MarkShapeChanged() {
+    shapeStale_ = true;
+    if (registered_) detail::PhysicsWorld::Get().MarkShapesChanged();
+}
+
+void Collider::OnEnable() { detail::PhysicsWorld::Get().Register(this); }
+
+void Collider::OnDisable() { detail::PhysicsWorld::Get().Unregister(this); }
+
+} // namespace Engine

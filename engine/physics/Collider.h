@@ -1,0 +1,58 @@
+#pragma once
+// A collider: a solid or trigger volume on a scene object. It takes part in queries and steps while it
+// is enabled and its object is active in hierarchy in a loaded scene; colliders are registered in the
+// order they became enabled there (re-enabling moves one to the end). Its world shape follows its
+// transform and is re-read only after the transform (or an ancestor) changed.
+#include <cstdint>
+
+#include "engine/math/Bounds.h"
+#include "engine/physics/PhysicsShape.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Engine {
+
+class Rigidbody;
+class Transform;
+namespace detail {
+class PhysicsWorld;
+}
+
+class Collider : public Behaviour {
+public:
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    // The world box around the shape.
+    Bounds bounds() const { return worldShape().bounds(); }
+    // The position itself when inside or on the shape, else the nearest surface point.
+    Vector3 ClosestPoint(const Vector3& position) const { return worldShape().ClosestPoint(position); }
+    Vector3 ClosestPointOnBounds(const Vector3& position) const { return bounds().ClosestPoint(position); }
+    // The rigid body on this object or its nearest ancestor, none without one.
+    Ref<Rigidbody> attachedRigidbody() const;
+
+    // Engine use: the shape in world space, re-read when the transform or the settings changed.
+    const detail::PhysicsShape& worldShape() const;
+
+    ENGINE_DERIVED_FIELDS(Collider, Behaviour, isTrigger_)
+
+protected:
+    Collider() = default;
+    virtual void BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape) const = 0;
+    void MarkShapeChanged();
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class detail::PhysicsWorld;
+    Rigidbody* AttachedBody() const;
+
+    bool isTrigger_ = false;
+    mutable detail::PhysicsShape shape_;
+    mutable std::uint64_t shapeStamp_ = 0;
+    mutable bool shapeStale_ = true;
+    mutable Rigidbody* attached_ = nullptr;
+    mutable std::uint64_t attachedStamp_ = 0;
+    mutable std::uint64_t attachedEpoch_ = 0;
+    bool registered_ = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,370 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/app/Application.h"
+#include "engine/base/Debug.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
+namespace Engine::detail {
+
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+// A body this close to a surface touches it; a touching pair stays touching up to the looser distance.
+constexpr float kContactDistance = 1e-4f;
+constexpr float kKeepTouching = 1e-3f;
+// Conservative advancement stops this far outside the surface, so the contact normal stays defined.
+constexpr float kAdvanceGap = 1e-5f;
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool InMask(int layerMask, int layer) { return (static_cast<unsigned>(layerMask) >> layer) & 1u; }
+
+// The moving shape as a swept segment with a radius; a box moves as its bounding sphere.
+void AsSegment(const PhysicsShape& s, Vector3& p0, Vector3& p1, float& radius) {
+    switch (s.kind) {
+    case ShapeKind::Sphere: p0 = p1 = s.center; radius = s.radius; return;
+    case ShapeKind::Capsule: p0 = s.a; p1 = s.b; radius = s.radius; return;
+    case ShapeKind::Box: p0 = p1 = s.center; radius = s.halfExtents.magnitude(); return;
+    }
+}
+
+template <class T>
+void Erase(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld world;
+    return world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    Application::AddFrameHook(FramePhase::FixedUpdate, 0, [this] { Step(Time::deltaTime()); });
+    Application::AddResetHook([this] { Reset(); });
+}
+
+void PhysicsWorld::Reset() {
+    for (Collider* c : colliders_) c->registered_ = false;
+    colliders_.clear();
+    treeBuilt_ = false;
+    bodies_.clear();
+    joints_.clear();
+    touching_.clear();
+    reports_.clear();
+    ++bodyEpoch_;
+    gravity = kDefaultGravity;
+    queriesHitTriggers = true;
+    ignore_.fill(0);
+}
+
+// ---- registration -----------------------------------------------------------------------------------
+
+void PhysicsWorld::Register(Collider* collider) {
+    if (collider->registered_) return;
+    collider->registered_ = true;
+    collider->shapeStale_ = true;
+    colliders_.push_back(collider);
+    treeBuilt_ = false;
+}
+
+void PhysicsWorld::Unregister(Collider* collider) {
+    if (!collider->registered_) return;
+    collider->registered_ = false;
+    Erase(colliders_, collider);
+    treeBuilt_ = false;
+    std::erase_if(touching_, [collider](const Touch& t) { return t.own == collider || t.other == collider; });
+}
+
+void PhysicsWorld::Register(Rigidbody* body) {
+    if (std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end()) return;
+    bodies_.push_back(body);
+    ++bodyEpoch_;
+}
+
+void PhysicsWorld::Unregister(Rigidbody* body) {
+    Erase(bodies_, body);
+    ++bodyEpoch_;
+    std::erase_if(touching_, [body](const Touch& t) { return t.body == body; });
+}
+
+void PhysicsWorld::Register(FixedJoint* joint) {
+    if (std::find(joints_.begin(), joints_.end(), joint) == joints_.end()) joints_.push_back(joint);
+}
+
+void PhysicsWorld::Unregister(FixedJoint* joint) { Erase(joints_, joint); }
+
+void PhysicsWorld::SetIgnoreCollision(int layer1, int layer2, bool ignore) {
+    auto set = [&](int a, int b) {
+        if (ignore)
+            ignore_[static_cast<std::size_t>(a)] |= 1u << b;
+        else
+            ignore_[static_cast<std::size_t>(a)] &= ~(1u << b);
+    };
+    set(layer1, layer2);
+    set(layer2, layer1);
+}
+
+// ---- queries ----------------------------------------------------------------------------------------
+
+bool PhysicsWorld::SeesTriggers(TriggerQuery triggers) const {
+    return triggers == TriggerQuery::Collide || (triggers == TriggerQuery::UseGlobal && queriesHitTriggers);
+}
+
+void PhysicsWorld::EnsureTree() const {
+    std::uint64_t clock = Transform::changeClock();
+    if (treeBuilt_ && !shapesChanged_ && clock == treeClock_) return;
+    boxes_.resize(colliders_.size());
+    for (std::size_t i = 0; i < colliders_.size(); ++i) boxes_[i] = colliders_[i]->worldShape().bounds();
+    if (treeBuilt_)
+        tree_.Refit(boxes_);
+    else
+        tree_.Build(boxes_);
+    treeBuilt_ = true;
+    shapesChanged_ = false;
+    treeClock_ = clock;
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                           int layerMask, TriggerQuery triggers) const {
+    float length = direction.magnitude();
+    if (!Finite(origin) || !std::isfinite(length) || !(length > 0) || !(maxDistance >= 0)) return false;
+    EnsureTree();
+    Vector3 d = direction / length;
+    bool withTriggers = SeesTriggers(triggers);
+    float best = maxDistance;
+    Vector3 bestNormal;
+    int found = -1;
+    tree_.QueryRay(origin, d, maxDistance, [&](int i) {
+        Collider* c = colliders_[static_cast<std::size_t>(i)];
+        if (!InMask(layerMask, c->owner()->layer()) || (c->isTrigger_ && !withTriggers)) return best;
+        float t;
+        Vector3 n;
+        // Equal distances go to the collider registered first.
+        if (c->worldShape().Raycast(origin, d, best, t, n) && (found < 0 || t < best || (t == best && i < found))) {
+            best = t;
+            bestNormal = n;
+            found = i;
+        }
+        return best;
+    });
+    if (found < 0) return false;
+    hit = RaycastHit(Ref<Collider>(colliders_[static_cast<std::size_t>(found)]), origin + d * best, bestNormal, best);
+    return true;
+}
+
+int PhysicsWorld::OverlapSphere(const Vector3& position, float radius, std::span<Ref<Collider>> results,
+                                int layerMask, TriggerQuery triggers) const {
+    if (!Finite(position) || !(radius >= 0) || !std::isfinite(radius)) return 0;
+    EnsureTree();
+    bool withTriggers = SeesTriggers(triggers);
+    found_.clear();
+    tree_.QueryBox(Bounds(position, Vector3::one() * (2 * radius)), [&](int i) {
+        Collider* c = colliders_[static_cast<std::size_t>(i)];
+        if (!InMask(layerMask, c->owner()->layer()) || (c->isTrigger_ && !withTriggers)) return;
+        if (c->worldShape().Distance(position) <= radius) found_.push_back(i);
+    });
+    std::sort(found_.begin(), found_.end());
+    std::size_t count = std::min(found_.size(), results.size());
+    for (std::size_t k = 0; k < count; ++k)
+        results[k] = Ref<Collider>(colliders_[static_cast<std::size_t>(found_[k])]);
+    return static_cast<int>(count);
+}
+
+// ---- the step ---------------------------------------------------------------------------------------
+
+bool PhysicsWorld::Sweep(Collider* own, const Vector3& motion, Collider* other, Contact& contact) const {
+    const PhysicsShape& moving = own->worldShape();
+    const PhysicsShape& target = other->worldShape();
+    Vector3 p0, p1;
+    float radius = 0;
+    AsSegment(moving, p0, p1, radius);
+    float length = motion.magnitude();
+    Vector3 dir = motion / length;
+
+    Vector3 onSegment, onShape;
+    auto distanceAt = [&](float time) {
+        Vector3 offset = motion * time;
+        return target.SegmentDistance(p0 + offset, p1 + offset, onSegment, onShape) - radius;
+    };
+    auto normalAt = [&] {
+        Vector3 n = onSegment - onShape;
+        return n.sqrMagnitude() > 1e-12f ? n.normalized() : -dir;
+    };
+
+    float gap = distanceAt(0);
+    if (gap <= kContactDistance) {
+        Vector3 n = normalAt();
+        if (Vector3::Dot(motion, n) >= 0) return false; // touching, moving away or along
+        contact = {own, other, 0, onShape, n};
+        return true;
+    }
+    // A sphere against a sphere or capsule, and a capsule against a sphere, are ray casts against the
+    // target grown by the moving radius.
+    bool point = (p0 - p1).sqrMagnitude() == 0;
+    if (point && target.kind != ShapeKind::Box) {
+        PhysicsShape grown = target;
+        grown.radius += radius;
+        float t;
+        Vector3 n;
+        if (!grown.Raycast(p0, dir, length, t, n)) return false;
+        contact = {own, other, t / length, p0 + dir * t - n * radius, n};
+        return true;
+    }
+    if (!point && target.kind == ShapeKind::Sphere) {
+        PhysicsShape grown = moving;
+        grown.kind = ShapeKind::Capsule;
+        grown.a = p0;
+        grown.b = p1;
+        grown.radius = radius + target.radius;
+        float t;
+        Vector3 n;
+        if (!grown.Raycast(target.center, -dir, length, t, n)) return false;
+        contact = {own, other, t / length, target.center - n * target.radius, -n};
+        return true;
+    }
+    // Otherwise conservative advancement: moving by the gap can never pass the first contact.
+    float time = 0;
+    for (int i = 0; i < 100; ++i) {
+        time += std::max(gap - 0.5f * kAdvanceGap, 0.0f) / length;
+        if (time > 1) return false;
+        gap = distanceAt(time);
+        if (gap <= kAdvanceGap) break;
+    }
+    contact = {own, other, time, onShape, normalAt()};
+    return true;
+}
+
+bool PhysicsWorld::WasTouching(Collider* own, Collider* other) const {
+    return std::any_of(startTouching_.begin(), startTouching_.end(),
+                       [&](const Touch& t) { return t.own == own && t.other == other; });
+}
+
+bool PhysicsWorld::StillTouching(const Touch& touch) const {
+    Vector3 onSegment, onShape, p0, p1;
+    float radius = 0;
+    AsSegment(touch.own->worldShape(), p0, p1, radius);
+    return touch.other->worldShape().SegmentDistance(p0, p1, onSegment, onShape) - radius <= kKeepTouching;
+}
+
+void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
+    if (body->isKinematic_) return; // follows its transform, read when asked
+    body->SyncFromTransform();
+    Transform& transform = *body->owner()->transform();
+    // An ancestor moved since the body last wrote its pose: the body stays where it was.
+    if (transform.worldChangeCount() != transform.localChangeCount()) body->WritePose();
+
+    body->velocity_ += ((body->useGravity_ ? gravity : Vector3::zero()) + body->force_ / body->mass_) * dt;
+    body->force_ = Vector3::zero();
+    Vector3 motion = body->velocity_ * dt;
+
+    // Pairs that separated since the last step (the body was moved away) count as new when they meet.
+    startTouching_.clear();
+    for (const Touch& t : touching_)
+        if (t.body == body && StillTouching(t)) startTouching_.push_back(t);
+
+    Contact best;
+    best.time = kInf;
+    int bestIndex = -1;
+    if (motion.sqrMagnitude() > 0 && Finite(motion)) {
+        for (Collider* own : body->stepColliders_) {
+            int ownLayer = own->owner()->layer();
+            Bounds swept = own->worldShape().bounds();
+            Bounds moved = swept;
+            moved.SetCenter(swept.center() + motion);
+            swept.Encapsulate(moved);
+            swept.Expand(2 * kContactDistance);
+            tree_.QueryBox(swept, [&](int i) {
+                Collider* other = colliders_[static_cast<std::size_t>(i)];
+                if (other->isTrigger_ || IgnoresCollision(ownLayer, other->owner()->layer())) return;
+                Rigidbody* otherBody = other->AttachedBody();
+                if (otherBody == body || (otherBody && !otherBody->isKinematic_)) return;
+                Contact c;
+                // Ties go to the collider registered first, as the scan order of the tree is not theirs.
+                if (Sweep(own, motion, other, c) &&
+                    (c.time < best.time || (c.time == best.time && i < bestIndex))) {
+                    best = c;
+                    bestIndex = i;
+                }
+            });
+        }
+    }
+    bool hit = best.time <= 1;
+    Vector3 velocityAtContact = body->velocity_;
+    if (Finite(motion)) body->position_ += motion * (hit ? best.time : 1.0f);
+    if (hit) {
+        float into = Vector3::Dot(body->velocity_, best.normal);
+        if (into < 0) body->velocity_ -= best.normal * into;
+    }
+    body->WritePose();
+
+    for (const Touch& t : startTouching_)
+        if (!(hit && t.own == best.own && t.other == best.other) && StillTouching(t)) nextTouching_.push_back(t);
+    if (hit) {
+        if (!WasTouching(best.own, best.other)) reports_.push_back({body, best, velocityAtContact});
+        nextTouching_.push_back({body, best.own, best.other});
+    }
+}
+
+void PhysicsWorld::Dispatch(const Report& report) {
+    Collider* own = report.contact.own;
+    Collider* other = report.contact.other;
+    if (own->IsDestroyed() || other->IsDestroyed() || report.body->IsDestroyed()) return;
+    Rigidbody* otherBody = other->AttachedBody();
+    SceneObject* bodyObject = report.body->owner();
+    SceneObject* otherObject = otherBody ? otherBody->owner() : other->owner();
+    Vector3 otherVelocity = otherBody ? otherBody->velocity() : Vector3::zero();
+    const Vector3& point = report.contact.point;
+    const Vector3& normal = report.contact.normal;
+
+    Collision forBody(Ref<Collider>(other), Ref<Rigidbody>(otherBody), Ref<SceneObject>(otherObject),
+                      otherVelocity - report.bodyVelocity, {point, normal, Ref<Collider>(own), Ref<Collider>(other)});
+    Collision forOther(Ref<Collider>(own), Ref<Rigidbody>(report.body), Ref<SceneObject>(bodyObject),
+                       report.bodyVelocity - otherVelocity, {point, -normal, Ref<Collider>(other), Ref<Collider>(own)});
+    auto send = [this](SceneObject* target, const Collision& collision) {
+        if (target->IsDestroyed()) return;
+        handlerTargets_.clear();
+        for (int i = 0; i < target->componentCount(); ++i)
+            handlerTargets_.push_back(target->GetComponentAtIndex(i).get());
+        for (Component* c : handlerTargets_) {
+            if (!c || c->IsDestroyed()) continue;
+            Behaviour* b = c->AsBehaviour();
+            auto* handler = dynamic_cast<ICollisionEnterHandler*>(c);
+            if (!handler || !b || !b->isActiveAndEnabled()) continue;
+            try {
+                handler->OnCollisionEnter(collision);
+            } catch (...) {
+                Debug::LogException(std::current_exception());
+            }
+        }
+    };
+    send(bodyObject, forBody);
+    send(otherObject, forOther);
+}
+
+void PhysicsWorld::Step(float dt) {
+    stepBodies_.assign(bodies_.begin(), bodies_.end());
+    EnsureTree();
+    for (Rigidbody* body : stepBodies_) body->stepColliders_.clear();
+    for (Collider* c : colliders_)
+        if (Rigidbody* body = c->AttachedBody(); body && !c->isTrigger_ && body->isActiveAndEnabled())
+            body->stepColliders_.push_back(c);
+    nextTouching_.clear();
+    reports_.clear();
+    for (Rigidbody* body : stepBodies_) MoveBody(body, dt);
+    touching_.swap(nextTouching_);
+    for (FixedJoint* joint : joints_) joint->Apply();
+    for (std::size_t i = 0; i < reports_.size(); ++i) {
+        Report report = reports_[i];
+        Dispatch(report);
+    }
+}
+
+} // namespace Engine::detail

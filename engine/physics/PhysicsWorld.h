@@ -1,0 +1,102 @@
+#pragma once
+// Engine internals of the physics facet: the registered colliders, bodies and joints, the settings,
+// the queries and the fixed step. Not for game code; Physics.h is the interface.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/ColliderTree.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+
+namespace Engine {
+class FixedJoint;
+}
+
+namespace Engine::detail {
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+
+    void Register(Collider* collider);
+    void Unregister(Collider* collider);
+    void Register(Rigidbody* body);
+    void Unregister(Rigidbody* body);
+    void Register(FixedJoint* joint);
+    void Unregister(FixedJoint* joint);
+    // A registered collider's settings changed: the tree refits before the next query.
+    void MarkShapesChanged() { shapesChanged_ = true; }
+    // Advances when a body joins or leaves, so colliders look their body up again.
+    std::uint64_t bodyEpoch() const { return bodyEpoch_; }
+
+    Vector3 gravity = kDefaultGravity;
+    bool queriesHitTriggers = true;
+    bool IgnoresCollision(int layer1, int layer2) const { return (ignore_[layer1] >> layer2) & 1u; }
+    void SetIgnoreCollision(int layer1, int layer2, bool ignore);
+
+    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+                 TriggerQuery triggers) const;
+    int OverlapSphere(const Vector3& position, float radius, std::span<Ref<Collider>> results, int layerMask,
+                      TriggerQuery triggers) const;
+
+    // One fixed step of dt seconds.
+    void Step(float dt);
+
+private:
+    static constexpr Vector3 kDefaultGravity{0, -9.81f, 0};
+
+    struct Contact {
+        Collider* own = nullptr;
+        Collider* other = nullptr;
+        float time = 0; // fraction of the step's motion
+        Vector3 point;
+        Vector3 normal; // from the other side towards the body
+    };
+    struct Touch {
+        Rigidbody* body;
+        Collider* own;
+        Collider* other;
+    };
+    struct Report {
+        Rigidbody* body;
+        Contact contact;
+        Vector3 bodyVelocity;
+    };
+
+    PhysicsWorld();
+    void Reset();
+    bool SeesTriggers(TriggerQuery triggers) const;
+    void MoveBody(Rigidbody* body, float dt);
+    bool Sweep(Collider* own, const Vector3& motion, Collider* other, Contact& contact) const;
+    bool WasTouching(Collider* own, Collider* other) const;
+    bool StillTouching(const Touch& touch) const;
+    void Dispatch(const Report& report);
+    // Brings the tree in line with the colliders: rebuilt after registrations, refitted after moves.
+    void EnsureTree() const;
+
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<FixedJoint*> joints_;
+    std::uint64_t bodyEpoch_ = 1;
+    std::array<std::uint32_t, 32> ignore_{};
+
+    // Reused by every step so a warm step allocates nothing.
+    std::vector<Rigidbody*> stepBodies_;
+    mutable ColliderTree tree_;
+    mutable std::vector<Bounds> boxes_;
+    mutable bool treeBuilt_ = false;
+    mutable bool shapesChanged_ = false;
+    mutable std::uint64_t treeClock_ = 0;
+    mutable std::vector<int> found_;
+    std::vector<Touch> touching_;
+    std::vector<Touch> startTouching_;
+    std::vector<Touch> nextTouching_;
+    std::vector<Report> reports_;
+    std::vector<Component*> handlerTargets_;
+};
+
+} // namespace Engine::detail

@@ -1,0 +1,18 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+void SphereCollider::BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape) const {
+    Vector3 scale = frame.scale;
+    shape = {};
+    shape.kind = detail::ShapeKind::Sphere;
+    shape.center = frame.Point(center_);
+    shape.radius = std::abs(radius_) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
+
+} // namespace Engine

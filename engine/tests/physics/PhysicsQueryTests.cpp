@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Transform.h"
+#include "engine/testing/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+class PhysicsQueryTest : public Testing::EngineTest {};
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
+}
+
+template <class C>
+Ref<C> Make(const char* name, const Vector3& position, const char* layer, const Ref<Transform>& parent = {}) {
+    auto object = SceneObject::Create(name, parent);
+    object->transform()->SetPosition(position);
+    object->SetLayer(LayerMask::NameToLayer(layer));
+    return object->AddComponent<C>();
+}
+
+Ref<SphereCollider> Sphere(const char* name, const Vector3& position, float radius, const char* layer = "Default",
+                           const Ref<Transform>& parent = {}) {
+    auto sphere = Make<SphereCollider>(name, position, layer, parent);
+    sphere->SetRadius(radius);
+    return sphere;
+}
+
+TEST_F(PhysicsQueryTest, LayerTableNamesAndMasks) {
+    EXPECT_EQ(LayerMask::NameToLayer("Prey"), 9);
+    EXPECT_EQ(LayerMask::GetMask("Prey", "Weakpoint"), 4608);
+    EXPECT_EQ(LayerMask::NameToLayer("Nonexistent"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer(""), -1);
+    EXPECT_EQ(LayerMask::GetMask("Prey", "Nonexistent"), 1 << 9);
+    EXPECT_EQ(LayerMask::LayerToName(2), "Ignore Raycast");
+    EXPECT_EQ(LayerMask::LayerToName(3), "");
+    EXPECT_EQ(LayerMask::LayerToName(32), "");
+}
+
+// Along +z from the origin: a trigger box at z 2.5..3.5, a unit sphere at z 5, a capsule at z 8.
+class RaycastTable : public PhysicsQueryTest {
+protected:
+    void SetUp() override {
+        PhysicsQueryTest::SetUp();
+        box = Make<BoxCollider>("box", {0, 0, 3}, "Environment");
+        box->SetIsTrigger(true);
+        sphere = Sphere("sphere", {0, 0, 5}, 1, "Prey");
+        capsule = Make<CapsuleCollider>("capsule", {0, 0, 8}, "Weakpoint");
+    }
+    Ref<BoxCollider> box;
+    Ref<SphereCollider> sphere;
+    Ref<CapsuleCollider> capsule;
+};
+
+TEST_F(RaycastTable, NearestHitByMaskTriggersAndDistance) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        Vector3 origin;
+        float maxDistance;
+        int mask;
+        TriggerQuery triggers;
+        bool globalTriggers;
+        const char* expected; // nullptr: no hit
+        float distance;
+        Vector3 normal;
+    };
+    const Case cases[] = {
+        {"all layers, triggers", {0, 0, 0}, inf, Physics::AllLayers, TriggerQuery::UseGlobal, true, "box", 2.5f, {0, 0, -1}},
+        {"triggers collide", {0, 0, 0}, inf, Physics::AllLayers, TriggerQuery::Collide, false, "box", 2.5f, {0, 0, -1}},
+        {"triggers ignored", {0, 0, 0}, inf, Physics::AllLayers, TriggerQuery::Ignore, true, "sphere", 4, {0, 0, -1}},
+        {"global flag off", {0, 0, 0}, inf, Physics::AllLayers, TriggerQuery::UseGlobal, false, "sphere", 4, {0, 0, -1}},
+        {"weak points only", {0, 0, 0}, inf, LayerMask::GetMask("Weakpoint"), TriggerQuery::UseGlobal, true, "capsule", 7.5f, {0, 0, -1}},
+        {"too short", {0, 0, 0}, 3.9f, Physics::AllLayers, TriggerQuery::Ignore, true, nullptr, 0, {}},
+        {"exactly long enough", {0, 0, 0}, 4, Physics::AllLayers, TriggerQuery::Ignore, true, "sphere", 4, {0, 0, -1}},
+        {"empty mask", {0, 0, 0}, inf, 0, TriggerQuery::Collide, true, nullptr, 0, {}},
+        {"from inside the sphere", {0, 0, 5}, inf, Physics::AllLayers, TriggerQuery::Ignore, true, "capsule", 2.5f, {0, 0, -1}},
+        {"from the sphere's surface", {0, 0, 4}, inf, Physics::AllLayers, TriggerQuery::Ignore, true, "capsule", 3.5f, {0, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        Physics::SetQueriesHitTriggers(c.globalTriggers);
+        RaycastHit hit;
+        bool found = Physics::Raycast(c.origin, {0, 0, 1}, hit, c.maxDistance, c.mask, c.triggers);
+        if (!c.expected) {
+            EXPECT_FALSE(found) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(found) << c.name;
+        EXPECT_EQ(hit.collider()->name(), c.expected) << c.name;
+        EXPECT_NEAR(hit.distance(), c.distance, 1e-5f) << c.name;
+        ExpectNear(hit.normal(), c.normal, 1e-5f, c.name);
+        ExpectNear(hit.point(), c.origin + Vector3(0, 0, c.distance), 1e-5f, c.name);
+        EXPECT_EQ(hit.transform(), hit.collider()->transform()) << c.name;
+        EXPECT_TRUE(hit.rigidbody() == nullptr) << c.name;
+    }
+}
+
+TEST_F(RaycastTable, RayFormZeroAndNonFiniteDirectionsAndDefaultLayers) {
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 2}), hit));
+    EXPECT_EQ(hit.collider(), box);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, std::numeric_limits<float>::quiet_NaN()}, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, hit));
+    // The default mask leaves "Ignore Raycast" out.
+    box->owner()->SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider(), sphere);
+}
+
+TEST_F(PhysicsQueryTest, CollidersOutsideTheLiveSceneAreNeverHit) {
+    auto disabled = Sphere("disabled", {0, 0, 2}, 0.5f);
+    disabled->SetEnabled(false);
+    auto inactive = Sphere("inactive", {0, 0, 3}, 0.5f);
+    inactive->owner()->SetActive(false);
+    auto pool = SceneObject::Create("pool");
+    pool->SetActive(false);
+    Sphere("parked", {0, 0, 4}, 0.5f, "Default", pool->transform());
+    {
+        TemplateScope scope;
+        Sphere("template", {0, 0, 5}, 0.5f);
+    }
+    auto live = Sphere("live", {0, 0, 6}, 0.5f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider(), live);
+
+    // Taken out of the pool, the parked one takes part at once.
+    pool->SetActive(true);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider()->name(), "parked");
+}
+
+TEST_F(PhysicsQueryTest, EqualDistancesGoToTheColliderRegisteredFirst) {
+    auto first = Sphere("first", {0, 0, 5}, 1);
+    auto second = Sphere("second", {0, 0, 5}, 1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider(), first);
+    first->SetEnabled(false);
+    first->SetEnabled(true); // re-enabled: registered after the second
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider(), second);
+}
+
+TEST_F(PhysicsQueryTest, QueriesSeeTransformChangesMadeBeforeThem) {
+    auto parent = SceneObject::Create("parent")->transform();
+    auto sphere = Sphere("child", {0, 0, 5}, 1, "Default", parent);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance(), 4, 1e-5f);
+    parent->SetPosition({0, 0, 10});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance(), 14, 1e-5f);
+    parent->SetLocalScale({3, 3, 3}); // the child's centre moves to z 25 and its radius grows to 3
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance(), 22, 1e-4f);
+    sphere->SetRadius(2);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance(), 19, 1e-4f);
+}
+
+TEST_F(PhysicsQueryTest, ClosestPointsAndBoundsOfEachShape) {
+    auto box = Make<BoxCollider>("box", {0, 0, 0}, "Default");
+    box->SetSize({2, 2, 2});
+    box->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+    auto capsule = Make<CapsuleCollider>("capsule", {0, 0, 0}, "Default");
+    capsule->SetDirection(0);
+    capsule->SetHeight(4);
+    auto parent = SceneObject::Create("scaled")->transform();
+    parent->SetLocalScale({2, 1, 1});
+    auto sphere = Sphere("sphere", {2, 0, 0}, 0.5f, "Default", parent); // world radius 1
+
+    const float r2 = std::sqrt(2.0f);
+    const float k = 0.5f / std::sqrt(3.25f);
+    struct Case {
+        const char* name;
+        Collider* collider;
+        Vector3 point;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"box inside", box.get(), {0.5f, 0.5f, 0.2f}, {0.5f, 0.5f, 0.2f}},
+        {"box corner towards +x", box.get(), {3, 0, 0}, {r2, 0, 0}},
+        {"box face", box.get(), {2, 0, 2}, {r2 / 2, 0, r2 / 2}},
+        {"capsule inside", capsule.get(), {1.8f, 0.1f, 0}, {1.8f, 0.1f, 0}},
+        {"capsule side", capsule.get(), {0, 2, 0}, {0, 0.5f, 0}},
+        {"capsule cap", capsule.get(), {3, 1, 0}, {1.5f + 1.5f * k, k, 0}},
+        {"sphere inside", sphere.get(), {2.5f, 0, 0}, {2.5f, 0, 0}},
+        {"sphere outside", sphere.get(), {2, 5, 0}, {2, 1, 0}},
+    };
+    for (const Case& c : cases) ExpectNear(c.collider->ClosestPoint(c.point), c.expected, 1e-5f, c.name);
+
+    ExpectNear(box->bounds().center(), {0, 0, 0}, 1e-5f, "box bounds centre");
+    ExpectNear(box->bounds().extents(), {r2, 1, r2}, 1e-5f, "box bounds extents");
+    ExpectNear(capsule->bounds().extents(), {2, 0.5f, 0.5f}, 1e-5f, "capsule bounds");
+    ExpectNear(sphere->bounds().extents(), {1, 1, 1}, 1e-5f, "sphere bounds");
+    ExpectNear(box->ClosestPointOnBounds({5, 0, 0}), {r2, 0, 0}, 1e-5f, "closest point on bounds");
+}
+
+TEST_F(PhysicsQueryTest, CapsuleHeightNeverBelowTwiceTheRadius) {
+    auto capsule = Make<CapsuleCollider>("capsule", {0, 0, 0}, "Default");
+    capsule->SetRadius(1);
+    capsule->SetHeight(0.5f);
+    ExpectNear(capsule->bounds().extents(), {1, 1, 1}, 1e-5f, "a sphere");
+    capsule->transform()->SetLocalScale({1, 3, 2}); // radius 2 (larger cross axis), height 1.5 -> 4
+    ExpectNear(capsule->bounds().extents(), {2, 2, 2}, 1e-5f, "scaled");
+    capsule->SetHeight(4); // 12 along y
+    ExpectNear(capsule->bounds().extents(), {2, 6, 2}, 1e-5f, "scaled height");
+    EXPECT_THROW(capsule->SetDirection(3), ArgumentOutOfRangeException);
+}
+
+TEST_F(PhysicsQueryTest, OverlapSphereWritesAtMostTheBufferInRegistrationOrder) {
+    std::vector<Ref<SphereCollider>> spheres;
+    for (int i = 0; i < 25; ++i) {
+        float angle = static_cast<float>(i) * 0.7f;
+        spheres.push_back(Sphere("s", {std::cos(angle) * 5, static_cast<float>(i % 5) - 2, std::sin(angle) * 5}, 1));
+    }
+    std::array<Ref<Collider>, 20> results;
+    ASSERT_EQ(Physics::OverlapSphere({0, 0, 0}, 10, results), 20);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(results[static_cast<std::size_t>(i)], spheres[static_cast<std::size_t>(i)]);
+
+    std::array<Ref<Collider>, 5> small;
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 10, small), 5);
+    EXPECT_EQ(small[4], spheres[4]);
+
+    spheres[0]->SetEnabled(false);
+    spheres[0]->SetEnabled(true);
+    std::vector<Ref<Collider>> all(30);
+    ASSERT_EQ(Physics::OverlapSphere({0, 0, 0}, 10, all), 25);
+    EXPECT_EQ(all[0], spheres[1]);
+    EXPECT_EQ(all[24], spheres[0]);
+}
+
+TEST_F(PhysicsQueryTest, OverlapSphereIncludesTouchingAndHonoursTheMask) {
+    auto touching = Sphere("touching", {11, 0, 0}, 1);
+    Sphere("apart", {0, 11.01f, 0}, 1);
+    auto blast = Sphere("blast", {0, 0, 3}, 1, "Explosion");
+    auto box = Make<BoxCollider>("box", {0, 0, -10.5f}, "Default");
+    std::vector<Ref<Collider>> results(10);
+    ASSERT_EQ(Physics::OverlapSphere({0, 0, 0}, 10, results), 3);
+    EXPECT_EQ(results[0], touching);
+    EXPECT_EQ(results[1], blast);
+    EXPECT_EQ(results[2], box);
+    ASSERT_EQ(Physics::OverlapSphere({0, 0, 0}, 10, results, LayerMask::GetMask("Explosion")), 1);
+    EXPECT_EQ(results[0], blast);
+    blast->SetIsTrigger(true);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 10, results, Physics::AllLayers, TriggerQuery::Ignore), 2);
+}
+
+} // namespace
