@@ -5,7 +5,7 @@
 #include "core/base/BaseSwitchable.h"
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ListenerLife.h"
-#include "mvvm/mvvm/ValueComparison.h"
+#include "core/base/Ordering.h"
 
 namespace ZEV::MVVM {
 
@@ -46,14 +46,14 @@ protected:
     }
     void OnSwitchOff() override {
         if (!source) return;
-        if constexpr (DeclaresOrdering<TValue>) valueBeforeTurnOff = source->Value();
+        if constexpr (Base::DeclaresOrdering<TValue>) valueBeforeTurnOff = source->Value();
         StopListening();
     }
 
     virtual void DoBind(const TValue& value) = 0;
 
     virtual bool DidValueChangeSinceTurnOff() {
-        if constexpr (DeclaresOrdering<TValue>)
+        if constexpr (Base::DeclaresOrdering<TValue>)
             return !Base::OrderingEquals(valueBeforeTurnOff, source->Value());
         else
             return true;

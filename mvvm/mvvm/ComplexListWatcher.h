@@ -19,7 +19,6 @@
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ListenerLife.h"
 #include "mvvm/mvvm/ModifiableValue.h"
-#include "mvvm/mvvm/ValueComparison.h"
 
 namespace ZEV::MVVM {
 
@@ -271,13 +270,13 @@ private:
     }
     bool SameItem(const TItem& a, const TItem& b) const {
         if (itemComparer) return itemComparer(a, b);
-        if constexpr (DeclaresOrdering<TItem>) {
+        if constexpr (Base::DeclaresOrdering<TItem>) {
             // The very same object is equal by its ordering; the shortcut spares reading it.
-            if constexpr (ObjectHandle<TItem>)
+            if constexpr (Base::ObjectHandle<TItem>)
                 if (a == b) return true;
             return Base::OrderingEquals(a, b);
         } else {
-            if constexpr (ObjectHandle<TItem>) {
+            if constexpr (Base::ObjectHandle<TItem>) {
                 if (a == b) return true;
             }
             throw Engine::ArgumentException("At least one object must declare an ordering.");
@@ -290,7 +289,7 @@ private:
         if constexpr (std::ranges::range<T> && !std::is_convertible_v<const T&, std::string_view>)
             return false;
         else
-            return SameByOrdering(result, value);
+            return Base::SameByOrdering(result, value);
     }
 
     void OnListChanged() {

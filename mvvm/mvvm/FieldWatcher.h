@@ -6,7 +6,7 @@
 #include "mvvm/mvvm/FieldWatcherBuilder.h"
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ListenerLife.h"
-#include "mvvm/mvvm/ValueComparison.h"
+#include "core/base/Ordering.h"
 
 namespace ZEV::MVVM {
 
@@ -43,7 +43,7 @@ protected:
 
 private:
     void OnUpdate(const TValue& newValue) {
-        if (SameByOrdering(newValue, value)) return;
+        if (Base::SameByOrdering(newValue, value)) return;
         value = newValue;
         if (this->IsOn()) this->update.Invoke(value);
     }

@@ -7,7 +7,7 @@
 #include "engine/base/Event.h"
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ListenerLife.h"
-#include "mvvm/mvvm/ValueComparison.h"
+#include "core/base/Ordering.h"
 
 namespace ZEV::MVVM {
 
@@ -56,7 +56,7 @@ public:
         using TOutput = std::remove_cvref_t<std::invoke_result_t<Converter&, const TValue&>>;
         auto child = std::make_shared<FieldWatcherBuilder<TOutput>>(nullptr, this->shared_from_this());
         SubscribeUpdate([link = std::weak_ptr(child), converter = std::move(converter), propagateNull](const TValue& v) {
-            if (const auto next = link.lock()) next->OnUpdate(propagateNull && !IsPresent(v) ? TOutput{} : TOutput(converter(v)));
+            if (const auto next = link.lock()) next->OnUpdate(propagateNull && !Base::IsPresent(v) ? TOutput{} : TOutput(converter(v)));
         });
         onUpdate(value);
         return child;
@@ -73,7 +73,7 @@ public:
             const auto next = link.lock();
             if (!next) return;
             std::shared_ptr<IObservableValue<TChild>> member;
-            if (IsPresent(model)) member = fieldSelector(model);
+            if (Base::IsPresent(model)) member = fieldSelector(model);
             next->Repoint(std::move(member));
         });
         onUpdate(value);

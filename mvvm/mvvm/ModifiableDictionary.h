@@ -10,7 +10,6 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/OrderedMap.h"
 #include "mvvm/mvvm/IObservableValue.h"
-#include "mvvm/mvvm/ValueComparison.h"
 
 namespace ZEV::MVVM {
 
@@ -95,7 +94,7 @@ public:
     // Whether a new value for a present key counts as the stored one: equal by ordering when the value
     // type declares one, otherwise never.
     virtual bool CompareKey(const TKey& key, const TValue& newValue) const {
-        return SameByOrdering(dictionary->at(key), newValue);
+        return Base::SameByOrdering(dictionary->at(key), newValue);
     }
 
 private:

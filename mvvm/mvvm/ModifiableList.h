@@ -5,7 +5,7 @@
 #include "core/base/List.h"
 #include "engine/base/Exceptions.h"
 #include "mvvm/mvvm/IObservableValue.h"
-#include "mvvm/mvvm/ValueComparison.h"
+#include "core/base/Ordering.h"
 
 namespace ZEV::MVVM {
 
@@ -27,10 +27,10 @@ public:
     // ordering only the very same object counts as equal; any other value is refused.
     void Set(int index, T value) {
         const T& old = list[index];
-        if constexpr (DeclaresOrdering<T>) {
+        if constexpr (Base::DeclaresOrdering<T>) {
             if (Base::OrderingEquals(old, value)) return;
         } else {
-            if constexpr (ObjectHandle<T>) {
+            if constexpr (Base::ObjectHandle<T>) {
                 if (old == value) return;
             }
             throw Engine::ArgumentException("At least one object must declare an ordering.");

@@ -3,7 +3,7 @@
 
 #include "core/base/ISetupable.h"
 #include "mvvm/mvvm/IObservableValue.h"
-#include "mvvm/mvvm/ValueComparison.h"
+#include "core/base/Ordering.h"
 
 namespace ZEV::MVVM {
 
@@ -24,8 +24,8 @@ public:
         if (!same) this->update.Invoke(value);
     }
 
-    // Whether two values count as the same (see ValueComparison.h).
-    virtual bool Compare(const T& value1, const T& value2) const { return SameValue(value1, value2); }
+    // Whether two values count as the same (see core/base/Ordering.h).
+    virtual bool Compare(const T& value1, const T& value2) const { return Base::SameValue(value1, value2); }
 
 private:
     T value{};

@@ -14,7 +14,7 @@
 #include "engine/base/Exceptions.h"
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ListenerLife.h"
-#include "mvvm/mvvm/ValueComparison.h"
+#include "core/base/Ordering.h"
 
 namespace ZEV::MVVM {
 
@@ -231,8 +231,8 @@ private:
 
     void Convert() {
         T newValue = converter(*this);
-        if constexpr (DeclaresOrdering<T>) {
-            if (compareValuesBeforeUpdate && SameByOrdering(value, newValue)) return;
+        if constexpr (Base::DeclaresOrdering<T>) {
+            if (compareValuesBeforeUpdate && Base::SameByOrdering(value, newValue)) return;
         }
         value = std::move(newValue);
         this->update.Invoke(value);

@@ -4,7 +4,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "mvvm/mvvm/BaseBinding.h"
-#include "mvvm/mvvm/ValueComparison.h"
+#include "core/base/Ordering.h"
 
 namespace ZEV::MVVM {
 
@@ -21,7 +21,7 @@ public:
 
 private:
     static TTarget Require(TTarget target) {
-        if (!IsPresent(target)) throw Engine::ArgumentException("Cannot bind to null target");
+        if (!Base::IsPresent(target)) throw Engine::ArgumentException("Cannot bind to null target");
         return target;
     }
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/base/Format.h"
 #include "mvvm/mvvm/IObservableValue.h"
-#include "mvvm/mvvm/ValueComparison.h"
+#include "core/base/Ordering.h"
 
 namespace ZEV::MVVM {
 
@@ -38,8 +38,8 @@ public:
             return Engine::ToString(static_cast<std::underlying_type_t<T>>(input));
         } else if constexpr (std::is_constructible_v<Engine::FormatArg, const T&>) {
             return Engine::ToString(input);
-        } else if constexpr (ObjectHandle<T>) {
-            if (!IsPresent(input)) throw Engine::NullReferenceException();
+        } else if constexpr (Base::ObjectHandle<T>) {
+            if (!Base::IsPresent(input)) throw Engine::NullReferenceException();
             return ToString(*input);
         } else if constexpr (requires { { input.ToString() } -> std::convertible_to<std::string>; }) {
             return input.ToString();

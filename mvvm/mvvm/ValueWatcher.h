@@ -10,7 +10,7 @@
 #include "mvvm/mvvm/IObservableValue.h"
 #include "mvvm/mvvm/ListenerLife.h"
 #include "mvvm/mvvm/ValueHelper.h"
-#include "mvvm/mvvm/ValueComparison.h"
+#include "core/base/Ordering.h"
 
 namespace ZEV::MVVM {
 
@@ -48,7 +48,7 @@ public:
         observable = ObservableOf(source);
         value = convert(source);
         if (wasOn) this->On();
-        if (this->IsOn() && IsPresent(source)) this->update.Invoke(value);
+        if (this->IsOn() && Base::IsPresent(source)) this->update.Invoke(value);
     }
 
 protected:

@@ -9,7 +9,7 @@
 #include "core/base/ISwitchable.h"
 #include "engine/ui/UIBehaviour.h"
 #include "mvvm/mvvm/IViewElement.h"
-#include "mvvm/mvvm/ValueComparison.h"
+#include "core/base/Ordering.h"
 
 namespace ZEV::MVVM {
 
@@ -34,7 +34,7 @@ public:
         switchable.Off();
         ClearBindings();
         viewModel = std::move(newViewModel);
-        if (IsPresent(viewModel)) {
+        if (Base::IsPresent(viewModel)) {
             if (auto child = AsSwitchable(viewModel)) switchable.Add(child);
             CreateBindings();
         }

@@ -11,7 +11,7 @@
 #include "core/base/ISwitchable.h"
 #include "engine/base/Exceptions.h"
 #include "engine/scene/Fields.h"
-#include "mvvm/mvvm/ValueComparison.h"
+#include "core/base/Ordering.h"
 #include "mvvm/mvvm/Watch.h"
 
 namespace ZEV::MVVM {
@@ -58,7 +58,7 @@ std::shared_ptr<Base::ISwitchable> WatchRepository::SetupWatcher(const std::any&
     if (!held || !*held) throw Engine::NullReferenceException();
     const auto* input = std::any_cast<Input>(&value);
     if (!input) throw Engine::InvalidCastException("Setup does not take a " + Engine::detail::TypeFullName(value.type()));
-    if (!IsPresent(*input)) return nullptr;
+    if (!Base::IsPresent(*input)) return nullptr;
     (*held)->Setup(*input);
     return *held;
 }
