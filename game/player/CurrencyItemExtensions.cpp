@@ -10,7 +10,8 @@ int CurrencyItemExtensions::GetFirstCurrencyAmount(const Items& items, ::Currenc
     return 0;
 }
 
-std::vector<::CurrencyItem> CurrencyItemExtensions::GetCurrencyItems(const Items& items, ::Currency currency) {
+std::vector<::CurrencyItem> CurrencyItemExtensions::GetCurrencyItems(const Items& items,
+                                                                     ::Currency currency) {
     std::vector<::CurrencyItem> found;
     for (const auto& item : items)
         if (item.currency() == currency) found.push_back(item);

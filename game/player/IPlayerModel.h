@@ -45,8 +45,10 @@ public:
     virtual Observable<std::optional<std::string>> Avatar() const = 0;
     virtual Observable<RecordPtr> CrossPreyRecord() const = 0;
     virtual ObservableDictionary<std::string, LurePtr> Lures() const = 0;
-    virtual ObservableDictionary<std::string, std::shared_ptr<Systems::IPreyTokenModel>> PreyTokens() const = 0;
-    virtual ObservableDictionary<std::string, std::shared_ptr<Systems::IWeaponTokenModel>> WeaponTokens() const = 0;
+    virtual ObservableDictionary<std::string, std::shared_ptr<Systems::IPreyTokenModel>>
+    PreyTokens() const = 0;
+    virtual ObservableDictionary<std::string, std::shared_ptr<Systems::IWeaponTokenModel>>
+    WeaponTokens() const = 0;
     virtual ObservableDictionary<std::string, RecordPtr> PreyRecords() const = 0;
     virtual ObservableDictionary<::Buff, std::shared_ptr<Systems::IBuffModel>> Buffs() const = 0;
     virtual ObservableDictionary<std::string, std::shared_ptr<IWeaponModel>> Weapons() const = 0;
@@ -69,7 +71,8 @@ public:
     virtual void Update(const ::LevelUpInfo& info) = 0;
     virtual void UpdateCrossPreyRecord(const ::HuntedPreyScore& model) = 0;
     virtual void UpdatePreyRecord(const ::HuntedPreyScore& model) = 0;
-    virtual void SetContent(const std::shared_ptr<const ::Tarsk::Content::Model::ContentModel>& contentModel) = 0;
+    virtual void
+    SetContent(const std::shared_ptr<const ::Tarsk::Content::Model::ContentModel>& contentModel) = 0;
     virtual void SetBuffEquipped(::Buff buff, bool isEquipped) = 0;
     virtual void AddBuff(::Buff buff, int amount) = 0;
     virtual void AddVanityItem(const std::string& itemId, ::VanityItemType type) = 0;

@@ -21,11 +21,13 @@ public:
     virtual Engine::Task<std::string> RandomizeName() = 0;
     virtual Engine::Task<> ChangeAvatar(std::string newAvatarId) = 0;
     virtual void OpenProfile() = 0;
-    virtual std::shared_ptr<Model::IWeaponModel> GetWeaponForLocation(const Model::LocationModel& location) const = 0;
-    virtual std::shared_ptr<Model::IWeaponModel> GetWeaponForLocation(const std::string& identifier) const = 0;
+    virtual std::shared_ptr<Model::IWeaponModel>
+    GetWeaponForLocation(const Model::LocationModel& location) const = 0;
+    virtual std::shared_ptr<Model::IWeaponModel>
+    GetWeaponForLocation(const std::string& identifier) const = 0;
     virtual std::shared_ptr<Model::IWeaponModel> GetWeaponModel(const std::string& identifier) const = 0;
-    virtual void UnlockTrait(const std::string& weaponId, const std::string& traitId, const std::string& preyId,
-                             float value) = 0;
+    virtual void UnlockTrait(const std::string& weaponId, const std::string& traitId,
+                             const std::string& preyId, float value) = 0;
     virtual int GetPlayerLevel() const = 0;
     virtual void UpdatePreyRecords(const Model::PreyScoreModel& preyScoreModel) = 0;
     virtual void AddSoftCurrency(int amount) = 0;

@@ -48,7 +48,7 @@ Availability Evaluate(const std::optional<std::string>& id, int level, int amoun
     if (amount < levelContent->nextLevel) return Availability::NotEnoughAmount;
     const PriceModel price = levelContent->cost ? PriceModel(*levelContent->cost) : PriceModel();
     return PriceExtension::IsPriceAffordable(price, PlayerOf(context).get()) ? Availability::Available
-                                                                            : Availability::NoMoney;
+                                                                             : Availability::NoMoney;
 }
 
 // Every token any level of the lure's prey costs, so the watcher hears the one its level needs.
@@ -59,13 +59,15 @@ PriceModel AllLevelCosts(const std::optional<std::string>& id, const std::weak_p
     if (prey)
         for (const auto& level : prey->lureLevels)
             if (level.cost && level.cost->priceItems)
-                for (const auto& item : *level.cost->priceItems) items.emplace_back(item);
+                for (const auto& item : *level.cost->priceItems)
+                    items.emplace_back(item);
     return PriceModel(std::move(items));
 }
 
 } // namespace
 
-LureUpgradeAvailability LureModelExtensions::GetUpgradeAvailability(const ILureModel& lure, const Context& context) {
+LureUpgradeAvailability LureModelExtensions::GetUpgradeAvailability(const ILureModel& lure,
+                                                                    const Context& context) {
     return Evaluate(lure.Id()->Value(), lure.Level()->Value(), lure.Amount()->Value(), context);
 }
 
@@ -87,20 +89,20 @@ LureModelExtensions::LureIconWatcher(const PreyId& source, const Context& contex
         source, true);
 }
 
-std::shared_ptr<LureModelExtensions::IconWatcher> LureModelExtensions::LureIconSmallWatcher(const PreyId& source,
-                                                                                           const Context& context) {
+std::shared_ptr<LureModelExtensions::IconWatcher>
+LureModelExtensions::LureIconSmallWatcher(const PreyId& source, const Context& context) {
     return LureIconWatcher(source, context, &PreyContent::iconSmall);
 }
-std::shared_ptr<LureModelExtensions::IconWatcher> LureModelExtensions::LureIconBigWatcher(const PreyId& source,
-                                                                                         const Context& context) {
+std::shared_ptr<LureModelExtensions::IconWatcher>
+LureModelExtensions::LureIconBigWatcher(const PreyId& source, const Context& context) {
     return LureIconWatcher(source, context, &PreyContent::iconPrey);
 }
-std::shared_ptr<LureModelExtensions::IconWatcher> LureModelExtensions::LureIconCardWatcher(const PreyId& source,
-                                                                                          const Context& context) {
+std::shared_ptr<LureModelExtensions::IconWatcher>
+LureModelExtensions::LureIconCardWatcher(const PreyId& source, const Context& context) {
     return LureIconWatcher(source, context, &PreyContent::iconCard);
 }
-std::shared_ptr<LureModelExtensions::IconWatcher> LureModelExtensions::LureTypeIconBigWatcher(const PreyId& source,
-                                                                                             const Context& context) {
+std::shared_ptr<LureModelExtensions::IconWatcher>
+LureModelExtensions::LureTypeIconBigWatcher(const PreyId& source, const Context& context) {
     return LureIconWatcher(source, context, &PreyContent::iconTypeBig);
 }
 std::shared_ptr<LureModelExtensions::IconWatcher>
@@ -108,24 +110,24 @@ LureModelExtensions::LureTypeIconSmallWatcher(const PreyId& source, const Contex
     return LureIconWatcher(source, context, &PreyContent::iconTypeSmall);
 }
 
-std::shared_ptr<LureModelExtensions::IconWatcher> LureModelExtensions::IconSmallWatcher(const LurePtr& source,
-                                                                                       const Context& context) {
+std::shared_ptr<LureModelExtensions::IconWatcher>
+LureModelExtensions::IconSmallWatcher(const LurePtr& source, const Context& context) {
     return LureIconSmallWatcher(source->Id(), context);
 }
-std::shared_ptr<LureModelExtensions::IconWatcher> LureModelExtensions::IconBigWatcher(const LurePtr& source,
-                                                                                     const Context& context) {
+std::shared_ptr<LureModelExtensions::IconWatcher>
+LureModelExtensions::IconBigWatcher(const LurePtr& source, const Context& context) {
     return LureIconBigWatcher(source->Id(), context);
 }
-std::shared_ptr<LureModelExtensions::IconWatcher> LureModelExtensions::IconCardWatcher(const LurePtr& source,
-                                                                                      const Context& context) {
+std::shared_ptr<LureModelExtensions::IconWatcher>
+LureModelExtensions::IconCardWatcher(const LurePtr& source, const Context& context) {
     return LureIconCardWatcher(source->Id(), context);
 }
-std::shared_ptr<LureModelExtensions::IconWatcher> LureModelExtensions::TypeIconBigWatcher(const LurePtr& source,
-                                                                                         const Context& context) {
+std::shared_ptr<LureModelExtensions::IconWatcher>
+LureModelExtensions::TypeIconBigWatcher(const LurePtr& source, const Context& context) {
     return LureTypeIconBigWatcher(source->Id(), context);
 }
-std::shared_ptr<LureModelExtensions::IconWatcher> LureModelExtensions::TypeIconSmallWatcher(const LurePtr& source,
-                                                                                           const Context& context) {
+std::shared_ptr<LureModelExtensions::IconWatcher>
+LureModelExtensions::TypeIconSmallWatcher(const LurePtr& source, const Context& context) {
     return LureTypeIconSmallWatcher(source->Id(), context);
 }
 
@@ -162,7 +164,7 @@ LureModelExtensions::TypeIconSmallWatcher(const HeldLure& source, const Context&
 }
 
 std::shared_ptr<ZEV::MVVM::MultiWatcher<float>> LureModelExtensions::ProgressWatcher(const LurePtr& source,
-                                                                                    const Context& context) {
+                                                                                     const Context& context) {
     std::weak_ptr<IContext> weak = context;
     std::weak_ptr<ILureModel> lure = source;
     auto watcher = std::make_shared<ZEV::MVVM::MultiWatcher<float>>(
@@ -170,8 +172,8 @@ std::shared_ptr<ZEV::MVVM::MultiWatcher<float>> LureModelExtensions::ProgressWat
             const auto held = lure.lock();
             const auto content = ContentOf(weak);
             if (!held || !content || !held->Id()->Value()) return 0.0f;
-            const auto level = LevelOf(*content, content->GetPreyContentModel(*held->Id()->Value()),
-                                       held->Level()->Value());
+            const auto level =
+                LevelOf(*content, content->GetPreyContentModel(*held->Id()->Value()), held->Level()->Value());
             if (!level) return 0.0f;
             const float next = static_cast<float>(level->nextLevel);
             if (std::abs(next) <= 0.001f) return 0.0f;
@@ -195,7 +197,8 @@ LureModelExtensions::UpgradeWatcher(const LurePtr& source, const Context& contex
     watcher->Add(source->Amount()).Add(source->Level());
     if (const auto player = PlayerOf(context)) {
         watcher->Add(Model::PlayerModelExtensions::WalletWatcher(player, context));
-        auto tokens = std::make_shared<PriceTokenWatcher>(player, AllLevelCosts(source->Id()->Value(), context));
+        auto tokens =
+            std::make_shared<PriceTokenWatcher>(player, AllLevelCosts(source->Id()->Value(), context));
         if (tokens->HasTokens()) watcher->Add(tokens);
     }
     watcher->Close();
@@ -213,15 +216,15 @@ LureModelExtensions::UpgradeWatcher(const HeldLure& source, const Context& conte
         ->Build();
 }
 
-std::shared_ptr<ZEV::MVVM::FieldWatcher<bool>> LureModelExtensions::CanUpgradeWatcher(const LurePtr& source,
-                                                                                     const Context& context) {
+std::shared_ptr<ZEV::MVVM::FieldWatcher<bool>>
+LureModelExtensions::CanUpgradeWatcher(const LurePtr& source, const Context& context) {
     return ZEV::MVVM::FieldWatcher<>::From(UpgradeWatcher(source, context))
         ->Convert([](const LureUpgradeAvailability& value) { return value == Availability::Available; })
         ->Build();
 }
 
-std::shared_ptr<ZEV::MVVM::FieldWatcher<bool>> LureModelExtensions::CanUpgradeWatcher(const HeldLure& source,
-                                                                                     const Context& context) {
+std::shared_ptr<ZEV::MVVM::FieldWatcher<bool>>
+LureModelExtensions::CanUpgradeWatcher(const HeldLure& source, const Context& context) {
     return ZEV::MVVM::FieldWatcher<>::From(source)
         ->WithField([context](const LurePtr& lure) {
             auto inner = UpgradeWatcher(lure, context);

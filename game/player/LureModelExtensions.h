@@ -42,7 +42,8 @@ public:
     static std::shared_ptr<IconWatcher> LureIconBigWatcher(const PreyId& source, const Context& context);
     static std::shared_ptr<IconWatcher> LureIconCardWatcher(const PreyId& source, const Context& context);
     static std::shared_ptr<IconWatcher> LureTypeIconBigWatcher(const PreyId& source, const Context& context);
-    static std::shared_ptr<IconWatcher> LureTypeIconSmallWatcher(const PreyId& source, const Context& context);
+    static std::shared_ptr<IconWatcher> LureTypeIconSmallWatcher(const PreyId& source,
+                                                                 const Context& context);
 
     static std::shared_ptr<IconWatcher> IconSmallWatcher(const LurePtr& source, const Context& context);
     static std::shared_ptr<IconWatcher> IconBigWatcher(const LurePtr& source, const Context& context);
@@ -59,8 +60,8 @@ public:
                                                                                   const Context& context);
     static std::shared_ptr<ZEV::MVVM::FieldWatcher<SpriteSource>> TypeIconBigWatcher(const HeldLure& source,
                                                                                      const Context& context);
-    static std::shared_ptr<ZEV::MVVM::FieldWatcher<SpriteSource>> TypeIconSmallWatcher(const HeldLure& source,
-                                                                                       const Context& context);
+    static std::shared_ptr<ZEV::MVVM::FieldWatcher<SpriteSource>>
+    TypeIconSmallWatcher(const HeldLure& source, const Context& context);
 
     // Amount over the level's nextLevel, not capped; 0 when nextLevel is 0.
     static std::shared_ptr<ZEV::MVVM::MultiWatcher<float>> ProgressWatcher(const LurePtr& source,
@@ -69,8 +70,8 @@ public:
     static std::shared_ptr<ZEV::MVVM::MultiWatcher<LureUpgradeAvailability>>
     UpgradeWatcher(const LurePtr& source, const Context& context);
     // None while no lure is held.
-    static std::shared_ptr<ZEV::MVVM::FieldWatcher<LureUpgradeAvailability>> UpgradeWatcher(const HeldLure& source,
-                                                                                            const Context& context);
+    static std::shared_ptr<ZEV::MVVM::FieldWatcher<LureUpgradeAvailability>>
+    UpgradeWatcher(const HeldLure& source, const Context& context);
     static std::shared_ptr<ZEV::MVVM::FieldWatcher<bool>> CanUpgradeWatcher(const LurePtr& source,
                                                                             const Context& context);
     // False while no lure is held.

@@ -78,13 +78,15 @@ void PlayerModel::UpdatePreyRecord(const ::HuntedPreyScore& model) {
     preyRecords->Set(model.prey_id(), std::make_shared<const Systems::HuntedPreyModel>(model));
 }
 
-void PlayerModel::SetContent(const std::shared_ptr<const ::Tarsk::Content::Model::ContentModel>& contentModel) {
+void PlayerModel::SetContent(
+    const std::shared_ptr<const ::Tarsk::Content::Model::ContentModel>& contentModel) {
     if (!contentModel) return;
     if (contentModel->buffs)
         for (const auto& [kind, buff] : *contentModel->buffs)
             if (buff) buffs->Set(kind, std::make_shared<Systems::BuffModel>(buff));
     for (const auto& [key, weapon] : contentModel->weapons)
-        weapons->Set(key, std::make_shared<WeaponModel>(std::shared_ptr<const WeaponContent>(contentModel, &weapon)));
+        weapons->Set(
+            key, std::make_shared<WeaponModel>(std::shared_ptr<const WeaponContent>(contentModel, &weapon)));
 }
 
 void PlayerModel::SetBuffEquipped(::Buff buff, bool isEquipped) {
@@ -92,7 +94,8 @@ void PlayerModel::SetBuffEquipped(::Buff buff, bool isEquipped) {
 }
 
 void PlayerModel::AddBuff(::Buff buff, int amount) {
-    if (const auto& model = (*buffs)[buff]) model->ChangeAmount(SaturatingAdd(model->Amount()->Value(), amount));
+    if (const auto& model = (*buffs)[buff])
+        model->ChangeAmount(SaturatingAdd(model->Amount()->Value(), amount));
 }
 
 void PlayerModel::AddVanityItem(const std::string& itemId, ::VanityItemType type) {
@@ -120,7 +123,8 @@ std::vector<std::string> PlayerModel::GetAvatarVanityItemIds() const {
 }
 
 void PlayerModel::Update(const ::LoginReply& reply) {
-    for (const auto& lure : reply.lures()) lures->Set(lure.prey_id(), std::make_shared<Systems::LureModel>(lure));
+    for (const auto& lure : reply.lures())
+        lures->Set(lure.prey_id(), std::make_shared<Systems::LureModel>(lure));
 
     for (const auto& info : reply.buffs())
         if (const auto& model = (*buffs)[info.type()]) model->Update(info);
@@ -153,7 +157,8 @@ void PlayerModel::Update(const ::LoginReply& reply) {
         preyRecords->Set(record.prey_id(), std::make_shared<const Systems::HuntedPreyModel>(record));
 
     for (const auto& item : reply.vanity_items())
-        vanityItems->Set(item.item_id(), std::make_shared<const Systems::VanityItemModel>(item.item_id(), item.type()));
+        vanityItems->Set(item.item_id(),
+                         std::make_shared<const Systems::VanityItemModel>(item.item_id(), item.type()));
 
     // The best over all prey; of equal scores the first listed. A player without records gets an
     // empty record of the equipped lure's prey, or of no prey at all.

@@ -39,12 +39,17 @@ public:
     ObservableDictionary<std::string, std::shared_ptr<Systems::IPreyTokenModel>> PreyTokens() const override {
         return preyTokens;
     }
-    ObservableDictionary<std::string, std::shared_ptr<Systems::IWeaponTokenModel>> WeaponTokens() const override {
+    ObservableDictionary<std::string, std::shared_ptr<Systems::IWeaponTokenModel>>
+    WeaponTokens() const override {
         return weaponTokens;
     }
     ObservableDictionary<std::string, RecordPtr> PreyRecords() const override { return preyRecords; }
-    ObservableDictionary<::Buff, std::shared_ptr<Systems::IBuffModel>> Buffs() const override { return buffs; }
-    ObservableDictionary<std::string, std::shared_ptr<IWeaponModel>> Weapons() const override { return weapons; }
+    ObservableDictionary<::Buff, std::shared_ptr<Systems::IBuffModel>> Buffs() const override {
+        return buffs;
+    }
+    ObservableDictionary<std::string, std::shared_ptr<IWeaponModel>> Weapons() const override {
+        return weapons;
+    }
     ObservableDictionary<std::string, std::shared_ptr<const Systems::VanityItemModel>>
     VanityItems() const override {
         return vanityItems;
@@ -67,7 +72,8 @@ public:
     void UpdateCrossPreyRecord(const ::HuntedPreyScore& model) override;
     void UpdatePreyRecord(const ::HuntedPreyScore& model) override;
     // Gives every buff kind and weapon of the content a fresh model, replacing any there.
-    void SetContent(const std::shared_ptr<const ::Tarsk::Content::Model::ContentModel>& contentModel) override;
+    void
+    SetContent(const std::shared_ptr<const ::Tarsk::Content::Model::ContentModel>& contentModel) override;
     void SetBuffEquipped(::Buff buff, bool isEquipped) override;
     void AddBuff(::Buff buff, int amount) override;
     // An item already owned keeps its first type.

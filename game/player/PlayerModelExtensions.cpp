@@ -5,7 +5,8 @@
 namespace Tarsk::Model {
 
 std::shared_ptr<ZEV::MVVM::MultiWatcher<std::shared_ptr<IPlayerModel>>>
-PlayerModelExtensions::WalletWatcher(const std::shared_ptr<IPlayerModel>& source, const std::shared_ptr<IContext>&) {
+PlayerModelExtensions::WalletWatcher(const std::shared_ptr<IPlayerModel>& source,
+                                     const std::shared_ptr<IContext>&) {
     std::weak_ptr<IPlayerModel> player = source;
     auto watcher = std::make_shared<ZEV::MVVM::MultiWatcher<std::shared_ptr<IPlayerModel>>>(
         [player](const ZEV::MVVM::IMultiWatcherState&) { return player.lock(); }, false);

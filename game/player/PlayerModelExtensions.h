@@ -25,7 +25,8 @@ public:
     // Current level xp over next level xp; 1 when the next level needs no xp, so no infinity or NaN
     // reaches a progress bar.
     static std::shared_ptr<ZEV::MVVM::MultiWatcher<float>>
-    LevelProgressWatcher(const std::shared_ptr<IPlayerModel>& source, const std::shared_ptr<IContext>& context);
+    LevelProgressWatcher(const std::shared_ptr<IPlayerModel>& source,
+                         const std::shared_ptr<IContext>& context);
     // Always a sprite source, empty when the avatar item or its icon is missing.
     static std::shared_ptr<AvatarIconWatcherType>
     AvatarIconWatcher(const std::shared_ptr<ZEV::MVVM::IObservableValue<std::optional<std::string>>>& source,

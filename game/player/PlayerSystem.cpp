@@ -6,10 +6,11 @@
 
 namespace Tarsk::Systems {
 
-PlayerSystem::PlayerSystem(std::shared_ptr<Model::PlayerCurrencyAmountChanged> playerCurrencyAmountChanged,
-                           std::shared_ptr<Model::PlayerPreyTokenAmountChanged> playerPreyTokenAmountChanged,
-                           std::shared_ptr<Model::PlayerWeaponTokenAmountChanged> playerWeaponTokenAmountChanged,
-                           std::shared_ptr<PlayerLoadedSignal> playerLoadedSignal)
+PlayerSystem::PlayerSystem(
+    std::shared_ptr<Model::PlayerCurrencyAmountChanged> playerCurrencyAmountChanged,
+    std::shared_ptr<Model::PlayerPreyTokenAmountChanged> playerPreyTokenAmountChanged,
+    std::shared_ptr<Model::PlayerWeaponTokenAmountChanged> playerWeaponTokenAmountChanged,
+    std::shared_ptr<PlayerLoadedSignal> playerLoadedSignal)
     : playerCurrencyAmountChanged(std::move(playerCurrencyAmountChanged)),
       playerPreyTokenAmountChanged(std::move(playerPreyTokenAmountChanged)),
       playerWeaponTokenAmountChanged(std::move(playerWeaponTokenAmountChanged)),
@@ -34,7 +35,8 @@ Engine::Task<> PlayerSystem::ChangeAvatar(std::string newAvatarId) {
     return Engine::Task<>::CompletedTask();
 }
 
-std::shared_ptr<Model::IWeaponModel> PlayerSystem::GetWeaponForLocation(const Model::LocationModel& location) const {
+std::shared_ptr<Model::IWeaponModel>
+PlayerSystem::GetWeaponForLocation(const Model::LocationModel& location) const {
     return GetWeaponForLocation(location.Identifier());
 }
 
@@ -51,8 +53,8 @@ std::shared_ptr<Model::IWeaponModel> PlayerSystem::GetWeaponModel(const std::str
     return player ? player->GetWeaponModel(identifier) : nullptr;
 }
 
-void PlayerSystem::UnlockTrait(const std::string& weaponId, const std::string& traitId, const std::string& preyId,
-                               float value) {
+void PlayerSystem::UnlockTrait(const std::string& weaponId, const std::string& traitId,
+                               const std::string& preyId, float value) {
     if (!player) return;
     if (const auto weapon = player->GetWeaponModel(weaponId)) weapon->UnlockTrait(traitId, preyId, value);
 }
@@ -94,7 +96,8 @@ void PlayerSystem::AddWeaponToken(const std::string& tokenId, int amount) {
     if (!player || !player->AddWeaponToken(tokenId, amount)) return;
     const int newAmount = player->GetWeaponTokenAmount(tokenId);
     if (playerWeaponTokenAmountChanged) playerWeaponTokenAmountChanged->Dispatch(tokenId, newAmount);
-    if (playerCurrencyAmountChanged) playerCurrencyAmountChanged->Dispatch(::WEAPON_TOKEN, tokenId, newAmount);
+    if (playerCurrencyAmountChanged)
+        playerCurrencyAmountChanged->Dispatch(::WEAPON_TOKEN, tokenId, newAmount);
 }
 
 int PlayerSystem::GetWeaponTokenAmount(const std::optional<std::string>& tokenId) const {

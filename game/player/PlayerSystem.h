@@ -26,7 +26,8 @@ public:
     Engine::Task<std::string> RandomizeName() override;
     Engine::Task<> ChangeAvatar(std::string newAvatarId) override;
     void OpenProfile() override {}
-    std::shared_ptr<Model::IWeaponModel> GetWeaponForLocation(const Model::LocationModel& location) const override;
+    std::shared_ptr<Model::IWeaponModel>
+    GetWeaponForLocation(const Model::LocationModel& location) const override;
     // The player's model of the weapon the content names as the location's default.
     std::shared_ptr<Model::IWeaponModel> GetWeaponForLocation(const std::string& identifier) const override;
     std::shared_ptr<Model::IWeaponModel> GetWeaponModel(const std::string& identifier) const override;

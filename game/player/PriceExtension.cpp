@@ -22,23 +22,30 @@ bool PriceExtension::IsPriceItemAffordable(const SinglePriceModel* price, const 
     if (!price || !player) return false;
     using PriceCurrency = SinglePriceModel::PriceCurrency;
     switch (price->Currency()) {
-    case PriceCurrency::SC: return player->SoftCurrency()->Value() >= price->Amount();
-    case PriceCurrency::HC: return player->HardCurrency()->Value() >= price->Amount();
-    case PriceCurrency::IN_APP: return true;
-    case PriceCurrency::PREY_TOKEN: return player->GetPreyTokenAmount(price->ExternalId()) >= price->Amount();
-    case PriceCurrency::WEAPON_TOKEN: return player->GetWeaponTokenAmount(price->ExternalId()) >= price->Amount();
+    case PriceCurrency::SC:
+        return player->SoftCurrency()->Value() >= price->Amount();
+    case PriceCurrency::HC:
+        return player->HardCurrency()->Value() >= price->Amount();
+    case PriceCurrency::IN_APP:
+        return true;
+    case PriceCurrency::PREY_TOKEN:
+        return player->GetPreyTokenAmount(price->ExternalId()) >= price->Amount();
+    case PriceCurrency::WEAPON_TOKEN:
+        return player->GetWeaponTokenAmount(price->ExternalId()) >= price->Amount();
     }
     return false;
 }
 
 bool PriceExtension::IsPriceAffordable(const PriceModel& price, const Model::IPlayerModel* player) {
-    return std::ranges::all_of(price.PriceItems(),
-                               [player](const SinglePriceModel& item) { return IsPriceItemAffordable(&item, player); });
+    return std::ranges::all_of(price.PriceItems(), [player](const SinglePriceModel& item) {
+        return IsPriceItemAffordable(&item, player);
+    });
 }
 
 bool PriceExtension::IsAnyItemAffordable(const PriceModel& price, const Model::IPlayerModel* player) {
-    return std::ranges::any_of(price.PriceItems(),
-                               [player](const SinglePriceModel& item) { return IsPriceItemAffordable(&item, player); });
+    return std::ranges::any_of(price.PriceItems(), [player](const SinglePriceModel& item) {
+        return IsPriceItemAffordable(&item, player);
+    });
 }
 
 std::function<bool(const ZEV::MVVM::IMultiWatcherState&)>
@@ -52,7 +59,8 @@ PriceExtension::PriceAffordableCondition(PriceModel price, const std::shared_ptr
 std::shared_ptr<ZEV::MVVM::MultiWatcher<bool>>
 PriceExtension::PriceAffordableWatcher(PriceModel price, const std::shared_ptr<IContext>& context) {
     const auto player = CurrentPlayer(context);
-    auto watcher = std::make_shared<ZEV::MVVM::MultiWatcher<bool>>(PriceAffordableCondition(price, context), true);
+    auto watcher =
+        std::make_shared<ZEV::MVVM::MultiWatcher<bool>>(PriceAffordableCondition(price, context), true);
     if (player) {
         watcher->Add(Model::PlayerModelExtensions::WalletWatcher(player, context));
         auto tokens = std::make_shared<PriceTokenWatcher>(player, price);

@@ -23,8 +23,8 @@ public:
     PriceAffordableCondition(PriceModel price, const std::shared_ptr<IContext>& context);
     // Closed, announcing only when affordability flips; follows the wallets and the amounts of the
     // tokens the price names. Without a loaded player it has no sources and reads false.
-    static std::shared_ptr<ZEV::MVVM::MultiWatcher<bool>> PriceAffordableWatcher(PriceModel price,
-                                                                                 const std::shared_ptr<IContext>& context);
+    static std::shared_ptr<ZEV::MVVM::MultiWatcher<bool>>
+    PriceAffordableWatcher(PriceModel price, const std::shared_ptr<IContext>& context);
 };
 
 } // namespace Tarsk

@@ -19,7 +19,8 @@ public:
     bool IsFree() const { return priceItems.empty(); }
     // Paid with real money: the first entry is in-app.
     bool IsInApp() const {
-        return !priceItems.empty() && priceItems.front().Currency() == SinglePriceModel::PriceCurrency::IN_APP;
+        return !priceItems.empty() &&
+               priceItems.front().Currency() == SinglePriceModel::PriceCurrency::IN_APP;
     }
 
 private:

@@ -5,7 +5,8 @@ namespace Tarsk {
 PriceTokenWatcher::PriceTokenWatcher(std::shared_ptr<Model::IPlayerModel> player, const PriceModel& price)
     : player(std::move(player)) {
     for (const auto& item : price.PriceItems()) {
-        if (item.Currency() == SinglePriceModel::PriceCurrency::PREY_TOKEN) preyTokenIds.push_back(item.ExternalId());
+        if (item.Currency() == SinglePriceModel::PriceCurrency::PREY_TOKEN)
+            preyTokenIds.push_back(item.ExternalId());
         if (item.Currency() == SinglePriceModel::PriceCurrency::WEAPON_TOKEN)
             weaponTokenIds.push_back(item.ExternalId());
     }
@@ -18,10 +19,10 @@ PriceTokenWatcher::~PriceTokenWatcher() {
 void PriceTokenWatcher::OnSwitchOn() {
     if (listening || !player || !HasTokens()) return;
     listening = true;
-    preyDictionaryHandle = player->PreyTokens()->AddUpdateListener(
-        [this](const auto&) { OnDictionaryChanged(); });
-    weaponDictionaryHandle = player->WeaponTokens()->AddUpdateListener(
-        [this](const auto&) { OnDictionaryChanged(); });
+    preyDictionaryHandle =
+        player->PreyTokens()->AddUpdateListener([this](const auto&) { OnDictionaryChanged(); });
+    weaponDictionaryHandle =
+        player->WeaponTokens()->AddUpdateListener([this](const auto&) { OnDictionaryChanged(); });
     FollowModels();
 }
 
@@ -52,7 +53,8 @@ void PriceTokenWatcher::FollowModels() {
 }
 
 void PriceTokenWatcher::DropModels() {
-    for (const auto& entry : followed) entry.model->RemoveUpdateListener(entry.handle);
+    for (const auto& entry : followed)
+        entry.model->RemoveUpdateListener(entry.handle);
     followed.clear();
 }
 

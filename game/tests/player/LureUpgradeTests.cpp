@@ -129,10 +129,9 @@ TEST_F(LureUpgrade, ProgressIsAmountOverNextLevel) {
         int amount;
         float expected;
     } cases[] = {
-        {"boar", 1, 1, 0.5f},
-        {"boar", 1, 3, 1.5f},  // not capped
-        {"boar", 5, 7, 0.0f},  // no next level
-        {"boar", 9, 7, 0.0f},  // past the prey's levels
+        {"boar", 1, 1, 0.5f}, {"boar", 1, 3, 1.5f}, // not capped
+        {"boar", 5, 7, 0.0f},                       // no next level
+        {"boar", 9, 7, 0.0f},                       // past the prey's levels
         {"gone", 1, 7, 0.0f},
     };
     for (const auto& c : cases) {

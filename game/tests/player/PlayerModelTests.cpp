@@ -18,7 +18,8 @@ namespace {
 
 std::vector<std::string> Keys(const auto& dictionary) {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : dictionary->Value()) keys.push_back(key);
+    for (const auto& [key, value] : dictionary->Value())
+        keys.push_back(key);
     return keys;
 }
 
@@ -52,8 +53,10 @@ TEST(PlayerModelLoad, ReadsTheSignInReply) {
     EXPECT_FALSE(buffs.at(::RADAR)->Equipped()->Value());
     EXPECT_FALSE(buffs.contains(static_cast<::Buff>(9)));
 
-    EXPECT_EQ(player->GetWeaponModel("w_carbine")->GetUnlockedTraits(), (std::vector<std::string>{"carbine_damage"}));
-    EXPECT_EQ(player->GetWeaponModel("w_longbow")->GetUnlockedTraits(), (std::vector<std::string>{"bow_window"}));
+    EXPECT_EQ(player->GetWeaponModel("w_carbine")->GetUnlockedTraits(),
+              (std::vector<std::string>{"carbine_damage"}));
+    EXPECT_EQ(player->GetWeaponModel("w_longbow")->GetUnlockedTraits(),
+              (std::vector<std::string>{"bow_window"}));
     EXPECT_TRUE(player->GetWeaponModel("w_scattergun")->GetUnlockedTraits().empty());
     EXPECT_FALSE(player->GetWeaponModel("w_unknown"));
 }

@@ -15,7 +15,8 @@ namespace {
 struct SignalledSystem {
     SignalledSystem() {
         currency->AddListener([this](const ::Currency& kind, const std::string& token, const int& amount) {
-            heard.push_back("currency " + std::to_string(kind) + " '" + token + "' " + std::to_string(amount));
+            heard.push_back("currency " + std::to_string(kind) + " '" + token + "' " +
+                            std::to_string(amount));
         });
         prey->AddListener([this](const std::string& token, const int& amount) {
             heard.push_back("prey " + token + " " + std::to_string(amount));
@@ -32,7 +33,8 @@ struct SignalledSystem {
         std::make_shared<Tarsk::Model::PlayerPreyTokenAmountChanged>();
     std::shared_ptr<Tarsk::Model::PlayerWeaponTokenAmountChanged> weapon =
         std::make_shared<Tarsk::Model::PlayerWeaponTokenAmountChanged>();
-    std::shared_ptr<Tarsk::Systems::PlayerLoadedSignal> loaded = std::make_shared<Tarsk::Systems::PlayerLoadedSignal>();
+    std::shared_ptr<Tarsk::Systems::PlayerLoadedSignal> loaded =
+        std::make_shared<Tarsk::Systems::PlayerLoadedSignal>();
     std::shared_ptr<PlayerSystem> system = std::make_shared<PlayerSystem>(currency, prey, weapon, loaded);
     std::vector<std::string> heard;
 };
@@ -47,10 +49,10 @@ TEST(PlayerSystem, TokenAdditionsAnnounceTokenThenCurrencyWithTheNewAmount) {
     s.system->AddWeaponToken("wt_w_carbine", 4);
     s.system->AddSoftCurrency(10);
     s.system->AddHardCurrency(-2);
-    EXPECT_EQ(s.heard, (std::vector<std::string>{
-                           "loaded", "prey pt_boar 3", "currency 2 'pt_boar' 3", "prey pt_boar 5",
-                           "currency 2 'pt_boar' 5", "weapon wt_w_carbine 4", "currency 3 'wt_w_carbine' 4",
-                           "currency 0 '' 10", "currency 1 '' -2"}));
+    EXPECT_EQ(s.heard, (std::vector<std::string>{"loaded", "prey pt_boar 3", "currency 2 'pt_boar' 3",
+                                                 "prey pt_boar 5", "currency 2 'pt_boar' 5",
+                                                 "weapon wt_w_carbine 4", "currency 3 'wt_w_carbine' 4",
+                                                 "currency 0 '' 10", "currency 1 '' -2"}));
     EXPECT_EQ(s.system->GetWeaponTokenAmount("wt_w_carbine"), 4);
     EXPECT_EQ(s.system->GetWeaponTokenAmount(std::nullopt), 0);
 }
@@ -84,8 +86,8 @@ TEST(PlayerSystem, AScoreThatIsBothRecordsUpdatesBothWithRecordsOfTheirOwn) {
     auto system = std::make_shared<PlayerSystem>();
     auto player = std::make_shared<PlayerModel>();
     system->Load(player);
-    const Tarsk::Model::PreyScoreModel both("boar", 800, 3, {::PLAYER_PREY_RECORD, ::PLAYER_CROSS_PREY_RECORD}, 0, 3,
-                                            true, true);
+    const Tarsk::Model::PreyScoreModel both(
+        "boar", 800, 3, {::PLAYER_PREY_RECORD, ::PLAYER_CROSS_PREY_RECORD}, 0, 3, true, true);
     ASSERT_TRUE(both.IsHighscore() && both.IsCross());
     system->UpdatePreyRecords(both);
     const auto record = player->GetBestHunt("boar");

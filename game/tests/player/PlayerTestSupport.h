@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "engine/tasks/Waits.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/WebRequestTestServer.h"
-#include "engine/tasks/Waits.h"
 #include "game/content/ContentLoadedSignal.h"
 #include "game/content/ContentSystem.h"
 #include "game/player/PlayerModel.h"
@@ -37,14 +37,15 @@ inline std::shared_ptr<const Tarsk::Content::Model::ContentModel> PackedContent(
 inline ::LoginReply Reply(const std::string& name) {
     const auto source = Engine::Testing::SourceDir();
     const std::string command = "protoc --proto_path=" + (source / "messages").string() +
-                                " --encode=LoginReply " + (source / "messages/messages.proto").string() + " < " +
-                                (source / "game/tests/data" / (name + ".txtpb")).string();
+                                " --encode=LoginReply " + (source / "messages/messages.proto").string() +
+                                " < " + (source / "game/tests/data" / (name + ".txtpb")).string();
     std::string bytes;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("cannot run protoc");
     std::array<char, 4096> buffer{};
     std::size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) bytes.append(buffer.data(), read);
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        bytes.append(buffer.data(), read);
     if (pclose(pipe) != 0) throw std::runtime_error("protoc failed for " + name);
     ::LoginReply reply;
     if (!reply.ParseFromString(bytes)) throw std::runtime_error("unreadable reply " + name);
@@ -79,7 +80,8 @@ protected:
     }
 
     std::shared_ptr<Tarsk::Testing::TestContext> context = std::make_shared<Tarsk::Testing::TestContext>();
-    std::shared_ptr<Tarsk::Systems::ContentSystem> content = std::make_shared<Tarsk::Systems::ContentSystem>();
+    std::shared_ptr<Tarsk::Systems::ContentSystem> content =
+        std::make_shared<Tarsk::Systems::ContentSystem>();
     std::shared_ptr<Tarsk::Systems::PlayerSystem> players;
 };
 

@@ -41,7 +41,8 @@ TEST(SinglePriceModel, WireCurrenciesMapByTable) {
                  {::PREY_TOKEN, PriceCurrency::PREY_TOKEN},
                  {::WEAPON_TOKEN, PriceCurrency::WEAPON_TOKEN},
                  {::IN_APP, PriceCurrency::IN_APP}};
-    for (const auto& c : cases) EXPECT_EQ(SinglePriceModel::ConvertProtoCurrency(c.wire), c.content) << c.wire;
+    for (const auto& c : cases)
+        EXPECT_EQ(SinglePriceModel::ConvertProtoCurrency(c.wire), c.content) << c.wire;
     EXPECT_EQ(static_cast<int>(SinglePriceModel::ConvertProtoCurrency(::PREY_TOKEN)), 3);
 
     for (const int bad : {5, -1}) {
@@ -141,18 +142,21 @@ TEST_F(PriceInContext, IconsByCurrency) {
         {{PriceCurrency::HC, 1, ""}, "icon-currency-gold"},
         {{PriceCurrency::PREY_TOKEN, 1, "pt_boar"}, "pt_boar"},
         {{PriceCurrency::PREY_TOKEN, 1, "pt_none"}, std::nullopt},
-        {{PriceCurrency::WEAPON_TOKEN, 1, "wt_w_carbine"}, content->GetWeaponTokenContentModel("wt_w_carbine")->smallIcon->assetName},
+        {{PriceCurrency::WEAPON_TOKEN, 1, "wt_w_carbine"},
+         content->GetWeaponTokenContentModel("wt_w_carbine")->smallIcon->assetName},
         {{PriceCurrency::WEAPON_TOKEN, 1, "wt_none"}, std::nullopt},
         {{PriceCurrency::IN_APP, 1, "store.pack"}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(content->GetSinglePriceIconPath(c.price), c.icon) << c.price.ExternalId();
+    for (const auto& c : cases)
+        EXPECT_EQ(content->GetSinglePriceIconPath(c.price), c.icon) << c.price.ExternalId();
 }
 
 TEST_F(PriceInContext, WatcherAnnouncesOnlyFlips) {
     Start();
     auto player = std::make_shared<PlayerModel>();
     players->Load(player);
-    const auto watcher = PriceExtension::PriceAffordableWatcher(Price({{PriceCurrency::SC, 100, ""}}), context);
+    const auto watcher =
+        PriceExtension::PriceAffordableWatcher(Price({{PriceCurrency::SC, 100, ""}}), context);
     std::vector<bool> heard;
     watcher->AddUpdateListener([&](const bool& value) { heard.push_back(value); });
     watcher->On();
