@@ -412,4 +412,19 @@ int ContentSystem::GetVisibleLureLevels() const {
     return content && content->settings ? content->settings->visibleLureLevels : 0;
 }
 
+std::optional<std::string> ContentSystem::GetSinglePriceIconPath(const ::Tarsk::SinglePriceModel& price) const {
+    using PriceCurrency = ::Tarsk::SinglePriceModel::PriceCurrency;
+    const auto smallIcon = [](const auto& token) -> std::optional<std::string> {
+        if (!token || !token->smallIcon) return std::nullopt;
+        return token->smallIcon->assetName;
+    };
+    switch (price.Currency()) {
+    case PriceCurrency::SC: return "icon-currency-silver";
+    case PriceCurrency::HC: return "icon-currency-gold";
+    case PriceCurrency::PREY_TOKEN: return smallIcon(GetPreyTokenContentModel(price.ExternalId()));
+    case PriceCurrency::WEAPON_TOKEN: return smallIcon(GetWeaponTokenContentModel(price.ExternalId()));
+    default: return "";
+    }
+}
+
 } // namespace Tarsk::Systems

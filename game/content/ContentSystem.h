@@ -93,6 +93,7 @@ public:
     std::optional<std::string>
     GetRewardDescription(ContentRecords::Enums::RewardSource source) const override;
     int GetVisibleLureLevels() const override;
+    std::optional<std::string> GetSinglePriceIconPath(const ::Tarsk::SinglePriceModel& price) const override;
 
 protected:
     // Reads the manifest; a missing one is an empty manifest.

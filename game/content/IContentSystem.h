@@ -12,6 +12,7 @@
 #include "engine/tasks/Task.h"
 #include "game/content/ContentModel.h"
 #include "game/context/ISystem.h"
+#include "game/player/SinglePriceModel.h"
 
 namespace Tarsk::Systems {
 
@@ -112,6 +113,9 @@ public:
     virtual std::optional<std::string>
     GetRewardDescription(ContentRecords::Enums::RewardSource source) const = 0;
     virtual int GetVisibleLureLevels() const = 0;
+    // The silver or gold icon, a token's small icon (none when the token or its icon is missing), ""
+    // for other currencies.
+    virtual std::optional<std::string> GetSinglePriceIconPath(const ::Tarsk::SinglePriceModel& price) const = 0;
 };
 
 } // namespace Tarsk::Systems

@@ -3,8 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "game/player/LureUpgradeAvailability.h"
 #include "messages/messages.pb.h"
 #include "mvvm/mvvm/IObservableValue.h"
+
+namespace Tarsk {
+class IContext;
+}
 
 namespace Tarsk::Systems {
 
@@ -23,6 +28,8 @@ public:
     virtual void Update(const ::Lure& lure) = 0;
     virtual bool GetNew() const = 0;
     virtual void SetNew(bool isNew) = 0;
+    // Whether the lure can be upgraded now, by the content and the player the context holds.
+    virtual LureUpgradeAvailability GetUpgradeAvailability(const std::shared_ptr<IContext>& context) const = 0;
 };
 
 } // namespace Tarsk::Systems

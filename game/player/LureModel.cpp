@@ -2,6 +2,7 @@
 
 #include "engine/app/Prefs.h"
 #include "engine/base/Format.h"
+#include "game/player/LureModelExtensions.h"
 
 namespace Tarsk::Systems {
 
@@ -24,6 +25,10 @@ bool LureModel::GetNew() const {
 void LureModel::SetNew(bool isNew) {
     Engine::Prefs::SetInt(newKey, isNew ? 1 : 0);
     this->isNew->Setup(GetNew());
+}
+
+LureUpgradeAvailability LureModel::GetUpgradeAvailability(const std::shared_ptr<IContext>& context) const {
+    return LureModelExtensions::GetUpgradeAvailability(*this, context);
 }
 
 } // namespace Tarsk::Systems

@@ -28,6 +28,7 @@ public:
     bool GetNew() const override;
     // Stores the flag without committing the stored preferences to storage.
     void SetNew(bool isNew) override;
+    LureUpgradeAvailability GetUpgradeAvailability(const std::shared_ptr<IContext>& context) const override;
 
 private:
     static constexpr std::string_view newKeyFormat = "{0}_is_new";
