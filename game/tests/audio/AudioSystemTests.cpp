@@ -10,6 +10,8 @@
 #include "engine/testing/EngineTest.h"
 #include "game/audio/AudioFacade.h"
 #include "game/audio/AudioSystem.h"
+#include "game/audio/GlobalAudioContent.h"
+#include "engine/app/Resources.h"
 #include "game/audio/SimpleAudioEvent.h"
 #include "game/audio/UISounds.h"
 #include "game/context/ISettingsSystem.h"
@@ -332,6 +334,41 @@ TEST_F(AudioSystemTest, TheFacadePlaysTheSettingsEventOfEachSoundId) {
     facade.TraitRolled(Tarsk::Model::WeaponTraitLevel::Locked);
     EXPECT_TRUE(recorder->played.empty());
     EXPECT_TRUE(log.Contains(LogType::Warning, "AudioFacade.TraitRolled: there is no AudioEvent for Trait Level Locked"));
+}
+
+// ---- the project's authored audio ----------------------------------------------------------------------
+
+TEST_F(AudioSystemTest, TheAuthoredSettingsAndAudioAssetsSetUpAndPlay) {
+    Resources::SetRoot(std::string(KTVR_SOURCE_DIR) + "/assets");
+    Tarsk::Code::Audio::RegisterGlobalAudioAssets();
+    Ref<Project::Settings::GameSettings> authored = Tarsk::Code::Audio::LoadGameSettings();
+    Resources::SetRoot("");
+    ASSERT_TRUE(authored);
+    EXPECT_EQ(authored->musicBlendTimeSec, 1.0f);
+    ASSERT_EQ(authored->connection.configs.size(), 2u);
+    EXPECT_EQ(authored->connection.defaultConfig->GetPlayerPrefsKey(), "ktvr.server.config.local");
+    EXPECT_TRUE(authored->connection.configs[1]->encrypted);
+    EXPECT_EQ(authored->GetAmbientAudio().size(), 3u);
+
+    auto real = std::make_shared<AudioSystem>(*authored);
+    auto game = std::make_shared<Tarsk::Testing::TestContext>();
+    game->addSystems = [&](Tarsk::Testing::TestContext& c) {
+        c.Add<Tarsk::Systems::TemplateSystem>(std::make_shared<Tarsk::Systems::TemplateSystem>());
+        c.Add<Tarsk::Systems::ISettingsSystem>(fakeSettings);
+        c.Add<Tarsk::Systems::IAudioSystem>(real);
+    };
+    game->Create(nullptr);
+    game->Init().Result();
+    real->PlayAmbient(AmbientAudio::MainScreen);
+    EXPECT_EQ(real->AmbientAudioSource2()->clip(), authored->mainScreenClip);
+    real->Reset().SetWeight(Snapshot::Stealth, 1).Transition(0.5f);
+    EXPECT_EQ(real->Mixer()->transitions().size(), 1u);
+    Tarsk::Systems::AudioFacade facade(real, *authored);
+    facade.TraitRolled(Tarsk::Model::WeaponTraitLevel::Silver);
+    facade.PlayUiEvent(Tarsk::Systems::UISounds::LootBoxOpen);
+    ASSERT_EQ(real->UiAudioSource()->oneShots().size(), 2u);
+    EXPECT_EQ(real->UiAudioSource()->oneShots()[1].clip->name(), "loot_box_open");
+    EXPECT_TRUE(log.Messages(LogType::Warning).empty());
 }
 
 } // namespace
