@@ -41,16 +41,17 @@ struct Result {
 
 // A frame runs every 100 cycles, untimed, as the game would between spawns: it empties the engine's
 // start queue, which otherwise grows with every enable.
-template <class Cycle>
-Result Measure(int cycles, Cycle cycle) {
-    for (int i = 0; i < 1000; ++i) cycle();
+template <class Cycle> Result Measure(int cycles, Cycle cycle) {
+    for (int i = 0; i < 1000; ++i)
+        cycle();
     Engine::Application::Step(0);
     long long allocated = 0;
     std::chrono::steady_clock::duration elapsed{};
     for (int done = 0; done < cycles; done += 100) {
         const long long before = allocations.load();
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 100; ++i) cycle();
+        for (int i = 0; i < 100; ++i)
+            cycle();
         elapsed += std::chrono::steady_clock::now() - start;
         allocated += allocations.load() - before;
         Engine::Application::Step(0);
@@ -66,8 +67,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 int main() {
     constexpr int cycles = 100000;
@@ -98,7 +103,8 @@ int main() {
 
     std::printf("%-34s %12s %14s\n", "cycle", "ns/cycle", "allocs/cycle");
     std::printf("%-34s %12.0f %14.1f\n", "rent + release (warm)", pooled.nanoseconds, pooled.allocations);
-    std::printf("%-34s %12.0f %14.1f\n", "rent + delayed release + release", delayed.nanoseconds, delayed.allocations);
+    std::printf("%-34s %12.0f %14.1f\n", "rent + delayed release + release", delayed.nanoseconds,
+                delayed.allocations);
     std::printf("%-34s %12.0f %14.1f\n", "instantiate + destroy", fresh.nanoseconds, fresh.allocations);
     std::printf("%-34s %12.0f %14.1f\n", "engine moves alone (no pool)", engineOnly.nanoseconds,
                 engineOnly.allocations);

@@ -33,7 +33,8 @@ AudioSystem::SoundBlendBuffer::SoundBlendBuffer(Ref<AudioSource> main, Ref<Audio
 }
 
 void AudioSystem::SoundBlendBuffer::FadeToNextTrack(const Ref<Engine::AudioClip>& next, float duration) {
-    for (const Ref<AudioSource>& source : buffers) Engine::Tweens::Kill(source, false);
+    for (const Ref<AudioSource>& source : buffers)
+        Engine::Tweens::Kill(source, false);
     DoInterleave(next, duration);
 }
 
@@ -84,7 +85,8 @@ Engine::Task<> AudioSystem::InitImpl() {
     Ref<Engine::AudioMixer> loadedMixer = co_await templates->LoadAsset<Engine::AudioMixer>(mixerAsset);
     if (!loadedMixer) throw Engine::NullReferenceException();
 
-    for (const Ref<Engine::SceneObject>& object : instances) Engine::Object::DontDestroyOnLoad(object);
+    for (const Ref<Engine::SceneObject>& object : instances)
+        Engine::Object::DontDestroyOnLoad(object);
     uiAudioSource = uiSource;
     ambientAudioSource = ambientSource;
     ambientAudioSource2 = ambientSource2;
@@ -93,7 +95,8 @@ Engine::Task<> AudioSystem::InitImpl() {
     if (groups.empty()) throw Engine::ArgumentOutOfRangeException("UI");
     uiAudioSource->SetOutputAudioMixerGroup(groups.front());
     snapshots.clear();
-    for (const char* name : snapshotNames) snapshots.push_back(loadedMixer->FindSnapshot(name));
+    for (const char* name : snapshotNames)
+        snapshots.push_back(loadedMixer->FindSnapshot(name));
     weights.assign(snapshots.size(), 0.0f);
     weights[static_cast<int>(SnapshotName::Base)] = 1;
     mixer = loadedMixer;
@@ -118,8 +121,8 @@ void AudioSystem::PlayAmbient(Code::Audio::AmbientAudio location) {
     if (location == currentAmbientAudio) return;
     auto found = locationToClip.find(location);
     if (found == locationToClip.end() || !found->second) {
-        Engine::Debug::LogWarning("AudioSystem.PlayAmbient: there is no AudioClip for " + Code::Audio::ToString(location) +
-                                  "!");
+        Engine::Debug::LogWarning("AudioSystem.PlayAmbient: there is no AudioClip for " +
+                                  Code::Audio::ToString(location) + "!");
         return;
     }
     RequireSetUp();
@@ -160,14 +163,16 @@ Engine::Task<> AudioSystem::WaitAndApplyMute(std::weak_ptr<System> self, float t
 
 void AudioSystem::ReloadImpl() {
     if (!templates) return;
-    for (const Ref<Engine::SceneObject>& object : instances) templates->Release(object);
+    for (const Ref<Engine::SceneObject>& object : instances)
+        templates->Release(object);
     instances.clear();
     if (warmUp) {
         std::weak_ptr<TemplateSystem> loader = templates;
         auto* state = warmUp->state().get();
         warmUp->OnCompleted([loader, state] {
             auto system = loader.lock();
-            if (system && state && state->status() == Engine::TaskStatus::Succeeded) system->ReleaseAsset(state->Get());
+            if (system && state && state->status() == Engine::TaskStatus::Succeeded)
+                system->ReleaseAsset(state->Get());
         });
         warmUp.reset();
     }

@@ -38,13 +38,16 @@ void RegisterGlobalAudioAssets() {
         mixer->AddGroup("Master");
         mixer->AddGroup("Master/Music");
         mixer->AddGroup("Master/UI");
-        for (const char* name : {"Base", "Preparation", "Stealth", "Rush"}) mixer->AddSnapshot(name);
+        for (const char* name : {"Base", "Preparation", "Stealth", "Rush"})
+            mixer->AddSnapshot(name);
         mixer->ExposeParameter("sfxVol", 0);
         mixer->ExposeParameter("musicVol", 0);
         return mixer;
     });
-    Engine::Assets::RegisterTemplate("global_ui_audio", [] { return SourceTemplate("GlobalUiAudio", false); });
-    Engine::Assets::RegisterTemplate("global_ambient_audio", [] { return SourceTemplate("GlobalAmbientAudio", true); });
+    Engine::Assets::RegisterTemplate("global_ui_audio",
+                                     [] { return SourceTemplate("GlobalUiAudio", false); });
+    Engine::Assets::RegisterTemplate("global_ambient_audio",
+                                     [] { return SourceTemplate("GlobalAmbientAudio", true); });
 }
 
 Engine::Ref<Project::Settings::GameSettings> LoadGameSettings() {
@@ -55,9 +58,11 @@ Engine::Ref<Project::Settings::GameSettings> LoadGameSettings() {
     auto tls = Engine::DataAsset::Load<Systems::ConnectionConfig>("settings/Connection/LocalTls");
     settings->connection.configs = {local, tls};
     settings->connection.defaultConfig = local;
-    settings->mainScreenClip = Engine::AudioClip::Create("main_screen_ambient", sampleRate * 30, 2, sampleRate);
+    settings->mainScreenClip =
+        Engine::AudioClip::Create("main_screen_ambient", sampleRate * 30, 2, sampleRate);
     settings->miniGameClip = Engine::AudioClip::Create("mini_game_ambient", sampleRate * 30, 2, sampleRate);
-    settings->rewardScreenClip = Engine::AudioClip::Create("reward_screen_ambient", sampleRate * 20, 2, sampleRate);
+    settings->rewardScreenClip =
+        Engine::AudioClip::Create("reward_screen_ambient", sampleRate * 20, 2, sampleRate);
     settings->openWindowEvent = Event("ui_window_open", 0.9f, 1.0f);
     settings->selectionEvent = Event("ui_select", 0.9f, 1.0f);
     settings->equippedEvent = Event("ui_equip", 0.9f, 1.0f);

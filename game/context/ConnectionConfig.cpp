@@ -8,7 +8,9 @@
 
 namespace Tarsk::Systems {
 
-std::string ConnectionConfig::ToStoredText() const { return Engine::Fields::ToJsonText(*this); }
+std::string ConnectionConfig::ToStoredText() const {
+    return Engine::Fields::ToJsonText(*this);
+}
 
 void ConnectionConfig::OverwriteFromStoredText(const std::string& text) {
     try {

@@ -38,7 +38,8 @@ struct ConnectionSettings {
     std::int32_t maxMessagesInBuffer = 0;
     float connectionCheckInterval = 5;
     float timeout = 5;
-    ENGINE_FIELDS(ConnectionSettings, configs, defaultConfig, maxMessagesInBuffer, connectionCheckInterval, timeout)
+    ENGINE_FIELDS(ConnectionSettings, configs, defaultConfig, maxMessagesInBuffer, connectionCheckInterval,
+                  timeout)
 };
 
 struct BuildSettings {
@@ -97,7 +98,8 @@ public:
                           quality, mainScreenClip, miniGameClip, rewardScreenClip, musicBlendTimeSec,
                           openWindowEvent, selectionEvent, equippedEvent, upgradingEvent, backEvent,
                           unequipEvent, weaponTraitRollEvent, weaponTraitBronze, weaponTraitSilver,
-                          weaponTraitGold, badgeAchievedEvent, rewardGainEvent, levelUpEvent, lootBoxOpenEvent)
+                          weaponTraitGold, badgeAchievedEvent, rewardGainEvent, levelUpEvent,
+                          lootBoxOpenEvent)
 
 private:
     std::optional<AmbientMap> ambientAudios;

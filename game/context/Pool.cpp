@@ -99,7 +99,8 @@ void Pool::ReleaseItem(const Ref<SceneObject>& instance) {
 
 Engine::Task<> Pool::DelayedRelease(const Ref<SceneObject>& instance, float delay) {
     auto rental = cancellationTokens.find(instance->GetInstanceID());
-    if (rental == cancellationTokens.end()) return Engine::Task<>::FromException(Engine::KeyNotFoundException());
+    if (rental == cancellationTokens.end())
+        return Engine::Task<>::FromException(Engine::KeyNotFoundException());
     const int milliseconds = static_cast<int>(delay * 1000);
     return WaitAndRelease(weak_from_this(), instance, milliseconds, rental->second.source->Token());
 }
@@ -132,7 +133,8 @@ void Pool::DropDeadRentals() {
 
 std::size_t Pool::BookkeepingEntries() const {
     std::size_t entries = itemToTemplate.size() + itemComponents.size() + cancellationTokens.size();
-    for (const auto& [id, stack] : freeItems) entries += stack.size();
+    for (const auto& [id, stack] : freeItems)
+        entries += stack.size();
     return entries;
 }
 

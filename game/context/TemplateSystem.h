@@ -17,14 +17,11 @@ public:
     // together with its handle.
     Engine::Task<Engine::Ref<Engine::SceneObject>> Get(std::string path);
     // The new instance's T, none when it has none.
-    template <class T>
-    Engine::Task<Engine::Ref<T>> Get(std::string path);
+    template <class T> Engine::Task<Engine::Ref<T>> Get(std::string path);
 
-    template <class T>
-    Engine::Task<Engine::Ref<T>> LoadAsset(std::string path);
+    template <class T> Engine::Task<Engine::Ref<T>> LoadAsset(std::string path);
     // Releases the asset only when LoadAsset loaded it and it was not released since.
-    template <class T>
-    void ReleaseAsset(const Engine::Ref<T>& asset) {
+    template <class T> void ReleaseAsset(const Engine::Ref<T>& asset) {
         ReleaseLoaded(Engine::Ref<Engine::Object>(asset));
     }
 
@@ -54,21 +51,19 @@ Engine::Task<To> TemplateSystem::Forward(const Engine::Task<From>& load, Map map
     return source.Task();
 }
 
-template <class T>
-Engine::Task<Engine::Ref<T>> TemplateSystem::Get(std::string path) {
+template <class T> Engine::Task<Engine::Ref<T>> TemplateSystem::Get(std::string path) {
     return Forward<Engine::Ref<Engine::SceneObject>, Engine::Ref<T>>(
         Get(std::move(path)), [](const Engine::Ref<Engine::SceneObject>& instance) {
             return instance ? instance->GetComponent<T>() : Engine::Ref<T>();
         });
 }
 
-template <class T>
-Engine::Task<Engine::Ref<T>> TemplateSystem::LoadAsset(std::string path) {
+template <class T> Engine::Task<Engine::Ref<T>> TemplateSystem::LoadAsset(std::string path) {
     return Forward<Engine::Ref<T>, Engine::Ref<T>>(Engine::Assets::LoadAssetAsync<T>(std::move(path)),
-                                                    [this](const Engine::Ref<T>& asset) {
-                                                        Track(Engine::Ref<Engine::Object>(asset));
-                                                        return asset;
-                                                    });
+                                                   [this](const Engine::Ref<T>& asset) {
+                                                       Track(Engine::Ref<Engine::Object>(asset));
+                                                       return asset;
+                                                   });
 }
 
 } // namespace Tarsk::Systems

@@ -11,8 +11,7 @@ namespace Tarsk::Model {
 // record only with Synchronize.
 class IPlayerSettingsModel {
 public:
-    template <class T>
-    using Observable = std::shared_ptr<ZEV::MVVM::IObservableValue<T>>;
+    template <class T> using Observable = std::shared_ptr<ZEV::MVVM::IObservableValue<T>>;
 
     virtual ~IPlayerSettingsModel() = default;
 

@@ -6,7 +6,9 @@
 
 namespace Tarsk::Model {
 
-std::string PlayerSettings::ToStoredText() const { return Engine::Fields::ToJsonText(*this); }
+std::string PlayerSettings::ToStoredText() const {
+    return Engine::Fields::ToJsonText(*this);
+}
 
 PlayerSettings PlayerSettings::FromStoredText(const std::string& text) {
     PlayerSettings settings;
@@ -14,8 +16,8 @@ PlayerSettings PlayerSettings::FromStoredText(const std::string& text) {
     try {
         Engine::Fields::FromJsonOverwrite(std::string_view(text), settings);
     } catch (const std::exception& e) {
-        Engine::Debug::LogWarning(std::string("PlayerSettings: the stored settings could not be read (") + e.what() +
-                                  "); using the defaults");
+        Engine::Debug::LogWarning(std::string("PlayerSettings: the stored settings could not be read (") +
+                                  e.what() + "); using the defaults");
         return PlayerSettings();
     }
     return settings;

@@ -5,7 +5,9 @@
 
 namespace Tarsk::Model {
 
-PlayerSettingsModel::PlayerSettingsModel(const PlayerSettings& settings) { Update(settings); }
+PlayerSettingsModel::PlayerSettingsModel(const PlayerSettings& settings) {
+    Update(settings);
+}
 
 void PlayerSettingsModel::Update(const PlayerSettings& settings) {
     data = settings;
@@ -32,9 +34,15 @@ void PlayerSettingsModel::Synchronize() {
     data.hashBenchmarkScore = hashBenchmarkScore->Value();
 }
 
-void PlayerSettingsModel::ToggleAudio() { isAudioMuted->Setup(!isAudioMuted->Value()); }
-void PlayerSettingsModel::ToggleMusic() { isMusicMuted->Setup(!isMusicMuted->Value()); }
-void PlayerSettingsModel::ChangeHandMode(Model::HandMode newHandMode) { handMode->Setup(newHandMode); }
+void PlayerSettingsModel::ToggleAudio() {
+    isAudioMuted->Setup(!isAudioMuted->Value());
+}
+void PlayerSettingsModel::ToggleMusic() {
+    isMusicMuted->Setup(!isMusicMuted->Value());
+}
+void PlayerSettingsModel::ChangeHandMode(Model::HandMode newHandMode) {
+    handMode->Setup(newHandMode);
+}
 void PlayerSettingsModel::ChangeControllerType(Model::ControllerType newControllerType) {
     controllerType->Setup(newControllerType);
 }
@@ -47,8 +55,14 @@ void PlayerSettingsModel::ChangeControllerSensitivity(float newSensitivity) {
 void PlayerSettingsModel::ChangeQualityLevel(ZEV::Rendering::Quality::QualityLevel level) {
     qualityLevel->Setup(level);
 }
-void PlayerSettingsModel::ChangeAntutuBenchmarkScore(std::int32_t newScore) { antutuBenchmarkScore->Setup(newScore); }
-void PlayerSettingsModel::ChangeBlitBenchmarkScore(std::int32_t newScore) { blitBenchmarkScore->Setup(newScore); }
-void PlayerSettingsModel::ChangeHashBenchmarkScore(std::int32_t newScore) { hashBenchmarkScore->Setup(newScore); }
+void PlayerSettingsModel::ChangeAntutuBenchmarkScore(std::int32_t newScore) {
+    antutuBenchmarkScore->Setup(newScore);
+}
+void PlayerSettingsModel::ChangeBlitBenchmarkScore(std::int32_t newScore) {
+    blitBenchmarkScore->Setup(newScore);
+}
+void PlayerSettingsModel::ChangeHashBenchmarkScore(std::int32_t newScore) {
+    hashBenchmarkScore->Setup(newScore);
+}
 
 } // namespace Tarsk::Model

@@ -38,10 +38,8 @@ public:
     void Update(const PlayerSettings& settings);
 
 private:
-    template <class T>
-    using Value = std::shared_ptr<ZEV::MVVM::ModifiableValue<T>>;
-    template <class T>
-    static Value<T> Make(T initial) {
+    template <class T> using Value = std::shared_ptr<ZEV::MVVM::ModifiableValue<T>>;
+    template <class T> static Value<T> Make(T initial) {
         return std::make_shared<ZEV::MVVM::ModifiableValue<T>>(initial);
     }
 

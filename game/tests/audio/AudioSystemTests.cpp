@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Resources.h"
 #include "engine/assets/Assets.h"
 #include "engine/math/Random.h"
 #include "engine/testing/EngineTest.h"
 #include "game/audio/AudioFacade.h"
 #include "game/audio/AudioSystem.h"
 #include "game/audio/GlobalAudioContent.h"
-#include "engine/app/Resources.h"
 #include "game/audio/SimpleAudioEvent.h"
 #include "game/audio/UISounds.h"
 #include "game/context/ISettingsSystem.h"
@@ -63,7 +63,8 @@ protected:
             auto m = Object::Create<AudioMixer>();
             m->AddGroup("Master");
             m->AddGroup("Master/UI");
-            for (const char* name : {"Base", "Preparation", "Stealth", "Rush"}) m->AddSnapshot(name);
+            for (const char* name : {"Base", "Preparation", "Stealth", "Rush"})
+                m->AddSnapshot(name);
             m->ExposeParameter("sfxVol", -3);
             m->ExposeParameter("musicVol", -3);
             return m;
@@ -98,12 +99,13 @@ TEST_F(AudioSystemTest, SetUpLoadsInSequenceRoutesAndMutesWithoutATransition) {
     Assets::SetDelayFrames("global_ui_audio", 2);
     fakeSettings->musicMuted = true;
     Task<> init = context->Init();
-    EXPECT_EQ(built, (std::vector<std::string>{"global_ambient_audio"}));  // the warm-up, not awaited
+    EXPECT_EQ(built, (std::vector<std::string>{"global_ambient_audio"})); // the warm-up, not awaited
     Frames(1);
-    EXPECT_EQ(Assets::Stats("global_ambient_audio").instances, 0);  // still waiting for the interface source
+    EXPECT_EQ(Assets::Stats("global_ambient_audio").instances, 0); // still waiting for the interface source
     Frames(3);
     ASSERT_TRUE(init.IsCompletedSuccessfully());
-    EXPECT_EQ(built, (std::vector<std::string>{"global_ambient_audio", "global_ui_audio", "GlobalAudioMixer"}));
+    EXPECT_EQ(built,
+              (std::vector<std::string>{"global_ambient_audio", "global_ui_audio", "GlobalAudioMixer"}));
     EXPECT_EQ(Assets::Stats("global_ambient_audio").instances, 2);
 
     EXPECT_EQ(audio->AmbientAudioSource()->sceneObject()->name(), "AmbientAudio(Clone)");
@@ -250,7 +252,8 @@ TEST_F(AudioSystemTest, SimpleEventsPlayOneShotsWithinTheirVolumeRange) {
     auto click = Object::Create<SimpleAudioEvent>();
     click->clip = AudioClip::Create("click", 100, 1, 44100);
     click->volumeRange = {0.4f, 0.9f};
-    for (int i = 0; i < 50; ++i) audio->PlayOneShot(click);
+    for (int i = 0; i < 50; ++i)
+        audio->PlayOneShot(click);
     auto fixed = Object::Create<SimpleAudioEvent>();
     fixed->clip = click->clip;
     fixed->volumeRange = {0.6f, 0.6f};
@@ -289,15 +292,15 @@ TEST_F(AudioSystemTest, TheFacadePlaysTheSettingsEventOfEachSoundId) {
     using Field = Ref<Tarsk::Architecture::SO::AudioEvent> Project::Settings::GameSettings::*;
     using G = Project::Settings::GameSettings;
     const std::vector<std::pair<int, Field>> table = {
-        {0, &G::badgeAchievedEvent}, {1, &G::openWindowEvent},   {2, &G::rewardGainEvent},
-        {3, &G::levelUpEvent},       {4, &G::lootBoxOpenEvent},  {101, &G::selectionEvent},
-        {102, &G::equippedEvent},    {103, &G::unequipEvent},    {104, &G::upgradingEvent},
-        {105, &G::backEvent},        {106, &G::backEvent},       {201, &G::weaponTraitRollEvent},
+        {0, &G::badgeAchievedEvent}, {1, &G::openWindowEvent},  {2, &G::rewardGainEvent},
+        {3, &G::levelUpEvent},       {4, &G::lootBoxOpenEvent}, {101, &G::selectionEvent},
+        {102, &G::equippedEvent},    {103, &G::unequipEvent},   {104, &G::upgradingEvent},
+        {105, &G::backEvent},        {106, &G::backEvent},      {201, &G::weaponTraitRollEvent},
     };
     for (Field field : {&G::openWindowEvent, &G::selectionEvent, &G::equippedEvent, &G::upgradingEvent,
                         &G::backEvent, &G::unequipEvent, &G::weaponTraitRollEvent, &G::weaponTraitBronze,
-                        &G::weaponTraitSilver, &G::weaponTraitGold, &G::badgeAchievedEvent, &G::rewardGainEvent,
-                        &G::levelUpEvent, &G::lootBoxOpenEvent})
+                        &G::weaponTraitSilver, &G::weaponTraitGold, &G::badgeAchievedEvent,
+                        &G::rewardGainEvent, &G::levelUpEvent, &G::lootBoxOpenEvent})
         (*settings).*field = Object::Create<SimpleAudioEvent>();
     auto recorder = std::make_shared<RecordingAudio>();
     Tarsk::Systems::AudioFacade facade(recorder, *settings);
@@ -319,11 +322,11 @@ TEST_F(AudioSystemTest, TheFacadePlaysTheSettingsEventOfEachSoundId) {
     facade.UiElementUpgraded();
     facade.TraitRoll();
     facade.TraitRolled(Tarsk::Model::WeaponTraitLevel::Gold);
-    EXPECT_EQ(recorder->played,
-              (std::vector<Ref<Tarsk::Architecture::SO::AudioEvent>>{
-                  settings->backEvent, settings->backEvent, settings->badgeAchievedEvent, settings->openWindowEvent,
-                  settings->selectionEvent, settings->equippedEvent, settings->unequipEvent,
-                  settings->upgradingEvent, settings->weaponTraitRollEvent, settings->weaponTraitGold}));
+    EXPECT_EQ(recorder->played, (std::vector<Ref<Tarsk::Architecture::SO::AudioEvent>>{
+                                    settings->backEvent, settings->backEvent, settings->badgeAchievedEvent,
+                                    settings->openWindowEvent, settings->selectionEvent,
+                                    settings->equippedEvent, settings->unequipEvent, settings->upgradingEvent,
+                                    settings->weaponTraitRollEvent, settings->weaponTraitGold}));
 
     recorder->played.clear();
     log.sink().Clear();
@@ -333,7 +336,8 @@ TEST_F(AudioSystemTest, TheFacadePlaysTheSettingsEventOfEachSoundId) {
     EXPECT_TRUE(log.sink().Entries().empty());
     facade.TraitRolled(Tarsk::Model::WeaponTraitLevel::Locked);
     EXPECT_TRUE(recorder->played.empty());
-    EXPECT_TRUE(log.Contains(LogType::Warning, "AudioFacade.TraitRolled: there is no AudioEvent for Trait Level Locked"));
+    EXPECT_TRUE(log.Contains(LogType::Warning,
+                             "AudioFacade.TraitRolled: there is no AudioEvent for Trait Level Locked"));
 }
 
 // ---- the project's authored audio ----------------------------------------------------------------------

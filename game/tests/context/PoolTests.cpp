@@ -85,7 +85,8 @@ TEST_F(PoolTest, ReleasedInstancesComeBackLastInFirstOutWithTheTemplatePlacement
 
     Ref<SceneObject> b = pool->Rent(bullet);
     Ref<SceneObject> c = pool->Rent(bullet);
-    for (const auto& x : {a, b, c}) pool->ReleaseItem(x);
+    for (const auto& x : {a, b, c})
+        pool->ReleaseItem(x);
     EXPECT_EQ(PoolContainers(), 1);
     Ref<SceneObject> container = SceneObject::Find("Pool");
     ASSERT_TRUE(container);
@@ -125,7 +126,7 @@ TEST_F(PoolTest, PoolableComponentsAreReadOnceAndWokenBeforeActivation) {
     const float componentAtRelease = component->value;
     Frames(3, 0.1f);
     EXPECT_GT(atRelease, 0.0f);
-    EXPECT_EQ(onObject, atRelease);  // killed where it was, not completed
+    EXPECT_EQ(onObject, atRelease); // killed where it was, not completed
     EXPECT_GT(component->value, componentAtRelease);
     EXPECT_LT(component->value, 1.0f);
 }

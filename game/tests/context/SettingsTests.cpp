@@ -59,7 +59,8 @@ TEST_F(SettingsTest, LoadingReplacesOnlyThePresentMembersAndSurvivesBadText) {
     EXPECT_EQ(config->authId, "tester-7");
     EXPECT_EQ(config->host, "10.0.0.1");
 
-    for (const char* bad : {"[1, 2]", R"({"port":"x","authId":"secret-9"})", "{not json", R"({"port":70000})"}) {
+    for (const char* bad :
+         {"[1, 2]", R"({"port":"x","authId":"secret-9"})", "{not json", R"({"port":70000})"}) {
         Prefs::SetString("ktvr.server.config.dev", bad);
         log.sink().Clear();
         ConnectionConfig::LoadAll({config});

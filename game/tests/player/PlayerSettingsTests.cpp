@@ -16,7 +16,8 @@ class PlayerSettingsTest : public Engine::Testing::EngineTest {
 protected:
     // The settings system's set-up step.
     static PlayerSettingsModel LoadStored() {
-        return PlayerSettingsModel(PlayerSettings::FromStoredText(Engine::Prefs::GetString(PlayerSettings::PrefsKey)));
+        return PlayerSettingsModel(
+            PlayerSettings::FromStoredText(Engine::Prefs::GetString(PlayerSettings::PrefsKey)));
     }
 };
 
@@ -47,7 +48,8 @@ TEST_F(PlayerSettingsTest, TheStoredFormKeepsDeclarationOrderAndMissingMembersKe
               R"("controllerSensitivityModifier":1.5,"controllerType":1,"antutuBenchmarkScore":120000,)"
               R"("blitBenchmarkScore":0,"hashBenchmarkScore":7})");
 
-    Engine::Prefs::SetString(PlayerSettings::PrefsKey, R"({"isAudioMuted":true,"handMode":0,"blitBenchmarkScore":9})");
+    Engine::Prefs::SetString(PlayerSettings::PrefsKey,
+                             R"({"isAudioMuted":true,"handMode":0,"blitBenchmarkScore":9})");
     PlayerSettingsModel model = LoadStored();
     EXPECT_EQ(model.QualityLevel()->Value(), QualityLevel::Medium);
     EXPECT_TRUE(model.IsAudioMuted()->Value());
@@ -57,7 +59,8 @@ TEST_F(PlayerSettingsTest, TheStoredFormKeepsDeclarationOrderAndMissingMembersKe
 }
 
 TEST_F(PlayerSettingsTest, MalformedStoredTextGivesTheNewRecordWithAWarning) {
-    for (const char* bad : {"[true]", R"({"isAudioMuted":true,"handMode":"sideways"})", "{\"isAudioMuted\":"}) {
+    for (const char* bad :
+         {"[true]", R"({"isAudioMuted":true,"handMode":"sideways"})", "{\"isAudioMuted\":"}) {
         Engine::Prefs::SetString(PlayerSettings::PrefsKey, bad);
         log.sink().Clear();
         PlayerSettingsModel model = LoadStored();
@@ -80,7 +83,8 @@ TEST_F(PlayerSettingsTest, ChangesReachTheRecordOnlyWithSynchronize) {
 TEST_F(PlayerSettingsTest, SensitivityLogsEveryChangeAndTogglesNotifyEachTime) {
     PlayerSettingsModel model{PlayerSettings()};
     std::vector<float> sensitivities;
-    model.ControllerSensitivityModifier()->AddUpdateListener([&](const float& v) { sensitivities.push_back(v); });
+    model.ControllerSensitivityModifier()->AddUpdateListener(
+        [&](const float& v) { sensitivities.push_back(v); });
     model.ChangeControllerSensitivity(1.5f);
     model.ChangeControllerSensitivity(1.5f);
     EXPECT_EQ(log.Messages(Engine::LogType::Log),
