@@ -1,0 +1,113 @@
+// Renting and releasing one template (a few objects, two poolable components) 100,000 times, warm,
+// with and without a pending delayed release, beside instantiating and destroying the same template.
+// Reports time and allocations per cycle, and the engine's own share of a pooled cycle (deactivate,
+// park under another object, take back, activate), which bounds what the pool can save.
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "engine/app/Application.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/tasks/Task.h"
+#include "game/context/Pool.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+class Poolable : public Engine::Behaviour, public Tarsk::Utils::IPoolableComponent {
+public:
+    int woken = 0;
+    void OnPoolAwake(Tarsk::Utils::Pool&) override { ++woken; }
+    ENGINE_DERIVED_FIELDS(Poolable, Engine::Behaviour)
+};
+
+Engine::Ref<Engine::SceneObject> MakeTemplate() {
+    auto root = Engine::SceneObject::Create("Effect");
+    root->AddComponent<Poolable>();
+    root->AddComponent<Poolable>();
+    Engine::SceneObject::Create("Trail", root->transform());
+    Engine::SceneObject::Create("Sparks", root->transform());
+    root->SetActive(false);
+    return root;
+}
+
+struct Result {
+    double nanoseconds;
+    double allocations;
+};
+
+// A frame runs every 100 cycles, untimed, as the game would between spawns: it empties the engine's
+// start queue, which otherwise grows with every enable.
+template <class Cycle> Result Measure(int cycles, Cycle cycle) {
+    for (int i = 0; i < 1000; ++i)
+        cycle();
+    Engine::Application::Step(0);
+    long long allocated = 0;
+    std::chrono::steady_clock::duration elapsed{};
+    for (int done = 0; done < cycles; done += 100) {
+        const long long before = allocations.load();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 100; ++i)
+            cycle();
+        elapsed += std::chrono::steady_clock::now() - start;
+        allocated += allocations.load() - before;
+        Engine::Application::Step(0);
+    }
+    return {std::chrono::duration<double, std::nano>(elapsed).count() / cycles,
+            static_cast<double>(allocated) / cycles};
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+int main() {
+    constexpr int cycles = 100000;
+    Engine::Application::ResetForTests();
+    auto pool = std::make_shared<Tarsk::Utils::Pool>();
+    const Engine::Ref<Engine::SceneObject> effect = MakeTemplate();
+
+    const Result pooled = Measure(cycles, [&] { pool->ReleaseItem(pool->Rent(effect)); });
+    const Result delayed = Measure(cycles, [&] {
+        auto item = pool->Rent(effect);
+        Engine::Task<> pending = pool->DelayedRelease(item, 10);
+        pool->ReleaseItem(item);
+    });
+    auto item0 = Engine::Object::Instantiate(effect);
+    auto parking = Engine::SceneObject::Create("Parking");
+    const Result engineOnly = Measure(cycles, [&] {
+        item0->SetActive(false);
+        item0->transform()->SetParent(parking->transform(), true);
+        item0->transform()->SetParent({}, false);
+        item0->SetActive(true);
+    });
+    const Result fresh = Measure(cycles, [&] {
+        auto item = Engine::Object::Instantiate(effect);
+        item->SetActive(true);
+        Engine::Object::DestroyImmediate(item);
+    });
+    Engine::Application::ResetForTests();
+
+    std::printf("%-34s %12s %14s\n", "cycle", "ns/cycle", "allocs/cycle");
+    std::printf("%-34s %12.0f %14.1f\n", "rent + release (warm)", pooled.nanoseconds, pooled.allocations);
+    std::printf("%-34s %12.0f %14.1f\n", "rent + delayed release + release", delayed.nanoseconds,
+                delayed.allocations);
+    std::printf("%-34s %12.0f %14.1f\n", "instantiate + destroy", fresh.nanoseconds, fresh.allocations);
+    std::printf("%-34s %12.0f %14.1f\n", "engine moves alone (no pool)", engineOnly.nanoseconds,
+                engineOnly.allocations);
+    std::printf("instantiate / pooled: %.1fx (aim: 5x)\n", fresh.nanoseconds / pooled.nanoseconds);
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// A sound event designers author as a data asset; played on whichever source the caller owns.
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/DataAsset.h"
+
+namespace Tarsk::Architecture::SO {
+
+class AudioEvent : public Engine::DataAsset {
+public:
+    virtual void Play(const Engine::Ref<Engine::AudioSource>& source) = 0;
+    ENGINE_DERIVED_FIELDS(AudioEvent, Engine::DataAsset)
+};
+
+} // namespace Tarsk::Architecture::SO
