@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/Fields.h"
-#include "game/quality/QualityLevel.h"
+#include "quality/QualityLevel.h"
 
 namespace Tarsk::Model {
 
