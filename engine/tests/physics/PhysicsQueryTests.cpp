@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
+#include "engine/app/Resources.h"
+#include "engine/base/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Transform.h"
+#include "engine/tests/TemporaryFolder.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace Engine;
@@ -40,14 +44,37 @@ Ref<SphereCollider> Sphere(const char* name, const Vector3& position, float radi
 }
 
 TEST_F(PhysicsQueryTest, LayerTableNamesAndMasks) {
-    EXPECT_EQ(LayerMask::NameToLayer("Prey"), 9);
-    EXPECT_EQ(LayerMask::GetMask("Prey", "Weakpoint"), 4608);
+    EXPECT_EQ(LayerMask::NameToLayer("Prey"), 11);
+    EXPECT_EQ(LayerMask::GetMask("Prey", "Weakpoint"), 6144);
     EXPECT_EQ(LayerMask::NameToLayer("Nonexistent"), -1);
     EXPECT_EQ(LayerMask::NameToLayer(""), -1);
-    EXPECT_EQ(LayerMask::GetMask("Prey", "Nonexistent"), 1 << 9);
+    EXPECT_EQ(LayerMask::GetMask("Prey", "Nonexistent"), 1 << 11);
     EXPECT_EQ(LayerMask::LayerToName(2), "Ignore Raycast");
+    EXPECT_EQ(LayerMask::LayerToName(8), "Weapon");
     EXPECT_EQ(LayerMask::LayerToName(3), "");
     EXPECT_EQ(LayerMask::LayerToName(32), "");
+}
+
+TEST_F(PhysicsQueryTest, LayerTableFileEntriesThatCannotBeUsedAreReportedAndSkipped) {
+    Testing::TemporaryFolder assets;
+    Resources::SetRoot(assets.path());
+    assets.Write("settings/Layers.json",
+                 R"({"layers": [{"index": 8, "name": "Weapon"}, {"index": 32, "name": "Far"},)"
+                 R"( {"index": 4, "name": "Lake"}, {"index": 9, "name": "Weapon"}, {"index": 10}]})");
+    ScopedLogCapture log;
+    EXPECT_EQ(LayerMask::NameToLayer("Weapon"), 8);
+    EXPECT_EQ(LayerMask::NameToLayer("Far"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer("Lake"), -1);
+    EXPECT_EQ(LayerMask::LayerToName(4), "Water");
+    EXPECT_EQ(LayerMask::LayerToName(9), "");
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 4u);
+
+    Application::ResetForTests();
+    assets.Write("settings/Layers.json", "[1, 2");
+    EXPECT_EQ(LayerMask::NameToLayer("Weapon"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    Application::ResetForTests();
+    Resources::SetRoot({});
 }
 
 // Along +z from the origin: a trigger box at z 2.5..3.5, a unit sphere at z 5, a capsule at z 8.
