@@ -71,7 +71,7 @@ void MaterialQualityReplacer::ThrowIfAnyRule(QualityLevel level) {
         for (const auto& m : GetSourceMaterials(mr)) {
             if (!FindRule(m)) continue;
             std::string message = "MaterialQualityReplacer.OnQualityLevelChanged: no material for quality level ";
-            message += Quality::ToString(level);
+            message += QualityLevelName(level);
             throw Engine::InvalidOperationException(message);
         }
     }

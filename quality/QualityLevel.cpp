@@ -2,7 +2,7 @@
 
 namespace ZEV::Rendering::Quality {
 
-std::string ToString(QualityLevel level) {
+std::string QualityLevelName(QualityLevel level) {
     switch (level) {
     case QualityLevel::Undefined: return "Undefined";
     case QualityLevel::Ultra: return "Ultra";

@@ -12,7 +12,7 @@ enum class QualityLevel : std::int32_t {
     Low = 20,
 };
 
-// "Undefined", "Ultra", "Medium", "Low"; another value as its number.
-std::string ToString(QualityLevel level);
+// "Undefined", "Ultra", "Medium", "Low"; another value as its number (for log lines).
+std::string QualityLevelName(QualityLevel level);
 
 } // namespace ZEV::Rendering::Quality

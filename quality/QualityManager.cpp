@@ -25,7 +25,7 @@ void Tell(const Engine::Ref<IQualityLevelHandler>& handler, QualityLevel level, 
         std::string line = "QualityManager: ";
         line += TypeNameOf(handler);
         line += " failed on ";
-        line += ToString(level);
+        line += QualityLevelName(level);
         line += ": ";
         line += e.what();
         Engine::Debug::LogError(line);
@@ -34,7 +34,7 @@ void Tell(const Engine::Ref<IQualityLevelHandler>& handler, QualityLevel level, 
         std::string line = "QualityManager: ";
         line += TypeNameOf(handler);
         line += " failed on ";
-        line += ToString(level);
+        line += QualityLevelName(level);
         line += ": unknown exception";
         Engine::Debug::LogError(line);
         if (!first) first = std::current_exception();

@@ -21,7 +21,7 @@ void ResolutionQuality::OnQualityLevelChanged(QualityLevel qualityLevel) {
     case QualityLevel::Low: scale = lowScale; break;
     default: {
         std::string message = "ResolutionQuality.OnQualityLevelChanged: no render scale for quality level ";
-        message += Quality::ToString(qualityLevel);
+        message += QualityLevelName(qualityLevel);
         throw Engine::InvalidOperationException(message);
     }
     }

@@ -61,7 +61,7 @@ TEST_F(LevelHandlerTest, RendererVisibilityReadsAndSwitchesTheRendererFlag) {
         EXPECT_EQ(handler->GetInitialQualityLevel(), c.initial);
         for (QualityLevel level : kLevels) {
             handler->OnQualityLevelChanged(level);
-            EXPECT_EQ(renderer->enabled(), c.flags.For(level)) << ToString(level);
+            EXPECT_EQ(renderer->enabled(), c.flags.For(level)) << QualityLevelName(level);
         }
     }
 }
@@ -136,7 +136,7 @@ TEST_F(LevelHandlerTest, VisibilityReachesTheImmediateChildrenOfItsTargetsOnly) 
     };
     for (const Step& step : {Step{QualityLevel::Low, false}, Step{QualityLevel::Ultra, true},
                              Step{QualityLevel::Low, false}, Step{QualityLevel::Undefined, true}}) {
-        SCOPED_TRACE(ToString(step.level));
+        SCOPED_TRACE(QualityLevelName(step.level));
         grandchild->SetActive(false);
         handler->OnQualityLevelChanged(step.level);
         EXPECT_EQ(a->activeSelf(), step.shown);
@@ -182,7 +182,7 @@ TEST_F(ResolutionTest, EachLevelWritesItsScaleAndAnotherLevelFailsBeforeAnyChang
         {QualityLevel::Low, 0.5f}, {QualityLevel::Ultra, 1}, {QualityLevel::Medium, 0.75f}};
     for (const auto& [level, scale] : cases) {
         handler->OnQualityLevelChanged(level);
-        EXPECT_FLOAT_EQ(pipeline->renderScale(), scale) << ToString(level);
+        EXPECT_FLOAT_EQ(pipeline->renderScale(), scale) << QualityLevelName(level);
         EXPECT_FLOAT_EQ(handler->scale, scale);
     }
     EXPECT_THROW(handler->OnQualityLevelChanged(QualityLevel::Undefined), Engine::InvalidOperationException);
@@ -212,7 +212,7 @@ TEST_F(LevelHandlerTest, UrpQualityChoosesAndRecognisesItsAssetsByIdentity) {
         {other, QualityLevel::Undefined}, {nullptr, QualityLevel::Undefined}};
     for (const auto& [asset, level] : initial) {
         Engine::QualitySettings::SetRenderPipeline(asset);
-        EXPECT_EQ(handler->GetInitialQualityLevel(), level) << ToString(level);
+        EXPECT_EQ(handler->GetInitialQualityLevel(), level) << QualityLevelName(level);
     }
 
     const std::pair<QualityLevel, Ref<Engine::PipelineAsset>> switches[] = {
@@ -220,7 +220,7 @@ TEST_F(LevelHandlerTest, UrpQualityChoosesAndRecognisesItsAssetsByIdentity) {
         {QualityLevel::Ultra, ultra}, {QualityLevel::Undefined, low}};
     for (const auto& [level, asset] : switches) {
         handler->OnQualityLevelChanged(level);
-        EXPECT_EQ(Engine::QualitySettings::renderPipeline(), asset) << ToString(level);
+        EXPECT_EQ(Engine::QualitySettings::renderPipeline(), asset) << QualityLevelName(level);
         EXPECT_EQ(Engine::GraphicsSettings::currentRenderPipeline(), asset);
     }
 }

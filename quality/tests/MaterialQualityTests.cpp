@@ -59,7 +59,7 @@ TEST_F(MaterialTest, AnIdentityRuleSwapsTheMatchedMaterialAndComesBack) {
         {QualityLevel::Low, {a3, b}}, {QualityLevel::Medium, {a2, b}}, {QualityLevel::Ultra, {a, b}}};
     for (const auto& [level, drawn] : steps) {
         QualityManager::SetCurrentLevel(level);
-        EXPECT_EQ(renderer->sharedMaterials(), drawn) << ToString(level);
+        EXPECT_EQ(renderer->sharedMaterials(), drawn) << QualityLevelName(level);
     }
     // The authored list is what was there when the handler first looked, however often it switches.
     EXPECT_EQ(replacer->sourceMaterials.at(renderer), (Materials{a, b}));
@@ -113,7 +113,7 @@ TEST_F(MaterialTest, TreesWithoutMatchedMaterialsReportLowAndStayAsAuthored) {
     EXPECT_EQ(replacer->GetInitialQualityLevel(), QualityLevel::Low);
     for (QualityLevel level : {QualityLevel::Ultra, QualityLevel::Medium, QualityLevel::Low, QualityLevel::Undefined}) {
         replacer->OnQualityLevelChanged(level);
-        EXPECT_EQ(renderer->sharedMaterials(), (Materials{a, b})) << ToString(level);
+        EXPECT_EQ(renderer->sharedMaterials(), (Materials{a, b})) << QualityLevelName(level);
     }
     auto empty = SceneObject::Create("Empty")->AddComponent<MaterialQualityReplacer>();
     EXPECT_EQ(empty->GetInitialQualityLevel(), QualityLevel::Low);

@@ -66,7 +66,7 @@ TEST_F(PostprocessTest, TheFeatureOfTheActiveAssetIsReadBySettingsIdentity) {
         {Engine::Object::Create<PostProcessSettings>(), QualityLevel::Undefined}};
     for (const auto& [settings, level] : cases) {
         feature->SetSettings(settings);
-        EXPECT_EQ(handler->GetInitialQualityLevel(), level) << ToString(level);
+        EXPECT_EQ(handler->GetInitialQualityLevel(), level) << QualityLevelName(level);
     }
 }
 
@@ -80,7 +80,7 @@ TEST_F(PostprocessTest, EachLevelPutsItsSettingsInAndRebuildsOnce) {
     int creates = 0;
     for (const auto& [level, settings] : cases) {
         handler->OnQualityLevelChanged(level);
-        EXPECT_EQ(feature->settings(), settings) << ToString(level);
+        EXPECT_EQ(feature->settings(), settings) << QualityLevelName(level);
         EXPECT_EQ(feature->createCount(), ++creates);
         EXPECT_EQ(feature->createdWith().back(), settings);
     }
