@@ -62,8 +62,9 @@ std::vector<Engine::Ref<IQualityLevelHandler>> QualityManager::RegisteredHandler
     auto manager = Instance();
     if (!manager) return out;
     out.reserve(manager->slots_.size());
-    for (const Registered& entry : manager->registeredHandlers)
-        if (entry.handler.identity()) out.push_back(entry.handler);
+    for (const auto& [order, bucket] : manager->registeredHandlers)
+        for (const Registered& entry : bucket.entries)
+            if (entry.handler.identity()) out.push_back(entry.handler);
     return out;
 }
 
@@ -110,11 +111,9 @@ void QualityManager::Update() { RunDelayedInitialization(); }
 void QualityManager::Add(const Engine::Ref<IQualityLevelHandler>& handler) {
     const int order = handler->ExecutionOrder();
     Remove(handler);
+    // Behind every handler of its order: equal orders keep the order of registration.
     const std::uint64_t serial = nextSerial_++;
-    // Behind every entry whose order is not greater: equal orders keep the order of registration.
-    auto at = std::upper_bound(registeredHandlers.begin(), registeredHandlers.end(), order,
-                               [](int o, const Registered& entry) { return o < entry.order; });
-    registeredHandlers.insert(at, Registered{handler, order, serial});
+    registeredHandlers[order].entries.push_back(Registered{handler, serial});
     slots_[handler.identity()] = Slot{order, serial};
 
     const QualityLevel initial = handler->GetInitialQualityLevel();
@@ -127,25 +126,22 @@ void QualityManager::Remove(const Engine::Ref<IQualityLevelHandler>& handler) {
     if (found == slots_.end()) return;
     const Slot slot = found->second;
     slots_.erase(found);
-    auto at = std::lower_bound(registeredHandlers.begin(), registeredHandlers.end(), slot,
-                               [](const Registered& entry, const Slot& s) {
-                                   return entry.order != s.order ? entry.order < s.order : entry.serial < s.serial;
-                               });
-    if (at != registeredHandlers.end() && at->serial == slot.serial) {
-        at->handler = nullptr;
-        ++emptied_;
-        if (emptied_ > slots_.size()) Compact();
-    }
+    const auto bucket = registeredHandlers.find(slot.order);
+    if (bucket == registeredHandlers.end()) return;
+    auto& entries = bucket->second.entries;
+    const auto at = std::lower_bound(entries.begin(), entries.end(), slot.serial,
+                                     [](const Registered& entry, std::uint64_t s) { return entry.serial < s; });
+    if (at == entries.end() || at->serial != slot.serial) return;
+    at->handler = nullptr;
+    if (++bucket->second.emptied * 2 < entries.size()) return;
+    std::erase_if(entries, [](const Registered& entry) { return entry.handler.identity() == nullptr; });
+    bucket->second.emptied = 0;
+    if (entries.empty()) registeredHandlers.erase(bucket);
 }
 
 bool QualityManager::IsRegistration(const Engine::Ref<IQualityLevelHandler>& handler, std::uint64_t serial) const {
     const auto found = slots_.find(handler.identity());
     return found != slots_.end() && found->second.serial == serial;
-}
-
-void QualityManager::Compact() {
-    std::erase_if(registeredHandlers, [](const Registered& entry) { return entry.handler.identity() == nullptr; });
-    emptied_ = 0;
 }
 
 void QualityManager::ChangeLevel(QualityLevel value) {
@@ -154,8 +150,9 @@ void QualityManager::ChangeLevel(QualityLevel value) {
     // change it.
     std::vector<Engine::Ref<IQualityLevelHandler>> pass;
     pass.reserve(slots_.size());
-    for (const Registered& entry : registeredHandlers)
-        if (entry.handler.identity()) pass.push_back(entry.handler);
+    for (const auto& [order, bucket] : registeredHandlers)
+        for (const Registered& entry : bucket.entries)
+            if (entry.handler.identity()) pass.push_back(entry.handler);
     std::exception_ptr first;
     for (const auto& handler : pass) {
         if (!handler) continue; // destroyed by an earlier handler of the pass

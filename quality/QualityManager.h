@@ -11,6 +11,7 @@
 // - Without a manager in the loaded scenes registering, unregistering and setting do nothing and the
 //   level reads Undefined. A second live manager destroys its own object when it awakes.
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -44,9 +45,14 @@ protected:
 
 private:
     struct Registered {
-        Engine::Ref<IQualityLevelHandler> handler; // none once unregistered (removed in a later sweep)
-        int order = 0;
-        std::uint64_t serial = 0; // which registration this entry is
+        Engine::Ref<IQualityLevelHandler> handler; // none once unregistered (swept later)
+        std::uint64_t serial = 0;                  // which registration this entry is
+    };
+    // The handlers of one execution order in order of registration (ascending serials). Unregistered
+    // entries are emptied and swept once they are as many as the live ones.
+    struct Bucket {
+        std::vector<Registered> entries;
+        std::size_t emptied = 0;
     };
     struct Delayed {
         Engine::Ref<IQualityLevelHandler> handler;
@@ -62,17 +68,15 @@ private:
     void Add(const Engine::Ref<IQualityLevelHandler>& handler);
     void Remove(const Engine::Ref<IQualityLevelHandler>& handler);
     bool IsRegistration(const Engine::Ref<IQualityLevelHandler>& handler, std::uint64_t serial) const;
-    void Compact();
     void ChangeLevel(QualityLevel value);
     void RunDelayedInitialization();
 
     static inline Engine::Ref<QualityManager> _instance;
 
     QualityLevel currentLevel = QualityLevel::Undefined;
-    // Sorted by (order, serial): a new registration goes behind every entry of its order or lower.
-    // Unregistered entries are emptied and swept once they are as many as the live ones.
-    std::vector<Registered> registeredHandlers;
-    std::size_t emptied_ = 0;
+    // registeredHandlers: by ascending order, each order's handlers in order of registration, so a
+    // registration costs a look-up of its order, not a walk of the list.
+    std::map<int, Bucket> registeredHandlers;
     std::unordered_map<const void*, Slot> slots_; // handler identity -> its registration
     std::uint64_t nextSerial_ = 1;
     std::vector<Delayed> delayedInitializationItems;
