@@ -71,6 +71,22 @@ TEST(QualityManagerAbsent, RegisteringUnregisteringAndSettingDoNothing) {
     Engine::Application::ResetForTests();
 }
 
+TEST(QualityManagerScene, AHandlerEnabledBeforeTheManagerOfItsSceneIsRegistered) {
+    Engine::Application::ResetForTests();
+    Engine::SceneManager::AddBuildScene("Menu", [] {
+        SceneObject::Create("Handler")->AddComponent<UrpQuality>();
+        SceneObject::Create("Quality")->AddComponent<QualityManager>();
+    });
+    Engine::SceneManager::LoadScene("Menu");
+    const auto manager = QualityManager::Instance();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->sceneObject()->name(), "Quality");
+    EXPECT_EQ(QualityManager::RegisteredHandlers().size(), 1u);
+    Engine::Application::Step(0.1f);
+    EXPECT_TRUE(manager.alive()); // it recorded itself, not a second manager
+    Engine::Application::ResetForTests();
+}
+
 TEST_F(QualityTest, ASecondManagerRemovesItselfAndTheFirstStaysInCharge) {
     auto second = SceneObject::Create("Second")->AddComponent<QualityManager>();
     Frames(1);
