@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace ZEV::Rendering::Quality {
 
@@ -10,5 +11,8 @@ enum class QualityLevel : std::int32_t {
     Medium = 10,
     Low = 20,
 };
+
+// "Undefined", "Ultra", "Medium", "Low"; another value as its number (for log lines).
+std::string QualityLevelName(QualityLevel level);
 
 } // namespace ZEV::Rendering::Quality

@@ -1,0 +1,19 @@
+#pragma once
+// Switches a renderer's enabled flag by level.
+#include "engine/render/Renderer.h"
+#include "quality/ComponentEnabledQualityHandler.h"
+
+namespace ZEV::Rendering::Quality {
+
+class RendererVisibilityQuality : public ComponentEnabledQualityHandler<Engine::Renderer> {
+public:
+    RendererVisibilityQuality() = default;
+
+    ENGINE_DERIVED_FIELDS(RendererVisibilityQuality, ComponentEnabledQualityHandler<Engine::Renderer>)
+
+protected:
+    void SetComponentEnabled(bool e) override;
+    bool GetComponentEnabled() override;
+};
+
+} // namespace ZEV::Rendering::Quality
