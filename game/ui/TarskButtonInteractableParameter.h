@@ -1,0 +1,18 @@
+#pragma once
+// A state's interactable flag of a TarskButton; setting it runs the button's state transition.
+#include "game/ui/TarskButton.h"
+#include "mvvm/stateswitch/BoolParameter.h"
+
+namespace Tarsk::Views::StateSwitch {
+
+class TarskButtonInteractableParameter : public ZEV::StateSwitch::BoolParameter<TarskButton> {
+public:
+    TarskButtonInteractableParameter() = default;
+    ENGINE_DERIVED_FIELDS(TarskButtonInteractableParameter, ZEV::StateSwitch::BoolParameter<TarskButton>)
+
+protected:
+    void SetValue(bool value) override;
+    bool GetValue() override;
+};
+
+} // namespace Tarsk::Views::StateSwitch

@@ -1,0 +1,13 @@
+#pragma once
+#include "game/ui/TarskButton.h"
+#include "game/ui/ViewWrapper.h"
+
+namespace Tarsk::Views {
+
+class TarskButtonWrapper : public ViewWrapper<TarskButton> {
+public:
+    TarskButtonWrapper() = default;
+    ENGINE_DERIVED_FIELDS(TarskButtonWrapper, ViewWrapper<TarskButton>)
+};
+
+} // namespace Tarsk::Views

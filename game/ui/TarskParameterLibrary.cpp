@@ -1,0 +1,18 @@
+#include "game/ui/TarskParameterLibrary.h"
+
+#include <memory>
+
+namespace Tarsk::Views::StateSwitch {
+
+void TarskParameterLibrary::RegisterParameterTypes() {
+    DefaultParameterLibrary::RegisterParameterTypes();
+    using ZEV::StateSwitch::ParameterList;
+    RegisterParameterList(std::make_unique<ParameterList<ZEV::LibraryConnector::TextMeshProTextParameter>>(
+        textLabelTexts, "textLabelTexts", "Text label"));
+    RegisterParameterList(std::make_unique<ParameterList<ZEV::LibraryConnector::LockitTargetParameter>>(
+        lockitTargets, "lockitTargets", "Lockit"));
+    RegisterParameterList(std::make_unique<ParameterList<TarskButtonInteractableParameter>>(
+        tarskButtonInteractable, "tarskButtonInteractable", "Tarsk button interactable"));
+}
+
+} // namespace Tarsk::Views::StateSwitch

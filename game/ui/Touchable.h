@@ -1,0 +1,14 @@
+#pragma once
+// An invisible touch target: the engine's text graphic with no text draws nothing but still takes
+// pointer events.
+#include "engine/ui/PlainText.h"
+
+namespace Tarsk::Utils {
+
+class Touchable : public Engine::PlainText {
+public:
+    Touchable() = default;
+    ENGINE_DERIVED_FIELDS(Touchable, Engine::PlainText)
+};
+
+} // namespace Tarsk::Utils
