@@ -52,7 +52,7 @@ std::string InvariantGeneralDateTime(Engine::WallClock::Instant instant) {
 
 void DebugCommandSystem::DeclareFields(Engine::FieldList<DebugCommandSystem>& f) {
     f.Method("SetStats", &DebugCommandSystem::SetStats)
-        .Method("Reload", &DebugCommandSystem::Reload)
+        .Method("Reload", &DebugCommandSystem::ReloadGame)
         .Method("ClientError", &DebugCommandSystem::ClientError)
         .Method("Crash", &DebugCommandSystem::Crash);
 }
@@ -149,7 +149,7 @@ void DebugCommandSystem::SetStats() {
         frameRateMonitor->Show();
 }
 
-void DebugCommandSystem::Reload() {
+void DebugCommandSystem::ReloadGame() {
     if (std::shared_ptr<IContext> context = Context()) context->Reload();
 }
 

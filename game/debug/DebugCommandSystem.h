@@ -26,8 +26,9 @@ public:
 
     // "stats": shows or hides the frame-rate monitor.
     void SetStats();
-    // "reload": asks the context to reload.
-    void Reload();
+    // "reload": asks the context to reload. Declared to Fields (and so to the console) as "Reload"; the
+    // C++ name differs because Reload is already the life cycle's reload step.
+    void ReloadGame();
     // "client_error": logs "Simulated client error! Ignore. Date {0}" as an error, local date and time
     // in the invariant general form ("12/30/2026 11:24:05").
     void ClientError();
