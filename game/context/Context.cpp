@@ -118,7 +118,8 @@ Engine::Task<Engine::Scene> Context::LoadScene(std::string name, Engine::LoadSce
     Engine::Scene scene = co_await Engine::SceneManager::LoadSceneAsync(name, mode);
     for (const auto& root : scene.GetRootObjects()) {
         if (!root) continue;
-        for (const Engine::Ref<ISystem>& component : Utils::ExtensionMethods::GetComponentsInChildrenAll<ISystem>(root)) {
+        for (const Engine::Ref<ISystem>& component :
+             Utils::ExtensionMethods::GetComponentsInChildrenAll<ISystem>(root)) {
             components.push_back(component);
             Store(std::type_index(typeid(*component)), component.Lock());
         }

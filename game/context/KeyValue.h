@@ -5,14 +5,9 @@
 #include <any>
 
 #include "engine/base/Exceptions.h"
+#include "game/context/IKeyValue.h"
 
 namespace Assets::Code::Model {
-
-class IKeyValue {
-public:
-    virtual ~IKeyValue() = default;
-    virtual void Set(const std::any& key, const std::any& value) = 0;
-};
 
 template <class K, class V> class KeyValue : public IKeyValue {
 public:
