@@ -4,7 +4,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/log/LogManager.h"
-#include "engine/sdk/CrashReporting.h"
 #include "game/context/LogHandler.h"
 
 namespace Tarsk::Systems {
@@ -107,10 +106,6 @@ void LogSystem::AddSosMax(const std::string& sosHost, int sosPort) {
                                 const Engine::Logger& logger, LogLevel level, const std::string& message) {
         socket->Send(level, formatter.Format(logger, level, message));
     });
-}
-
-void CrashReportSystem::SetPlayerId(const std::string& playerId) {
-    Engine::CrashReporting::SetUser(Engine::CrashUser{playerId, "", ""});
 }
 
 } // namespace Tarsk::Systems

@@ -51,12 +51,4 @@ private:
     std::shared_ptr<Engine::SocketAppender> sosMax;
 };
 
-// Gives the crash reporter the signed-in player's identity.
-class CrashReportSystem : public System {
-public:
-    CrashReportSystem() = default;
-    // The reporter's user becomes a new user with that id and every other field empty.
-    void SetPlayerId(const std::string& playerId);
-};
-
 } // namespace Tarsk::Systems

@@ -18,6 +18,7 @@
 #include "engine/sdk/CrashReporting.h"
 #include "engine/tasks/Task.h"
 #include "engine/testing/EngineTest.h"
+#include "game/context/CrashReportSystem.h"
 #include "game/context/LogHandler.h"
 #include "game/context/LogSystem.h"
 
