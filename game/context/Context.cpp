@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "game/context/ExtensionMethods.h"
 
 namespace Tarsk {
 
@@ -117,7 +118,8 @@ Engine::Task<Engine::Scene> Context::LoadScene(std::string name, Engine::LoadSce
     Engine::Scene scene = co_await Engine::SceneManager::LoadSceneAsync(name, mode);
     for (const auto& root : scene.GetRootObjects()) {
         if (!root) continue;
-        for (const auto& component : root->GetComponentsInChildren<ISystem>(true)) {
+        for (const Engine::Ref<ISystem>& component :
+             Utils::ExtensionMethods::GetComponentsInChildrenAll<ISystem>(root)) {
             components.push_back(component);
             Store(std::type_index(typeid(*component)), component.Lock());
         }
