@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentsInChildrenAll.h"
 #include "engine/ui/Button.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -29,71 +30,6 @@ public:
         std::vector<Engine::Ref<Engine::Material>> original;
     };
 
-    // Every component of type T on an object and all its descendants, inactive ones included, in
-    // depth-first pre-order (the object's own components first, then each child's subtree in child
-    // order). Walked lazily: an object's child count is read when its children are reached.
-    template <class T>
-    class ComponentsInChildrenAll {
-    public:
-        class iterator {
-        public:
-            using value_type = Engine::Ref<T>;
-            using difference_type = std::ptrdiff_t;
-
-            iterator() = default;
-            explicit iterator(const Engine::Ref<Engine::SceneObject>& root) {
-                if (root) stack_.push_back({root, 0, 0});
-                Advance();
-            }
-            const Engine::Ref<T>& operator*() const { return current_; }
-            iterator& operator++() {
-                Advance();
-                return *this;
-            }
-            void operator++(int) { Advance(); }
-            friend bool operator==(const iterator& a, const iterator& b) { return a.stack_.empty() && b.stack_.empty() && !a.current_ && !b.current_; }
-
-        private:
-            struct Frame {
-                Engine::Ref<Engine::SceneObject> object;
-                int component;
-                int child;
-            };
-            void Advance() {
-                current_ = {};
-                while (!stack_.empty()) {
-                    Frame& frame = stack_.back();
-                    Engine::SceneObject* object = frame.object.get();
-                    if (!object) {
-                        stack_.pop_back();
-                        continue;
-                    }
-                    if (frame.component < object->componentCount()) {
-                        current_ = object->GetComponentAtIndex(frame.component++).template Cast<T>();
-                        if (current_) return;
-                        continue;
-                    }
-                    auto transform = object->transform();
-                    if (transform && frame.child < transform->childCount()) {
-                        auto child = transform->GetChild(frame.child++)->sceneObject();
-                        stack_.push_back({child, 0, 0});
-                        continue;
-                    }
-                    stack_.pop_back();
-                }
-            }
-            std::vector<Frame> stack_;
-            Engine::Ref<T> current_;
-        };
-
-        explicit ComponentsInChildrenAll(Engine::Ref<Engine::SceneObject> root) : root_(std::move(root)) {}
-        iterator begin() const { return iterator(root_); }
-        iterator end() const { return iterator(); }
-
-    private:
-        Engine::Ref<Engine::SceneObject> root_;
-    };
-
     SceneProfilingHelper() = default;
 
     Engine::Ref<Engine::Button> materialsButton;
@@ -114,8 +50,8 @@ public:
     void RestoreMaterials(const Engine::Ref<Engine::SceneObject>& entry);
 
     template <class T>
-    static ComponentsInChildrenAll<T> GetComponentsInChildrenAll(const Engine::Ref<Engine::SceneObject>& go) {
-        return ComponentsInChildrenAll<T>(go);
+    static Engine::ComponentsInChildrenAll<T> GetComponentsInChildrenAll(const Engine::Ref<Engine::SceneObject>& go) {
+        return Engine::ComponentsInChildrenAll<T>(go);
     }
 
     int materialEntryIndex() const { return materialEntry; }

@@ -20,6 +20,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentsInChildrenAll.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Routine.h"
@@ -32,77 +33,6 @@
 #include "engine/ui/Toggle.h"
 
 namespace Tarsk::Utils {
-
-// The lazy walk of GetComponentsInChildrenAll: an object's components T, then each child's walk in
-// index order, inactive objects included. An object's child count is read when the walk reaches its
-// children. Each begin() starts a fresh walk.
-template <class T> class ComponentsInChildren {
-public:
-    explicit ComponentsInChildren(Engine::Ref<Engine::SceneObject> root) : root(std::move(root)) {}
-
-    class iterator {
-    public:
-        using value_type = Engine::Ref<T>;
-        using difference_type = std::ptrdiff_t;
-
-        iterator() = default;
-        explicit iterator(const Engine::Ref<Engine::SceneObject>& root) {
-            if (!root) return;
-            Enter(root);
-            if (current.empty()) Advance();
-        }
-        const Engine::Ref<T>& operator*() const { return current[index]; }
-        iterator& operator++() {
-            if (++index >= current.size()) Advance();
-            return *this;
-        }
-        void operator++(int) { ++*this; }
-        bool operator==(std::default_sentinel_t) const { return stack.empty(); }
-
-    private:
-        struct Frame {
-            Engine::Ref<Engine::SceneObject> object;
-            int next = 0;
-            int count = -1;
-        };
-        void Enter(const Engine::Ref<Engine::SceneObject>& object) {
-            stack.push_back({object, 0, -1});
-            current = object->template GetComponents<T>();
-            index = 0;
-        }
-        // Moves to the next object that has a component T; an empty stack is the end.
-        void Advance() {
-            current.clear();
-            index = 0;
-            while (!stack.empty()) {
-                Frame& top = stack.back();
-                if (!top.object) {
-                    stack.pop_back();
-                    continue;
-                }
-                Engine::Ref<Engine::Transform> transform = top.object->transform();
-                if (top.count < 0) top.count = transform->childCount();
-                if (top.next < top.count) {
-                    Engine::Ref<Engine::SceneObject> child = transform->GetChild(top.next++)->sceneObject();
-                    Enter(child);
-                    if (!current.empty()) return;
-                    continue;
-                }
-                stack.pop_back();
-            }
-        }
-
-        std::vector<Frame> stack;
-        std::vector<Engine::Ref<T>> current;
-        std::size_t index = 0;
-    };
-
-    iterator begin() const { return iterator(root); }
-    std::default_sentinel_t end() const { return {}; }
-
-private:
-    Engine::Ref<Engine::SceneObject> root;
-};
 
 class ExtensionMethods {
 public:
@@ -185,8 +115,10 @@ public:
     static void PlayWithPitch(Engine::AudioSource& audioSource, float maxPitch);
     // The path below the assets root (the project's data folder) as "Assets/...".
     static std::string AssetsRelativePath(const std::string& absolutePath);
-    template <class T> static ComponentsInChildren<T> GetComponentsInChildrenAll(const Engine::Ref<Engine::SceneObject>& go) {
-        return ComponentsInChildren<T>(go);
+    // Every component T of the object and its descendants, inactive ones included, walked lazily in
+    // depth-first pre-order.
+    template <class T> static Engine::ComponentsInChildrenAll<T> GetComponentsInChildrenAll(const Engine::Ref<Engine::SceneObject>& go) {
+        return Engine::ComponentsInChildrenAll<T>(go);
     }
 };
 

@@ -67,7 +67,9 @@ void RewardItemGenerator::SetupContent(const std::shared_ptr<const Content::Mode
     content = model;
 }
 
-RewardItemGenerator::Items RewardItemGenerator::FromGranted(const ::GrantedItemPackInfo& pack) {
+// A granted pack and a pack description carry the same lists; both give their items in this order.
+template <class Pack>
+RewardItemGenerator::Items RewardItemGenerator::FromPack(const Pack& pack) {
     Items items;
     for (const auto& currency : pack.currencies())
         Append(items, Currency(currency));
@@ -82,19 +84,12 @@ RewardItemGenerator::Items RewardItemGenerator::FromGranted(const ::GrantedItemP
     return items;
 }
 
+RewardItemGenerator::Items RewardItemGenerator::FromGranted(const ::GrantedItemPackInfo& pack) {
+    return FromPack(pack);
+}
+
 RewardItemGenerator::Items RewardItemGenerator::FromItemPackInfo(const ::ItemPackInfo& pack) {
-    Items items;
-    for (const auto& currency : pack.currencies())
-        Append(items, Currency(currency));
-    for (const auto& card : pack.cards())
-        Append(items, Lure(card, RewardStatus::Granted));
-    for (const auto& buff : pack.buffs())
-        Append(items, Buff(buff, RewardStatus::Granted));
-    for (const auto& vanity : pack.vanity_items())
-        Append(items, VanityItem(vanity, RewardStatus::Granted));
-    for (const auto& booster : pack.boosters())
-        Append(items, BoosterItem(booster, RewardStatus::Granted));
-    return items;
+    return FromPack(pack);
 }
 
 RewardItemGenerator::Items RewardItemGenerator::FromItemPackContent(const ItemPackContentModel* pack) {

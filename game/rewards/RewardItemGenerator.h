@@ -54,6 +54,7 @@ public:
     static Item PreyRarity(Rarity rarity, int amount, RewardStatus status);
 
 private:
+    template <class Pack> static Items FromPack(const Pack& pack);
     static Item Currency(const ::CurrencyItem& record);
     static Item Currency(const Content::Model::Items::CurrencyItemContentModel& record);
     static Item Currency(const Content::Model::Items::RangeCurrencyItem& record);
