@@ -1,0 +1,27 @@
+#pragma once
+// A sample component of the statistics client. makeSomeFun builds a transaction on a Datapile at the
+// development tracking server (the setting "datapileTestTrackingUrl", see LibraryAddresses), commits
+// and sends it. It is meant to run on a physics contact of its object; that hook is connected once the
+// scene facet reports contacts to behaviours.
+#include <memory>
+
+#include "backend/stats/Datapile.h"
+#include "engine/scene/Behaviour.h"
+
+namespace ZevCommon {
+
+class Test : public Engine::Behaviour {
+public:
+    Test() = default;
+
+    void makeSomeFun();
+    // The pile store of the last sample.
+    const std::shared_ptr<Datapile>& datapile() const { return datapile_; }
+
+    ENGINE_DERIVED_FIELDS(Test, Engine::Behaviour)
+
+private:
+    std::shared_ptr<Datapile> datapile_;
+};
+
+} // namespace ZevCommon
