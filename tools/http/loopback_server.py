@@ -19,7 +19,7 @@ Routes:
                       this route's own excepted
   /recorded           200, the same requests in full: a JSON array of objects of the method, path,
                       headers (in order) and body (as latin-1 text); this route's and /requests' excepted
-  /record/<code>/...  that status with the body "recorded", for any path below it
+  /record/<code>/...  that status with the body "recorded" (none for 204 and 304), for any path below it
   /hex?data=HEX&pad=N 200 with the bytes HEX spells, then N zero bytes
 """
 import argparse
@@ -78,7 +78,9 @@ class Handler(BaseHTTPRequestHandler):
         if url.path.startswith("/files/") and self.folder:
             self.serve_file(url.path)
         elif url.path.startswith("/record/"):
-            self.reply(int(url.path.split("/")[2]), b"recorded")
+            code = int(url.path.split("/")[2])
+            # 204 and 304 carry no body: one would corrupt the kept-alive connection.
+            self.reply(code, b"" if code in (204, 304) else b"recorded")
         elif url.path == "/ok":
             self.reply(200, b"hello", [("X-Test", "yes")])
         elif url.path.startswith("/status/"):
