@@ -5,6 +5,8 @@
 
 namespace ZevCommon {
 
+void Test::OnCollisionEnter(const Engine::Collision&) { makeSomeFun(); }
+
 void Test::makeSomeFun() {
     datapile_ = std::make_shared<Datapile>(ZEV::Networking::LibraryAddresses::Get("datapileTestTrackingUrl"));
     auto transaction = datapile_->transaction();

@@ -1,19 +1,20 @@
 #pragma once
-// A sample component of the statistics client. makeSomeFun builds a transaction on a Datapile at the
-// development tracking server (the setting "datapileTestTrackingUrl", see LibraryAddresses), commits
-// and sends it. It is meant to run on a physics contact of its object; that hook is connected once the
-// scene facet reports contacts to behaviours.
+// A sample component of the statistics client: on a physics contact of its object, makeSomeFun builds
+// a transaction on a Datapile at the development tracking server (the setting
+// "datapileTestTrackingUrl", see LibraryAddresses), commits and sends it.
 #include <memory>
 
 #include "backend/stats/Datapile.h"
+#include "engine/physics/Collision.h"
 #include "engine/scene/Behaviour.h"
 
 namespace ZevCommon {
 
-class Test : public Engine::Behaviour {
+class Test : public Engine::Behaviour, public Engine::ICollisionEnterHandler {
 public:
     Test() = default;
 
+    void OnCollisionEnter(const Engine::Collision& collision) override;
     void makeSomeFun();
     // The pile store of the last sample.
     const std::shared_ptr<Datapile>& datapile() const { return datapile_; }

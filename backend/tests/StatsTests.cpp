@@ -12,6 +12,10 @@
 #include "backend/tests/LibraryClientFixture.h"
 #include "engine/app/Application.h"
 #include "engine/app/Prefs.h"
+#include "engine/app/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/app/WallClock.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/SceneObject.h"
@@ -130,18 +134,34 @@ TEST_F(DatapileTest, AStoreFailureInAddLeavesNoGap) {
     Engine::Prefs::UseMemory();
 }
 
-TEST_F(DatapileTest, TheSampleComponentStoresItsTransactionAndSends) {
-    auto object = Engine::SceneObject::Create("Sample");
-    auto sample = object->AddComponent<ZevCommon::Test>();
-    sample->makeSomeFun();
-    ASSERT_TRUE(sample->datapile());
-    EXPECT_EQ(sample->datapile()->homeUrl(), "https://tracking-dev.example.invalid") << "the address is a setting";
-    EXPECT_TRUE(sample->datapile()->isPosting());
-    const auto rows = Json::parse(Engine::Prefs::GetString(DatapileUtil::key(1)));
+TEST_F(DatapileTest, TheSampleComponentSendsItsTransactionOnAContact) {
+    // The tracking address is a setting: point it at the loopback server.
+    Engine::Testing::TemporaryFolder assets;
+    assets.Write("settings/LibraryClientAddresses.json",
+                 Json{{"datapileTestTrackingUrl", Url("/record/200/sample")}}.dump());
+    Engine::Resources::SetRoot(assets.path());
+    auto ball = Engine::SceneObject::Create("Ball");
+    ball->transform()->SetPosition(Engine::Vector3(0, 1, 0));
+    ball->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+    ball->AddComponent<Engine::Rigidbody>();
+    auto sample = ball->AddComponent<ZevCommon::Test>();
+    auto floor = Engine::SceneObject::Create("Floor");
+    floor->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(10, 1, 10));
+    ASSERT_TRUE(Pump([&] { return sample->datapile() && !sample->datapile()->isPosting(); }));
+    Engine::Resources::SetRoot("");
+    EXPECT_EQ(sample->datapile()->homeUrl(), Url("/record/200/sample"));
+    const auto received = NewRequests();
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received[0]["path"], "/record/200/sample/event/track");
+    const auto piles = Json::parse(*FormField(received[0]["body"], "data"));
+    ASSERT_EQ(piles.size(), 1u);
+    const auto rows = Json::parse(piles[0].get<std::string>());
     ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]["col"][0], Json::parse(R"({"n": "name", "v": "Microsoft Windows"})"));
     EXPECT_EQ(rows[1]["col"][1], Json::parse(R"({"n": "os_family_id", "ref": 0})"));
+    EXPECT_EQ(rows[2]["tbl"], "login_event");
+    EXPECT_EQ(rows[2]["col"][0], Json::parse(R"({"n": "player_id", "v": 1337})"));
     EXPECT_EQ(rows[2]["col"][1], Json::parse(R"({"n": "os_id", "ref": 1})"));
-    Engine::Object::DestroyImmediate(object);
 }
 
 using StatsTest = LibraryClientTest;
