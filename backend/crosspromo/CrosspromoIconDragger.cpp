@@ -12,7 +12,8 @@ namespace {
 float Now() { return Engine::Time::realtimeSinceStartup(); }
 
 Engine::Task<> ClickLater(Engine::Ref<CrosspromoIconDragger> dragger, float delay) {
-    co_await Engine::Delay(delay, Engine::DelayType::Realtime);
+    auto wait = Engine::Delay(delay, Engine::DelayType::Realtime);
+    co_await wait;
     if (dragger && dragger->onClick) {
         auto onClick = dragger->onClick; // the click may destroy the icon and this dragger with it
         onClick();

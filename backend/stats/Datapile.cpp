@@ -54,7 +54,8 @@ Engine::Task<> Datapile::send() {
     posting_ = true;
     std::string url = homeUrl_;
     url += "/event/track";
-    co_await Post(weak_from_this(), std::move(url), std::move(data), count);
+    auto post = Post(weak_from_this(), std::move(url), std::move(data), count);
+    co_await post;
 }
 
 Engine::Task<> Datapile::Post(std::weak_ptr<Datapile> self, std::string url, std::string data, int count) {

@@ -36,10 +36,12 @@ Engine::Task<> Stats::OnInit(Engine::Ref<Engine::Behaviour> host) {
             message += e.what();
             Engine::Debug::LogError(message);
         }
-        co_await self->TrackRegistration();
+        auto registration = self->TrackRegistration();
+        co_await registration;
         if (!host.alive()) co_return;
     }
-    co_await self->TrackLogin();
+    auto login = self->TrackLogin();
+    co_await login;
 }
 
 Engine::Task<> Stats::TrackRegistration() {
@@ -48,7 +50,8 @@ Engine::Task<> Stats::TrackRegistration() {
     form->AddField("app", app_);
     std::string url = homeURL_;
     url += "stats/registration";
-    co_await PostForm(url, form);
+    auto post = PostForm(url, form);
+    co_await post;
     Engine::Debug::Log("REGISTRATION: " + url);
 }
 
@@ -60,7 +63,8 @@ Engine::Task<> Stats::TrackLogin() {
     form->AddField("playerId", playerId_);
     std::string url = homeURL_;
     url += "stats/login";
-    co_await PostForm(url, form);
+    auto post = PostForm(url, form);
+    co_await post;
 }
 
 } // namespace ZevCommon
