@@ -1,7 +1,8 @@
 #pragma once
 // Reports the first start of an installation (registration) and each login to a statistics server:
 // form posts to homeURL + "stats/registration" ({"app"}) and homeURL + "stats/login" ({"app",
-// "registrationTs", "playerId"}); homeURL ends with a slash. The replies are not read.
+// "registrationTs", "playerId"}); homeURL ends with a slash. The replies are not read. Make it with
+// std::make_shared: its steps keep it alive while they run.
 #include <memory>
 #include <string>
 

@@ -117,9 +117,16 @@ TEST_F(CrosspromoTest, ViewAndClickBodiesAreExactJson) {
 }
 
 TEST_F(CrosspromoTest, RepliesGiveADefinitionOrAWarning) {
-    std::string deep;
-    for (int i = 0; i < 100; ++i) deep += "[";
-    for (int i = 0; i < 100; ++i) deep += "]";
+    // A member nested `levels` arrays deep below the result: 64 levels in all are read, 65 refused.
+    auto nested = [](int levels) {
+        std::string deep = Reply({});
+        deep.pop_back();
+        deep.pop_back();
+        deep += ", \"extra\": ";
+        for (int i = 0; i < levels; ++i) deep += "[";
+        for (int i = 0; i < levels; ++i) deep += "]";
+        return deep + "}}";
+    };
     struct Case {
         const char* name;
         std::string reply;
@@ -142,7 +149,8 @@ TEST_F(CrosspromoTest, RepliesGiveADefinitionOrAWarning) {
         {"an infinite duration", Reply({{"duration", "1e999"}}), std::nullopt, {"Crosspromo parse exception: "}},
         {"a duration of inf", Reply({{"duration", "inf"}}), std::nullopt, {"Crosspromo parse exception: "}},
         {"not JSON", "<html>", std::nullopt, {"Crosspromo parse exception: "}},
-        {"too deep", deep, std::nullopt, {"Crosspromo parse exception: "}},
+        {"64 levels deep", nested(62), 10.0f, {}},
+        {"65 levels deep", nested(63), std::nullopt, {"Crosspromo parse exception: the response nests deeper than 64 levels"}},
         {"an empty reply", "", std::nullopt, {"Crosspromo: server sent empty response!"}},
         {"a broken picture", Reply({{"imageUrl", Url("/files/broken.png")}}), std::nullopt,
          {"Crosspromo: texture download failed: ", "Crosspromo: non-valid texture downloaded!"}},
