@@ -51,6 +51,14 @@ Touch Input::GetTouch(int index) {
     return State().touches[index];
 }
 
+std::optional<Vector2> Input::GetTouchPosition(int fingerId) {
+    // A finger that lifted and touched again within one frame has both touches: the new one wins.
+    std::optional<Vector2> found;
+    for (const Touch& t : State().touches)
+        if (t.fingerId == fingerId) found = t.position;
+    return found;
+}
+
 void Input::InjectKeyDown(KeyCode key) {
     InputSystem::devices(); // the input update runs from now on
     State().pendingKeys.emplace_back(key, true);

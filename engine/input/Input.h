@@ -3,6 +3,7 @@
 // hold for that frame only. The mouse and touch queries follow the injected pointer samples (pointer
 // 0 is the mouse; every pointer is a touch with its id as finger id). Axes are held values without
 // smoothing; "Horizontal", "Vertical", "Mouse X" and "Mouse Y" are set up, others are refused.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,9 @@ public:
     static int touchCount();
     // ArgumentOutOfRangeException outside [0, touchCount).
     static Touch GetTouch(int index);
+    // The position of the touch whose finger id is `fingerId` (an injected pointer's id), while it is
+    // held and in the frame it ended; none without such a touch.
+    static std::optional<Vector2> GetTouchPosition(int fingerId);
 
     static void InjectKeyDown(KeyCode key);
     static void InjectKeyUp(KeyCode key);

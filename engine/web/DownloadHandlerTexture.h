@@ -1,6 +1,7 @@
 #pragma once
-// Keeps the body and, when the request completes, makes a texture of the picture's size (PNG or
-// JPEG; pixels are not decoded). Any other body is a data-processing error of the request.
+// Keeps the body and, when the request completes, decodes the whole picture (PNG or JPEG, with libpng
+// and libjpeg-turbo, at most 4096 x 4096: ImageDecoder) and makes a texture of its size. Any other,
+// damaged or oversize body is a data-processing error of the request and gives no texture.
 #include "engine/render/Texture.h"
 #include "engine/web/DownloadHandler.h"
 

@@ -11,8 +11,10 @@ bool Contains(const std::vector<std::uint8_t>& haystack, const std::string& need
     return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
 }
 
-// Quotes and line breaks in a part's name or file name would end its header early.
-std::string HeaderParameter(const std::string& text) {
+} // namespace
+
+namespace detail {
+std::string FormHeaderParameter(const std::string& text) {
     std::string out;
     for (char c : text) {
         if (c == '"')
@@ -27,6 +29,19 @@ std::string HeaderParameter(const std::string& text) {
     return out;
 }
 
+std::string RandomFormBoundary() {
+    static const char alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    std::random_device device;
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof alphabet) - 2);
+    std::string boundary;
+    for (int i = 0; i < 40; ++i) boundary += alphabet[pick(device)];
+    return boundary;
+}
+} // namespace detail
+
+namespace {
+using detail::FormHeaderParameter;
+
 std::string MimeType(const std::string& type) {
     for (char c : type)
         if (c == '\r' || c == '\n') return "application/octet-stream";
@@ -36,12 +51,7 @@ std::string MimeType(const std::string& type) {
 void Append(std::vector<std::uint8_t>& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
 } // namespace
 
-WebForm::WebForm() {
-    static const char alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    std::random_device device;
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof alphabet) - 2);
-    for (int i = 0; i < 40; ++i) boundarySeed_ += alphabet[pick(device)];
-}
+WebForm::WebForm() : boundarySeed_(detail::RandomFormBoundary()) {}
 
 void WebForm::AddField(std::string name, std::string value) {
     parts_.push_back({std::move(name), std::vector<std::uint8_t>(value.begin(), value.end()), "", "", false});
@@ -99,8 +109,8 @@ std::vector<std::uint8_t> WebForm::data() const {
     }
     const std::string boundary = Boundary();
     for (const Part& p : parts_) {
-        Append(out, "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + HeaderParameter(p.name) + "\"");
-        if (p.binary && !p.fileName.empty()) Append(out, "; filename=\"" + HeaderParameter(p.fileName) + "\"");
+        Append(out, "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + FormHeaderParameter(p.name) + "\"");
+        if (p.binary && !p.fileName.empty()) Append(out, "; filename=\"" + FormHeaderParameter(p.fileName) + "\"");
         Append(out, "\r\n");
         Append(out, p.binary ? "Content-Type: " + MimeType(p.mimeType) + "\r\n" : "Content-Type: text/plain; charset=utf-8\r\n");
         Append(out, "\r\n");

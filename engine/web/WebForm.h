@@ -38,4 +38,11 @@ private:
     std::string boundarySeed_;
 };
 
+namespace detail {
+// Quotes and line breaks in a part's name or file name would end its header early: percent-encoded.
+std::string FormHeaderParameter(const std::string& text);
+// 40 random letters and digits.
+std::string RandomFormBoundary();
+} // namespace detail
+
 } // namespace Engine

@@ -34,6 +34,8 @@
 namespace Engine {
 
 class WebForm;
+class IMultipartFormSection;
+using MultipartFormSections = std::vector<std::shared_ptr<IMultipartFormSection>>;
 struct Hash128;
 struct CachedAssetArchive;
 
@@ -79,6 +81,16 @@ public:
     static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form);
     // A text body of the given type ("application/json" for JSON).
     static std::shared_ptr<WebRequest> Post(std::string url, std::string_view body, std::string contentType);
+    // The text as the body, as given, typed "application/x-www-form-urlencoded": the caller escapes it
+    // (engine/web/WebRequestPost.cpp, with the forms below).
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string_view postData);
+    // The fields URL-encoded (WebForm::EscapeFormText) in their order, "name=value" joined by "&".
+    static std::shared_ptr<WebRequest> Post(std::string url, const OrderedMap<std::string, std::string>& formFields);
+    // multipart/form-data (engine/web/MultipartFormSection.h) with a random boundary, or the given one
+    // (1 to 70 printable ASCII bytes; ArgumentException otherwise).
+    static std::shared_ptr<WebRequest> Post(std::string url, const MultipartFormSections& sections);
+    static std::shared_ptr<WebRequest> Post(std::string url, const MultipartFormSections& sections,
+                                            std::vector<std::uint8_t> boundary);
 
     // Downloads decoded when the request completes (engine/web/WebRequestDownloads.cpp): a picture
     // (DownloadHandlerTexture), a sound (DownloadHandlerAudioClip), an asset archive

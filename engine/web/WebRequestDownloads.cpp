@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/audio/WavHeader.h"
-#include "engine/render/ImageHeader.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/web/DownloadHandlerAssetArchive.h"
 #include "engine/web/DownloadHandlerAudioClip.h"
 #include "engine/web/DownloadHandlerTexture.h"
@@ -62,10 +62,11 @@ std::string AudioTypeName(AudioType type) {
 }
 
 void DownloadHandlerTexture::CompleteContent() {
-    ImageHeader header;
+    // The whole picture is decoded (it is untrusted data); the texture record keeps its size.
+    DecodedImage image;
     std::string error;
-    if (!ImageHeader::Read(data(), header, &error)) return SetError("Failed to decode the texture: " + error);
-    texture_ = Object::Create<Texture2D>(header.width, header.height);
+    if (!ImageDecoder::Decode(data(), image, &error)) return SetError("Failed to decode the texture: " + error);
+    texture_ = Object::Create<Texture2D>(image.width, image.height);
 }
 
 void DownloadHandlerAudioClip::CompleteContent() {

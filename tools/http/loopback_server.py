@@ -17,6 +17,9 @@ Routes:
                       instead, with the body "status <code>"
   /requests           200, a JSON array of the paths (with query) of the requests received so far,
                       this route's own excepted
+  /recorded           200, the same requests in full: a JSON array of objects of the method, path,
+                      headers (in order) and body (as latin-1 text); this route's and /requests' excepted
+  /record/<code>/...  that status with the body "recorded" (none for 204 and 304), for any path below it
   /hex?data=HEX&pad=N 200 with the bytes HEX spells, then N zero bytes
 """
 import argparse
@@ -31,6 +34,7 @@ from urllib.parse import parse_qs, urlsplit
 
 
 received = []
+recorded = []
 received_lock = threading.Lock()
 
 
@@ -58,15 +62,25 @@ class Handler(BaseHTTPRequestHandler):
             body = self.read_chunked()
         else:
             body = self.rfile.read(length) if length else b""
-        if url.path == "/requests":
+        if url.path in ("/requests", "/recorded"):
             with received_lock:
-                listed = json.dumps(received).encode()
+                listed = json.dumps(received if url.path == "/requests" else recorded).encode()
             self.reply(200, listed, [("Content-Type", "application/json")])
             return
         with received_lock:
             received.append(self.path)
+            recorded.append({
+                "method": self.command,
+                "path": self.path,
+                "headers": [[k, v] for k, v in self.headers.items()],
+                "body": body.decode("latin-1"),
+            })
         if url.path.startswith("/files/") and self.folder:
             self.serve_file(url.path)
+        elif url.path.startswith("/record/"):
+            code = int(url.path.split("/")[2])
+            # 204 and 304 carry no body: one would corrupt the kept-alive connection.
+            self.reply(code, b"" if code in (204, 304) else b"recorded")
         elif url.path == "/ok":
             self.reply(200, b"hello", [("X-Test", "yes")])
         elif url.path.startswith("/status/"):

@@ -298,6 +298,14 @@ TEST_F(PointerInputTest, OnePointerInjectionFeedsTheUiThePointerDevicesAndTheLeg
     EXPECT_EQ(touches[1].position->ReadValue(), Vector2(30, 25));
     EXPECT_TRUE(touches[1].press->isPressed());
     EXPECT_THROW(Input::GetTouch(2), ArgumentOutOfRangeException);
+    EXPECT_EQ(Input::GetTouchPosition(1), Vector2(30, 25));
+    EXPECT_EQ(Input::GetTouchPosition(0), Vector2(10, 10));
+    EXPECT_EQ(Input::GetTouchPosition(7), std::nullopt);
+    events->InjectPointerUp(Vector2(40, 40), 1);
+    Frames(1);
+    EXPECT_EQ(Input::GetTouchPosition(1), Vector2(40, 40)) << "in the frame it ended";
+    Frames(1);
+    EXPECT_EQ(Input::GetTouchPosition(1), std::nullopt);
 }
 
 TEST_F(InputTest, LegacyKeysHoldForAFrameAndAxesAreHeldValues) {

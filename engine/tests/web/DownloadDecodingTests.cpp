@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/TestImages.h"
 #include "engine/testing/WebRequestTestServer.h"
 #include "engine/web/DownloadHandlerAssetArchive.h"
 #include "engine/web/DownloadHandlerAudioClip.h"
@@ -13,14 +15,14 @@ using Engine::Testing::StepUntil;
 
 namespace {
 
-// A 2 x 3 PNG: signature and IHDR (8-bit RGBA), no pixel data (only the header is read).
+// A 2 x 3 PNG header: signature and IHDR (8-bit RGBA), no pixel data, so it does not decode.
 const std::string kPng = "89504e470d0a1a0a"
                          "0000000d49484452"
                          "00000002"
                          "00000003"
                          "0806000000"
                          "00000000";
-// A 640 x 480 JPEG: SOI, an APP0 segment, then SOF0.
+// A 640 x 480 JPEG header: SOI, an APP0 segment, then SOF0, without the picture.
 const std::string kJpeg = "ffd8"
                           "ffe000104a46494600010100000100010000"
                           "ffc0001108"
@@ -41,6 +43,16 @@ const std::string kWavHeader = "52494646"
                                "1000"
                                "64617461"
                                "88580100";
+
+std::string ToHex(const std::vector<std::uint8_t>& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (auto b : bytes) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
 
 std::vector<std::uint8_t> Bytes(const std::string& hex) {
     std::vector<std::uint8_t> out;
@@ -73,11 +85,13 @@ TEST_F(DownloadDecodingTest, PicturesGiveTexturesOfTheirSize) {
         std::string body;
         int width, height;
     };
-    const Case cases[] = {{"png", kPng, 2, 3}, {"jpeg", kJpeg, 640, 480}};
+    const Case cases[] = {{"png", ToHex(Testing::EncodePng(2, 3)), 2, 3},
+                          {"jpeg", ToHex(Testing::EncodeJpeg(64, 48)), 64, 48},
+                          {"png at the limit", ToHex(Testing::EncodePng(4096, 1)), 4096, 1}};
     for (const auto& c : cases) {
         auto request = WebRequest::GetTexture(Hex(c.body));
         auto handler = Run<DownloadHandlerTexture>(request);
-        ASSERT_EQ(request->result(), WebRequestResult::Success) << c.name;
+        ASSERT_EQ(request->result(), WebRequestResult::Success) << c.name << ": " << request->error().value_or("");
         ASSERT_TRUE(handler->texture()) << c.name;
         EXPECT_EQ(handler->texture()->width(), c.width) << c.name;
         EXPECT_EQ(handler->texture()->height(), c.height) << c.name;
@@ -87,6 +101,31 @@ TEST_F(DownloadDecodingTest, PicturesGiveTexturesOfTheirSize) {
     EXPECT_EQ(truncated->result(), WebRequestResult::DataProcessingError);
     EXPECT_EQ(truncated->error(), "Failed to decode the texture: PNG data is truncated");
     EXPECT_FALSE(handler->texture());
+}
+
+TEST_F(DownloadDecodingTest, PicturesThatDoNotDecodeOrAreTooLargeGiveNoTexture) {
+    const std::string png = ToHex(Testing::EncodePng(8, 8));
+    const std::string jpeg = ToHex(Testing::EncodeJpeg(32, 32));
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"png header without pixels", kPng, "PNG"},
+        {"jpeg header without picture", kJpeg, "JPEG"},
+        {"png cut in its image data", png.substr(0, png.size() - 40), "PNG"},
+        {"jpeg cut in its scan", jpeg.substr(0, jpeg.size() / 2), "JPEG"},
+        {"png wider than 4096", ToHex(Testing::EncodePng(4097, 1)), "larger than 4096 x 4096"},
+        {"jpeg higher than 4096", ToHex(Testing::EncodeJpeg(1, 4097, 10)), "larger than 4096 x 4096"},
+    };
+    for (const auto& c : cases) {
+        auto request = WebRequest::GetTexture(Hex(c.body));
+        auto handler = Run<DownloadHandlerTexture>(request);
+        EXPECT_EQ(request->result(), WebRequestResult::DataProcessingError) << c.name;
+        EXPECT_THAT(request->error().value_or(""), ::testing::HasSubstr(c.error)) << c.name;
+        EXPECT_FALSE(handler->texture()) << c.name;
+    }
 }
 
 TEST_F(DownloadDecodingTest, WavBodiesGiveClipsAndOtherTypesFail) {
