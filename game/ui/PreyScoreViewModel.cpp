@@ -76,13 +76,19 @@ PreyScoreViewModel::PreyScoreViewModel(std::shared_ptr<IContext> context, std::s
     clicked = std::make_shared<SelectCommand>(std::weak_ptr<ZEV::Base::ICommandExecutionContext>(context),
                                               [selectedModel, model] { selectedModel->Setup(model); });
 
-    auto prey = content ? content->GetPreyContentModel(model->PreyId()) : nullptr;
-    if (!prey) throw Engine::KeyNotFoundException("The given key '" + model->PreyId() + "' was not present in the dictionary.");
+    if (!content || !lockit) throw Engine::NullReferenceException();
+    auto prey = content->GetPreyContentModel(model->PreyId());
+    if (!prey) {
+        std::string message = "The given key '";
+        message += model->PreyId();
+        message += "' was not present in the dictionary.";
+        throw Engine::KeyNotFoundException(message);
+    }
 
     const bool dead = model->IsDead();
     preyScore = Fixed(Engine::ToString(model->Score()));
     preyStars = Fixed(model->Stars());
-    preyName = Fixed(lockit ? lockit->GetLockit(prey->titleId) : std::string());
+    preyName = Fixed(lockit->GetLockit(prey->titleId));
     rarityStateSwitch = Fixed(RarityName(prey->rarity));
     smallIcon = Icon(prey->iconSmall);
     bigIcon = Icon(prey->iconPrey);

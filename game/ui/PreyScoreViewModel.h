@@ -22,9 +22,10 @@ public:
     using Observable = std::shared_ptr<ZEV::MVVM::IObservableValue<T>>;
     using SelectedModel = ZEV::MVVM::ModifiableValue<std::shared_ptr<Model::PreyScoreModel>>;
 
-    // Takes the content system, the lockit system and the audio facade from the context. The lines of
-    // one screen share `selectedModel`; a line is selected while it holds this line's model (by
-    // identity).
+    // Takes the content system, the lockit system and the audio facade from the context (without the
+    // first two NullReferenceException; a prey the content does not know is KeyNotFoundException). The
+    // lines of one screen share `selectedModel`; a line is selected while it holds this line's model
+    // (by identity).
     PreyScoreViewModel(std::shared_ptr<IContext> context, std::shared_ptr<Model::PreyScoreModel> model,
                        std::shared_ptr<SelectedModel> selectedModel);
 

@@ -134,6 +134,7 @@ TEST_F(PreyScoreTest, EveryRarityIsItsLowerCaseName) {
     const std::vector<std::pair<std::string, std::string>> table{
         {"boar", "common"}, {"fox", "rare"}, {"gator", "epic"}, {"bogwalker", "mythic"}, {"icebear", "legendary"}};
     for (const auto& [id, rarity] : table) EXPECT_EQ(Line(Prey(id, true))->RarityStateSwitch()->Value(), rarity) << id;
+    EXPECT_THROW(Line(Prey("dodo", true)), Engine::KeyNotFoundException) << "a prey the content does not know";
 }
 
 TEST_F(PreyScoreTest, LinesSharingOneSelectionFlipWithEachClick) {
