@@ -1,0 +1,22 @@
+#pragma once
+// A development helper: each time the key A is released, morphs `begin` into `end` over 2 seconds.
+#include "engine/scene/Behaviour.h"
+#include "game/ui/TarskMorpher.h"
+
+namespace Tarsk::Code::TarskMorpher {
+
+class MorphTest : public Engine::Behaviour {
+public:
+    MorphTest() = default;
+
+    // Serialised.
+    Engine::Ref<TarskMorphTarget> begin;
+    Engine::Ref<TarskMorphTarget> end;
+
+    ENGINE_DERIVED_FIELDS(MorphTest, Engine::Behaviour, begin, end)
+
+protected:
+    void Update() override;
+};
+
+} // namespace Tarsk::Code::TarskMorpher

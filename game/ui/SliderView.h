@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "game/ui/SliderViewModel.h"
+#include "game/ui/TarskViewElement.h"
+
+namespace Tarsk::Views {
+
+// The slider follows the view model's value and fires its command at every move; the label shows the
+// value's text.
+class SliderView : public ViewModels::TarskViewElement<ViewModels::SliderViewModel> {
+public:
+    SliderView() = default;
+
+    // Serialised.
+    Engine::Ref<Engine::Slider> slider;
+    Engine::Ref<Engine::TextLabel> text;
+
+    ENGINE_DERIVED_FIELDS(SliderView, Engine::UIBehaviour, slider, text)
+
+protected:
+    void CreateBindings() override;
+};
+
+} // namespace Tarsk::Views

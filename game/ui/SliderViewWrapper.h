@@ -1,0 +1,13 @@
+#pragma once
+#include "game/ui/SliderView.h"
+#include "game/ui/ViewWrapper.h"
+
+namespace Tarsk::Views {
+
+class SliderViewWrapper : public ViewWrapper<SliderView> {
+public:
+    SliderViewWrapper() = default;
+    ENGINE_DERIVED_FIELDS(SliderViewWrapper, ViewWrapper<SliderView>)
+};
+
+} // namespace Tarsk::Views

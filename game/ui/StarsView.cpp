@@ -1,0 +1,17 @@
+#include "game/ui/StarsView.h"
+
+#include "ui/layouts/UniformListAdapter.h"
+
+namespace Tarsk::Views {
+
+std::shared_ptr<ZEV::Layouts::Adapter> StarsView::CreateLayout() const {
+    return std::make_shared<ZEV::Layouts::UniformListAdapter<std::shared_ptr<Systems::StarViewModel>>>(
+        starTemplate->sceneObject(), viewModel->Stars()->Value(), false);
+}
+
+void StarsView::CreateBindings() {
+    ElementBase::CreateBindings();
+    Bind().Layout(layout, [this] { return CreateLayout(); })->ListenForChange(viewModel->Stars());
+}
+
+} // namespace Tarsk::Views
