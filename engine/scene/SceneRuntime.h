@@ -180,6 +180,7 @@ private:
     std::vector<OrderKey> guiOrder_;
     std::vector<std::size_t> guiKeys_;
     std::vector<Behaviour*> startQueue_;
+    std::vector<Behaviour*> startRun_;
 
     std::vector<std::pair<Ref<Object>, double>> pendingDestroy_;
     std::vector<std::shared_ptr<Object>> assets_;
@@ -200,6 +201,9 @@ private:
     std::vector<Behaviour*> passTargets_;
     // For the hooks of one object (dimension and children changes), which nest.
     SnapshotPool<Behaviour*> hookTargets_;
+    // For refreshing a subtree and telling it of a new parent, which nest as well.
+    SnapshotPool<SceneObject*> refreshObjects_;
+    SnapshotPool<Component*> refreshComponents_;
     std::vector<SceneObject*> passObjects_;
     bool quitHandler_ = false;
 };

@@ -56,6 +56,11 @@ private:
     struct Rental {
         Engine::Ref<Engine::SceneObject> instance;
         std::unique_ptr<Engine::CancellationTokenSource> source;
+        // A token of the source went out (a delayed release): the next rental needs a new source.
+        bool tokenGiven = false;
+        // The rental ended. A source no token came from is cancelled only when one is asked for, so
+        // the next rental can keep it.
+        bool ended = false;
     };
 
     Engine::Ref<Engine::SceneObject> GetContainer();
