@@ -18,12 +18,27 @@ namespace {
 constexpr int kMaxDestroyPasses = 100;
 
 // A transform's world placement, to put back after the hierarchy changed.
+// A top-level transform with exactly the identity local values (a parking object such as a pool's).
+bool IsIdentityRoot(const Transform& t) {
+    const Vector3 p = t.localPosition(), s = t.localScale();
+    const Quaternion r = t.localRotation();
+    return !t.ParentForPhysics() && p.x == 0 && p.y == 0 && p.z == 0 && r.x == 0 && r.y == 0 && r.z == 0 &&
+           r.w == 1 && s.x == 1 && s.y == 1 && s.z == 1;
+}
+
 struct WorldPose {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
     explicit WorldPose(const Transform& t) : position(t.position()), rotation(t.rotation()), scale(t.lossyScale()) {}
     void ApplyTo(Transform& t, const Transform* parent) const {
+        if (!parent || IsIdentityRoot(*parent)) {
+            // The world values are the local ones (what the general path gives, up to the sign of zero).
+            t.SetLocalPosition(position);
+            t.SetLocalRotation(rotation);
+            t.SetLocalScale(scale);
+            return;
+        }
         t.SetPosition(position);
         t.SetRotation(rotation);
         Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
@@ -236,8 +251,15 @@ void SceneRuntime::SetParent(SceneObject* object, SceneObject* parent, bool worl
     t->MarkChanged();
     ++Transform::parentClock_;
     if (pose) pose->ApplyTo(*t, parent ? parent->transform_ : nullptr);
-    NotifyParentChanged(object);
-    Refresh(object);
+    // One walk of the subtree serves the notice and the refresh unless a notice's hook ran (it may
+    // have changed the hierarchy).
+    PooledSnapshot<SceneObject*> objects(refreshObjects_);
+    PreOrder(object, objects.items);
+    if (NotifyParentChanged(objects.items)) {
+        objects.items.clear();
+        PreOrder(object, objects.items);
+    }
+    RefreshObjects(objects.items);
     if (RectTransform* rect = t->AsRectTransform()) rect->ReapDimensionChanges();
 }
 
@@ -312,8 +334,12 @@ void SceneRuntime::Refresh(SceneObject* root) {
     // Hooks may refresh other objects from inside: the buffers nest.
     PooledSnapshot<SceneObject*> objects(refreshObjects_);
     PreOrder(root, objects.items);
+    RefreshObjects(objects.items);
+}
+
+void SceneRuntime::RefreshObjects(const std::vector<SceneObject*>& objects) {
     PooledSnapshot<Component*> components(refreshComponents_);
-    for (SceneObject* object : objects.items) {
+    for (SceneObject* object : objects) {
         if (object->IsDestroyed()) continue;
         components.items.clear();
         for (const auto& c : object->components_) components.items.push_back(c.get());
@@ -423,15 +449,14 @@ void SceneRuntime::Unqueue(Behaviour* b) {
     b->startSlot_ = Behaviour::kNoSlot;
 }
 
-void SceneRuntime::NotifyParentChanged(SceneObject* root) {
-    PooledSnapshot<SceneObject*> objects(refreshObjects_);
-    PreOrder(root, objects.items);
+bool SceneRuntime::NotifyParentChanged(const std::vector<SceneObject*>& objects) {
     PooledSnapshot<Behaviour*> targets(hookTargets_);
-    for (SceneObject* object : objects.items)
+    for (SceneObject* object : objects)
         for (const auto& c : object->components_)
             if (Behaviour* b = c->AsBehaviour(); b && b->onEnabled_ && HooksRun(b)) targets.items.push_back(b);
     for (Behaviour* b : targets.items)
         if (b->onEnabled_) Call(b, &Behaviour::OnTransformParentChanged);
+    return !targets.items.empty();
 }
 
 void SceneRuntime::NotifyDimensionsChanged(SceneObject* object) {

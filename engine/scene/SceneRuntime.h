@@ -130,7 +130,10 @@ private:
     void MarkDestroyed(Object* object);
     void DestroyTree(SceneObject* root);
     void DestroyComponent(Component* component);
-    void NotifyParentChanged(SceneObject* root);
+    // Tells the enabled behaviours of a subtree (its objects in pre-order) of a new parent; true when
+    // any hook ran.
+    bool NotifyParentChanged(const std::vector<SceneObject*>& objects);
+    void RefreshObjects(const std::vector<SceneObject*>& objects);
     void Resume(std::shared_ptr<RoutineState> state);
     void Finish(std::shared_ptr<RoutineState> state);
     void RunRoutines();
