@@ -14,6 +14,17 @@ void ColliderTree::Build(const std::vector<Bounds>& boxes) {
     items_.resize(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) items_[i] = static_cast<int>(i);
     if (!boxes.empty()) BuildNode(0, static_cast<int>(boxes.size()), boxes);
+    TakeItemBoxes(boxes);
+}
+
+void ColliderTree::TakeItemBoxes(const std::vector<Bounds>& boxes) {
+    itemMin_.resize(items_.size());
+    itemMax_.resize(items_.size());
+    for (std::size_t k = 0; k < items_.size(); ++k) {
+        const Bounds& b = boxes[static_cast<std::size_t>(items_[k])];
+        itemMin_[k] = b.min();
+        itemMax_[k] = b.max();
+    }
 }
 
 int ColliderTree::BuildNode(int first, int count, const std::vector<Bounds>& boxes) {
@@ -50,6 +61,7 @@ int ColliderTree::BuildNode(int first, int count, const std::vector<Bounds>& box
 }
 
 void ColliderTree::Refit(const std::vector<Bounds>& boxes) {
+    TakeItemBoxes(boxes);
     // Children are made after their parent, so a backward pass sees children first.
     for (std::size_t k = nodes_.size(); k-- > 0;) {
         Node& n = nodes_[k];
@@ -69,30 +81,6 @@ void ColliderTree::Refit(const std::vector<Bounds>& boxes) {
             n.max = Vector3::Max(l.max, r.max);
         }
     }
-}
-
-bool ColliderTree::Overlaps(const Node& n, const Bounds& b) {
-    Vector3 lo = b.min(), hi = b.max();
-    return n.min.x <= hi.x && n.max.x >= lo.x && n.min.y <= hi.y && n.max.y >= lo.y && n.min.z <= hi.z &&
-           n.max.z >= lo.z;
-}
-
-bool ColliderTree::RayEnters(const Node& n, const Vector3& origin, const Vector3& inverse, float maxDistance) {
-    float tmin = 0, tmax = maxDistance;
-    for (int i = 0; i < 3; ++i) {
-        float o = origin[i], inv = inverse[i];
-        if (std::isinf(inv)) {
-            // Parallel to the slab: inside it or never.
-            if (o < n.min[i] || o > n.max[i]) return false;
-            continue;
-        }
-        float t1 = (n.min[i] - o) * inv, t2 = (n.max[i] - o) * inv;
-        if (t1 > t2) std::swap(t1, t2);
-        tmin = std::max(tmin, t1);
-        tmax = std::min(tmax, t2);
-        if (tmin > tmax) return false;
-    }
-    return true;
 }
 
 } // namespace Engine::detail

@@ -297,9 +297,7 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
             swept.Expand(2 * kContactDistance);
             tree_.QueryBox(swept, [&](int i) {
                 Collider* other = colliders_[static_cast<std::size_t>(i)];
-                if (!boxes_[static_cast<std::size_t>(i)].Intersects(swept) || other->isTrigger_ ||
-                    IgnoresCollision(ownLayer, other->owner()->layer()))
-                    return;
+                if (other->isTrigger_ || IgnoresCollision(ownLayer, other->owner()->layer())) return;
                 Rigidbody* otherBody = other->AttachedBody();
                 if (otherBody == body || (otherBody && !otherBody->isKinematic_)) return;
                 Contact c;
