@@ -1,6 +1,6 @@
 #pragma once
 // Engine internals of the physics facet: a bounding-box tree over the registered colliders' world
-// boxes (indexed by registration position), built top-down by median splits and refitted in place
+// boxes (indexed by registration position), built top-down by binned surface-area splits and refitted in place
 // when boxes move. Queries visit the items whose boxes meet a box or a ray and allocate nothing once
 // warm.
 #include <algorithm>
@@ -98,6 +98,7 @@ private:
         float entry;
     };
     int BuildNode(int first, int count, const std::vector<Bounds>& boxes);
+    int SahSplit(int first, int count, const Vector3& clo, const Vector3& chi, const std::vector<Bounds>& boxes);
     void TakeItemBoxes(const std::vector<Bounds>& boxes);
     static bool Overlaps(const Vector3& min, const Vector3& max, const Vector3& lo, const Vector3& hi) {
         return min.x <= hi.x && max.x >= lo.x && min.y <= hi.y && max.y >= lo.y && min.z <= hi.z && max.z >= lo.z;
