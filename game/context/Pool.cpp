@@ -18,8 +18,9 @@ Pool::~Pool() {
     if (subscribedToQuitting) Engine::Application::quitting().Remove(quittingHandle);
 }
 
-Ref<SceneObject> Pool::GetContainer() {
-    if (isQuitting) return {};
+const Ref<SceneObject>& Pool::GetContainer() {
+    static const Ref<SceneObject> none;
+    if (isQuitting) return none;
     if (container) return container;
     // The container went with its scene, and every parked instance with it.
     if (containerCreated) Clear();

@@ -63,7 +63,8 @@ private:
         bool ended = false;
     };
 
-    Engine::Ref<Engine::SceneObject> GetContainer();
+    // The container, made anew when it went with its scene; none while quitting.
+    const Engine::Ref<Engine::SceneObject>& GetContainer();
     void OnQuitting();
     void DropDeadRentals();
     static Engine::Task<> WaitAndRelease(std::weak_ptr<Pool> pool, Engine::Ref<Engine::SceneObject> instance,
