@@ -399,7 +399,7 @@ void Animator::StepLayer(int layer, float dt) {
     // 4. root motion of what was played this step
     if (layer == 0) {
         const Vector3 local = state->rootVelocity * advanced;
-        Transform* t = owner() ? owner()->transform().get() : nullptr;
+        Transform* t = owner() ? owner()->transformPointer() : nullptr;
         deltaPosition_ = t ? t->rotation() * local : local;
     }
 }
@@ -449,7 +449,7 @@ void Animator::ApplyRootMotion() {
         },
         &context);
     if (context.handlers == 0 && applyRootMotion_) {
-        if (Transform* t = object->transform().get()) t->SetPosition(t->position() + deltaPosition_);
+        if (Transform* t = object->transformPointer()) t->SetPosition(t->position() + deltaPosition_);
     }
 }
 

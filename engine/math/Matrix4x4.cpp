@@ -4,32 +4,17 @@
 #include "engine/math/Mathf.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
-namespace {
-constexpr float Matrix4x4::*kElements[4][4] = {
-    {&Matrix4x4::m00, &Matrix4x4::m01, &Matrix4x4::m02, &Matrix4x4::m03},
-    {&Matrix4x4::m10, &Matrix4x4::m11, &Matrix4x4::m12, &Matrix4x4::m13},
-    {&Matrix4x4::m20, &Matrix4x4::m21, &Matrix4x4::m22, &Matrix4x4::m23},
-    {&Matrix4x4::m30, &Matrix4x4::m31, &Matrix4x4::m32, &Matrix4x4::m33},
-};
-
-float Matrix4x4::*Element(int row, int column) {
-    if (row < 0 || row > 3 || column < 0 || column > 3)
-        throw ArgumentOutOfRangeException("Invalid matrix index!");
-    return kElements[row][column];
-}
-} // namespace
+void Matrix4x4::ThrowIndexOutOfRange() { throw ArgumentOutOfRangeException("Invalid matrix index!"); }
 
 Matrix4x4::Matrix4x4(const Vector4& c0, const Vector4& c1, const Vector4& c2, const Vector4& c3)
     : m00(c0.x), m10(c0.y), m20(c0.z), m30(c0.w), m01(c1.x), m11(c1.y), m21(c1.z), m31(c1.w), m02(c2.x),
       m12(c2.y), m22(c2.z), m32(c2.w), m03(c3.x), m13(c3.y), m23(c3.z), m33(c3.w) {}
 
 Matrix4x4 Matrix4x4::zero() { return {Vector4::zero(), Vector4::zero(), Vector4::zero(), Vector4::zero()}; }
-
-float Matrix4x4::operator()(int row, int column) const { return this->*Element(row, column); }
-float& Matrix4x4::operator()(int row, int column) { return this->*Element(row, column); }
 
 Matrix4x4 Matrix4x4::inverse() const {
     // Cofactor expansion in double; the 2x2 minors of the top and bottom row pairs are shared.
@@ -139,13 +124,18 @@ Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
 }
 
 Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs) {
+    // Column by column as stored; each element summed from 0 in k order, as the row-times-column
+    // definition reads.
+    static_assert(sizeof(Matrix4x4) == 16 * sizeof(float));
+    float a[16], b[16], out[16];
+    std::memcpy(a, &lhs, sizeof a);
+    std::memcpy(b, &rhs, sizeof b);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            out[c * 4 + r] = 0.0f + a[r] * b[c * 4] + a[4 + r] * b[c * 4 + 1] + a[8 + r] * b[c * 4 + 2] +
+                             a[12 + r] * b[c * 4 + 3];
     Matrix4x4 result;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += lhs(r, k) * rhs(k, c);
-            result(r, c) = sum;
-        }
+    std::memcpy(&result, out, sizeof out);
     return result;
 }
 

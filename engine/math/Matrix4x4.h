@@ -21,7 +21,8 @@ struct Matrix4x4 {
     static constexpr Matrix4x4 identity() { return {}; }
     static Matrix4x4 zero();
 
-    float operator()(int row, int column) const;
+    // ArgumentOutOfRangeException outside 0..3.
+    float operator()(int row, int column) const { return const_cast<Matrix4x4&>(*this)(row, column); }
     float& operator()(int row, int column);
 
     // A singular matrix has no inverse and gives the zero matrix.
@@ -45,6 +46,23 @@ struct Matrix4x4 {
 
     friend Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs);
     friend Vector4 operator*(const Matrix4x4& lhs, const Vector4& vector);
+
+private:
+    [[noreturn]] static void ThrowIndexOutOfRange();
 };
+
+namespace detail {
+inline constexpr float Matrix4x4::*kMatrixElements[4][4] = {
+    {&Matrix4x4::m00, &Matrix4x4::m01, &Matrix4x4::m02, &Matrix4x4::m03},
+    {&Matrix4x4::m10, &Matrix4x4::m11, &Matrix4x4::m12, &Matrix4x4::m13},
+    {&Matrix4x4::m20, &Matrix4x4::m21, &Matrix4x4::m22, &Matrix4x4::m23},
+    {&Matrix4x4::m30, &Matrix4x4::m31, &Matrix4x4::m32, &Matrix4x4::m33},
+};
+} // namespace detail
+
+inline float& Matrix4x4::operator()(int row, int column) {
+    if (row < 0 || row > 3 || column < 0 || column > 3) ThrowIndexOutOfRange();
+    return this->*detail::kMatrixElements[row][column];
+}
 
 } // namespace Engine

@@ -180,30 +180,10 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     return dot > 1.0f - 1e-6f ? 0.0f : std::acos(dot) * 2.0f * Mathf::Rad2Deg;
 }
 
-Quaternion Quaternion::Inverse(const Quaternion& rotation) {
-    const float norm = Dot(rotation, rotation);
-    if (norm == 0.0f) return identity();
-    return {-rotation.x / norm, -rotation.y / norm, -rotation.z / norm, rotation.w / norm};
-}
-
 Quaternion Quaternion::Normalize(const Quaternion& q) {
     const float mag = std::sqrt(Dot(q, q));
     if (mag < Mathf::Epsilon) return identity();
     return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
-}
-
-Quaternion operator*(const Quaternion& lhs, const Quaternion& rhs) {
-    return {lhs.w * rhs.x + lhs.x * rhs.w + lhs.y * rhs.z - lhs.z * rhs.y,
-            lhs.w * rhs.y + lhs.y * rhs.w + lhs.z * rhs.x - lhs.x * rhs.z,
-            lhs.w * rhs.z + lhs.z * rhs.w + lhs.x * rhs.y - lhs.y * rhs.x,
-            lhs.w * rhs.w - lhs.x * rhs.x - lhs.y * rhs.y - lhs.z * rhs.z};
-}
-
-Vector3 operator*(const Quaternion& rotation, const Vector3& point) {
-    // v + 2w (u x v) + 2 u x (u x v), with u the vector part.
-    const Vector3 u{rotation.x, rotation.y, rotation.z};
-    const Vector3 t = 2.0f * Vector3::Cross(u, point);
-    return point + rotation.w * t + Vector3::Cross(u, t);
 }
 
 } // namespace Engine

@@ -39,7 +39,11 @@ struct Quaternion {
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
     // Angle in degrees between two rotations.
     static float Angle(const Quaternion& a, const Quaternion& b);
-    static Quaternion Inverse(const Quaternion& rotation);
+    static Quaternion Inverse(const Quaternion& rotation) {
+        const float norm = Dot(rotation, rotation);
+        if (norm == 0.0f) return identity();
+        return {-rotation.x / norm, -rotation.y / norm, -rotation.z / norm, rotation.w / norm};
+    }
     static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     }
@@ -47,8 +51,18 @@ struct Quaternion {
     static Quaternion Normalize(const Quaternion& q);
 
     // The right-hand factor applies first.
-    friend Quaternion operator*(const Quaternion& lhs, const Quaternion& rhs);
-    friend Vector3 operator*(const Quaternion& rotation, const Vector3& point);
+    friend constexpr Quaternion operator*(const Quaternion& lhs, const Quaternion& rhs) {
+        return {lhs.w * rhs.x + lhs.x * rhs.w + lhs.y * rhs.z - lhs.z * rhs.y,
+                lhs.w * rhs.y + lhs.y * rhs.w + lhs.z * rhs.x - lhs.x * rhs.z,
+                lhs.w * rhs.z + lhs.z * rhs.w + lhs.x * rhs.y - lhs.y * rhs.x,
+                lhs.w * rhs.w - lhs.x * rhs.x - lhs.y * rhs.y - lhs.z * rhs.z};
+    }
+    friend constexpr Vector3 operator*(const Quaternion& rotation, const Vector3& point) {
+        // v + 2w (u x v) + 2 u x (u x v), with u the vector part.
+        const Vector3 u{rotation.x, rotation.y, rotation.z};
+        const Vector3 t = 2.0f * Vector3::Cross(u, point);
+        return point + rotation.w * t + Vector3::Cross(u, t);
+    }
     Quaternion& operator*=(const Quaternion& rhs) { return *this = *this * rhs; }
     friend constexpr bool operator==(const Quaternion& a, const Quaternion& b) {
         return Dot(a, b) > 1.0f - 1e-6f;

@@ -8,19 +8,7 @@
 
 namespace Engine {
 
-float& Vector3::operator[](int index) {
-    switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: throw ArgumentOutOfRangeException("Invalid Vector3 index!");
-    }
-}
-
-// Reading never writes, so the const form can share the switch.
-float Vector3::operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
-
-float Vector3::magnitude() const { return std::sqrt(sqrMagnitude()); }
+void Vector3::ThrowIndexOutOfRange() { throw ArgumentOutOfRangeException("Invalid Vector3 index!"); }
 
 Vector3 Vector3::normalized() const { return VectorOps::Normalized(*this); }
 
@@ -34,14 +22,6 @@ Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) {
 
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
     return VectorOps::MoveTowards(current, target, maxDistanceDelta);
-}
-
-Vector3 Vector3::Min(const Vector3& a, const Vector3& b) {
-    return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
-}
-
-Vector3 Vector3::Max(const Vector3& a, const Vector3& b) {
-    return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
 }
 
 float Vector3::Angle(const Vector3& from, const Vector3& to) { return VectorOps::Angle(from, to); }

@@ -1,6 +1,8 @@
 #pragma once
 // Three-component float vector, left-handed with y up and z forward. == is approximate: the squared
 // distance of the difference below 1e-10.
+#include <cmath>
+
 #include "engine/math/Vector2.h"
 
 namespace Engine {
@@ -25,10 +27,18 @@ struct Vector3 {
     static constexpr Vector3 forward() { return {0, 0, 1}; }
     static constexpr Vector3 back() { return {0, 0, -1}; }
 
-    float operator[](int index) const;
-    float& operator[](int index);
+    // ArgumentOutOfRangeException outside 0..2. Reading never writes, so the const form shares the switch.
+    float operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
+    float& operator[](int index) {
+        switch (index) {
+        case 0: return x;
+        case 1: return y;
+        case 2: return z;
+        default: ThrowIndexOutOfRange();
+        }
+    }
 
-    float magnitude() const;
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     Vector3 normalized() const;
     void Normalize();
@@ -50,8 +60,13 @@ struct Vector3 {
     static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
         return {a.x * b.x, a.y * b.y, a.z * b.z};
     }
-    static Vector3 Min(const Vector3& a, const Vector3& b);
-    static Vector3 Max(const Vector3& a, const Vector3& b);
+    // Per component a < b ? a : b (and a > b ? a : b), as Mathf::Min and Max.
+    static constexpr Vector3 Min(const Vector3& a, const Vector3& b) {
+        return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
+    }
+    static constexpr Vector3 Max(const Vector3& a, const Vector3& b) {
+        return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
+    }
     // Unsigned angle in degrees, 0 when either vector is (near) zero.
     static float Angle(const Vector3& from, const Vector3& to);
     static Vector3 ClampMagnitude(const Vector3& vector, float maxLength);
@@ -77,6 +92,9 @@ struct Vector3 {
         return (a - b).sqrMagnitude() < 1e-10f;
     }
     friend constexpr bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
+
+private:
+    [[noreturn]] static void ThrowIndexOutOfRange();
 };
 
 } // namespace Engine

@@ -8,8 +8,8 @@ namespace Engine {
 
 namespace {
 
-// The world values in one walk up the parents, composing affine matrices as the transform's world
-// matrix does; the lossy scale is that matrix read in the object's own axes.
+// The world values composed down from the root, affine matrices as the transform's world matrix does;
+// the lossy scale is that matrix read in the object's own axes.
 // The rotated unit axes (the rotation matrix's columns) of a unit quaternion.
 void Axes(const Quaternion& q, Vector3 (&axes)[3]) {
     float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
@@ -19,20 +19,54 @@ void Axes(const Quaternion& q, Vector3 (&axes)[3]) {
     axes[2] = {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)};
 }
 
+// The parent's world frame composed with the transform's local values: rotated, scaled axes, then the
+// position (the scale is filled in by WorldFrameOf).
+detail::WorldFrame Compose(const detail::WorldFrame& parent, const Transform& t) {
+    detail::WorldFrame frame;
+    Quaternion r = t.localRotation();
+    Vector3 s = t.localScale(), p = t.localPosition();
+    Vector3 local[3];
+    Axes(r, local);
+    local[0] *= s.x;
+    local[1] *= s.y;
+    local[2] *= s.z;
+    auto apply = [&](const Vector3& v) {
+        return parent.columns[0] * v.x + parent.columns[1] * v.y + parent.columns[2] * v.z;
+    };
+    for (int i = 0; i < 3; ++i) frame.columns[i] = apply(local[i]);
+    frame.translation = apply(p) + parent.translation;
+    frame.rotation = parent.rotation * r;
+    return frame;
+}
+
+detail::WorldFrame ChainFrame(const Transform& transform) {
+    const Transform* parent = transform.ParentForPhysics();
+    return Compose(parent ? ChainFrame(*parent) : detail::WorldFrame(), transform);
+}
+
+// Colliders of one object's children are read one after another: the last parent frame is kept, keyed
+// by the parent and its world count (counts come from one rising clock, so no later transform at the
+// same address can match a kept key).
+struct ParentFrameCache {
+    const Transform* parent = nullptr;
+    std::uint64_t stamp = 0;
+    detail::WorldFrame frame;
+};
+ParentFrameCache parentFrameCache;
+
 detail::WorldFrame WorldFrameOf(const Transform& transform) {
     detail::WorldFrame frame;
-    Vector3 local[3];
-    for (const Transform* t = &transform; t; t = t->ParentForPhysics()) {
-        Quaternion r = t->localRotation();
-        Vector3 s = t->localScale(), p = t->localPosition();
-        Axes(r, local);
-        local[0] *= s.x;
-        local[1] *= s.y;
-        local[2] *= s.z;
-        auto apply = [&](const Vector3& v) { return local[0] * v.x + local[1] * v.y + local[2] * v.z; };
-        for (Vector3& c : frame.columns) c = apply(c);
-        frame.translation = apply(frame.translation) + p;
-        frame.rotation = r * frame.rotation;
+    if (const Transform* parent = transform.ParentForPhysics()) {
+        std::uint64_t stamp = parent->worldChangeCount();
+        ParentFrameCache& cache = parentFrameCache;
+        if (cache.parent != parent || cache.stamp != stamp) {
+            cache.frame = ChainFrame(*parent);
+            cache.parent = parent;
+            cache.stamp = stamp;
+        }
+        frame = Compose(cache.frame, transform);
+    } else {
+        frame = Compose(detail::WorldFrame(), transform);
     }
     Vector3 axes[3];
     Axes(frame.rotation, axes);
@@ -43,12 +77,13 @@ detail::WorldFrame WorldFrameOf(const Transform& transform) {
 } // namespace
 
 const detail::PhysicsShape& Collider::worldShape() const {
-    const Transform& t = *owner()->transform();
+    const Transform& t = *owner()->transformPointer();
     std::uint64_t stamp = t.worldChangeCount();
     if (shapeStale_ || stamp != shapeStamp_) {
         BuildShape(WorldFrameOf(t), shape_);
         shapeStamp_ = stamp;
         shapeStale_ = false;
+        boundsStale_ = true;
     }
     return shape_;
 }

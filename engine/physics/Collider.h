@@ -49,6 +49,8 @@ private:
     mutable detail::PhysicsShape shape_;
     mutable std::uint64_t shapeStamp_ = 0;
     mutable bool shapeStale_ = true;
+    // The shape was re-read since the physics scene last took its box.
+    mutable bool boundsStale_ = true;
     mutable Rigidbody* attached_ = nullptr;
     mutable std::uint64_t attachedStamp_ = 0;
     mutable std::uint64_t attachedEpoch_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine::detail {
 
@@ -14,6 +15,17 @@ void ColliderTree::Build(const std::vector<Bounds>& boxes) {
     items_.resize(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) items_[i] = static_cast<int>(i);
     if (!boxes.empty()) BuildNode(0, static_cast<int>(boxes.size()), boxes);
+    TakeItemBoxes(boxes);
+}
+
+void ColliderTree::TakeItemBoxes(const std::vector<Bounds>& boxes) {
+    itemMin_.resize(items_.size());
+    itemMax_.resize(items_.size());
+    for (std::size_t k = 0; k < items_.size(); ++k) {
+        const Bounds& b = boxes[static_cast<std::size_t>(items_[k])];
+        itemMin_[k] = b.min();
+        itemMax_[k] = b.max();
+    }
 }
 
 int ColliderTree::BuildNode(int first, int count, const std::vector<Bounds>& boxes) {
@@ -36,12 +48,16 @@ int ColliderTree::BuildNode(int first, int count, const std::vector<Bounds>& box
         node.first = first;
         node.count = count;
     } else {
-        Vector3 extent = chi - clo;
-        int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : extent.y >= extent.z ? 1 : 2;
-        int half = count / 2;
-        std::nth_element(begin, begin + half, end, [&](int a, int b) {
-            return boxes[static_cast<std::size_t>(a)].center()[axis] < boxes[static_cast<std::size_t>(b)].center()[axis];
-        });
+        int half = SahSplit(first, count, clo, chi, boxes);
+        if (half <= 0 || half >= count) {
+            // No useful split by area: halves at the median of the widest spread of centres.
+            Vector3 extent = chi - clo;
+            int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : extent.y >= extent.z ? 1 : 2;
+            half = count / 2;
+            std::nth_element(begin, begin + half, end, [&](int a, int b) {
+                return boxes[static_cast<std::size_t>(a)].center()[axis] < boxes[static_cast<std::size_t>(b)].center()[axis];
+            });
+        }
         node.left = BuildNode(first, half, boxes);
         node.right = BuildNode(first + half, count - half, boxes);
     }
@@ -49,7 +65,86 @@ int ColliderTree::BuildNode(int first, int count, const std::vector<Bounds>& box
     return index;
 }
 
+namespace {
+float HalfArea(const Vector3& lo, const Vector3& hi) {
+    Vector3 d = hi - lo;
+    return d.x * d.y + d.y * d.z + d.z * d.x;
+}
+} // namespace
+
+int ColliderTree::SahSplit(int first, int count, const Vector3& clo, const Vector3& chi,
+                           const std::vector<Bounds>& boxes) {
+    // Binned surface-area split: the cut between centre bins on one axis that minimises the summed
+    // (items x box area) of the two halves. Returns the size of the first half after partitioning.
+    constexpr int kBins = 12;
+    struct Bin {
+        Vector3 lo, hi;
+        int count = 0;
+    };
+    auto begin = items_.begin() + first, end = begin + count;
+    float bestCost = std::numeric_limits<float>::infinity();
+    int bestAxis = -1, bestCut = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float extent = chi[axis] - clo[axis];
+        if (!(extent > 0)) continue;
+        Bin bins[kBins];
+        auto binOf = [&](int item) {
+            int b = static_cast<int>((boxes[static_cast<std::size_t>(item)].center()[axis] - clo[axis]) / extent * kBins);
+            return std::clamp(b, 0, kBins - 1);
+        };
+        for (auto it = begin; it != end; ++it) {
+            const Bounds& box = boxes[static_cast<std::size_t>(*it)];
+            Bin& bin = bins[binOf(*it)];
+            if (bin.count++ == 0) {
+                bin.lo = box.min();
+                bin.hi = box.max();
+            } else {
+                bin.lo = Vector3::Min(bin.lo, box.min());
+                bin.hi = Vector3::Max(bin.hi, box.max());
+            }
+        }
+        // Areas of the bins left of each cut, then sweep from the right.
+        float leftArea[kBins] = {};
+        int leftCount[kBins] = {};
+        Vector3 lo, hi;
+        int n = 0;
+        for (int b = 0; b < kBins - 1; ++b) {
+            if (bins[b].count) {
+                lo = n ? Vector3::Min(lo, bins[b].lo) : bins[b].lo;
+                hi = n ? Vector3::Max(hi, bins[b].hi) : bins[b].hi;
+                n += bins[b].count;
+            }
+            leftCount[b] = n;
+            leftArea[b] = n ? HalfArea(lo, hi) : 0;
+        }
+        n = 0;
+        for (int b = kBins - 1; b > 0; --b) {
+            if (bins[b].count) {
+                lo = n ? Vector3::Min(lo, bins[b].lo) : bins[b].lo;
+                hi = n ? Vector3::Max(hi, bins[b].hi) : bins[b].hi;
+                n += bins[b].count;
+            }
+            const int left = leftCount[b - 1];
+            if (left == 0 || n == 0) continue;
+            const float cost = static_cast<float>(left) * leftArea[b - 1] + static_cast<float>(n) * HalfArea(lo, hi);
+            if (cost < bestCost) {
+                bestCost = cost;
+                bestAxis = axis;
+                bestCut = b;
+            }
+        }
+    }
+    if (bestAxis < 0) return 0;
+    const float extent = chi[bestAxis] - clo[bestAxis];
+    auto mid = std::stable_partition(begin, end, [&](int item) {
+        int b = static_cast<int>((boxes[static_cast<std::size_t>(item)].center()[bestAxis] - clo[bestAxis]) / extent * kBins);
+        return std::clamp(b, 0, kBins - 1) < bestCut;
+    });
+    return static_cast<int>(mid - begin);
+}
+
 void ColliderTree::Refit(const std::vector<Bounds>& boxes) {
+    TakeItemBoxes(boxes);
     // Children are made after their parent, so a backward pass sees children first.
     for (std::size_t k = nodes_.size(); k-- > 0;) {
         Node& n = nodes_[k];
@@ -69,30 +164,6 @@ void ColliderTree::Refit(const std::vector<Bounds>& boxes) {
             n.max = Vector3::Max(l.max, r.max);
         }
     }
-}
-
-bool ColliderTree::Overlaps(const Node& n, const Bounds& b) {
-    Vector3 lo = b.min(), hi = b.max();
-    return n.min.x <= hi.x && n.max.x >= lo.x && n.min.y <= hi.y && n.max.y >= lo.y && n.min.z <= hi.z &&
-           n.max.z >= lo.z;
-}
-
-bool ColliderTree::RayEnters(const Node& n, const Vector3& origin, const Vector3& inverse, float maxDistance) {
-    float tmin = 0, tmax = maxDistance;
-    for (int i = 0; i < 3; ++i) {
-        float o = origin[i], inv = inverse[i];
-        if (std::isinf(inv)) {
-            // Parallel to the slab: inside it or never.
-            if (o < n.min[i] || o > n.max[i]) return false;
-            continue;
-        }
-        float t1 = (n.min[i] - o) * inv, t2 = (n.max[i] - o) * inv;
-        if (t1 > t2) std::swap(t1, t2);
-        tmin = std::max(tmin, t1);
-        tmax = std::min(tmax, t2);
-        if (tmin > tmax) return false;
-    }
-    return true;
 }
 
 } // namespace Engine::detail

@@ -1,8 +1,11 @@
 #pragma once
 // Engine internals of the physics facet: a bounding-box tree over the registered colliders' world
-// boxes (indexed by registration position), built top-down by median splits and refitted in place
+// boxes (indexed by registration position), built top-down by binned surface-area splits and refitted in place
 // when boxes move. Queries visit the items whose boxes meet a box or a ray and allocate nothing once
 // warm.
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -20,14 +23,18 @@ public:
     template <class Visit>
     void QueryBox(const Bounds& box, Visit&& visit) const {
         if (nodes_.empty()) return;
+        const Vector3 lo = box.min(), hi = box.max();
         stack_.clear();
         stack_.push_back(0);
         while (!stack_.empty()) {
             const Node& n = nodes_[static_cast<std::size_t>(stack_.back())];
             stack_.pop_back();
-            if (!Overlaps(n, box)) continue;
+            if (!Overlaps(n.min, n.max, lo, hi)) continue;
             if (n.left < 0) {
-                for (int i = n.first; i < n.first + n.count; ++i) visit(items_[static_cast<std::size_t>(i)]);
+                for (int i = n.first; i < n.first + n.count; ++i) {
+                    const auto k = static_cast<std::size_t>(i);
+                    if (Overlaps(itemMin_[k], itemMax_[k], lo, hi)) visit(items_[k]);
+                }
             } else {
                 stack_.push_back(n.left);
                 stack_.push_back(n.right);
@@ -36,22 +43,46 @@ public:
     }
 
     // visit(index) -> the current nearest distance, for every item whose box the ray enters within it.
+    // Nearer children are visited first, so later boxes beyond the nearest hit are skipped.
     template <class Visit>
     void QueryRay(const Vector3& origin, const Vector3& direction, float maxDistance, Visit&& visit) const {
         if (nodes_.empty()) return;
         Vector3 inverse(1 / direction.x, 1 / direction.y, 1 / direction.z);
         float best = maxDistance;
-        stack_.clear();
-        stack_.push_back(0);
-        while (!stack_.empty()) {
-            const Node& n = nodes_[static_cast<std::size_t>(stack_.back())];
-            stack_.pop_back();
-            if (!RayEnters(n, origin, inverse, best)) continue;
+        float entry = 0;
+        if (!RayEnters(nodes_[0].min, nodes_[0].max, origin, inverse, best, entry)) return;
+        rayStack_.clear();
+        rayStack_.push_back({0, entry});
+        while (!rayStack_.empty()) {
+            const RayEntry top = rayStack_.back();
+            rayStack_.pop_back();
+            if (top.entry > best) continue;
+            const Node& n = nodes_[static_cast<std::size_t>(top.node)];
             if (n.left < 0) {
-                for (int i = n.first; i < n.first + n.count; ++i) best = visit(items_[static_cast<std::size_t>(i)]);
-            } else {
-                stack_.push_back(n.left);
-                stack_.push_back(n.right);
+                for (int i = n.first; i < n.first + n.count; ++i) {
+                    const auto k = static_cast<std::size_t>(i);
+                    if (RayEnters(itemMin_[k], itemMax_[k], origin, inverse, best, entry)) best = visit(items_[k]);
+                }
+                continue;
+            }
+            const Node& l = nodes_[static_cast<std::size_t>(n.left)];
+            const Node& r = nodes_[static_cast<std::size_t>(n.right)];
+            float tl = 0, tr = 0;
+            const bool hitL = RayEnters(l.min, l.max, origin, inverse, best, tl);
+            const bool hitR = RayEnters(r.min, r.max, origin, inverse, best, tr);
+            if (hitL && hitR) {
+                // The nearer goes on top.
+                if (tl <= tr) {
+                    rayStack_.push_back({n.right, tr});
+                    rayStack_.push_back({n.left, tl});
+                } else {
+                    rayStack_.push_back({n.left, tl});
+                    rayStack_.push_back({n.right, tr});
+                }
+            } else if (hitL) {
+                rayStack_.push_back({n.left, tl});
+            } else if (hitR) {
+                rayStack_.push_back({n.right, tr});
             }
         }
     }
@@ -62,13 +93,44 @@ private:
         int left = -1, right = -1; // children, -1 for a leaf
         int first = 0, count = 0;  // a leaf's items
     };
+    struct RayEntry {
+        int node;
+        float entry;
+    };
     int BuildNode(int first, int count, const std::vector<Bounds>& boxes);
-    static bool Overlaps(const Node& n, const Bounds& b);
-    static bool RayEnters(const Node& n, const Vector3& origin, const Vector3& inverse, float maxDistance);
+    int SahSplit(int first, int count, const Vector3& clo, const Vector3& chi, const std::vector<Bounds>& boxes);
+    void TakeItemBoxes(const std::vector<Bounds>& boxes);
+    static bool Overlaps(const Vector3& min, const Vector3& max, const Vector3& lo, const Vector3& hi) {
+        return min.x <= hi.x && max.x >= lo.x && min.y <= hi.y && max.y >= lo.y && min.z <= hi.z && max.z >= lo.z;
+    }
+    // Whether the ray enters the box within maxDistance, and where (0 when it starts inside).
+    static bool RayEnters(const Vector3& min, const Vector3& max, const Vector3& origin, const Vector3& inverse,
+                          float maxDistance, float& entry) {
+        float tmin = 0, tmax = maxDistance;
+        const float o[3] = {origin.x, origin.y, origin.z}, inv[3] = {inverse.x, inverse.y, inverse.z};
+        const float lo[3] = {min.x, min.y, min.z}, hi[3] = {max.x, max.y, max.z};
+        for (int i = 0; i < 3; ++i) {
+            if (std::isinf(inv[i])) {
+                // Parallel to the slab: inside it or never.
+                if (o[i] < lo[i] || o[i] > hi[i]) return false;
+                continue;
+            }
+            float t1 = (lo[i] - o[i]) * inv[i], t2 = (hi[i] - o[i]) * inv[i];
+            if (t1 > t2) std::swap(t1, t2);
+            tmin = std::max(tmin, t1);
+            tmax = std::min(tmax, t2);
+            if (tmin > tmax) return false;
+        }
+        entry = tmin;
+        return true;
+    }
 
     std::vector<Node> nodes_;
     std::vector<int> items_;
+    // The items' boxes in item order.
+    std::vector<Vector3> itemMin_, itemMax_;
     mutable std::vector<int> stack_;
+    mutable std::vector<RayEntry> rayStack_;
 };
 
 } // namespace Engine::detail

@@ -55,6 +55,7 @@ void PhysicsWorld::Reset() {
     for (Collider* c : colliders_) c->registered_ = false;
     colliders_.clear();
     treeBuilt_ = false;
+    stepCollidersValid_ = false;
     bodies_.clear();
     joints_.clear();
     touching_.clear();
@@ -73,6 +74,7 @@ void PhysicsWorld::Register(Collider* collider) {
     collider->shapeStale_ = true;
     colliders_.push_back(collider);
     treeBuilt_ = false;
+    stepCollidersValid_ = false;
 }
 
 void PhysicsWorld::Unregister(Collider* collider) {
@@ -80,6 +82,7 @@ void PhysicsWorld::Unregister(Collider* collider) {
     collider->registered_ = false;
     Erase(colliders_, collider);
     treeBuilt_ = false;
+    stepCollidersValid_ = false;
     std::erase_if(touching_, [collider](const Touch& t) { return t.own == collider || t.other == collider; });
 }
 
@@ -121,12 +124,22 @@ bool PhysicsWorld::SeesTriggers(TriggerQuery triggers) const {
 void PhysicsWorld::EnsureTree() const {
     std::uint64_t clock = Transform::changeClock();
     if (treeBuilt_ && !shapesChanged_ && clock == treeClock_) return;
+    // Only the colliders whose transform (or an ancestor) or settings changed are re-read.
+    bool rebuild = !treeBuilt_, moved = false;
     boxes_.resize(colliders_.size());
-    for (std::size_t i = 0; i < colliders_.size(); ++i) boxes_[i] = colliders_[i]->worldShape().bounds();
-    if (treeBuilt_)
-        tree_.Refit(boxes_);
-    else
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        const Collider* c = colliders_[i];
+        const PhysicsShape& shape = c->worldShape();
+        if (rebuild || c->boundsStale_) {
+            boxes_[i] = shape.bounds();
+            c->boundsStale_ = false;
+            moved = true;
+        }
+    }
+    if (rebuild)
         tree_.Build(boxes_);
+    else if (moved)
+        tree_.Refit(boxes_);
     treeBuilt_ = true;
     shapesChanged_ = false;
     treeClock_ = clock;
@@ -257,7 +270,7 @@ bool PhysicsWorld::StillTouching(const Touch& touch) const {
 void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
     if (body->isKinematic_) return; // follows its transform, read when asked
     body->SyncFromTransform();
-    Transform& transform = *body->owner()->transform();
+    Transform& transform = *body->owner()->transformPointer();
     // An ancestor moved since the body last wrote its pose: the body stays where it was.
     if (transform.worldChangeCount() != transform.localChangeCount()) body->WritePose();
 
@@ -275,6 +288,7 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
     int bestIndex = -1;
     if (motion.sqrMagnitude() > 0 && Finite(motion)) {
         for (Collider* own : body->stepColliders_) {
+            if (own->isTrigger_) continue;
             int ownLayer = own->owner()->layer();
             Bounds swept = own->worldShape().bounds();
             Bounds moved = swept;
@@ -349,13 +363,23 @@ void PhysicsWorld::Dispatch(const Report& report) {
     send(otherObject, forOther);
 }
 
+void PhysicsWorld::GatherStepColliders() {
+    // Only a registration, a new parent somewhere or a body joining or leaving can change which
+    // colliders move with which body; the trigger flag is read as the body moves.
+    std::uint64_t parentClock = Transform::parentChangeClock();
+    if (stepCollidersValid_ && stepParentClock_ == parentClock && stepBodyEpoch_ == bodyEpoch_) return;
+    for (Rigidbody* body : bodies_) body->stepColliders_.clear();
+    for (Collider* c : colliders_)
+        if (Rigidbody* body = c->AttachedBody(); body && body->isActiveAndEnabled()) body->stepColliders_.push_back(c);
+    stepCollidersValid_ = true;
+    stepParentClock_ = parentClock;
+    stepBodyEpoch_ = bodyEpoch_;
+}
+
 void PhysicsWorld::Step(float dt) {
     stepBodies_.assign(bodies_.begin(), bodies_.end());
     EnsureTree();
-    for (Rigidbody* body : stepBodies_) body->stepColliders_.clear();
-    for (Collider* c : colliders_)
-        if (Rigidbody* body = c->AttachedBody(); body && !c->isTrigger_ && body->isActiveAndEnabled())
-            body->stepColliders_.push_back(c);
+    GatherStepColliders();
     nextTouching_.clear();
     reports_.clear();
     for (Rigidbody* body : stepBodies_) MoveBody(body, dt);

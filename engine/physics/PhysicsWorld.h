@@ -77,6 +77,8 @@ private:
     void Dispatch(const Report& report);
     // Brings the tree in line with the colliders: rebuilt after registrations, refitted after moves.
     void EnsureTree() const;
+    // Each body's solid colliders, gathered again only when what decides them changed.
+    void GatherStepColliders();
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
@@ -86,6 +88,9 @@ private:
 
     // Reused by every step so a warm step allocates nothing.
     std::vector<Rigidbody*> stepBodies_;
+    bool stepCollidersValid_ = false;
+    std::uint64_t stepParentClock_ = 0;
+    std::uint64_t stepBodyEpoch_ = 0;
     mutable ColliderTree tree_;
     mutable std::vector<Bounds> boxes_;
     mutable bool treeBuilt_ = false;

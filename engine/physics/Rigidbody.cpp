@@ -38,7 +38,7 @@ void Rigidbody::SetVelocity(const Vector3& velocity) {
 }
 
 void Rigidbody::SyncFromTransform() const {
-    const Transform& t = *owner()->transform();
+    const Transform& t = *owner()->transformPointer();
     if (isKinematic_ || !hasPose_ || t.localChangeCount() != writtenStamp_) {
         position_ = t.position();
         rotation_ = t.rotation();
@@ -48,7 +48,7 @@ void Rigidbody::SyncFromTransform() const {
 }
 
 void Rigidbody::WritePose() {
-    Transform& t = *owner()->transform();
+    Transform& t = *owner()->transformPointer();
     t.SetPositionAndRotation(position_, rotation_);
     writtenStamp_ = t.localChangeCount();
     hasPose_ = true;

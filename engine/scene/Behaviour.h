@@ -86,6 +86,8 @@ private:
     std::size_t updateSlot_ = kNoSlot;
     std::size_t lateUpdateSlot_ = kNoSlot;
     std::size_t guiSlot_ = kNoSlot;
+    // Its place in the start queue while queued.
+    std::size_t startSlot_ = kNoSlot;
 };
 
 } // namespace Engine

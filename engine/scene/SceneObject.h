@@ -28,6 +28,8 @@ public:
 
     Ref<Transform> transform() const;
     Ref<RectTransform> rectTransform() const;
+    // Engine use: the transform without making a handle (hot per-frame paths); valid within the call.
+    Transform* transformPointer() const noexcept { return transform_; }
 
     int layer() const { return layer_; }
     // 0 to 31; ArgumentOutOfRangeException otherwise.

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneRuntime.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/base/Debug.h"
@@ -17,12 +18,27 @@ namespace {
 constexpr int kMaxDestroyPasses = 100;
 
 // A transform's world placement, to put back after the hierarchy changed.
+// A top-level transform with exactly the identity local values (a parking object such as a pool's).
+bool IsIdentityRoot(const Transform& t) {
+    const Vector3 p = t.localPosition(), s = t.localScale();
+    const Quaternion r = t.localRotation();
+    return !t.ParentForPhysics() && p.x == 0 && p.y == 0 && p.z == 0 && r.x == 0 && r.y == 0 && r.z == 0 &&
+           r.w == 1 && s.x == 1 && s.y == 1 && s.z == 1;
+}
+
 struct WorldPose {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
     explicit WorldPose(const Transform& t) : position(t.position()), rotation(t.rotation()), scale(t.lossyScale()) {}
     void ApplyTo(Transform& t, const Transform* parent) const {
+        if (!parent || IsIdentityRoot(*parent)) {
+            // The world values are the local ones (what the general path gives, up to the sign of zero).
+            t.SetLocalPosition(position);
+            t.SetLocalRotation(rotation);
+            t.SetLocalScale(scale);
+            return;
+        }
         t.SetPosition(position);
         t.SetRotation(rotation);
         Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
@@ -227,15 +243,23 @@ void SceneRuntime::SetParent(SceneObject* object, SceneObject* parent, bool worl
             throw ArgumentException("Cannot make '" + object->name() + "' a child of itself or its descendant");
 
     Transform* t = object->transform_;
-    const WorldPose pose(*t);
+    std::optional<WorldPose> pose;
+    if (worldPositionStays) pose.emplace(*t);
     SceneData* target = parent ? parent->scene_ : object->scene_;
     auto owned = Detach(object);
     Attach(owned, parent, target);
     t->MarkChanged();
     ++Transform::parentClock_;
-    if (worldPositionStays) pose.ApplyTo(*t, parent ? parent->transform_ : nullptr);
-    NotifyParentChanged(object);
-    Refresh(object);
+    if (pose) pose->ApplyTo(*t, parent ? parent->transform_ : nullptr);
+    // One walk of the subtree serves the notice and the refresh unless a notice's hook ran (it may
+    // have changed the hierarchy).
+    PooledSnapshot<SceneObject*> objects(refreshObjects_);
+    PreOrder(object, objects.items);
+    if (NotifyParentChanged(objects.items)) {
+        objects.items.clear();
+        PreOrder(object, objects.items);
+    }
+    RefreshObjects(objects.items);
     if (RectTransform* rect = t->AsRectTransform()) rect->ReapDimensionChanges();
 }
 
@@ -307,17 +331,22 @@ void SceneRuntime::Call(Behaviour* behaviour, void (Behaviour::*hook)()) {
 }
 
 void SceneRuntime::Refresh(SceneObject* root) {
-    std::vector<SceneObject*> objects;
-    PreOrder(root, objects);
-    std::vector<Component*> components;
+    // Hooks may refresh other objects from inside: the buffers nest.
+    PooledSnapshot<SceneObject*> objects(refreshObjects_);
+    PreOrder(root, objects.items);
+    RefreshObjects(objects.items);
+}
+
+void SceneRuntime::RefreshObjects(const std::vector<SceneObject*>& objects) {
+    PooledSnapshot<Component*> components(refreshComponents_);
     for (SceneObject* object : objects) {
         if (object->IsDestroyed()) continue;
-        components.clear();
-        for (const auto& c : object->components_) components.push_back(c.get());
-        for (Component* c : components)
+        components.items.clear();
+        for (const auto& c : object->components_) components.items.push_back(c.get());
+        for (Component* c : components.items)
             if (Behaviour* b = c->AsBehaviour()) Reconcile(b);
         if (!routines_.empty() && !EffectivelyActive(object))
-            for (Component* c : components)
+            for (Component* c : components.items)
                 if (Behaviour* b = c->AsBehaviour()) StopRoutines(b);
     }
 }
@@ -398,6 +427,7 @@ void SceneRuntime::Enable(Behaviour* b) {
     List(b);
     if (!b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
+        b->startSlot_ = startQueue_.size();
         startQueue_.push_back(b);
     }
     Call(b, &Behaviour::OnEnable);
@@ -413,18 +443,20 @@ void SceneRuntime::Disable(Behaviour* b) {
 void SceneRuntime::Unqueue(Behaviour* b) {
     if (!b->startQueued_) return;
     b->startQueued_ = false;
-    std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<Behaviour*>(nullptr));
+    // A behaviour queued before the start pass began sits in the list being walked: the flag alone
+    // takes it out of that one.
+    if (b->startSlot_ < startQueue_.size() && startQueue_[b->startSlot_] == b) startQueue_[b->startSlot_] = nullptr;
+    b->startSlot_ = Behaviour::kNoSlot;
 }
 
-void SceneRuntime::NotifyParentChanged(SceneObject* root) {
-    std::vector<SceneObject*> objects;
-    PreOrder(root, objects);
-    std::vector<Behaviour*> targets;
+bool SceneRuntime::NotifyParentChanged(const std::vector<SceneObject*>& objects) {
+    PooledSnapshot<Behaviour*> targets(hookTargets_);
     for (SceneObject* object : objects)
         for (const auto& c : object->components_)
-            if (Behaviour* b = c->AsBehaviour(); b && b->onEnabled_ && HooksRun(b)) targets.push_back(b);
-    for (Behaviour* b : targets)
+            if (Behaviour* b = c->AsBehaviour(); b && b->onEnabled_ && HooksRun(b)) targets.items.push_back(b);
+    for (Behaviour* b : targets.items)
         if (b->onEnabled_) Call(b, &Behaviour::OnTransformParentChanged);
+    return !targets.items.empty();
 }
 
 void SceneRuntime::NotifyDimensionsChanged(SceneObject* object) {
@@ -464,14 +496,18 @@ void SceneRuntime::RunPass(void (Behaviour::*hook)()) {
 }
 
 void SceneRuntime::RunUpdate() {
-    auto queue = std::move(startQueue_);
-    startQueue_.clear();
-    for (Behaviour* b : queue) {
+    // The queue is walked from a kept buffer, so enabling during the pass queues anew without
+    // allocating once warm.
+    SnapshotBuffer<Behaviour*> queue(startRun_);
+    queue.items.swap(startQueue_);
+    for (Behaviour* b : queue.items) {
         if (!b || !b->startQueued_) continue;
         b->startQueued_ = false;
+        b->startSlot_ = Behaviour::kNoSlot;
         if (!b->onEnabled_ || b->started_) continue;
         if (!HooksRun(b)) {
             b->startQueued_ = true;
+            b->startSlot_ = startQueue_.size();
             startQueue_.push_back(b);
             continue;
         }

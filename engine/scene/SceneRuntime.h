@@ -130,7 +130,10 @@ private:
     void MarkDestroyed(Object* object);
     void DestroyTree(SceneObject* root);
     void DestroyComponent(Component* component);
-    void NotifyParentChanged(SceneObject* root);
+    // Tells the enabled behaviours of a subtree (its objects in pre-order) of a new parent; true when
+    // any hook ran.
+    bool NotifyParentChanged(const std::vector<SceneObject*>& objects);
+    void RefreshObjects(const std::vector<SceneObject*>& objects);
     void Resume(std::shared_ptr<RoutineState> state);
     void Finish(std::shared_ptr<RoutineState> state);
     void RunRoutines();
@@ -180,6 +183,7 @@ private:
     std::vector<OrderKey> guiOrder_;
     std::vector<std::size_t> guiKeys_;
     std::vector<Behaviour*> startQueue_;
+    std::vector<Behaviour*> startRun_;
 
     std::vector<std::pair<Ref<Object>, double>> pendingDestroy_;
     std::vector<std::shared_ptr<Object>> assets_;
@@ -200,6 +204,9 @@ private:
     std::vector<Behaviour*> passTargets_;
     // For the hooks of one object (dimension and children changes), which nest.
     SnapshotPool<Behaviour*> hookTargets_;
+    // For refreshing a subtree and telling it of a new parent, which nest as well.
+    SnapshotPool<SceneObject*> refreshObjects_;
+    SnapshotPool<Component*> refreshComponents_;
     std::vector<SceneObject*> passObjects_;
     bool quitHandler_ = false;
 };

@@ -174,8 +174,13 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 }
 
 Vector3 Transform::lossyScale() const {
-    Matrix4x4 m = Matrix4x4::Rotate(Quaternion::Inverse(rotation())) * localToWorldMatrix();
-    return {m.m00, m.m11, m.m22};
+    // The diagonal of Rotate(inverse world rotation) * localToWorldMatrix, each element summed as the
+    // full product sums it.
+    const Matrix4x4 r = Matrix4x4::Rotate(Quaternion::Inverse(rotation()));
+    const Matrix4x4 m = localToWorldMatrix();
+    return {0.0f + r.m00 * m.m00 + r.m01 * m.m10 + r.m02 * m.m20 + r.m03 * m.m30,
+            0.0f + r.m10 * m.m01 + r.m11 * m.m11 + r.m12 * m.m21 + r.m13 * m.m31,
+            0.0f + r.m20 * m.m02 + r.m21 * m.m12 + r.m22 * m.m22 + r.m23 * m.m32};
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

@@ -49,6 +49,14 @@ public:
     }
 
     int Kill(const void* identity, bool complete) {
+        auto matches = [identity](const auto& tween) {
+            return !tween->killed && !tween->parent && tween->IsTarget(identity);
+        };
+        // Nothing to kill (a pooled object's release): no copy of the list.
+        if (std::none_of(tweens_.begin(), tweens_.end(), matches)) {
+            Prune();
+            return 0;
+        }
         int count = 0;
         auto matching = tweens_;
         for (auto& tween : matching) {

@@ -18,8 +18,9 @@ Pool::~Pool() {
     if (subscribedToQuitting) Engine::Application::quitting().Remove(quittingHandle);
 }
 
-Ref<SceneObject> Pool::GetContainer() {
-    if (isQuitting) return {};
+const Ref<SceneObject>& Pool::GetContainer() {
+    static const Ref<SceneObject> none;
+    if (isQuitting) return none;
     if (container) return container;
     // The container went with its scene, and every parked instance with it.
     if (containerCreated) Clear();
@@ -72,7 +73,9 @@ Ref<SceneObject> Pool::Rent(const Ref<SceneObject>& itemTemplate, const Ref<Engi
     itemToTemplate[itemId] = templateId;
     Rental& rental = cancellationTokens[itemId];
     rental.instance = item;
-    rental.source = std::make_unique<Engine::CancellationTokenSource>();
+    if (!rental.source || rental.tokenGiven) rental.source = std::make_unique<Engine::CancellationTokenSource>();
+    rental.tokenGiven = false;
+    rental.ended = false;
 
     for (const Poolable& p : components->second)
         if (p.component) p.poolable->OnPoolAwake(*this);
@@ -89,8 +92,10 @@ void Pool::ReleaseItem(const Ref<SceneObject>& instance) {
     auto& stack = freeItems[known->second];
     if (std::find(stack.begin(), stack.end(), instance) != stack.end()) return;
 
-    if (auto rental = cancellationTokens.find(itemId); rental != cancellationTokens.end())
-        rental->second.source->Cancel();
+    if (auto rental = cancellationTokens.find(itemId); rental != cancellationTokens.end()) {
+        rental->second.ended = true;
+        if (rental->second.tokenGiven) rental->second.source->Cancel();
+    }
     Engine::Tweens::Kill(instance, false);
     instance->SetActive(false);
     instance->transform()->SetParent(parking->transform(), true);
@@ -102,7 +107,10 @@ Engine::Task<> Pool::DelayedRelease(const Ref<SceneObject>& instance, float dela
     if (rental == cancellationTokens.end())
         return Engine::Task<>::FromException(Engine::KeyNotFoundException());
     const int milliseconds = static_cast<int>(delay * 1000);
-    return WaitAndRelease(weak_from_this(), instance, milliseconds, rental->second.source->Token());
+    Rental& current = rental->second;
+    if (current.ended) current.source->Cancel();
+    current.tokenGiven = true;
+    return WaitAndRelease(weak_from_this(), instance, milliseconds, current.source->Token());
 }
 
 Engine::Task<> Pool::WaitAndRelease(std::weak_ptr<Pool> pool, Ref<SceneObject> instance, int milliseconds,

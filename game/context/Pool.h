@@ -56,9 +56,15 @@ private:
     struct Rental {
         Engine::Ref<Engine::SceneObject> instance;
         std::unique_ptr<Engine::CancellationTokenSource> source;
+        // A token of the source went out (a delayed release): the next rental needs a new source.
+        bool tokenGiven = false;
+        // The rental ended. A source no token came from is cancelled only when one is asked for, so
+        // the next rental can keep it.
+        bool ended = false;
     };
 
-    Engine::Ref<Engine::SceneObject> GetContainer();
+    // The container, made anew when it went with its scene; none while quitting.
+    const Engine::Ref<Engine::SceneObject>& GetContainer();
     void OnQuitting();
     void DropDeadRentals();
     static Engine::Task<> WaitAndRelease(std::weak_ptr<Pool> pool, Engine::Ref<Engine::SceneObject> instance,
