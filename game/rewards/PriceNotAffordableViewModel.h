@@ -8,7 +8,8 @@ namespace Tarsk {
 // The window telling the player a price is not affordable; its texts and close control are the view's.
 class PriceNotAffordableViewModel : public ViewModels::TarskWindowViewModel<> {
 public:
-    explicit PriceNotAffordableViewModel(std::shared_ptr<IContext> context) : TarskWindowViewModel(std::move(context)) {}
+    explicit PriceNotAffordableViewModel(std::shared_ptr<IContext> context)
+        : TarskWindowViewModel(std::move(context)) {}
 };
 
 } // namespace Tarsk

@@ -13,7 +13,8 @@ class PriceSystem : public Systems::System, public virtual IPriceSystem {
 public:
     // Leaves the player system unset (CheckPrice and Pay then fail with NullReferenceException).
     PriceSystem() = default;
-    explicit PriceSystem(std::shared_ptr<Systems::IPlayerSystem> playerSystem) : playerSystem(std::move(playerSystem)) {}
+    explicit PriceSystem(std::shared_ptr<Systems::IPlayerSystem> playerSystem)
+        : playerSystem(std::move(playerSystem)) {}
 
     // Every entry's currency is checked first: one outside the five fails with
     // ArgumentOutOfRangeException and nothing is taken.

@@ -25,12 +25,19 @@ void AnchorProgressBar::Fill(float value) {
     if (value < rect->anchorMax().x) rect->SetAnchorMax({0, 1});
     Engine::Ref<Engine::RectTransform> held = rect;
     fillTween = Engine::Tweens::To([held] { return held->anchorMax().x; },
-                                   [held](float x) { held->SetAnchorMax({x, 1}); }, value, fillDuration)
+                                   [held](float x) {
+                                       held->SetAnchorMax({x, 1});
+                                   },
+                                   value, fillDuration)
                     .SetTarget(held);
 }
 
-void AnchorProgressBar::OnDisable() { fillTween.Kill(true); }
+void AnchorProgressBar::OnDisable() {
+    fillTween.Kill(true);
+}
 
-void AnchorProgressBar::OnDestroy() { fillTween.Kill(); }
+void AnchorProgressBar::OnDestroy() {
+    fillTween.Kill();
+}
 
 } // namespace ZEV::MVVM

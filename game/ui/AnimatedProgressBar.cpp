@@ -9,7 +9,8 @@ void AnimatedProgressBar::Setup(float value) {
     if (animationController && animateNext && !isForcedAnimationStop) {
         if (animationController->IsPlaying()) {
             isForcedAnimationStop = true;
-            animationController->onFinishedRewinding.Add(Engine::Delegate<>(this, &AnimatedProgressBar::ReplaySequence));
+            animationController->onFinishedRewinding.Add(
+                Engine::Delegate<>(this, &AnimatedProgressBar::ReplaySequence));
             animationController->Complete();
         } else {
             animationController->Play();
@@ -27,7 +28,8 @@ void AnimatedProgressBar::Fill(float value) {
     fillTween.Kill();
     if (!progressBar) return;
     if (value < progressBar->fillAmount()) progressBar->SetFillAmount(0);
-    fillTween = Tarsk::Utils::TweenImage::TweenFillAmount(progressBar, value, animateNext ? fillDuration : 0.0f);
+    fillTween =
+        Tarsk::Utils::TweenImage::TweenFillAmount(progressBar, value, animateNext ? fillDuration : 0.0f);
 }
 
 void AnimatedProgressBar::RewindSequence() {
@@ -36,14 +38,16 @@ void AnimatedProgressBar::RewindSequence() {
 
 void AnimatedProgressBar::ReplaySequence() {
     if (!animationController) return;
-    animationController->onFinishedRewinding.Remove(Engine::Delegate<>(this, &AnimatedProgressBar::ReplaySequence));
+    animationController->onFinishedRewinding.Remove(
+        Engine::Delegate<>(this, &AnimatedProgressBar::ReplaySequence));
     if (!isForcedAnimationStop) return;
     isForcedAnimationStop = false;
     animationController->Play();
 }
 
 void AnimatedProgressBar::OnEnable() {
-    if (animationController) animationController->onFinished.Add(Engine::Delegate<>(this, &AnimatedProgressBar::RewindSequence));
+    if (animationController)
+        animationController->onFinished.Add(Engine::Delegate<>(this, &AnimatedProgressBar::RewindSequence));
 }
 
 void AnimatedProgressBar::OnDisable() {
@@ -58,7 +62,8 @@ void AnimatedProgressBar::OnDestroy() {
     fillTween.Kill();
     if (!animationController) return;
     animationController->onFinished.Remove(Engine::Delegate<>(this, &AnimatedProgressBar::RewindSequence));
-    animationController->onFinishedRewinding.Remove(Engine::Delegate<>(this, &AnimatedProgressBar::ReplaySequence));
+    animationController->onFinishedRewinding.Remove(
+        Engine::Delegate<>(this, &AnimatedProgressBar::ReplaySequence));
 }
 
 } // namespace ZEV::MVVM

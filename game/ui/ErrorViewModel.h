@@ -20,7 +20,9 @@ public:
     ErrorViewModel(std::shared_ptr<IContext> context, Type errorType);
 
     const std::shared_ptr<ZEV::MVVM::IObservableValue<std::string>>& Title() const { return title; }
-    const std::shared_ptr<ZEV::MVVM::IObservableValue<std::string>>& Description() const { return description; }
+    const std::shared_ptr<ZEV::MVVM::IObservableValue<std::string>>& Description() const {
+        return description;
+    }
     // Reloads the context; the argument is ignored.
     const std::shared_ptr<ZEV::Base::ICommand<>>& OkCommand() const { return okCommand; }
     Type ErrorType() const { return type; }

@@ -23,26 +23,22 @@ public:
 
     // TModel is the window's model, a std::shared_ptr to a window view model. The task fails with
     // KeyNotFoundException when the model's layer has no manager, NullReferenceException for none.
-    template <class TWindow, class TModel>
-    Engine::Task<Engine::Ref<TWindow>> AddWindow(TModel model) {
+    template <class TWindow, class TModel> Engine::Task<Engine::Ref<TWindow>> AddWindow(TModel model) {
         return Route<TWindow>(model, [&](ZEV::WindowManager::IWindowManager& m) {
             return m.template AddWindow<TWindow, TModel>(std::move(model));
         });
     }
-    template <class TWindow, class TModel>
-    Engine::Task<Engine::Ref<TWindow>> ChangeWindow(TModel model) {
+    template <class TWindow, class TModel> Engine::Task<Engine::Ref<TWindow>> ChangeWindow(TModel model) {
         return Route<TWindow>(model, [&](ZEV::WindowManager::IWindowManager& m) {
             return m.template ChangeWindow<TWindow, TModel>(std::move(model));
         });
     }
-    template <class TWindow, class TModel>
-    Engine::Task<Engine::Ref<TWindow>> OverlayWindow(TModel model) {
+    template <class TWindow, class TModel> Engine::Task<Engine::Ref<TWindow>> OverlayWindow(TModel model) {
         return Route<TWindow>(model, [&](ZEV::WindowManager::IWindowManager& m) {
             return m.template OverlayWindow<TWindow, TModel>(std::move(model));
         });
     }
-    template <class TWindow, class TModel>
-    Engine::Task<Engine::Ref<TWindow>> UnderlayWindow(TModel model) {
+    template <class TWindow, class TModel> Engine::Task<Engine::Ref<TWindow>> UnderlayWindow(TModel model) {
         return Route<TWindow>(model, [&](ZEV::WindowManager::IWindowManager& m) {
             return m.template UnderlayWindow<TWindow, TModel>(std::move(model));
         });

@@ -9,9 +9,10 @@ void ImageProgressBarWithText::CreateBindings() {
     TarskViewElement::CreateBindings();
     if (text) Bind().Text(text, viewModel->Text());
     if (textCopy) Bind().Text(textCopy, viewModel->Text());
-    Bind().Custom(image, viewModel->Progress(), [](const Engine::Ref<Engine::Image>& target, const float& value) {
-        if (target) target->SetFillAmount(std::isfinite(value) ? std::min(value, 1.0f) : 0.0f);
-    });
+    Bind().Custom(image, viewModel->Progress(),
+                  [](const Engine::Ref<Engine::Image>& target, const float& value) {
+                      if (target) target->SetFillAmount(std::isfinite(value) ? std::min(value, 1.0f) : 0.0f);
+                  });
 }
 
 } // namespace ZEV::MVVM

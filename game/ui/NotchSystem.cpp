@@ -4,6 +4,8 @@
 
 namespace Tarsk::Systems {
 
-void NotchSystem::OnUpdateImpl() { safeArena->Setup(Engine::Screen::safeArea()); }
+void NotchSystem::OnUpdateImpl() {
+    safeArena->Setup(Engine::Screen::safeArea());
+}
 
 } // namespace Tarsk::Systems

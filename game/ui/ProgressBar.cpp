@@ -4,6 +4,8 @@
 
 namespace ZEV::MVVM {
 
-float ProgressBar::Shown(float value) { return std::isfinite(value) ? value : 0.0f; }
+float ProgressBar::Shown(float value) {
+    return std::isfinite(value) ? value : 0.0f;
+}
 
 } // namespace ZEV::MVVM

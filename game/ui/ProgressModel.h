@@ -5,7 +5,8 @@ namespace ZEV::MVVM {
 // A value between a minimum and a maximum.
 class ProgressModel {
 public:
-    ProgressModel(float value, float minValue, float maxValue) : minValue(minValue), maxValue(maxValue), value(value) {}
+    ProgressModel(float value, float minValue, float maxValue)
+        : minValue(minValue), maxValue(maxValue), value(value) {}
     ProgressModel(float value, float maxValue) : ProgressModel(value, 0, maxValue) {}
 
     float MinValue() const { return minValue; }

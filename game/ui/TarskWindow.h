@@ -20,11 +20,11 @@
 
 namespace Tarsk::Views {
 
-template <class... T>
-class TarskWindow;
+template <class... T> class TarskWindow;
 
 template <class TViewModel>
-class TarskWindow<TViewModel> : public ZEV::LibraryConnector::BaseWindowMVVM<std::shared_ptr<IContext>, TViewModel> {
+class TarskWindow<TViewModel>
+    : public ZEV::LibraryConnector::BaseWindowMVVM<std::shared_ptr<IContext>, TViewModel> {
     static_assert(std::is_base_of_v<ViewModels::TarskWindowViewModel<>, TViewModel>,
                   "a Tarsk window shows a TarskWindowViewModel");
     using Base = ZEV::LibraryConnector::BaseWindowMVVM<std::shared_ptr<IContext>, TViewModel>;

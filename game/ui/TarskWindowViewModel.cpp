@@ -24,12 +24,14 @@ TarskWindowViewModel<>::TarskWindowViewModel(std::shared_ptr<IContext> context, 
     back = std::make_shared<ZEV::Base::DelegateCommand<std::shared_ptr<const void>>>(
         Context(), life.Bind(this, &TarskWindowViewModel::OnBack));
     auto notchSystem = context->Get<Systems::NotchSystem>();
-    if (!notchSystem) throw Engine::NullReferenceException("TarskWindowViewModel: the context has no NotchSystem");
+    if (!notchSystem)
+        throw Engine::NullReferenceException("TarskWindowViewModel: the context has no NotchSystem");
     notch = notchSystem->SafeArena();
 }
 
 void TarskWindowViewModel<>::OnBack(const std::shared_ptr<const void>&) {
-    if (!audioFacade) throw Engine::NullReferenceException("TarskWindowViewModel: the context has no IAudioFacade");
+    if (!audioFacade)
+        throw Engine::NullReferenceException("TarskWindowViewModel: the context has no IAudioFacade");
     audioFacade->UiElementClose();
     BackToPreviousWindow().Forget();
 }
@@ -37,7 +39,8 @@ void TarskWindowViewModel<>::OnBack(const std::shared_ptr<const void>&) {
 const std::shared_ptr<ZEV::MVVM::IObservableValue<std::shared_ptr<::Tarsk::ViewModels::TopBarViewModel>>>&
 TarskWindowViewModel<>::TopBarViewModel() {
     if (!topBarViewModel)
-        topBarViewModel = std::make_shared<ZEV::MVVM::ModifiableValue<std::shared_ptr<::Tarsk::ViewModels::TopBarViewModel>>>(
+        topBarViewModel = std::make_shared<
+            ZEV::MVVM::ModifiableValue<std::shared_ptr<::Tarsk::ViewModels::TopBarViewModel>>>(
             CreateTopBar());
     return topBarViewModel;
 }

@@ -19,8 +19,7 @@ namespace Tarsk::ViewModels {
 
 class TopBarViewModel;
 
-template <class... T>
-class TarskWindowViewModel;
+template <class... T> class TarskWindowViewModel;
 
 template <>
 class TarskWindowViewModel<> : public ZEV::LibraryConnector::BaseWindowViewModel<std::shared_ptr<IContext>>,
@@ -28,12 +27,14 @@ class TarskWindowViewModel<> : public ZEV::LibraryConnector::BaseWindowViewModel
 public:
     // The context must hold a NotchSystem (NullReferenceException otherwise) and should hold the audio
     // facade (without one, Back fails when fired). ArgumentNullException for no context.
-    explicit TarskWindowViewModel(std::shared_ptr<IContext> context, WindowLayer layer = WindowLayer::Default);
+    explicit TarskWindowViewModel(std::shared_ptr<IContext> context,
+                                  WindowLayer layer = WindowLayer::Default);
 
     // The screen's safe area, from the notch system.
     const std::shared_ptr<ZEV::MVVM::IObservableValue<Engine::Rect>>& Notch() const { return notch; }
     // On first read, an observable holding CreateTopBar(); the same observable afterwards.
-    const std::shared_ptr<ZEV::MVVM::IObservableValue<std::shared_ptr<::Tarsk::ViewModels::TopBarViewModel>>>& TopBarViewModel();
+    const std::shared_ptr<ZEV::MVVM::IObservableValue<std::shared_ptr<::Tarsk::ViewModels::TopBarViewModel>>>&
+    TopBarViewModel();
     // Plays the close sound, then asks the layer's manager to go back (not awaited). Its argument is
     // ignored.
     const std::shared_ptr<ZEV::Base::ICommand<>>& Back() const { return back; }
@@ -58,14 +59,14 @@ private:
     WindowLayer layer;
     std::shared_ptr<Systems::IAudioFacade> audioFacade;
     std::shared_ptr<ZEV::MVVM::IObservableValue<Engine::Rect>> notch;
-    std::shared_ptr<ZEV::MVVM::IObservableValue<std::shared_ptr<::Tarsk::ViewModels::TopBarViewModel>>> topBarViewModel;
+    std::shared_ptr<ZEV::MVVM::IObservableValue<std::shared_ptr<::Tarsk::ViewModels::TopBarViewModel>>>
+        topBarViewModel;
     std::shared_ptr<ZEV::Base::ICommand<>> back;
     ZEV::MVVM::ListenerLife life;
 };
 
 // A window view model whose window hands back a result when it closes.
-template <class TResult>
-class TarskWindowViewModel<TResult> : public TarskWindowViewModel<> {
+template <class TResult> class TarskWindowViewModel<TResult> : public TarskWindowViewModel<> {
 public:
     using TarskWindowViewModel<>::TarskWindowViewModel;
 

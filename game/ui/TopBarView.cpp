@@ -13,9 +13,11 @@ void TopBarView::CreateBindings() {
     Bind().AddressableImage(playerAvatar, viewModel->Avatar());
     Bind().Setupable(xpProgressBar, viewModel->PlayerLevelProgress());
     Bind().ActivatableTarskButton(softCurrencyButton, viewModel->CurrencyButtonsEnabled());
-    Bind().TarskButtonClick(softCurrencyButton, viewModel->CurrencyButtonClicked(), ZEV::Base::Boxed(Currency::SC));
+    Bind().TarskButtonClick(softCurrencyButton, viewModel->CurrencyButtonClicked(),
+                            ZEV::Base::Boxed(Currency::SC));
     Bind().ActivatableTarskButton(hardCurrencyButton, viewModel->CurrencyButtonsEnabled());
-    Bind().TarskButtonClick(hardCurrencyButton, viewModel->CurrencyButtonClicked(), ZEV::Base::Boxed(Currency::HC));
+    Bind().TarskButtonClick(hardCurrencyButton, viewModel->CurrencyButtonClicked(),
+                            ZEV::Base::Boxed(Currency::HC));
 }
 
 } // namespace Tarsk::Views

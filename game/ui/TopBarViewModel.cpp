@@ -14,7 +14,9 @@
 namespace Tarsk::ViewModels {
 
 namespace {
-std::string Amount(const int& amount) { return Engine::ToString(amount); }
+std::string Amount(const int& amount) {
+    return Engine::ToString(amount);
+}
 } // namespace
 
 TopBarViewModel::TopBarViewModel(std::shared_ptr<IContext> context, bool buttonsEnabled)
@@ -29,16 +31,16 @@ TopBarViewModel::TopBarViewModel(std::shared_ptr<IContext> context, bool buttons
     hardCurrency = Watch(&Amount, player->HardCurrency());
     playerLevel = Watch(
         [lockit](const int& level) {
-            return Engine::Format("{0} {1}", lockit ? lockit->GetLockit(std::string("level")) : std::string(), level);
+            return Engine::Format("{0} {1}", lockit ? lockit->GetLockit(std::string("level")) : std::string(),
+                                  level);
         },
         player->PlayerLevel());
     playerName = Watch([](const std::optional<std::string>& name) { return name.value_or(std::string()); },
                        player->Name());
     auto avatarSource = Register(Model::PlayerModelExtensions::AvatarWatcher(player, context));
-    avatar = Watch(
-        [](const std::shared_ptr<ZEV::LibraryConnector::NameSpriteSource>& source)
-            -> std::shared_ptr<ZEV::LibraryConnector::ISpriteSource> { return source; },
-        avatarSource);
+    avatar = Watch([](const std::shared_ptr<ZEV::LibraryConnector::NameSpriteSource>& source)
+                       -> std::shared_ptr<ZEV::LibraryConnector::ISpriteSource> { return source; },
+                   avatarSource);
     playerLevelProgress = Register(Model::PlayerModelExtensions::LevelProgressWatcher(player, context));
     currencyButtonsEnabled = std::make_shared<ZEV::MVVM::ModifiableValue<bool>>(buttonsEnabled);
 
@@ -50,11 +52,11 @@ TopBarViewModel::TopBarViewModel(std::shared_ptr<IContext> context, bool buttons
             if (!system) throw Engine::NullReferenceException("TopBarViewModel: there is no player system");
             system->OpenProfile();
         });
-    currencyButtonClicked =
-        std::make_shared<ZEV::Base::DelegateCommand<Currency>>(context, [weak](Currency) {
-            if (auto found = weak.lock())
-                found->Signals().Get<Code::OpenShopSignal>()->Dispatch(Content::Model::Shop::ShopCategory::CURRENCIES);
-        });
+    currencyButtonClicked = std::make_shared<ZEV::Base::DelegateCommand<Currency>>(context, [weak](Currency) {
+        if (auto found = weak.lock())
+            found->Signals().Get<Code::OpenShopSignal>()->Dispatch(
+                Content::Model::Shop::ShopCategory::CURRENCIES);
+    });
 }
 
 } // namespace Tarsk::ViewModels

@@ -15,8 +15,7 @@ namespace Tarsk::ViewModels {
 
 class TopBarViewModel : public TarskViewModel {
 public:
-    template <class T>
-    using Observable = std::shared_ptr<ZEV::MVVM::IObservableValue<T>>;
+    template <class T> using Observable = std::shared_ptr<ZEV::MVVM::IObservableValue<T>>;
     using Currency = Content::Model::Enums::Currency;
 
     // Takes the lockit system and the player model from the context; NullReferenceException when the
@@ -32,9 +31,13 @@ public:
     const Observable<float>& PlayerLevelProgress() const { return playerLevelProgress; }
     const Observable<bool>& CurrencyButtonsEnabled() const { return currencyButtonsEnabled; }
     // The player system's OpenProfile; the argument is ignored.
-    const std::shared_ptr<ZEV::Base::ICommand<>>& OpenPlayerProfileCommand() const { return openPlayerProfileCommand; }
+    const std::shared_ptr<ZEV::Base::ICommand<>>& OpenPlayerProfileCommand() const {
+        return openPlayerProfileCommand;
+    }
     // Fired with a Currency (SC or HC): OpenShopSignal with CURRENCIES, whichever was tapped.
-    const std::shared_ptr<ZEV::Base::ICommand<Currency>>& CurrencyButtonClicked() const { return currencyButtonClicked; }
+    const std::shared_ptr<ZEV::Base::ICommand<Currency>>& CurrencyButtonClicked() const {
+        return currencyButtonClicked;
+    }
 
 private:
     Observable<std::string> softCurrency;

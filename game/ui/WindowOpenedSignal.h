@@ -5,8 +5,7 @@
 
 namespace Tarsk::ViewModels {
 
-template <class... T>
-class TarskWindowViewModel;
+template <class... T> class TarskWindowViewModel;
 
 // Dispatched with a window view model each time its window becomes the active window.
 class WindowOpenedSignal : public Code::Signals::Signal<std::shared_ptr<TarskWindowViewModel<>>> {};

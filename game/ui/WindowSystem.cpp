@@ -14,8 +14,10 @@ namespace Tarsk::Systems {
 namespace {
 std::string LayerName(ViewModels::WindowLayer layer) {
     switch (layer) {
-    case ViewModels::WindowLayer::Default: return "Default";
-    case ViewModels::WindowLayer::Critical: return "Critical";
+    case ViewModels::WindowLayer::Default:
+        return "Default";
+    case ViewModels::WindowLayer::Critical:
+        return "Critical";
     }
     return std::to_string(static_cast<int>(layer));
 }
@@ -36,7 +38,8 @@ WindowSystem::WindowSystem(const Conductors& conductors) {
 WindowSystem::~WindowSystem() {
     cts.Cancel();
     std::size_t index = 0;
-    for (const auto& [layer, manager] : managers) manager->RemoveTransparencyChangedListener(listeners[index++]);
+    for (const auto& [layer, manager] : managers)
+        manager->RemoveTransparencyChangedListener(listeners[index++]);
 }
 
 IWindowSystem::Manager WindowSystem::GetManager(ViewModels::WindowLayer layer) const {
@@ -62,7 +65,8 @@ IWindowSystem::Manager WindowSystem::LayerManager(ViewModels::WindowLayer layer)
 
 bool WindowSystem::IsTransparent() const {
     bool transparent = true;
-    for (const auto& [layer, manager] : managers) transparent = transparent && manager->IsTransparent();
+    for (const auto& [layer, manager] : managers)
+        transparent = transparent && manager->IsTransparent();
     return transparent;
 }
 
@@ -94,7 +98,8 @@ Engine::Task<> WindowSystem::StopImpl() {
 // the system's token: stopping ends the loop at once.
 Engine::Task<> WindowSystem::RunLayer(Manager manager, Engine::CancellationToken token) {
     Engine::TaskCompletionSource<> stopped;
-    Engine::CancellationTokenRegistration registration = token.Register([stopped]() mutable { stopped.TrySetResult(); });
+    Engine::CancellationTokenRegistration registration =
+        token.Register([stopped]() mutable { stopped.TrySetResult(); });
     while (!token.IsCancellationRequested()) {
         Engine::Task<> next;
         try {

@@ -17,8 +17,8 @@ namespace Tarsk::Systems {
 
 class WindowSystem : public System, public virtual IWindowSystem {
 public:
-    using Conductors =
-        Engine::OrderedMap<ViewModels::WindowLayer, std::shared_ptr<ZEV::LibraryConnector::AddressableConductor>>;
+    using Conductors = Engine::OrderedMap<ViewModels::WindowLayer,
+                                          std::shared_ptr<ZEV::LibraryConnector::AddressableConductor>>;
 
     // For each entry in order: initialises the conductor, makes its manager, listens to the manager's
     // transparency and starts the layer's loop.

@@ -61,7 +61,9 @@ TEST_F(WindowTest, RequestsGoToTheManagerOfTheirLayerAndTheLayersDoNotWaitForEac
 TEST_F(WindowTest, LayersWithoutManagerFailByTheirOperation) {
     EXPECT_TRUE(Systems::WindowSystem({}).IsTransparent());
 
-    Start([this](Systems::WindowSystem::Conductors& c) { c.insert({WindowLayer::Default, Conductor(defaultLayer)}); });
+    Start([this](Systems::WindowSystem::Conductors& c) {
+        c.insert({WindowLayer::Default, Conductor(defaultLayer)});
+    });
     try {
         windows->GetManager(WindowLayer::Critical);
         ADD_FAILURE() << "no failure";
@@ -97,7 +99,8 @@ TEST_F(WindowTest, TheBackButtonPlaysTheCloseSoundBeforeTheBackTransition) {
     EXPECT_EQ(windowScript().Take(), (Trace{"sound.UiElementClose", "A.OnResume", "B.OnPause", "B.OnExit"}));
     EXPECT_FALSE(b);
     // Every resume announces the window, the second opening of A too.
-    EXPECT_EQ(opened, (std::vector<std::shared_ptr<ViewModels::TarskWindowViewModel<>>>{first, second, first}));
+    EXPECT_EQ(opened,
+              (std::vector<std::shared_ptr<ViewModels::TarskWindowViewModel<>>>{first, second, first}));
 
     // The backdrop closes like the back button.
     a->closeBlende->View()->Press();

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
-#include "engine/testing/WebRequestTestServer.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "engine/testing/WebRequestTestServer.h"
 #include "game/audio/IAudioFacade.h"
 #include "game/context/UxTransparencyChangedSignal.h"
 #include "game/tests/ContextFixtures.h"
@@ -33,7 +33,8 @@ struct WindowScript {
 
     Engine::Task<> Call(const std::string& entry) {
         trace.push_back(entry);
-        if (auto f = failures.find(entry); f != failures.end()) return Engine::Task<>::FromException(f->second);
+        if (auto f = failures.find(entry); f != failures.end())
+            return Engine::Task<>::FromException(f->second);
         if (auto p = pending.find(entry); p != pending.end()) return p->second.Task();
         return {};
     }
@@ -66,8 +67,7 @@ private:
 };
 
 // Writes "{name}.{step}" for its steps (and still dispatches WindowOpenedSignal when it resumes).
-template <class Base>
-class Scripted : public Base {
+template <class Base> class Scripted : public Base {
 public:
     Scripted(std::string name, std::shared_ptr<IContext> context,
              ViewModels::WindowLayer layer = ViewModels::WindowLayer::Default)
@@ -94,8 +94,7 @@ using ScriptedViewModel = Scripted<ViewModels::TarskWindowViewModel<>>;
 using ScriptedResultViewModel = Scripted<ViewModels::TarskWindowViewModel<int>>;
 
 // Counts what its base registers with it.
-template <class Base>
-class CountingWindow : public Base {
+template <class Base> class CountingWindow : public Base {
 public:
     int registered = 0;
     void RegisterBinding(const std::shared_ptr<ZEV::Base::ISwitchable>& binding) override {
@@ -121,7 +120,8 @@ public:
 // Registers the windows the test lists.
 class ScriptedConductor : public ZEV::LibraryConnector::AddressableConductor {
 public:
-    explicit ScriptedConductor(Engine::Ref<Engine::Transform> parent) : AddressableConductor(std::move(parent)) {}
+    explicit ScriptedConductor(Engine::Ref<Engine::Transform> parent)
+        : AddressableConductor(std::move(parent)) {}
     std::function<void(ScriptedConductor&)> windows;
     using AddressableConductor::RegisterWindow;
 
@@ -208,14 +208,13 @@ protected:
             [this](const std::shared_ptr<ViewModels::TarskWindowViewModel<>>& vm) { opened.push_back(vm); });
     }
 
-    std::shared_ptr<ScriptedViewModel> Model(const std::string& name,
-                                             ViewModels::WindowLayer layer = ViewModels::WindowLayer::Default) {
+    std::shared_ptr<ScriptedViewModel>
+    Model(const std::string& name, ViewModels::WindowLayer layer = ViewModels::WindowLayer::Default) {
         return std::make_shared<ScriptedViewModel>(name, context, layer);
     }
 
     // Opens the window and runs frames until it exists.
-    template <class TWindow, class TModel>
-    Engine::Ref<TWindow> Add(TModel model) {
+    template <class TWindow, class TModel> Engine::Ref<TWindow> Add(TModel model) {
         auto task = windows->AddWindow<TWindow>(std::move(model));
         EXPECT_TRUE(Engine::Testing::StepUntil([&] { return task.IsCompleted(); }));
         return task.Result();
