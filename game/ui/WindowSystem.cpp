@@ -29,8 +29,8 @@ WindowSystem::WindowSystem(const Conductors& conductors) {
         conductor->Initialize();
         Manager manager = std::make_shared<ZEV::WindowManager::WindowManager>(conductor);
         managers.insert({layer, manager});
-        listeners.push_back(manager->AddTransparencyChangedListener(
-            Engine::Delegate<>(this, &WindowSystem::OnTransparencyChanged)));
+        listeners.push_back(
+            manager->AddTransparencyChangedListener(life.Bind(this, &WindowSystem::OnTransparencyChanged)));
         RunLayer(manager, cts.Token()).Forget();
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/tasks/Cancellation.h"
 #include "game/context/System.h"
 #include "game/ui/IWindowSystem.h"
+#include "mvvm/mvvm/ListenerLife.h"
 #include "ui/connector/AddressableConductor.h"
 
 namespace Tarsk::Systems {
@@ -47,6 +48,8 @@ private:
     Engine::OrderedMap<ViewModels::WindowLayer, Manager> managers;
     std::vector<Engine::EventHandle> listeners;
     Engine::CancellationTokenSource cts;
+    // The managers outlive the system in their own pumps, also when the constructor fails half way.
+    ZEV::MVVM::ListenerLife life;
 };
 
 } // namespace Tarsk::Systems
