@@ -133,6 +133,7 @@ protected:
         return hunt;
     }
     Model::ScoringModel& Scoring() { return *Hunt().ScoringModel(); }
+    void DropHunt() { hunt.reset(); }
 
     // A prey of the hunt with its controller in the scene.
     Engine::Ref<Controllers::PreyController> Prey(int idNumber, int score, bool primary, float hp = 100) {
