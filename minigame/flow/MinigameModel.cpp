@@ -16,7 +16,7 @@ std::shared_ptr<MinigameModel> MinigameModel::Create(Args args) {
 }
 
 MinigameModel::MinigameModel(Args& args)
-    : ViewModels::TarskViewModel(std::move(args.context)), playerModel(std::move(args.playerModel)),
+    : ViewModels::TarskWindowViewModel<>(std::move(args.context)), playerModel(std::move(args.playerModel)),
       playerSettingsModel(std::move(args.playerSettingsModel)), crosshairInstance(std::move(args.crosshairInstance)),
       playerCamera(std::move(args.playerCamera)), currentWeaponController(std::move(args.currentWeaponController)),
       pool(std::move(args.pool)), barrierModel(std::move(args.barrierModel)),
@@ -30,6 +30,7 @@ MinigameModel::MinigameModel(Args& args)
 
 MinigameModel::~MinigameModel() = default;
 
+// The window base owns the shared-from-this link; the alias shares the whole hunt model's ownership.
 std::shared_ptr<ScoringModel> MinigameModel::ScoringModel() {
     return std::shared_ptr<ScoringModelType>(shared_from_this(), &scoringModel);
 }

@@ -14,7 +14,7 @@
 #include "game/context/Pool.h"
 #include "game/player/IPlayerModel.h"
 #include "game/player/IPlayerSettingsModel.h"
-#include "game/ui/TarskViewModel.h"
+#include "game/ui/TarskWindowViewModel.h"
 #include "messages/messages.pb.h"
 #include "mvvm/mvvm/IObservableValue.h"
 #include "minigame/flow/BarrierModel.h"
@@ -55,9 +55,9 @@ private:
     std::shared_ptr<const PreyList> preys;
 };
 
-// The window view model base with the notch and the top bar is not available yet; the hunt model
-// builds on the game's view model base and takes the safe area itself.
-class MinigameModel : public ViewModels::TarskViewModel, public std::enable_shared_from_this<MinigameModel> {
+// The view model of the hunt's window (the window base carries the notch, the top bar and the back
+// command); its context must hold a NotchSystem, as every window's does.
+class MinigameModel : public ViewModels::TarskWindowViewModel<> {
 public:
     using ScoringModelType = ::Tarsk::Model::ScoringModel;
     using SettingsAsset = Project::Settings::MinigameSettings;
@@ -79,6 +79,7 @@ public:
         float baseTime = 0;
         float extraTime = 0;
         std::vector<::Buff> buffs;
+        // The notch system's safe area.
         SafeArenaValue safeArena;
         std::shared_ptr<Utils::Pool> pool;
         std::shared_ptr<IContext> context;

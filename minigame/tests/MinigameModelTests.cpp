@@ -92,6 +92,8 @@ TEST_F(MinigameModelTest, ConstructionStoresTheArgumentsAndStartsEmpty) {
     EXPECT_GE(hunt.PreyControllers().capacity(), 8u);
     EXPECT_TRUE(hunt.Paths().empty());
     EXPECT_EQ(hunt.PoolSystem(), pool);
+    EXPECT_EQ(hunt.SafeArena(), notch->SafeArena());
+    EXPECT_EQ(hunt.Notch(), notch->SafeArena());
     hunt.RequestRespawn();
     EXPECT_EQ(hunt.RadarOutcome(), Model::RadarOutcome::Respawn);
 }

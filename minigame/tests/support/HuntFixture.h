@@ -16,6 +16,7 @@
 #include "game/context/Context.h"
 #include "game/context/Pool.h"
 #include "game/player/PlayerModel.h"
+#include "game/ui/NotchSystem.h"
 #include "minigame/flow/MinigameModel.h"
 #include "minigame/flow/MinigameSettings.h"
 #include "minigame/prey/PreyController.h"
@@ -118,6 +119,7 @@ protected:
     Engine::Ref<Project::Settings::MinigameSettings> settings;
     std::shared_ptr<Model::BarrierModel> barrier;
     std::shared_ptr<Model::PreyBlackboard> blackboard;
+    std::shared_ptr<Systems::NotchSystem> notch;
 
     void TearDown() override {
         hunt.reset();
@@ -150,6 +152,7 @@ private:
         context = std::make_shared<HuntTestContext>();
         pool = std::make_shared<Utils::Pool>();
         context->Add<Utils::Pool>(pool);
+        notch = context->Add<Systems::NotchSystem>(std::make_shared<Systems::NotchSystem>());
         auto content = WeaponContent(scoring);
         player = std::make_shared<Model::PlayerModel>();
         player->AddWeapon(content);
@@ -174,6 +177,7 @@ private:
         args.preyBlackboard = blackboard;
         args.baseTime = 10;
         args.extraTime = 3;
+        args.safeArena = notch->SafeArena();
         args.pool = pool;
         args.context = context;
         hunt = Model::MinigameModel::Create(std::move(args));
