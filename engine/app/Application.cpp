@@ -144,7 +144,10 @@ void Application::RunRealtime(const std::function<bool()>& done) {
 }
 
 void Application::ResetForTests() {
-    for (auto& hook : ResetHooks()) hook();
+    // By index: a hook may register another (a runtime first reached while the scene is torn down
+    // registers its own reset hook), which would move the list under a range loop.
+    auto& resetHooks = ResetHooks();
+    for (std::size_t i = 0; i < resetHooks.size(); ++i) resetHooks[i]();
     detail::DestroySuspendedFrames();
     PlayerLoop::Clear();
     MainThread::Clear();

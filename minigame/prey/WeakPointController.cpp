@@ -1,0 +1,35 @@
+#include "minigame/prey/WeakPointController.h"
+
+namespace Tarsk::Controllers {
+
+void WeakPointController::Awake() {
+    SetActive(false);
+    collider = GetComponent<Engine::SphereCollider>();
+    if (collider) {
+        collider->SetEnabled(true);
+        collider->SetRadius(radius);
+    }
+    originalRadius = radius;
+    SetScale(1);
+}
+
+void WeakPointController::OnEnable() {
+    radius = originalRadius;
+    SetScale(1);
+}
+
+Engine::Vector3 WeakPointController::Position() const {
+    return cachedPlacement ? cachedPlacement->position() : transform()->position();
+}
+
+void WeakPointController::SetActive(bool isActive) {
+    for (const auto* marker : {&renderer, &secondRenderer, &thirdRenderer, &fourthRenderer})
+        if (*marker) (*marker)->SetEnabled(isActive);
+}
+
+void WeakPointController::SetScale(float newScale) {
+    radius *= newScale;
+    if (renderer) renderer->transform()->SetLocalScale(Engine::Vector3::one() * (2 * radius));
+}
+
+} // namespace Tarsk::Controllers

@@ -1,0 +1,16 @@
+#pragma once
+// The input actions of a hunt and the focal length its sensitivity is measured at.
+#include "engine/input/InputActionAsset.h"
+#include "engine/scene/Fields.h"
+
+namespace Project::Settings {
+
+struct InputSettings {
+    Engine::InputActionReference lookAroundAction;
+    Engine::InputActionReference aimOrShootAction;
+    Engine::InputActionReference evacuateAction;
+    float baseFocalLength = 30;
+    ENGINE_FIELDS(InputSettings, lookAroundAction, aimOrShootAction, evacuateAction, baseFocalLength)
+};
+
+} // namespace Project::Settings

@@ -1,0 +1,13 @@
+#pragma once
+// Weapon limits of the hunt settings.
+#include "engine/scene/Fields.h"
+
+namespace Project::Settings {
+
+struct WeaponSettings {
+    int maxNumberOfExplosionColliders = 0;
+    float maxRaycastDistance = 0;
+    ENGINE_FIELDS(WeaponSettings, maxNumberOfExplosionColliders, maxRaycastDistance)
+};
+
+} // namespace Project::Settings
