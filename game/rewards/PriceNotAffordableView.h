@@ -1,0 +1,13 @@
+#pragma once
+#include "game/rewards/PriceNotAffordableViewModel.h"
+#include "game/ui/TarskWindow.h"
+
+namespace Tarsk {
+
+class PriceNotAffordableView : public Views::TarskWindow<PriceNotAffordableViewModel> {
+public:
+    PriceNotAffordableView() = default;
+    ENGINE_DERIVED_FIELDS(PriceNotAffordableView, Views::TarskWindow<PriceNotAffordableViewModel>)
+};
+
+} // namespace Tarsk

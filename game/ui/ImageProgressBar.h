@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/ui/Image.h"
+#include "game/ui/ProgressBar.h"
+
+namespace ZEV::MVVM {
+
+// Sets the image's fill amount at once.
+class ImageProgressBar : public ProgressBar {
+public:
+    ImageProgressBar() = default;
+    void Setup(float value) override;
+
+    ENGINE_DERIVED_FIELDS(ImageProgressBar, ProgressBar, image)
+
+    // Serialised: an image with fill.
+    Engine::Ref<Engine::Image> image;
+};
+
+} // namespace ZEV::MVVM

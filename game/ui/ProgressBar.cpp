@@ -1,0 +1,9 @@
+#include "game/ui/ProgressBar.h"
+
+#include <cmath>
+
+namespace ZEV::MVVM {
+
+float ProgressBar::Shown(float value) { return std::isfinite(value) ? value : 0.0f; }
+
+} // namespace ZEV::MVVM

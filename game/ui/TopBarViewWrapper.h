@@ -1,0 +1,13 @@
+#pragma once
+#include "game/ui/TopBarView.h"
+#include "game/ui/ViewWrapper.h"
+
+namespace Tarsk::Views {
+
+class TopBarViewWrapper : public ViewWrapper<TopBarView> {
+public:
+    TopBarViewWrapper() = default;
+    ENGINE_DERIVED_FIELDS(TopBarViewWrapper, ViewWrapper<TopBarView>)
+};
+
+} // namespace Tarsk::Views
