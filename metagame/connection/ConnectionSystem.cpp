@@ -17,6 +17,7 @@
 #include "game/debug/DebugCommands.h"
 #include "messages/Wire.h"
 #include "metagame/connection/BackendException.h"
+#include "metagame/connection/WindowSystemOverlays.h"
 
 namespace Tarsk::Systems {
 
@@ -481,7 +482,10 @@ Engine::Task<> ConnectionSystem::OnConnectionIssues() {
 std::shared_ptr<IConnectionOverlays> ConnectionSystem::Overlays() {
     if (overlays) return overlays;
     auto context = Context();
-    return context ? context->Get<IConnectionOverlays>() : nullptr;
+    if (!context) return nullptr;
+    if (auto registered = context->Get<IConnectionOverlays>()) return registered;
+    overlays = std::make_shared<WindowSystemOverlays>(context);
+    return overlays;
 }
 
 } // namespace Tarsk::Systems

@@ -33,7 +33,8 @@ public:
         std::function<std::shared_ptr<VessikClient::Client>(const ConnectionConfig& config, int outputBufferSize)>;
 
     // settings must be present, as must simulator (ArgumentNullException naming it). Without a
-    // factory, a VessikClient; without overlays, the context's IConnectionOverlays.
+    // factory, a VessikClient; without overlays, the context's IConnectionOverlays, else the
+    // window system's overlays.
     ConnectionSystem(Engine::Ref<Project::Settings::GameSettings> settings, std::shared_ptr<IServerSimulator> simulator,
                      ClientFactory clientFactory = {}, std::shared_ptr<IConnectionOverlays> overlays = {});
     ~ConnectionSystem() override;
