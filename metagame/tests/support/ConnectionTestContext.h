@@ -88,7 +88,9 @@ protected:
             clients.push_back(made);
             return made;
         };
-        system = std::make_shared<Systems::ConnectionSystem>(settings, simulator, factory, overlays);
+        Systems::ConnectionSystem::ClientFactory chosen = factory;
+        if (clientFactory) chosen = clientFactory;
+        system = std::make_shared<Systems::ConnectionSystem>(settings, simulator, chosen, overlays);
         context = std::make_shared<TestContext>();
         context->addSystems = [this](TestContext& c) { c.Add<Systems::IConnectionSystem>(system); };
         context->Create(nullptr);
@@ -120,6 +122,8 @@ protected:
     std::shared_ptr<RecordingSimulator> simulator = std::make_shared<RecordingSimulator>();
     std::shared_ptr<ScriptedOverlays> overlays = std::make_shared<ScriptedOverlays>();
     State nextState = State::CONNECTED;
+    // Replaces the scripted clients when set.
+    Systems::ConnectionSystem::ClientFactory clientFactory;
     std::vector<std::shared_ptr<ScriptedClient>> clients;
     std::shared_ptr<TestContext> context;
     std::shared_ptr<Systems::ConnectionSystem> system;
