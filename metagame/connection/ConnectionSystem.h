@@ -65,6 +65,8 @@ public:
     static std::string SanitiseForLog(const std::string& text);
 
     Connection::ResponseListener& Responses() { return *responses; }
+    // Test use: the last request number given out.
+    void SetRequestIdForTests(std::int32_t last) { requestId = last; }
 
     ENGINE_DECLARE_FIELDS(ConnectionSystem)
 

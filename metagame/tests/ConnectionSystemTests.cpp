@@ -62,6 +62,18 @@ TEST_F(Connection, RequestsAreNumberedFromTwoAndSimulatedOnesTakeNoNumber) {
     EXPECT_EQ(codes, (std::vector<int>{0, 121, 62}));
 }
 
+TEST_F(Connection, NumbersStartAgainAtTwoAfterTheLargest) {
+    Build();
+    SignIn();
+    system->SetRequestIdForTests(2147483646);
+    for (int i = 0; i < 3; ++i) system->SendRequest<GetEventsReply>(GetEventsRequest());
+    const auto& sent = Client().sent;
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[1].requestNo, 2147483647);
+    EXPECT_EQ(sent[2].requestNo, 2);
+    EXPECT_EQ(sent[3].requestNo, 3);
+}
+
 TEST_F(Connection, RepliesReachTheirCallerAndPermanentListenersNoticesOnlyPermanentOnes) {
     Build();
     SignIn();
