@@ -123,6 +123,11 @@ std::int32_t ConnectionSystem::NextRequestId() {
     return requestId;
 }
 
+Connection::ResponseListener& ConnectionSystem::Listener() {
+    if (!responses) throw Engine::InvalidOperationException("ConnectionSystem: used before its context created it");
+    return *responses;
+}
+
 void ConnectionSystem::ThrowUnlessCanSend() const {
     if (clientFailed) throw Connection::BackendException(CLIENT_ERROR);
     if (!client) throw Engine::InvalidOperationException("ConnectionSystem.SendRequest: not connected");
@@ -137,7 +142,7 @@ std::uint64_t ConnectionSystem::Send(const Message& request, const google::proto
     const std::int32_t number = NextRequestId();
     client->SendRequest(code, number, VessikClient::Bytes(bytes.begin(), bytes.end()));
     if (!handler) return 0;
-    return responses->RegisterResponse(replyType, &request, number, true, std::move(handler), std::move(onFailure));
+    return Listener().RegisterResponse(replyType, &request, number, true, std::move(handler), std::move(onFailure));
 }
 
 void ConnectionSystem::SendRequest(const Message& request, const google::protobuf::Descriptor* replyType,
@@ -174,7 +179,7 @@ IConnectionSystem::ReplyTask ConnectionSystem::SendRequestAsync(const Message& r
     auto source = std::make_shared<Completion>();
     if (simulated) {
         std::shared_ptr<Message> reply(simulated.release());
-        responses->NotifyReply(0, *reply);
+        if (responses) responses->NotifyReply(0, *reply);
         CompleteLater(source, reply, cancellationToken).Forget();
         return source->Task();
     }
@@ -203,7 +208,7 @@ IConnectionSystem::ReplyTask ConnectionSystem::SendRequestAsync(const Message& r
 
 void ConnectionSystem::Register(const google::protobuf::Descriptor* type, ReplyHandler responseHandler,
                                 bool /*forOnce has no effect*/) {
-    responses->RegisterResponse(
+    Listener().RegisterResponse(
         type, nullptr, ASYNCHRONOUS_MESSAGE_SERIAL_NUMBER, false,
         [fn = std::move(responseHandler)](Message& message, float) { fn(message); });
 }
@@ -229,7 +234,7 @@ Engine::Task<::LoginReply> ConnectionSystem::ConnectAsync(Engine::Ref<Connection
         std::shared_ptr<VessikClient::Client> earlier = std::move(client);
         client = nullptr;
         earlier->Dispose();
-        FailWaiting(responses->TakeAllWaiting(), std::make_exception_ptr(Engine::OperationCanceledException()));
+        FailWaiting(Listener().TakeAllWaiting(), std::make_exception_ptr(Engine::OperationCanceledException()));
     }
     client = CreateClient(*values);
     client->Start();

@@ -78,6 +78,8 @@ protected:
 private:
     std::shared_ptr<ConnectionSystem> Self();
     std::int32_t NextRequestId();
+    // InvalidOperationException before CreateImpl.
+    Connection::ResponseListener& Listener();
     std::shared_ptr<VessikClient::Client> CreateClient(const ConnectionConfig& config);
     // Sends the frame and, with a handler, registers it; returns the registration id (0 without).
     std::uint64_t Send(const google::protobuf::Message& request, const google::protobuf::Descriptor* replyType,
