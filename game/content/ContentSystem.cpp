@@ -163,9 +163,25 @@ Engine::Task<> ContentSystem::SetContent(std::optional<std::string> json,
     std::function<Shared<Model>()> read = [text]() { return Model::Read(*text); };
     Engine::Task<Shared<Model>> reading = Engine::RunOnWorkerThread(std::move(read));
     Shared<Model> model = co_await reading;
+    if (!modifiers.empty()) {
+        // The model was just read and nobody else holds it yet.
+        Model& editable = const_cast<Model&>(*model);
+        std::vector<ContentModifier> current = modifiers;
+        for (const ContentModifier& modify : current) modify(editable);
+    }
     content = model;
     if (auto context = Context()) context->Signals().Get<ContentLoadedSignal>()->Dispatch(content);
     contentLoaded.Invoke();
+}
+
+void ContentSystem::AddContentModifier(ContentModifier modifier) {
+    if (std::find(modifiers.begin(), modifiers.end(), modifier) != modifiers.end()) return;
+    modifiers.push_back(std::move(modifier));
+}
+
+void ContentSystem::RemoveContentModifier(const ContentModifier& modifier) {
+    auto found = std::find(modifiers.begin(), modifiers.end(), modifier);
+    if (found != modifiers.end()) modifiers.erase(found);
 }
 
 std::optional<std::string> ContentSystem::GetStartingLocation() const {

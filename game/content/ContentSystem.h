@@ -6,6 +6,7 @@
 // (ContentLoadedSignal) and announced (ContentLoaded) on the main thread, so no reader sees Content
 // change in the middle of a frame. A failed load leaves Content and the subscribers untouched.
 #include <memory>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
 
     Engine::Event<>& ContentLoaded() override { return contentLoaded; }
     Shared<ContentRecords::ContentModel> Content() const override { return content; }
+    void AddContentModifier(ContentModifier modifier) override;
+    void RemoveContentModifier(const ContentModifier& modifier) override;
     Engine::Task<> LoadLocal(std::optional<std::string> model) override;
     Engine::Task<> Load(std::string currentHttpUrl, std::string loginReplyModelHash,
                         std::string loginReplyModelPatchId) override;
@@ -109,6 +112,7 @@ private:
     ::Tarsk::Content::Manifest manifest;
     Shared<ContentRecords::ContentModel> content;
     std::shared_ptr<IWebRequestSystem> webRequests;
+    std::vector<ContentModifier> modifiers;
 };
 
 } // namespace Tarsk::Systems

@@ -27,6 +27,11 @@ public:
     virtual Engine::Event<>& ContentLoaded() = 0;
     // None until the first load ends.
     virtual Shared<ContentRecords::ContentModel> Content() const = 0;
+    // Functions that edit each freshly read model on the main thread, in order of addition, before it
+    // is stored and announced, so every reader sees the edited model. An equal function is added once.
+    using ContentModifier = Engine::Delegate<ContentRecords::ContentModel&>;
+    virtual void AddContentModifier(ContentModifier modifier) = 0;
+    virtual void RemoveContentModifier(const ContentModifier& modifier) = 0;
     // Reads the text, or the packed model when it is none or empty.
     virtual Engine::Task<> LoadLocal(std::optional<std::string> model) = 0;
     // Downloads the model the backend names (by a diff against the packed model when the manifest has

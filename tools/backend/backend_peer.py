@@ -5,6 +5,8 @@ Prints the port on its first line, then serves until its standard input closes. 
 input are commands:
   drop         closes every open connection
   refuse N     answers the next N upgrades with 503 (keeping the connection open)
+  notice T [H] sends a notice (request 0) of type T with the hex payload H (empty without) to every
+               session, or queues it for the session's next connection
 
 It keeps its own framing (12-byte big-endian header: code and total length in the first word, then
 sequence and request numbers) and writes its upgrade answers by hand. Sessions live in memory:
@@ -223,13 +225,20 @@ class Peer:
                 self.resend_and_ready(conn)
             if duplicate:
                 return
-            session.seen.add(seq)
             name = self.type_name(code)
+            if self.args.drop_on == name and not getattr(self, "dropped_on", False):
+                # Gone before it was handled: the client resends it on the next connection.
+                self.dropped_on = True
+                threading.Thread(target=self.close, args=(conn,)).start()
+                return
+            session.seen.add(seq)
             if req == 0:
                 return
             if name == "LoginRequest":
                 reply = self.pb.LoginReply()
                 reply.model_hash = "peer"
+                if self.args.login_auth_id:
+                    reply.auth_id = self.args.login_auth_id
                 self.emit(session, self.code_of["LoginReply"], req, reply.SerializeToString())
                 for _ in range(self.args.notices_after_login):
                     self.emit(session, self.code_of[self.args.notice_type], 0, b"")
@@ -343,6 +352,11 @@ class Peer:
             elif words[0] == "refuse":
                 with self.lock:
                     self.refuse += int(words[1])
+            elif words[0] == "notice":
+                payload = bytes.fromhex(words[2]) if len(words) > 2 else b""
+                with self.lock:
+                    for session in list(self.sessions.values()):
+                        self.emit(session, self.code_of[words[1]], 0, payload)
         os._exit(0)
 
 
@@ -368,6 +382,8 @@ def main():
     parser.add_argument("--silent", action="store_true", help="never answers the upgrade")
     parser.add_argument("--malformed", action="store_true", help="a total below 12 after the login reply")
     parser.add_argument("--reply-delay-ms", type=int, default=0)
+    parser.add_argument("--login-auth-id", default="", help="the auth id of the sign-in reply")
+    parser.add_argument("--drop-on", default="", help="closes the connection at the first frame of this type")
     parser.add_argument("--hold-replies", type=int, default=0, help="writes every N replies in one write")
     parser.add_argument("--cert", help="PEM chain, leaf first; TLS on")
     parser.add_argument("--key")

@@ -1,0 +1,10 @@
+#include "metagame/simulators/ModifyPreyNamesServerSimulator.h"
+
+namespace Tarsk::Code::Simulator {
+
+void ModifyPreyNamesServerSimulator::ModifyContent(Content::Model::ContentModel& content) {
+    BaseServerSimulator::ModifyContent(content);
+    for (auto& [id, prey] : content.prey) prey.titleId = newName;
+}
+
+} // namespace Tarsk::Code::Simulator
