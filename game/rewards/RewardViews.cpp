@@ -34,7 +34,7 @@ void RewardView::CreateBindings() {
         auto prefabs = std::make_shared<ZEV::Layouts::PrefabsByType>();
         for (int kind = 0; kind <= static_cast<int>(RewardItemType::PreyWithRarity); ++kind) {
             Engine::Ref<RewardItemView> tile = templates.GetTemplate({}, static_cast<RewardItemType>(kind));
-            (*prefabs)[kind] = tile ? tile->sceneObject() : Engine::Ref<Engine::SceneObject>();
+            (*prefabs)[kind] = tile ? tile->sceneObject()->rectTransform() : Engine::Ref<Engine::RectTransform>();
         }
         using Model = std::shared_ptr<RewardItemViewModel>;
         return std::make_shared<ZEV::Layouts::DifferentPrefabsSetupableListAdapter<Model>>(
