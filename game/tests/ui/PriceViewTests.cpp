@@ -121,7 +121,7 @@ TEST_F(PriceViewTest, HardCurrencyAndInAppEntries) {
 }
 
 TEST_F(PriceViewTest, ComplexPricesAndTheirEntryViews) {
-    ComplexPriceViewModel free(context, PriceModel({}));
+    ComplexPriceViewModel free(context, PriceModel(std::vector<SinglePriceModel>{}));
     EXPECT_TRUE(free.Items()->Value().empty());
     EXPECT_EQ(free.IsFree()->Value(), "on");
     EXPECT_EQ(free.NotEnoughMoney()->Value(), "on");
