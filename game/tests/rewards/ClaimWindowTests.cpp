@@ -7,6 +7,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/SequencePlayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "game/content/ContentLoadedSignal.h"
 #include "game/content/ContentSystem.h"
 #include "game/player/PlayerModel.h"
@@ -63,14 +65,34 @@ private:
     ItemList items;
 };
 
+// Confirms each claim before making it, as the metagame's reward system does with the backend; the
+// confirmation is held while `hold` is set.
+class ConfirmingRewardSystem : public RewardSystem {
+public:
+    using RewardSystem::Claim;
+    Engine::Task<> Claim(std::int64_t id) override {
+        ++claims;
+        if (hold) {
+            Engine::Task<> confirmed = hold->Task();
+            co_await confirmed;
+        }
+        Engine::Task<> claim = RewardSystem::Claim(id);
+        co_await claim;
+    }
+    int claims = 0;
+    std::optional<Engine::TaskCompletionSource<>> hold;
+};
+
 // The window system over a Default layer with the claim and booster windows, the packed content, key
-// texts, a loaded player and the real reward system; a bare window lies underneath.
+// texts, a loaded player and a reward system derived from the real one; a bare window lies underneath.
 class ClaimTest : public Testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
         Engine::Assets::RegisterTemplate("ui/claim", [this] { return ClaimTemplate(); });
         Engine::Assets::RegisterTemplate("ui/booster", [this] { return BoosterTemplate(); });
+        starterPicture = Engine::Sprite::Create(Engine::Object::Create<Engine::Texture2D>(8, 8), Engine::Rect(0, 0, 8, 8));
+        Engine::Assets::RegisterAsset("starter", starterPicture);
         context->addSignals = [](Testing::TestContext& c) { c.Signals().Add<Systems::ContentLoadedSignal>(); };
         Start(
             [this](Systems::WindowSystem::Conductors& c) {
@@ -130,9 +152,7 @@ protected:
         window->animator->SetRuntimeAnimatorController(Views::BoosterView::OpeningAnimation());
         auto effects = Engine::SceneObject::CreateUI("effects", object->transform());
         window->controller = effects->AddComponent<Engine::SequencePlayer>();
-        auto step = effects->AddComponent<Engine::CallbackStep>();
-        step->callback.Add([] { windowScript().trace.push_back("effects"); });
-        window->controller->steps.push_back(step);
+        window->controller->steps.push_back(effects->AddComponent<Engine::CallbackStep>());
         object->SetActive(true);
         return object;
     }
@@ -168,7 +188,9 @@ protected:
     std::shared_ptr<Systems::PlayerSystem> players = std::make_shared<Systems::PlayerSystem>(
         currency, std::make_shared<Model::PlayerPreyTokenAmountChanged>(),
         std::make_shared<Model::PlayerWeaponTokenAmountChanged>(), nullptr);
-    std::shared_ptr<RewardSystem> rewards = std::make_shared<RewardSystem>();
+    // The picture of booster_starter.
+    Engine::Ref<Engine::Sprite> starterPicture;
+    std::shared_ptr<ConfirmingRewardSystem> rewards = std::make_shared<ConfirmingRewardSystem>();
 };
 
 TEST_F(ClaimTest, TheTileTableCoversEveryItemType) {
@@ -259,11 +281,12 @@ TEST_F(ClaimTest, ARewardViewWithoutButtonOrLayoutBindsNothingAndItsClaimNeedsAG
     EXPECT_EQ(claimed->Status(), RewardStatus::Claimed);
 }
 
-// Not passing yet: a closed window is still read by the test (under investigation).
-TEST_F(ClaimTest, DISABLED_ShowAndClaimOfTwoIdsShowsTheSecondWindowAfterTheFirstClosed) {
+TEST_F(ClaimTest, ShowAndClaimOfTwoIdsShowsTheSecondWindowAfterTheFirstClosed) {
     auto first = Register(1, {Item(RewardItemType::SC, std::nullopt, 100), Item(RewardItemType::Lure, "boar", 2)});
-    auto second = Register(2, {Item(RewardItemType::HC, std::nullopt, 3)}, Source::LEVEL_UP);
-    auto shown = rewards->ShowAndClaim(std::vector<std::int64_t>{1, 2, 99});
+    auto booster = std::make_shared<HeldBooster>("booster_starter", ItemList{Item(RewardItemType::SC, std::nullopt, 5)});
+    auto second = Register(2, {Item(RewardItemType::HC, std::nullopt, 3), booster}, Source::LEVEL_UP);
+    rewards->hold.emplace();
+    auto shown = rewards->ShowAndClaim(std::vector<std::int64_t>{1, 99, 2});
     ASSERT_TRUE(Engine::Testing::StepUntil([&] { return Windows().size() == 2; }));
     Frames(3);
     auto window = Top<Views::ClaimRewardsView>();
@@ -272,26 +295,39 @@ TEST_F(ClaimTest, DISABLED_ShowAndClaimOfTwoIdsShowsTheSecondWindowAfterTheFirst
     EXPECT_EQ(window->descriptionText->text(), "[]") << "a source without description key: the empty key";
     auto heard = windowScript().Take();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "sound.PlayUiEvent(2)"), 1) << "the reward sound";
-    EXPECT_EQ(Windows().size(), 2u) << "one window at a time";
 
+    // The claim goes through the derived system; a second press while it runs does nothing.
     const int before = Soft();
     window->claimButton->Press();
     window->claimButton->Press();
-    ASSERT_TRUE(Engine::Testing::StepUntil([&] { return first->Status() == RewardStatus::Claimed; }));
-    EXPECT_EQ(Soft(), before + 100) << "claimed once";
+    Frames(3);
+    EXPECT_EQ(rewards->claims, 1);
+    EXPECT_EQ(first->Status(), RewardStatus::Granted) << "not before the confirmation";
+    EXPECT_EQ(Windows().size(), 2u) << "the second window waits for the first to close";
+    rewards->hold->TrySetResult();
     ASSERT_TRUE(Engine::Testing::StepUntil([&] {
         auto top = Top<Views::ClaimRewardsView>();
         return top && top->descriptionText->text() == "[reward.description.level_up]";
     })) << "the second window shows the key the content gives for LEVEL_UP";
+    EXPECT_EQ(first->Status(), RewardStatus::Claimed);
+    EXPECT_EQ(Soft(), before + 100) << "claimed once";
+    EXPECT_FALSE(Engine::Object::IsAlive(window)) << "the first window went before the second came";
     EXPECT_EQ(Windows().size(), 2u);
     EXPECT_FALSE(shown.IsCompleted());
 
-    // Closed without the claim button: nothing claimed, and the unknown id shows nothing.
+    // Closed without the claim button: nothing claimed and no booster window.
     auto back = windows->BackToPreviousWindow(ViewModels::WindowLayer::Default);
     ASSERT_TRUE(Engine::Testing::StepUntil([&] { return shown.IsCompleted(); }));
     shown.Result();
+    back.Result();
+    Frames(3);
+    EXPECT_EQ(rewards->claims, 1);
     EXPECT_EQ(second->Status(), RewardStatus::Granted);
+    EXPECT_EQ(booster->Status(), RewardStatus::Granted);
     EXPECT_EQ(Windows(), std::vector<std::string>{"Bare(Clone)"});
+    EXPECT_TRUE(std::none_of(opened.begin(), opened.end(), [](const auto& model) {
+        return static_cast<bool>(std::dynamic_pointer_cast<ViewModels::BoosterViewModel>(model));
+    }));
 }
 
 TEST_F(ClaimTest, TheClaimOpensEachBoosterAfterThePreviousClosedThenGoesBack) {
@@ -307,6 +343,7 @@ TEST_F(ClaimTest, TheClaimOpensEachBoosterAfterThePreviousClosedThenGoesBack) {
     Frames(3);
     auto booster = Top<Views::BoosterView>();
     EXPECT_EQ(booster->titleText->text(), "[booster.starter.name]");
+    EXPECT_EQ(booster->boosterImage->sprite(), starterPicture);
     EXPECT_EQ(reward->Status(), RewardStatus::Claimed);
     const auto stack = Windows().size();
     // Closing the first booster window brings the second, and only then the claim window goes.
@@ -317,16 +354,28 @@ TEST_F(ClaimTest, TheClaimOpensEachBoosterAfterThePreviousClosedThenGoesBack) {
     }));
     Frames(3);
     EXPECT_EQ(Windows().size(), stack);
-    EXPECT_EQ(Top<Views::BoosterView>()->titleText->text(), "[]") << "a booster without record";
     EXPECT_FALSE(shown.IsCompleted());
-    auto backAgain = windows->BackToPreviousWindow(ViewModels::WindowLayer::Default);
+
+    // A booster without record: the text of the empty key, no picture, and it still opens.
+    auto bare = Top<Views::BoosterView>();
+    EXPECT_EQ(bare->titleText->text(), "[]");
+    EXPECT_FALSE(bare->boosterImage->sprite());
+    bare->openButton->Press();
+    ASSERT_TRUE(Engine::Testing::StepUntil([&] { return static_cast<bool>(Top<Views::ClaimRewardsView>()); }));
+    Frames(3);
+    auto contents = Top<Views::ClaimRewardsView>();
+    EXPECT_EQ(Tiles(contents), std::vector<std::string>{"x1 [reward_hard_currency]"});
+    // Its claim button claims the unregistered contents without effect and closes the window at once,
+    // which closes the booster window, after which the claim window goes.
+    const int hard = players->Player()->HardCurrency()->Value();
+    contents->claimButton->Press();
     ASSERT_TRUE(Engine::Testing::StepUntil([&] { return shown.IsCompleted(); }));
     shown.Result();
+    EXPECT_EQ(players->Player()->HardCurrency()->Value(), hard);
     EXPECT_EQ(Windows(), std::vector<std::string>{"Bare(Clone)"});
 }
 
-// Not passing yet: the tap does not reach the loot box sound in this fixture (under investigation).
-TEST_F(ClaimTest, DISABLED_TheBoosterOpensOnceAndShowsItsContentsWhenTheAnimationFinished) {
+TEST_F(ClaimTest, TheBoosterOpensOnceAndShowsItsContentsWhenTheAnimationFinished) {
     // A booster from content holds rarity placeholders.
     std::shared_ptr<IBoosterRewardItemModel> booster = std::make_shared<HeldBooster>(
         "booster_starter", RewardItemGenerator::FromBooster(*content->GetBoosterContentModel("booster_starter")));
@@ -336,6 +385,9 @@ TEST_F(ClaimTest, DISABLED_TheBoosterOpensOnceAndShowsItsContentsWhenTheAnimatio
     auto opening = windows->AddWindow<Views::BoosterView>(model);
     ASSERT_TRUE(Engine::Testing::StepUntil([&] { return opening.IsCompleted(); }));
     auto window = opening.Result();
+    // A step's listeners are not cloned with the template: listen on the window's own step.
+    window->controller->steps.at(0).Cast<Engine::CallbackStep>()->callback.Add(
+        [] { windowScript().trace.push_back("effects"); });
     Frames(3);
     windowScript().Take();
 
@@ -344,6 +396,7 @@ TEST_F(ClaimTest, DISABLED_TheBoosterOpensOnceAndShowsItsContentsWhenTheAnimatio
     EXPECT_FALSE(window->openButton->IsInteractable());
     window->openButton->Press();
     Frames(1);
+    EXPECT_TRUE(window->animator->GetCurrentAnimatorStateInfo(0).IsName("Opening")) << "the trigger \"open\" was set";
     auto trace = windowScript().Take();
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "sound.PlayUiEvent(4)"), 1);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "effects"), 1);
@@ -353,8 +406,10 @@ TEST_F(ClaimTest, DISABLED_TheBoosterOpensOnceAndShowsItsContentsWhenTheAnimatio
     EXPECT_EQ(window->animator->GetCurrentAnimatorStateInfo(0).IsName("Finished"), true);
     Frames(3);
     auto contents = Top<Views::ClaimRewardsView>();
-    EXPECT_EQ(Tiles(contents).size(), booster->Items().size());
-    EXPECT_FALSE(Tiles(contents).empty());
+    const auto tiles = Tiles(contents);
+    EXPECT_EQ(tiles.size(), booster->Items().size());
+    for (const std::string placeholder : {"x2 [COMMON]", "x1 [RARE]"})
+        EXPECT_NE(std::find(tiles.begin(), tiles.end(), placeholder), tiles.end()) << placeholder;
 
     auto back = windows->BackToPreviousWindow(ViewModels::WindowLayer::Default);
     ASSERT_TRUE(Engine::Testing::StepUntil([&] { return Windows() == std::vector<std::string>{"Bare(Clone)"}; }))
