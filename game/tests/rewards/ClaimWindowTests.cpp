@@ -24,6 +24,7 @@
 #include "game/tests/rewards/RewardTestSupport.h"
 #include "game/tests/ui/WindowTestSupport.h"
 #include "ui/connector/NameSpriteSource.h"
+#include "ui/layouts/UnityLayoutWrapper.h"
 
 using namespace Tarsk;
 using Tarsk::Testing::windowScript;
@@ -279,6 +280,56 @@ TEST_F(ClaimTest, ARewardViewWithoutButtonOrLayoutBindsNothingAndItsClaimNeedsAG
     Frames(2);
     EXPECT_EQ(Soft(), before) << "a claimed reward gives nothing again";
     EXPECT_EQ(claimed->Status(), RewardStatus::Claimed);
+}
+
+TEST_F(ClaimTest, ARewardViewLaysItsTilesOutWithTheTemplateOfEachKindAndClaims) {
+    auto tile = [](const std::string& name, bool named) {
+        auto object = Engine::SceneObject::CreateUI(name);
+        object->SetActive(false);
+        auto view = object->AddComponent<Views::RewardItemView>();
+        view->amountText = Engine::SceneObject::CreateUI("amount", object->transform())->AddComponent<Engine::TextLabel>();
+        view->icon = object->AddComponent<Engine::Image>();
+        if (named)
+            view->nameText = Engine::SceneObject::CreateUI("name", object->transform())->AddComponent<Engine::TextLabel>();
+        return view;
+    };
+    auto object = Engine::SceneObject::CreateUI("reward", canvas->transform());
+    auto tiles = Engine::SceneObject::CreateUI("tiles", object->transform());
+    auto layout = tiles->AddComponent<ZEV::Layouts::UnityLayoutWrapper>();
+    auto view = object->AddComponent<Views::RewardView>();
+    view->layout = tiles;
+    view->templates.defaultTemplate = tile("plain", true);
+    view->templates.templateVariants.Set(RewardItemType::SC, tile("coin", false));
+    view->claimButton = Button(false, object->transform());
+    auto reward = Register(8, {Item(RewardItemType::SC, std::nullopt, 10), Item(RewardItemType::Lure, "boar", 1),
+                               Item(RewardItemType::HC, std::nullopt, 2)});
+    view->Setup(std::make_shared<RewardViewModel>(context, *reward));
+    Frames(2);
+
+    auto created = layout->CreatedElements();
+    std::sort(created.begin(), created.end(), [](const auto& a, const auto& b) { return a.Position() < b.Position(); });
+    std::vector<std::string> shown;
+    for (const auto& element : created) {
+        auto tileView = element.RectTransform()->GetComponent<Views::RewardItemView>();
+        // The template's name, without the clone's suffix.
+        const std::string name = element.RectTransform()->sceneObject()->name();
+        std::string line = name.substr(0, name.find('('));
+        line += " ";
+        line += tileView->amountText->text();
+        if (tileView->nameText) {
+            line += " ";
+            line += tileView->nameText->text();
+        }
+        shown.push_back(line);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"coin x10", "plain x1 [prey.boar.title]", "plain x2 [reward_hard_currency]"}));
+
+    const int before = Soft();
+    view->claimButton->Press();
+    Frames(1);
+    EXPECT_EQ(reward->Status(), RewardStatus::Claimed);
+    EXPECT_EQ(Soft(), before + 10);
+    EXPECT_EQ(rewards->claims, 1) << "through the context's reward system";
 }
 
 TEST_F(ClaimTest, ShowAndClaimOfTwoIdsShowsTheSecondWindowAfterTheFirstClosed) {
