@@ -426,6 +426,14 @@ TEST_F(ClaimTest, TheClaimOpensEachBoosterAfterThePreviousClosedThenGoesBack) {
     EXPECT_EQ(Windows(), std::vector<std::string>{"Bare(Clone)"});
 }
 
+TEST_F(ClaimTest, TheBoosterSystemGivesTitleAndPictureByIdAndTheEmptyOnesWithoutRecord) {
+    Systems::BoosterSystem boosters(content, context->Get<Systems::ILockitSystem>());
+    EXPECT_EQ(boosters.GetBoosterTitle("booster_starter"), "[booster.starter.name]");
+    EXPECT_EQ(boosters.GetBoosterIcon("booster_starter"), "starter");
+    EXPECT_EQ(boosters.GetBoosterTitle("nothing"), "[]");
+    EXPECT_EQ(boosters.GetBoosterIcon("nothing"), "");
+}
+
 TEST_F(ClaimTest, TheBoosterOpensOnceAndShowsItsContentsWhenTheAnimationFinished) {
     // A booster from content holds rarity placeholders.
     std::shared_ptr<IBoosterRewardItemModel> booster = std::make_shared<HeldBooster>(

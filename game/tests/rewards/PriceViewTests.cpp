@@ -11,7 +11,7 @@
 #include "game/player/PlayerSystem.h"
 #include "game/tests/ContextFixtures.h"
 #include "game/tests/player/PlayerTestSupport.h"
-#include "game/ui/PriceViews.h"
+#include "game/rewards/PriceViews.h"
 #include "ui/connector/NameSpriteSource.h"
 
 using namespace Tarsk;

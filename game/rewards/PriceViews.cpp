@@ -1,4 +1,4 @@
-#include "game/ui/PriceViews.h"
+#include "game/rewards/PriceViews.h"
 
 #include "engine/base/Exceptions.h"
 #include "game/context/SignalWatcher.h"

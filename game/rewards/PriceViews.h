@@ -15,7 +15,7 @@
 #include "game/content/IContentSystem.h"
 #include "game/player/PriceModel.h"
 #include "game/player/SinglePriceModel.h"
-#include "game/ui/IStoreProductSource.h"
+#include "game/rewards/IStoreProductSource.h"
 #include "game/ui/TarskStateSwitch.h"
 #include "game/ui/TarskViewElement.h"
 #include "game/ui/TarskViewModel.h"
