@@ -35,6 +35,8 @@ class FakeBuffSystem : public Systems::System, public virtual Systems::IBuffSyst
 public:
     Engine::Task<> Equip(::Buff buff) override { return Set(buff, true); }
     Engine::Task<> Unequip(::Buff buff) override { return Set(buff, false); }
+    std::int32_t GetAmountOfBuff(::Buff) const override { return 0; }
+    std::shared_ptr<const Content::Model::Mocks::BuffContentModel> GetContent(::Buff) const override { return {}; }
     std::shared_ptr<Model::IPlayerModel> player;
     std::exception_ptr failure;
 
