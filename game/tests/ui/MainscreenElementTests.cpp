@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "game/content/ContentLoadedSignal.h"
 #include "game/content/ContentSystem.h"
 #include "game/context/LockitSystem.h"
@@ -64,9 +65,13 @@ constexpr const char* kTexts = R"({
 
 class MainscreenTest : public UiTest {
 protected:
+    // The buffs' icons are in the asset registry, as they are in the game.
     void SetUp() override {
         UiTest::SetUp();
         windowScript() = WindowScript{};
+        for (const char* icon : {"radar", "precision", "threat", "clone", "luck"})
+            Engine::Assets::RegisterAsset(icon, Engine::Sprite::Create(Engine::Object::Create<Engine::Texture2D>(8, 8),
+                                                                       Engine::Rect(0, 0, 8, 8)));
     }
     void TearDown() override {
         context.reset();
@@ -177,7 +182,7 @@ TEST_F(MainscreenTest, TheBuffStateRule) {
             << c.equipped << " " << c.amount;
 }
 
-TEST_F(MainscreenTest, DISABLED_TheBuffElementFollowsTheModelAndATapTogglesOrOpensTheShop) {
+TEST_F(MainscreenTest, TheBuffElementFollowsTheModelAndATapTogglesOrOpensTheShop) {
     Begin(PlayerTest::LoadedPlayer());
     auto bar = BuffBar(5);
     bar->Setup(std::make_shared<ViewModels::MainscreenBuffViewModel>(context));
@@ -199,15 +204,25 @@ TEST_F(MainscreenTest, DISABLED_TheBuffElementFollowsTheModelAndATapTogglesOrOpe
     EXPECT_EQ(precision->amountText->text(), "2");
     EXPECT_EQ(State(precision->state), "active");
 
-    // Unequip, equip, run out (still equipped), restock.
+    // Unequip, equip.
     precision->button->onClick().Invoke();
     EXPECT_EQ(State(precision->state), "inactive");
     precision->button->onClick().Invoke();
     EXPECT_EQ(State(precision->state), "active");
     EXPECT_EQ(windowScript().Take(), (Trace{"sound.UiElementUnequip", "Unequip(PRECISION)", "sound.UiElementEquipped",
                                             "Equip(PRECISION)"}));
+    // Running out unequips the buff; a backend record of 0 leaves it equipped, still "outofstock".
     model->ChangeAmount(0);
     EXPECT_EQ(precision->amountText->text(), "0");
+    EXPECT_EQ(State(precision->state), "outofstock");
+    EXPECT_FALSE(model->Equipped()->Value());
+    model->ChangeAmount(2);
+    EXPECT_EQ(State(precision->state), "inactive");
+    model->SetEquipped(true);
+    ::BuffInfo none;
+    none.set_type(::PRECISION);
+    none.set_amount(0);
+    model->Update(none);
     EXPECT_EQ(State(precision->state), "outofstock");
     precision->button->onClick().Invoke();
     EXPECT_TRUE(model->Equipped()->Value());
@@ -240,11 +255,19 @@ TEST_F(MainscreenTest, ALongPressOnTheCloneBuffAsksForCloneTooltip) {
     EXPECT_EQ(windowScript().Take(), (Trace{"ShowTooltip(clone_tooltip)"}));
 }
 
-TEST_F(MainscreenTest, DISABLED_BuffBarsWithoutBuffsAndWithMoreBuffsThanElements) {
-    Begin(Fresh());
+// A player model given no content has no buff models at all (one with content has one per buff).
+TEST_F(MainscreenTest, BuffBarsWithoutBuffsAndWithMoreBuffsThanElements) {
+    Begin(std::make_shared<Model::PlayerModel>());
+    ASSERT_TRUE(player->Buffs()->Value().empty());
     auto empty = BuffBar(3);
     empty->Setup(std::make_shared<ViewModels::MainscreenBuffViewModel>(context));
     for (const auto& element : empty->powerups) EXPECT_FALSE(element->sceneObject()->activeSelf());
+
+    players->Load(PlayerTest::LoadedPlayer());
+    auto full = BuffBar(3);
+    full->Setup(std::make_shared<ViewModels::MainscreenBuffViewModel>(context));
+    ASSERT_GT(players->Player()->Buffs()->Value().size(), 3u);
+    for (const auto& element : full->powerups) EXPECT_TRUE(element->sceneObject()->activeSelf());
 }
 
 TEST_F(MainscreenTest, ABarShorterThanTheBuffsShowsTheFirstOnes) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Debug.h"
 #include "engine/time/Time.h"
 #include "game/content/ContentLoadedSignal.h"
@@ -18,7 +20,6 @@
 #include "game/ui/ToastView.h"
 #include "game/ui/TooltipSystem.h"
 #include "game/ui/TooltipView.h"
-#include "ui/connector/NameSpriteSource.h"
 
 using namespace Tarsk;
 using namespace Tarsk::Testing;
@@ -36,7 +37,8 @@ constexpr const char* kTexts = R"json({
     "toast_xp_gained":"+{xp} XP ({xp})"})json";
 
 // The packed content's tooltip records: tooltip_lures (icon "icon_lure"), tooltip_stars (no titleId,
-// icon "icon_star") and tooltip_duels (icon ""); the toast window on Critical.
+// icon "icon_star") and tooltip_duels (icon ""), with the two icons' sprites; the toast window on
+// Critical.
 class OverlayTest : public WindowTest {
 protected:
     void SetUp() override {
@@ -46,6 +48,11 @@ protected:
         Engine::Assets::RegisterTemplate("ui/tooltip_icon",
                                          [this] { return TooltipWindow<Views::TooltipAndIconView>(); });
         Engine::Assets::RegisterTemplate("ui/toast", [this] { return ToastWindow(); });
+        for (const char* icon : {"icon_lure", "icon_star"}) {
+            icons[icon] = Engine::Sprite::Create(Engine::Object::Create<Engine::Texture2D>(8, 8),
+                                                 Engine::Rect(0, 0, 8, 8));
+            Engine::Assets::RegisterAsset(icon, icons[icon]);
+        }
     }
     void TearDown() override {
         Engine::Time::SetTimeScale(1.0f);
@@ -139,9 +146,10 @@ protected:
     std::shared_ptr<Systems::ToastSystem> toasts = std::make_shared<Systems::ToastSystem>();
     std::vector<Shown> shows;
     int hidden = 0;
+    std::map<std::string, Ref<Engine::Sprite>> icons;
 };
 
-TEST_F(OverlayTest, DISABLED_TooltipRecordsChooseTheWindowAndTheTexts) {
+TEST_F(OverlayTest, TooltipRecordsChooseTheWindowAndTheTexts) {
     Begin();
     const struct {
         const char* id;
@@ -166,10 +174,7 @@ TEST_F(OverlayTest, DISABLED_TooltipRecordsChooseTheWindowAndTheTexts) {
             EXPECT_FALSE(OnDefault<Views::TooltipView>());
             title = window->title;
             description = window->description;
-            auto model = std::make_shared<ViewModels::TooltipAndIconViewModel>(context, c.id);
-            auto icon = std::dynamic_pointer_cast<ZEV::LibraryConnector::NameSpriteSource>(model->Icon());
-            ASSERT_TRUE(icon);
-            EXPECT_EQ(icon->name, c.icon);
+            EXPECT_EQ(window->icon->sprite(), icons.at(c.icon));
         } else {
             auto window = OnDefault<Views::TooltipView>();
             ASSERT_TRUE(window);
