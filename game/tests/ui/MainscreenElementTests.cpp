@@ -250,8 +250,7 @@ TEST_F(MainscreenTest, ALongPressOnTheCloneBuffAsksForCloneTooltip) {
     EXPECT_EQ(ViewModels::BuffElementViewModel::GetTooltipId(*clone->Model()), "clone_tooltip");
     auto element = BuffElement(canvas->sceneObject());
     element->Setup(clone);
-    auto binding = element->Bind().Tooltip(element->tooltip, clone->TooltipCommand());
-    clone->TooltipCommand()->Fire(ZEV::Base::Boxed());
+    element->tooltip->onLongPress().Invoke();
     EXPECT_EQ(windowScript().Take(), (Trace{"ShowTooltip(clone_tooltip)"}));
 }
 
@@ -359,7 +358,9 @@ TEST_F(LureElementTest, ALureWhosePreyLeftTheContentAndNoLureDoNotFail) {
         EXPECT_EQ(element->notificationText->text(), "2");
         element->button->Press();
     }
+    Frames(2);
     EXPECT_EQ(command->fired.size(), 2u);
+    EXPECT_EQ(Engine::UnobservedFailures::Count(), 0u);
 }
 
 TEST_F(MainscreenTest, TheHuntLabelFollowsTheEquippedLureAndBothButtonsFire) {

@@ -123,8 +123,11 @@ protected:
         return object;
     }
 
+    // The toast window opens on the critical layer.
     Ref<Views::ToastView> OpenToast() {
-        return Add<Views::ToastView>(std::make_shared<ViewModels::ToastViewModel>(context));
+        auto toast = Add<Views::ToastView>(std::make_shared<ViewModels::ToastViewModel>(context));
+        EXPECT_EQ(criticalLayer->GetComponentInChildren<Views::ToastView>(true), toast);
+        return toast;
     }
 
     template <class T> Ref<T> OnDefault() { return defaultLayer->GetComponentInChildren<T>(true); }
