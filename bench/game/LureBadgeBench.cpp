@@ -146,9 +146,9 @@ int main() {
     const int sizes[] = {10, 100};
     Result results[2];
     for (int i = 0; i < 2; ++i) {
-        // About 200,000 evaluations a run (200 changes at least); the best of five for 10 lures, one run for 100, whose
-        // set-up alone takes long: each of its 10,100 watchers adds a listener to the player's wallets,
-        // and the engine's events copy their listener list at every add.
+        // About 200,000 evaluations a run (200 changes at least); the best of five for 10 lures, one
+        // run for 100, whose set-up alone takes minutes: each of its 10,100 watchers adds a listener to
+        // the player's wallets, and the engine's events copy their listener list at every add.
         const int changes = std::max(200, 200000 / (sizes[i] * sizes[i]));
         results[i] = Measure(sizes[i], changes);
         for (int run = 1; run < (sizes[i] < 100 ? 5 : 1); ++run) {
