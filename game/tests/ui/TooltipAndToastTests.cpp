@@ -61,7 +61,7 @@ protected:
         lockitAssets.reset();
     }
 
-    void Begin(const std::string& texts = kTexts) {
+    void Begin(const std::string& texts = kTexts, const std::string& model = PlayerTest::PackedText()) {
         lockitAssets = std::make_unique<LockitAssets>("Production", texts);
         auto lockit = std::make_shared<Systems::LockitSystem>();
         context->addSignals = [](TestContext& c) { c.Signals().Add<Systems::ContentLoadedSignal>(); };
@@ -85,7 +85,7 @@ protected:
                 c.Add<Systems::ITooltipSystem>(tooltips = std::make_shared<Systems::TooltipSystem>(windows, content, lockit));
                 c.Add<Systems::ToastSystem>(toasts);
             });
-        auto loading = content->LoadLocal(PlayerTest::PackedText());
+        auto loading = content->LoadLocal(model);
         ASSERT_TRUE(Engine::Testing::StepUntil([&] { return loading.IsCompleted(); }));
         loading.Result();
         auto init = context->Init();
@@ -198,6 +198,20 @@ TEST_F(OverlayTest, TooltipRecordsChooseTheWindowAndTheTexts) {
         EXPECT_FALSE(OnDefault<Views::TooltipAndIconView>());
     }
     EXPECT_EQ(Engine::UnobservedFailures::Count(), 0u);
+}
+
+// A present but empty key is looked up as it is; only a missing one takes the default.
+TEST_F(OverlayTest, AnEmptyTitleOrDescriptionKeyIsNotTheDefault) {
+    std::string model = PlayerTest::PackedText();
+    const std::string table = R"("tooltips":{)";
+    const std::size_t at = model.find(table);
+    ASSERT_NE(at, std::string::npos);
+    model.insert(at + table.size(), R"("tooltip_blank":{"id":"tooltip_blank","titleId":"","descriptionId":""},)");
+    Begin(kTexts, model);
+    const std::string emptyKey = context->Get<Systems::ILockitSystem>()->GetLockit(std::string());
+    ASSERT_NE(emptyKey, "Hint");
+    EXPECT_EQ(tooltips->GetTitle("tooltip_blank"), emptyKey);
+    EXPECT_EQ(tooltips->GetDescription("tooltip_blank"), emptyKey);
 }
 
 TEST_F(OverlayTest, HideTooltipGoesBackOneWindowOnDefaultWhateverIsOnTop) {
