@@ -53,7 +53,6 @@ protected:
     std::shared_ptr<Systems::ChannelSystem> channels;
     std::shared_ptr<Systems::InputSystem> input;
     bool withBarrier = true;
-    int brainUpdates = 0;
 
     // The location scene: barrier, three channels, the rig, the camera controller with a camera per
     // phase, a manual brain, lighting data, and two lights and two cameras, one of each inactive.
@@ -72,8 +71,12 @@ protected:
             controller->camera = cameraRig->AddComponent<Engine::Camera>();
             for (auto phase : {MinigamePhase::Preparation, MinigamePhase::Stealth, MinigamePhase::Rush,
                                MinigamePhase::Cutscene, MinigamePhase::End})
-                controller->cameras.push_back(
-                    {phase, SceneObject::Create("VCam", cameraRig->transform())->AddComponent<Engine::VirtualCamera>()});
+            {
+                // Every phase camera 5 above the rig: one update of the brain brings the rig there.
+                auto vcam = SceneObject::Create("VCam", cameraRig->transform());
+                vcam->transform()->SetLocalPosition({0, 5, 0});
+                controller->cameras.push_back({phase, vcam->AddComponent<Engine::VirtualCamera>()});
+            }
             auto brain = cameraRig->AddComponent<Engine::CameraBrain>();
             brain->SetUpdateMethod(Engine::CameraBrainUpdateMethod::Manual);
             SceneObject::Create("Lighting")->AddComponent<Controllers::LightingData>();
@@ -135,6 +138,8 @@ TEST_F(LocationSystemTest, LoadHandsTheSceneOverAndAnnouncesItOnce) {
     ASSERT_TRUE(location->CameraController);
     EXPECT_TRUE(location->BarrierController);
     EXPECT_EQ(channels->Channels().size(), 3u);
+    EXPECT_EQ(location->CameraController->Camera()->transform()->position(), Engine::Vector3(0, 5, 0))
+        << "the input system updates the brain once";
     EXPECT_EQ(location->CameraController->Camera()->cullingMask(), 6);
     EXPECT_TRUE(location->CameraController->cameras[0].camera->sceneObject()->activeSelf());
     EXPECT_FALSE(location->CameraController->cameras[1].camera->sceneObject()->activeSelf());
