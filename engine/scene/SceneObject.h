@@ -61,6 +61,12 @@ public:
     Ref<T> GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same walk into a kept list (emptied first), so refilling it allocates nothing once warm.
+    template <class T>
+    void GetComponentsInChildren(bool includeInactive, std::vector<Ref<T>>& out) const {
+        out.clear();
+        All(Reach::Children, includeInactive, out);
+    }
     template <class T>
     Ref<T> GetComponentInParent(bool includeInactive = false) const;
     template <class T>

@@ -4,7 +4,17 @@
 #include <memory>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Transform.h"
 #include "minigame/flow/PreyModel.h"
+#include "minigame/prey/PreyHUDController.h"
+
+namespace Tarsk::Model {
+
+// How an animal moves.
+enum class LocomotionType { AnimationDriven = 0, ModelDriven = 1, FlyingModelDriven = 2, Static = 3 };
+
+} // namespace Tarsk::Model
 
 namespace Tarsk::Controllers {
 
@@ -20,7 +30,15 @@ public:
 
     virtual void OnPoolRelease() {}
 
-    ENGINE_DERIVED_FIELDS(PreyController, Engine::Behaviour)
+    Model::LocomotionType locomotionType = Model::LocomotionType::ModelDriven;
+    Engine::Ref<PreyHUDController> hudController;
+
+    Model::LocomotionType LocomotionType() const { return locomotionType; }
+    // The animal's world position.
+    Engine::Vector3 Position() const { return transform()->position(); }
+    const Engine::Ref<PreyHUDController>& HudController() const { return hudController; }
+
+    ENGINE_DERIVED_FIELDS(PreyController, Engine::Behaviour, locomotionType, hudController)
 
 private:
     std::shared_ptr<Model::PreyModel> model;
