@@ -2,7 +2,13 @@
 // Threat 1, Clone 6) and the packed content.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <map>
+#include <typeindex>
+
+#include "game/debug/DebugCommands.h"
 #include "metagame/systems/BuffSystem.h"
+#include "metagame/systems/TarskAnalytics.h"
 #include "metagame/tests/support/MetagameSystemsTest.h"
 
 namespace {
@@ -96,6 +102,35 @@ TEST_F(BuffSystemTest, AmountsFollowThePlayerAndContentComesByKind) {
     EXPECT_FLOAT_EQ(precision->scale, 1.5f);
     EXPECT_THROW(buffs->Get<LuckBuffContentModel>(::PRECISION), Engine::InvalidCastException);
     EXPECT_THROW(buffs->Get<LuckBuffContentModel>(static_cast<::Buff>(9)), Engine::KeyNotFoundException);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BuffSystemTest, TheDevelopmentCommandsAreRegisteredUnderTheirInterfaces) {
+    auto analytics = std::make_shared<Tarsk::Systems::TarskAnalytics>();
+    std::map<std::string, std::type_index> keys;
+    for (const auto& row : DebugCommandRegistry::Rows()) keys.emplace(row.Command, row.Key());
+    const std::vector<std::pair<std::string, std::type_index>> expected{
+        {"add_xp", typeid(IPlayerSystem)},
+        {"add_buff", typeid(IBuffSystem)},
+        {"Rep.tut.start", typeid(IAnalytics)},
+        {"Rep.tut.Fin", typeid(IAnalytics)},
+    };
+    for (const auto& [command, key] : expected) {
+        ASSERT_TRUE(keys.count(command)) << command;
+        EXPECT_EQ(keys.at(command), key) << command;
+    }
+    for (const auto& row : DebugCommandRegistry::Rows())
+        if (row.Command == "add_buff") {
+            ASSERT_EQ(row.Parameters.size(), 2u);
+            EXPECT_EQ(row.Parameters[0].enumNames,
+                      (std::vector<std::string>{"Radar", "Precision", "Threat", "Clone", "Luck"}));
+        }
+    // The console calls the grant by name.
+    Engine::Fields::Call(*buffs, "Add", {std::any(::CLONE), std::any(2)});
+    EXPECT_EQ(Amount(::CLONE), 8);
 }
 
 } // namespace
