@@ -1,5 +1,6 @@
 #pragma once
-// The player profile screen; `isFromMainScreen` is set when the main screen opened it. Its screen fills it in.
+// The player profile screen; `isFromMainScreen` is set when the main screen opened it. Its screen fills it
+// in.
 #include <memory>
 
 #include "game/ui/TarskWindowViewModel.h"

@@ -10,9 +10,12 @@ namespace Tarsk::ViewModels {
 
 class ShopViewModel : public TarskWindowViewModel<> {
 public:
-    ShopViewModel(std::shared_ptr<IContext> context, std::optional<Content::Model::Shop::ShopCategory> initialCategory);
+    ShopViewModel(std::shared_ptr<IContext> context,
+                  std::optional<Content::Model::Shop::ShopCategory> initialCategory);
 
-    const std::optional<Content::Model::Shop::ShopCategory>& InitialCategory() const { return initialCategory; }
+    const std::optional<Content::Model::Shop::ShopCategory>& InitialCategory() const {
+        return initialCategory;
+    }
 
 private:
     std::optional<Content::Model::Shop::ShopCategory> initialCategory;

@@ -2,7 +2,8 @@
 
 namespace Tarsk::ViewModels {
 
-ZombieAlbumViewModel::ZombieAlbumViewModel(std::shared_ptr<IContext> context, std::optional<std::string> zombieId)
+ZombieAlbumViewModel::ZombieAlbumViewModel(std::shared_ptr<IContext> context,
+                                           std::optional<std::string> zombieId)
     : TarskWindowViewModel<>(std::move(context)), zombieId(std::move(zombieId)) {}
 
 } // namespace Tarsk::ViewModels

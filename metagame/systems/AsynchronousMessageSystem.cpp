@@ -47,13 +47,17 @@ Engine::Task<> AsynchronousMessageSystem::ProcessQueue() {
     }
 }
 
-Engine::Task<> AsynchronousMessageSystem::ShowMessage(std::shared_ptr<Model::IAsynchronousMessageModel> message) {
+Engine::Task<>
+AsynchronousMessageSystem::ShowMessage(std::shared_ptr<Model::IAsynchronousMessageModel> message) {
     if (!message) throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'message')");
     switch (message->Type()) {
     case Model::AsynchronousMessageType::Reward: {
         const auto& reward = static_cast<const Model::RewardAsynchronousMessage&>(*message).Reward();
-        if (!rewardSystem) throw Engine::NullReferenceException("AsynchronousMessageSystem: there is no reward system");
-        if (!reward) throw Engine::NullReferenceException("AsynchronousMessageSystem: the reward message has no reward");
+        if (!rewardSystem)
+            throw Engine::NullReferenceException("AsynchronousMessageSystem: there is no reward system");
+        if (!reward)
+            throw Engine::NullReferenceException(
+                "AsynchronousMessageSystem: the reward message has no reward");
         auto showing = rewardSystem->ShowAndClaim(reward->Id());
         co_await showing;
         break;

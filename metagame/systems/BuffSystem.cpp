@@ -31,7 +31,9 @@ void RegisterDebugCommand() {
 
 } // namespace
 
-void BuffSystem::DeclareFields(Engine::FieldList<BuffSystem>& f) { f.Method("Add", &BuffSystem::Add); }
+void BuffSystem::DeclareFields(Engine::FieldList<BuffSystem>& f) {
+    f.Method("Add", &BuffSystem::Add);
+}
 
 Engine::Task<> BuffSystem::InitImpl() {
     RegisterDebugCommand();
@@ -40,10 +42,13 @@ Engine::Task<> BuffSystem::InitImpl() {
     co_return;
 }
 
-void BuffSystem::Load(std::shared_ptr<Model::IPlayerModel> model) { player = std::move(model); }
+void BuffSystem::Load(std::shared_ptr<Model::IPlayerModel> model) {
+    player = std::move(model);
+}
 
 Model::IPlayerModel& BuffSystem::Player() const {
-    if (!player) throw Engine::NullReferenceException("BuffSystem: there is no player model (Load has not run)");
+    if (!player)
+        throw Engine::NullReferenceException("BuffSystem: there is no player model (Load has not run)");
     return *player;
 }
 
@@ -51,12 +56,15 @@ std::shared_ptr<IBuffModel> BuffSystem::BuffModel(::Buff buff) const {
     const auto& buffs = Player().Buffs()->Value();
     const auto found = buffs.find(buff);
     if (found == buffs.end() || !found->second)
-        throw Engine::KeyNotFoundException("The given key '" + BuffText(buff) + "' was not present in the dictionary.");
+        throw Engine::KeyNotFoundException("The given key '" + BuffText(buff) +
+                                           "' was not present in the dictionary.");
     return found->second;
 }
 
 std::shared_ptr<IConnectionSystem> BuffSystem::Connection() const {
-    if (!connection) throw Engine::NullReferenceException("BuffSystem: there is no connection system (set-up has not run)");
+    if (!connection)
+        throw Engine::NullReferenceException(
+            "BuffSystem: there is no connection system (set-up has not run)");
     return connection;
 }
 
@@ -91,7 +99,9 @@ void BuffSystem::Consume() {
     }
 }
 
-std::int32_t BuffSystem::GetAmountOfBuff(::Buff buff) const { return BuffModel(buff)->Amount()->Value(); }
+std::int32_t BuffSystem::GetAmountOfBuff(::Buff buff) const {
+    return BuffModel(buff)->Amount()->Value();
+}
 
 std::shared_ptr<const Content::Model::Mocks::BuffContentModel> BuffSystem::GetContent(::Buff buff) const {
     auto context = Context();
@@ -99,10 +109,12 @@ std::shared_ptr<const Content::Model::Mocks::BuffContentModel> BuffSystem::GetCo
     if (!contentSystem) throw Engine::NullReferenceException("BuffSystem.Get: there is no content system");
     auto content = contentSystem->Content();
     if (!content || !content->buffs)
-        throw Engine::KeyNotFoundException("The given key '" + BuffText(buff) + "' was not present in the dictionary.");
+        throw Engine::KeyNotFoundException("The given key '" + BuffText(buff) +
+                                           "' was not present in the dictionary.");
     const auto found = content->buffs->find(buff);
     if (found == content->buffs->end())
-        throw Engine::KeyNotFoundException("The given key '" + BuffText(buff) + "' was not present in the dictionary.");
+        throw Engine::KeyNotFoundException("The given key '" + BuffText(buff) +
+                                           "' was not present in the dictionary.");
     if (!found->second) return nullptr;
     // Shares the content model's ownership, as the content system's look-ups do.
     return std::shared_ptr<const Content::Model::Mocks::BuffContentModel>(content, found->second.get());

@@ -17,7 +17,8 @@ public:
     virtual void ReportTutorialStart() = 0;
     virtual void ReportTutorialFinish() = 0;
     // After a purchase with the game's own currency.
-    virtual void ReportGameCurrencyPurchase(const std::string& itemStoreId, double price, ::Currency currency) = 0;
+    virtual void ReportGameCurrencyPurchase(const std::string& itemStoreId, double price,
+                                            ::Currency currency) = 0;
 };
 
 } // namespace Tarsk::Systems

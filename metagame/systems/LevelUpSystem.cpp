@@ -24,16 +24,20 @@ Engine::Task<> LevelUpSystem::InitImpl() {
     if (!connectionSystem)
         throw Engine::NullReferenceException("LevelUpSystem.InitImpl: there is no connection system");
     // The signal is the context's; it outlives nothing it is handed to.
-    connectionSystem->Register<::LevelUpInfo>([signal](const ::LevelUpInfo& info) { signal->Dispatch(info); });
+    connectionSystem->Register<::LevelUpInfo>(
+        [signal](const ::LevelUpInfo& info) { signal->Dispatch(info); });
 }
 
 Engine::Task<> LevelUpSystem::ShowLevelUp(::LevelUpInfo info) {
     auto self = shared_from_this();
-    if (std::shared_ptr<IRewardModel> reward = RewardModel::FromGranted(info.has_reward() ? &info.reward() : nullptr)) {
-        if (!rewardSystem) throw Engine::NullReferenceException("LevelUpSystem.ShowLevelUp: there is no reward system");
+    if (std::shared_ptr<IRewardModel> reward =
+            RewardModel::FromGranted(info.has_reward() ? &info.reward() : nullptr)) {
+        if (!rewardSystem)
+            throw Engine::NullReferenceException("LevelUpSystem.ShowLevelUp: there is no reward system");
         rewardSystem->RegisterReward(std::move(reward));
     }
-    if (!windowSystem) throw Engine::NullReferenceException("LevelUpSystem.ShowLevelUp: there is no window system");
+    if (!windowSystem)
+        throw Engine::NullReferenceException("LevelUpSystem.ShowLevelUp: there is no window system");
     auto model = std::make_shared<ViewModels::LevelUpViewModel>(Context(), info);
     auto opening = windowSystem->OverlayWindow<Views::LevelUpView>(std::move(model));
     Engine::Ref<Views::LevelUpView> view = co_await opening;

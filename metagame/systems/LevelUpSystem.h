@@ -15,7 +15,8 @@ namespace Tarsk::Systems {
 
 class LevelUpSystem : public System {
 public:
-    LevelUpSystem(std::shared_ptr<IWindowSystem> windowSystem, std::shared_ptr<IConnectionSystem> connectionSystem,
+    LevelUpSystem(std::shared_ptr<IWindowSystem> windowSystem,
+                  std::shared_ptr<IConnectionSystem> connectionSystem,
                   std::shared_ptr<IRewardSystem> rewardSystem);
 
     // Registers the level's reward (when it has one), lays the level-up window over the current one

@@ -13,7 +13,8 @@ namespace {
 void RegisterDebugCommand() {
     static const bool registered = [] {
         DebugCommandRegistry::Register(DebugCommandRegistry::Instance<MetagamePlayerSystem>(
-            "add_xp", "grant experience to the player", "AddXP", std::type_index(typeid(IPlayerSystem)), false));
+            "add_xp", "grant experience to the player", "AddXP", std::type_index(typeid(IPlayerSystem)),
+            false));
         return true;
     }();
     (void)registered;
@@ -30,7 +31,8 @@ Engine::Task<> MetagamePlayerSystem::InitImpl() {
     auto context = Context();
     connection = context ? context->Get<IConnectionSystem>() : nullptr;
     if (!connection) co_return;
-    std::weak_ptr<MetagamePlayerSystem> weak = std::static_pointer_cast<MetagamePlayerSystem>(shared_from_this());
+    std::weak_ptr<MetagamePlayerSystem> weak =
+        std::static_pointer_cast<MetagamePlayerSystem>(shared_from_this());
     connection->Register<::PlayerLevelInfo>([weak](const ::PlayerLevelInfo& info) {
         auto self = weak.lock();
         if (!self) return;
@@ -45,7 +47,8 @@ Engine::Task<> MetagamePlayerSystem::InitImpl() {
 
 std::shared_ptr<IConnectionSystem> MetagamePlayerSystem::Connection() const {
     if (!connection)
-        throw Engine::NullReferenceException("MetagamePlayerSystem: there is no connection system (set-up has not run)");
+        throw Engine::NullReferenceException(
+            "MetagamePlayerSystem: there is no connection system (set-up has not run)");
     return connection;
 }
 
@@ -79,7 +82,8 @@ Engine::Task<> MetagamePlayerSystem::ChangeAvatar(std::string newAvatarId) {
 void MetagamePlayerSystem::OpenProfile() {
     auto context = Context();
     auto windows = context ? context->Get<IWindowSystem>() : nullptr;
-    if (!windows) throw Engine::NullReferenceException("MetagamePlayerSystem.OpenProfile: there is no window system");
+    if (!windows)
+        throw Engine::NullReferenceException("MetagamePlayerSystem.OpenProfile: there is no window system");
     auto model = std::make_shared<ViewModels::PlayerProfileViewModel>(context, true);
     windows->AddWindow<Views::PlayerProfileView>(std::move(model)).Forget();
 }

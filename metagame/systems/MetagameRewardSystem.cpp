@@ -10,7 +10,8 @@
 
 namespace Tarsk {
 
-MetagameRewardSystem::MetagameRewardSystem(RewardGenerator generator) : rewardGenerator(std::move(generator)) {
+MetagameRewardSystem::MetagameRewardSystem(RewardGenerator generator)
+    : rewardGenerator(std::move(generator)) {
     if (!rewardGenerator)
         rewardGenerator = [](const ::GrantedItemPackInfo& pack) { return RewardModel::FromGranted(&pack); };
 }
@@ -19,7 +20,8 @@ void MetagameRewardSystem::CreateImpl(const std::shared_ptr<IContext>& context) 
     RewardSystem::CreateImpl(context);
     auto connection = context ? context->Get<Systems::IConnectionSystem>() : nullptr;
     if (!connection) return;
-    std::weak_ptr<MetagameRewardSystem> weak = std::static_pointer_cast<MetagameRewardSystem>(shared_from_this());
+    std::weak_ptr<MetagameRewardSystem> weak =
+        std::static_pointer_cast<MetagameRewardSystem>(shared_from_this());
     connection->Register<::GrantedItemPackInfo>([weak](const ::GrantedItemPackInfo& pack) {
         if (auto self = weak.lock()) self->OnGranted(pack);
     });
@@ -35,7 +37,8 @@ void MetagameRewardSystem::OnGranted(const ::GrantedItemPackInfo& pack) {
 void MetagameRewardSystem::OnLogin(const ::LoginReply& reply) {
     std::vector<const ::GrantedItemPackInfo*> packs;
     packs.reserve(static_cast<std::size_t>(reply.unclaimed_packs_size()));
-    for (const auto& pack : reply.unclaimed_packs()) packs.push_back(&pack);
+    for (const auto& pack : reply.unclaimed_packs())
+        packs.push_back(&pack);
     std::stable_sort(packs.begin(), packs.end(),
                      [](const auto* a, const auto* b) { return a->id() < b->id(); });
     for (const auto* pack : packs) {
@@ -59,7 +62,8 @@ Engine::Task<> MetagameRewardSystem::Claim(std::int64_t id) {
     co_await local;
     auto context = Context();
     auto connection = context ? context->Get<Systems::IConnectionSystem>() : nullptr;
-    if (!connection) throw Engine::NullReferenceException("MetagameRewardSystem.Claim: there is no connection system");
+    if (!connection)
+        throw Engine::NullReferenceException("MetagameRewardSystem.Claim: there is no connection system");
     ::ClaimGrantedItemPackRequest request;
     request.set_id(id);
     auto sending = connection->SendRequestAsync<::ClaimGrantedItemPackReply>(request);

@@ -25,7 +25,9 @@ std::pair<int, int> Rank(unsigned char c) {
     return {1, c};
 }
 
-bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+bool IsUpper(unsigned char c) {
+    return c >= 'A' && c <= 'Z';
+}
 
 int CompareIds(const std::string& a, const std::string& b) {
     const std::size_t common = std::min(a.size(), b.size());
@@ -55,7 +57,9 @@ std::shared_ptr<ShopItemModel> ShopItemModel::Create(const ::ShopItemInfo& proto
 ShopItemModel::ShopItemModel(std::string id, Content::Model::Shop::ShopCategory category)
     : id(std::move(id)), category(category) {}
 
-ShopItemModel::~ShopItemModel() { CancelTimers(); }
+ShopItemModel::~ShopItemModel() {
+    CancelTimers();
+}
 
 void ShopItemModel::Update(const ::ShopItemInfo& proto) {
     price = PriceModel(proto.price());
@@ -91,7 +95,8 @@ void ShopItemModel::Schedule(int seconds) {
 }
 
 void ShopItemModel::CancelTimers() {
-    for (const int task : timers) ZEV::Timer::Timer::RemoveTask(task);
+    for (const int task : timers)
+        ZEV::Timer::Timer::RemoveTask(task);
     timers.clear();
 }
 

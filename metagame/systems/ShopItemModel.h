@@ -22,7 +22,8 @@ namespace Tarsk::Model {
 class ShopItemModel : public ZEV::Base::BaseObservable, public std::enable_shared_from_this<ShopItemModel> {
 public:
     // Made through Create, so that the timers can hold the item weakly.
-    static std::shared_ptr<ShopItemModel> Create(const ::ShopItemInfo& proto, Content::Model::Shop::ShopCategory category);
+    static std::shared_ptr<ShopItemModel> Create(const ::ShopItemInfo& proto,
+                                                 Content::Model::Shop::ShopCategory category);
     ~ShopItemModel() override;
 
     const std::string& Id() const { return id; }

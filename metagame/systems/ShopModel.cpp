@@ -6,10 +6,12 @@ namespace Tarsk::Model {
 
 void ShopModel::Update(const ::GetShopOfferReply& reply) {
     // Every category's number is checked before any item schedules its timers.
-    for (const auto& category : reply.categories()) ShopHelper::ToCategoryModel(category.type());
+    for (const auto& category : reply.categories())
+        ShopHelper::ToCategoryModel(category.type());
     std::vector<std::shared_ptr<ShopCategoryModel>> made;
     made.reserve(static_cast<std::size_t>(reply.categories_size()));
-    for (const auto& category : reply.categories()) made.push_back(std::make_shared<ShopCategoryModel>(category));
+    for (const auto& category : reply.categories())
+        made.push_back(std::make_shared<ShopCategoryModel>(category));
     CancelTimers();
     categories = std::move(made);
     SignalUpdate();
@@ -17,7 +19,8 @@ void ShopModel::Update(const ::GetShopOfferReply& reply) {
 
 void ShopModel::CancelTimers() {
     for (const auto& category : categories)
-        for (const auto& item : category->Items()) item->CancelTimers();
+        for (const auto& item : category->Items())
+            item->CancelTimers();
 }
 
 std::shared_ptr<ShopCategoryModel> ShopModel::GetCategory(Content::Model::Shop::ShopCategory type) const {

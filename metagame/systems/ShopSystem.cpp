@@ -16,11 +16,16 @@ namespace {
 ::Currency ToWireCurrency(SinglePriceModel::PriceCurrency currency) {
     using PriceCurrency = SinglePriceModel::PriceCurrency;
     switch (currency) {
-    case PriceCurrency::SC: return ::SC;
-    case PriceCurrency::HC: return ::HC;
-    case PriceCurrency::IN_APP: return ::IN_APP;
-    case PriceCurrency::PREY_TOKEN: return ::PREY_TOKEN;
-    case PriceCurrency::WEAPON_TOKEN: return ::WEAPON_TOKEN;
+    case PriceCurrency::SC:
+        return ::SC;
+    case PriceCurrency::HC:
+        return ::HC;
+    case PriceCurrency::IN_APP:
+        return ::IN_APP;
+    case PriceCurrency::PREY_TOKEN:
+        return ::PREY_TOKEN;
+    case PriceCurrency::WEAPON_TOKEN:
+        return ::WEAPON_TOKEN;
     }
     throw Engine::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. "
                                               "(Parameter 'currency')\nActual value was " +
@@ -93,12 +98,14 @@ Engine::Task<IShopSystem::Purchase> ShopSystem::BuyItem(std::string id) {
         std::string text = "Shop item ";
         text += id;
         text += " doesn't exist";
-        return Engine::Task<Purchase>::FromException(std::make_exception_ptr(Engine::ArgumentException(text)));
+        return Engine::Task<Purchase>::FromException(
+            std::make_exception_ptr(Engine::ArgumentException(text)));
     }
     return BuyItemWithInGameCurrency(std::move(item));
 }
 
-Engine::Task<IShopSystem::Purchase> ShopSystem::BuyItemWithInGameCurrency(std::shared_ptr<Model::ShopItemModel> item) {
+Engine::Task<IShopSystem::Purchase>
+ShopSystem::BuyItemWithInGameCurrency(std::shared_ptr<Model::ShopItemModel> item) {
     Engine::TaskCompletionSource<Purchase> done;
     Buy(std::static_pointer_cast<ShopSystem>(shared_from_this()), std::move(item), done);
     return done.Task();

@@ -34,9 +34,13 @@ void TarskAnalytics::DeclareFields(Engine::FieldList<TarskAnalytics>& f) {
         .Method("ReportTutorialFinish", &TarskAnalytics::ReportTutorialFinish);
 }
 
-TarskAnalytics::TarskAnalytics() { RegisterDebugCommands(); }
+TarskAnalytics::TarskAnalytics() {
+    RegisterDebugCommands();
+}
 
-TarskAnalytics::~TarskAnalytics() { StopListening(); }
+TarskAnalytics::~TarskAnalytics() {
+    StopListening();
+}
 
 void TarskAnalytics::StopListening() {
     if (authorizationListener == 0) return;
@@ -70,11 +74,17 @@ Engine::Task<> TarskAnalytics::Initialize(std::int64_t playerId) {
     initialized = true;
 }
 
-void TarskAnalytics::ReportLogin() { UserAcquisitionEvents::ReportLogin(); }
+void TarskAnalytics::ReportLogin() {
+    UserAcquisitionEvents::ReportLogin();
+}
 
-void TarskAnalytics::ReportTutorialStart() { UserAcquisitionEvents::ReportCustom("af_tutorial_started"); }
+void TarskAnalytics::ReportTutorialStart() {
+    UserAcquisitionEvents::ReportCustom("af_tutorial_started");
+}
 
-void TarskAnalytics::ReportTutorialFinish() { UserAcquisitionEvents::ReportCustom("af_tutorial_completion"); }
+void TarskAnalytics::ReportTutorialFinish() {
+    UserAcquisitionEvents::ReportCustom("af_tutorial_completion");
+}
 
 void TarskAnalytics::ReportGameCurrencyPurchase(const std::string&, double, ::Currency) {}
 

@@ -23,7 +23,8 @@ public:
     void ReportTutorialStart() override;
     void ReportTutorialFinish() override;
     // Purchases with the game's own currencies are not reported anywhere.
-    void ReportGameCurrencyPurchase(const std::string& itemStoreId, double price, ::Currency currency) override;
+    void ReportGameCurrencyPurchase(const std::string& itemStoreId, double price,
+                                    ::Currency currency) override;
 
     bool Initialized() const { return initialized; }
 

@@ -25,7 +25,9 @@ constexpr const char* ENDED_KEY = "TutorialTooltipEnded";
 
 using Screen = ViewModels::TarskWindowViewModel<>;
 
-template <class T> bool Is(const Screen& viewModel) { return dynamic_cast<const T*>(&viewModel) != nullptr; }
+template <class T> bool Is(const Screen& viewModel) {
+    return dynamic_cast<const T*>(&viewModel) != nullptr;
+}
 
 // Tested in this order.
 const std::vector<std::pair<bool (*)(const Screen&), const char*>>& Screens() {
@@ -73,7 +75,9 @@ void TutorialSystem::ShowTutorialTip(const std::string& tutorialId) {
     std::string key = KEY_PREFIX;
     key += tutorialId;
     if (Engine::Prefs::GetInt(key, 0) != 1) {
-        if (!tooltips) throw Engine::NullReferenceException("TutorialSystem.ShowTutorialTip: there is no tooltip system");
+        if (!tooltips)
+            throw Engine::NullReferenceException(
+                "TutorialSystem.ShowTutorialTip: there is no tooltip system");
         std::string tooltip = "tutorial_";
         tooltip += tutorialId;
         tooltip += "_tooltip";
@@ -95,6 +99,8 @@ void TutorialSystem::CheckTutorialProgress() {
     if (analytics) analytics->ReportTutorialFinish();
 }
 
-bool TutorialSystem::WasShown(const std::string& prefsKey) const { return Engine::Prefs::GetInt(prefsKey, 0) == 1; }
+bool TutorialSystem::WasShown(const std::string& prefsKey) const {
+    return Engine::Prefs::GetInt(prefsKey, 0) == 1;
+}
 
 } // namespace Tarsk::Systems

@@ -65,7 +65,8 @@ TEST_F(BuffSystemTest, EquipNeedsABuffOwnedAndKeepsItsFlagAfterAFailedRequest) {
 }
 
 TEST_F(BuffSystemTest, ConsumeTakesOneOfEachEquippedBuffAndSendsNothing) {
-    for (::Buff buff : {::RADAR, ::PRECISION, ::THREAT, ::CLONE, ::LUCK}) Model(buff).SetEquipped(false);
+    for (::Buff buff : {::RADAR, ::PRECISION, ::THREAT, ::CLONE, ::LUCK})
+        Model(buff).SetEquipped(false);
     const std::size_t sentBefore = client->sent.size();
     buffs->Consume();
     EXPECT_EQ(Amount(::RADAR), 4);
@@ -111,7 +112,8 @@ namespace {
 TEST_F(BuffSystemTest, TheDevelopmentCommandsAreRegisteredUnderTheirInterfaces) {
     auto analytics = std::make_shared<Tarsk::Systems::TarskAnalytics>();
     std::map<std::string, std::type_index> keys;
-    for (const auto& row : DebugCommandRegistry::Rows()) keys.emplace(row.Command, row.Key());
+    for (const auto& row : DebugCommandRegistry::Rows())
+        keys.emplace(row.Command, row.Key());
     const std::vector<std::pair<std::string, std::type_index>> expected{
         {"add_xp", typeid(IPlayerSystem)},
         {"add_buff", typeid(IBuffSystem)},

@@ -36,7 +36,9 @@ public:
 // A message of a type the queue does not know.
 class UnknownMessage : public Model::IAsynchronousMessageModel {
 public:
-    Model::AsynchronousMessageType Type() const override { return static_cast<Model::AsynchronousMessageType>(7); }
+    Model::AsynchronousMessageType Type() const override {
+        return static_cast<Model::AsynchronousMessageType>(7);
+    }
 };
 
 ::LevelUpInfo LevelUp(int level, std::int64_t rewardId = 0) {
@@ -73,7 +75,8 @@ protected:
 
     std::vector<int> ShownLevels() const {
         std::vector<int> levels;
-        for (const auto& model : OpenedModels<LevelUpViewModel>()) levels.push_back(model->Info().level());
+        for (const auto& model : OpenedModels<LevelUpViewModel>())
+            levels.push_back(model->Info().level());
         return levels;
     }
     bool LevelUpOpen() const { return !Windows<Views::LevelUpView>().empty(); }
@@ -126,9 +129,8 @@ TEST_F(MessageQueueTest, ASecondCallWhileShowingEndsAtOnceAndTheFirstShowsWhatCa
     Notice(LevelUp(4));
     Engine::Task<> first = messages->ProcessQueue();
     ASSERT_TRUE(Engine::Testing::StepUntil([&] { return LevelUpOpen(); }));
-    messages->Enqueue(std::make_shared<Model::RewardAsynchronousMessage>(
-        std::make_shared<RewardModel>(77, RewardStatus::Granted, IRewardModel::Items_t{}, 0,
-                                      Content::Model::Enums::RewardSource::OTHER)));
+    messages->Enqueue(std::make_shared<Model::RewardAsynchronousMessage>(std::make_shared<RewardModel>(
+        77, RewardStatus::Granted, IRewardModel::Items_t{}, 0, Content::Model::Enums::RewardSource::OTHER)));
     Engine::Task<> second = messages->ProcessQueue();
     EXPECT_TRUE(second.IsCompletedSuccessfully());
     EXPECT_TRUE(rewards->shown.empty());
@@ -143,7 +145,8 @@ TEST_F(MessageQueueTest, ASecondCallWhileShowingEndsAtOnceAndTheFirstShowsWhatCa
 }
 
 TEST_F(MessageQueueTest, AFailedShowEndsThatCallAndTheNextCallGoesOn) {
-    Engine::Assets::SetFailure("ui/levelup", std::make_exception_ptr(Engine::InvalidOperationException("no window")));
+    Engine::Assets::SetFailure("ui/levelup",
+                               std::make_exception_ptr(Engine::InvalidOperationException("no window")));
     Notice(LevelUp(8));
     Notice(LevelUp(9));
     Engine::Task<> failing = messages->ProcessQueue();
@@ -176,7 +179,8 @@ TEST_F(MessageQueueTest, ASimulatedLevelUpIsQueuedLikeABackendNotice) {
 TEST_F(MessageQueueTest, RewardMessagesShowTheirRewardAndUnknownTypesFail) {
     auto reward = std::make_shared<RewardModel>(42, RewardStatus::Granted, IRewardModel::Items_t{}, 0,
                                                 Content::Model::Enums::RewardSource::OTHER);
-    Engine::Task<> showing = messages->ShowMessage(std::make_shared<Model::RewardAsynchronousMessage>(reward));
+    Engine::Task<> showing =
+        messages->ShowMessage(std::make_shared<Model::RewardAsynchronousMessage>(reward));
     EXPECT_EQ(rewards->shown, std::vector<std::int64_t>{42});
     rewards->shows.back().SetResult();
     EXPECT_TRUE(showing.IsCompletedSuccessfully());

@@ -131,7 +131,8 @@ protected:
 
     std::vector<std::int64_t> InitialIds() const {
         std::vector<std::int64_t> ids;
-        for (const auto& reward : rewards->InitialRewards()) ids.push_back(reward->Id());
+        for (const auto& reward : rewards->InitialRewards())
+            ids.push_back(reward->Id());
         return ids;
     }
 
@@ -140,7 +141,8 @@ protected:
 
 TEST_F(RewardSystemTest, SignInPacksBecomeInitialRewardsInIdOrderOncePerId) {
     ::LoginReply reply;
-    for (const std::int64_t id : {30, 10, 20}) *reply.add_unclaimed_packs() = Pack(id);
+    for (const std::int64_t id : {30, 10, 20})
+        *reply.add_unclaimed_packs() = Pack(id);
     SignIn(reply);
     EXPECT_EQ(InitialIds(), (std::vector<std::int64_t>{10, 20, 30}));
     for (const auto& reward : rewards->InitialRewards()) {

@@ -62,7 +62,8 @@ struct ItemRow {
     auto* category = reply.add_categories();
     category->set_type(static_cast<::ShopCategoryType>(type));
     category->set_name_id("offers");
-    for (const auto& row : rows) *category->add_shop_items() = Item(row);
+    for (const auto& row : rows)
+        *category->add_shop_items() = Item(row);
     return reply;
 }
 
@@ -88,7 +89,9 @@ protected:
         EXPECT_EQ(updating.Result(), shop->ShopModel());
     }
 
-    std::shared_ptr<ShopItemModel> ItemOf(const std::string& id) const { return shop->ShopModel()->GetItem(id); }
+    std::shared_ptr<ShopItemModel> ItemOf(const std::string& id) const {
+        return shop->ShopModel()->GetItem(id);
+    }
 
     // Counts the item's announcements.
     std::shared_ptr<int> Watch(const std::shared_ptr<ShopItemModel>& item) {
@@ -98,7 +101,8 @@ protected:
     }
 
     void Seconds(float seconds) {
-        for (float passed = 0; passed < seconds - 1e-4f; passed += 0.25f) Engine::Application::Step(0.25f);
+        for (float passed = 0; passed < seconds - 1e-4f; passed += 0.25f)
+            Engine::Application::Step(0.25f);
     }
 
     std::shared_ptr<MetagameRewardSystem> rewards = std::make_shared<MetagameRewardSystem>();
@@ -115,12 +119,13 @@ TEST_F(ShopTest, ItemsAreVisibleAndForSaleByTheirTimesAndLimits) {
         std::size_t timers;
     };
     const std::vector<Row> rows{
-        {{"expired", 0, -1, 1}, false, false, 0},  {{"forever", -1, -1, 1}, true, true, 0},
-        {{"renewing", -1, 30, 1}, true, false, 1}, {{"sold_out", -1, -1, 0}, false, false, 0},
+        {{"expired", 0, -1, 1}, false, false, 0},   {{"forever", -1, -1, 1}, true, true, 0},
+        {{"renewing", -1, 30, 1}, true, false, 1},  {{"sold_out", -1, -1, 0}, false, false, 0},
         {{"unlimited", -1, -1, -1}, true, true, 0}, {{"expiring", 10, -1, 1}, true, true, 1},
     };
     std::vector<ItemRow> items;
-    for (const auto& row : rows) items.push_back(row.item);
+    for (const auto& row : rows)
+        items.push_back(row.item);
     Load(Offer(items));
     for (const auto& row : rows) {
         auto item = ItemOf(row.item.id);
@@ -184,7 +189,8 @@ TEST_F(ShopTest, ABadCategoryFailsTheUpdateAndKeepsTheOldOffer) {
 
 TEST_F(ShopTest, BuyingPaysFirstRegistersTheRewardAndReportsThePurchase) {
     players->AddSoftCurrency(1000);
-    Load(Offer({{"lure_pack", -1, -1, 2, 100}, {"castle", -1, -1, 1, 1000000000}, {"plain", -1, -1, -1, 50}}));
+    Load(
+        Offer({{"lure_pack", -1, -1, 2, 100}, {"castle", -1, -1, 1, 1000000000}, {"plain", -1, -1, -1, 50}}));
     const int soft = player->GetSoftCurrencyAmount();
 
     auto buying = shop->BuyItem("lure_pack");
@@ -254,14 +260,21 @@ TEST_F(ShopTest, NoticesUpdateKnownItemsAndTheShopOpensOnItsCategory) {
     EXPECT_EQ(ItemOf("known")->Discount(), 40);
 
     context->Signals().Get<Code::OpenShopSignal>()->Dispatch(ShopCategory::LURES);
-    ASSERT_TRUE(Engine::Testing::StepUntil([&] { return !OpenedModels<ViewModels::ShopViewModel>().empty(); }));
+    ASSERT_TRUE(
+        Engine::Testing::StepUntil([&] { return !OpenedModels<ViewModels::ShopViewModel>().empty(); }));
     EXPECT_EQ(OpenedModels<ViewModels::ShopViewModel>()[0]->InitialCategory(), ShopCategory::LURES);
 }
 
 TEST(ShopItemCompare, IdsCompareAsTheInvariantCultureOrdersThem) {
     const std::vector<std::tuple<std::string, std::string, int>> pairs{
-        {"a", "B", -1},           {"b", "B", -1},          {"B", "b", 1},    {"item_10", "item10", -1},
-        {"offer 2", "offer1", -1}, {"Item2", "item10", 1}, {"same", "same", 0}, {"abc", "abcd", -1},
+        {"a", "B", -1},
+        {"b", "B", -1},
+        {"B", "b", 1},
+        {"item_10", "item10", -1},
+        {"offer 2", "offer1", -1},
+        {"Item2", "item10", 1},
+        {"same", "same", 0},
+        {"abc", "abcd", -1},
         {"z", "\xc3\xa9", -1},
     };
     for (const auto& [a, b, expected] : pairs) {
@@ -282,8 +295,9 @@ TEST(ShopHelperTest, CategoriesMapByNumberAndOthersFailNamingType) {
         EXPECT_EQ(static_cast<int>(ShopHelper::FromCategoryModel(static_cast<ShopCategory>(n))), n);
     }
     EXPECT_EQ(ShopHelper::ToCategoryModel(::LURES), ShopCategory::LURES);
-    for (auto fail : {std::function<void()>([] { ShopHelper::ToCategoryModel(static_cast<::ShopCategoryType>(6)); }),
-                      std::function<void()>([] { ShopHelper::FromCategoryModel(static_cast<ShopCategory>(6)); })}) {
+    for (auto fail :
+         {std::function<void()>([] { ShopHelper::ToCategoryModel(static_cast<::ShopCategoryType>(6)); }),
+          std::function<void()>([] { ShopHelper::FromCategoryModel(static_cast<ShopCategory>(6)); })}) {
         try {
             fail();
             ADD_FAILURE();

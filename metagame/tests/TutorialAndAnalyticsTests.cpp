@@ -159,13 +159,15 @@ TEST_F(AnalyticsTest, InitializeStartsTheWrapperOnceWithThePlayerId) {
     std::vector<std::string> events;
     for (const auto& call : Engine::Attribution::calls())
         if (call.method == "SendEvent") events.push_back(call.arguments[0].get<std::string>());
-    EXPECT_EQ(events, (std::vector<std::string>{"af_tutorial_started", "af_tutorial_completion", "af_login"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"af_tutorial_started", "af_tutorial_completion", "af_login"}));
 }
 
 TEST_F(AnalyticsTest, WhereAuthorizationIsAskedInitializeWaitsForTheAnswer) {
     Tracking::SetAuthorizationRequiredForTests(true);
     Engine::Task<> waiting = analytics->Initialize(7);
-    for (int i = 0; i < 5; ++i) Engine::Application::Step(0.1f);
+    for (int i = 0; i < 5; ++i)
+        Engine::Application::Step(0.1f);
     EXPECT_FALSE(waiting.IsCompleted());
     EXPECT_FALSE(analytics->Initialized());
     Tracking::AuthorizationReceived.Invoke(Tracking::Status::Denied);

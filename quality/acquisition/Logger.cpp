@@ -12,9 +12,13 @@ std::shared_ptr<ILogger>& Active() {
 }
 } // namespace
 
-const std::shared_ptr<ILogger>& Logger::ActiveLogger() { return Active(); }
+const std::shared_ptr<ILogger>& Logger::ActiveLogger() {
+    return Active();
+}
 
-void Logger::SetActiveLogger(std::shared_ptr<ILogger> logger) { Active() = std::move(logger); }
+void Logger::SetActiveLogger(std::shared_ptr<ILogger> logger) {
+    Active() = std::move(logger);
+}
 
 void Logger::Log(Level level, const std::string& message) {
     if (const auto& logger = Active()) logger->Log(level, message);
@@ -25,9 +29,15 @@ void Logger::DefaultLogger::Log(Logger::Level level, const std::string& message)
     line += message;
     switch (level) {
     case Logger::Level::Verbose:
-    case Logger::Level::Info: Engine::Debug::Log(line); return;
-    case Logger::Level::Warning: Engine::Debug::LogWarning(line); return;
-    case Logger::Level::Error: Engine::Debug::LogError(line); return;
+    case Logger::Level::Info:
+        Engine::Debug::Log(line);
+        return;
+    case Logger::Level::Warning:
+        Engine::Debug::LogWarning(line);
+        return;
+    case Logger::Level::Error:
+        Engine::Debug::LogError(line);
+        return;
     }
     throw Engine::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. "
                                               "(Parameter 'level')\nActual value was " +

@@ -7,7 +7,9 @@
 
 namespace ZEV::UserAcquisition {
 
-void UserAcquisitionEvents::AppsFlyerCachedEvent::Flush() const { TrySendEvent(_event, _parameters); }
+void UserAcquisitionEvents::AppsFlyerCachedEvent::Flush() const {
+    TrySendEvent(_event, _parameters);
+}
 
 void UserAcquisitionEvents::ReportRegistration(const std::string& registrationMethod) {
     Parameters parameters;
@@ -15,11 +17,13 @@ void UserAcquisitionEvents::ReportRegistration(const std::string& registrationMe
     TrySendEvent("af_complete_registration", parameters);
 }
 
-void UserAcquisitionEvents::ReportLogin() { TrySendEvent("af_login", {}); }
+void UserAcquisitionEvents::ReportLogin() {
+    TrySendEvent("af_login", {});
+}
 
 void UserAcquisitionEvents::ReportPurchase(const std::string& transactionId, const std::string& itemId,
-                                           const std::string& itemType, double price, const std::string& currency,
-                                           std::int64_t quantity) {
+                                           const std::string& itemType, double price,
+                                           const std::string& currency, std::int64_t quantity) {
     const std::string priceText = Engine::ToString(price);
     Parameters parameters;
     parameters.Add("af_content_id", itemId);
@@ -32,7 +36,9 @@ void UserAcquisitionEvents::ReportPurchase(const std::string& transactionId, con
     TrySendEvent("af_purchase", parameters);
 }
 
-void UserAcquisitionEvents::ReportCustom(const std::string& event) { TrySendEvent(event, {}); }
+void UserAcquisitionEvents::ReportCustom(const std::string& event) {
+    TrySendEvent(event, {});
+}
 
 void UserAcquisitionEvents::ReportCustom(const std::string& event, const Parameters& parameters) {
     TrySendEvent(event, parameters);
@@ -65,7 +71,8 @@ void UserAcquisitionEvents::FlushQueue() {
         _afEventsQueue.pop_front();
         next.Flush();
     }
-    Logger::Log(Logger::Level::Info, Engine::Format("Flushed {0} cached AppsFlyer events", static_cast<int>(count)));
+    Logger::Log(Logger::Level::Info,
+                Engine::Format("Flushed {0} cached AppsFlyer events", static_cast<int>(count)));
 }
 
 } // namespace ZEV::UserAcquisition

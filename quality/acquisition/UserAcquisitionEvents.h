@@ -27,8 +27,9 @@ public:
 
     static void ReportRegistration(const std::string& registrationMethod);
     static void ReportLogin();
-    static void ReportPurchase(const std::string& transactionId, const std::string& itemId, const std::string& itemType,
-                               double price, const std::string& currency, std::int64_t quantity);
+    static void ReportPurchase(const std::string& transactionId, const std::string& itemId,
+                               const std::string& itemType, double price, const std::string& currency,
+                               std::int64_t quantity);
     static void ReportCustom(const std::string& event);
     static void ReportCustom(const std::string& event, const Parameters& parameters);
     static void TrySendEvent(const std::string& event, const Parameters& parameters);

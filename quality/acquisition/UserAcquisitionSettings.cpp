@@ -12,8 +12,9 @@ Engine::Ref<UserAcquisitionSettings> UserAcquisitionSettings::Instance() {
         _instance = {};
     }
     if (!_instance)
-        throw Engine::NullReferenceException("No UserAcquisitionSettings found! A UserAcquisitionSettings.asset "
-                                             "should be always located under a Resources folder.");
+        throw Engine::NullReferenceException(
+            "No UserAcquisitionSettings found! A UserAcquisitionSettings.asset "
+            "should be always located under a Resources folder.");
     return _instance;
 }
 

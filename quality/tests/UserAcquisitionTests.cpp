@@ -67,7 +67,8 @@ protected:
     }
     static std::vector<std::string> SentNames() {
         std::vector<std::string> names;
-        for (const auto& call : Calls("SendEvent")) names.push_back(call.arguments[0].get<std::string>());
+        for (const auto& call : Calls("SendEvent"))
+            names.push_back(call.arguments[0].get<std::string>());
         return names;
     }
     bool Logged(LogType type, const std::string& message) const { return log.Contains(type, kTag + message); }
@@ -93,7 +94,8 @@ TEST_F(UserAcquisitionTest, EventsReportedBeforeTheStartAreSentInOrderOnceItStar
 
     // The attribution SDK was set up with the build's key, the customer id and the callback receiver.
     ASSERT_EQ(Calls("Initialize").size(), 1u);
-    EXPECT_EQ(Calls("Initialize")[0].arguments, Json::array({"dev-key-of-this-build", "", "UserAcquisitionService"}));
+    EXPECT_EQ(Calls("Initialize")[0].arguments,
+              Json::array({"dev-key-of-this-build", "", "UserAcquisitionService"}));
     EXPECT_EQ(Calls("SetCustomerUserId")[0].arguments, Json::array({"1234"}));
     EXPECT_TRUE(UserAcquisitionService::AppsFlyerStarted());
     auto runtime = UserAcquisitionService::RuntimeObject();
@@ -178,8 +180,9 @@ TEST_F(UserAcquisitionTest, MissingSettingsAreANullReference) {
         UserAcquisitionService::Initialize("1");
         FAIL();
     } catch (const Engine::NullReferenceException& e) {
-        EXPECT_STREQ(e.what(), "No UserAcquisitionSettings found! A UserAcquisitionSettings.asset should be always "
-                               "located under a Resources folder.");
+        EXPECT_STREQ(e.what(),
+                     "No UserAcquisitionSettings found! A UserAcquisitionSettings.asset should be always "
+                     "located under a Resources folder.");
     }
     EXPECT_FALSE(UserAcquisitionService::AppsFlyerStarted());
 }

@@ -81,7 +81,8 @@ protected:
     // Creates the context (the test's systems after the shared ones), initialises it, loads the content.
     void Start() {
         connection = std::make_shared<Systems::ConnectionSystem>(
-            settings, root.Lock(), [this](const Systems::ConnectionConfig&, int bufferSize) {
+            settings, root.Lock(),
+            [this](const Systems::ConnectionConfig&, int bufferSize) {
                 auto made = std::make_shared<ScriptedClient>();
                 made->outputBufferSize = bufferSize;
                 client = made;
@@ -96,7 +97,8 @@ protected:
                     auto conductor = std::make_shared<ScriptedConductor>(parent->transform());
                     conductor->windows = [this](ScriptedConductor& c) {
                         c.RegisterWindow<BareWindow>("ui/bare");
-                        for (const auto& registration : registrations) registration(c);
+                        for (const auto& registration : registrations)
+                            registration(c);
                     };
                     given.insert({layer, conductor});
                 }
@@ -104,7 +106,8 @@ protected:
             [this](TestContext& c) {
                 c.Add<Project::Settings::GameSettings>(settings.Lock());
                 c.Add<Systems::IConnectionSystem>(connection);
-                c.Add<Systems::ServerSimulatorSystem>(std::make_shared<Systems::ServerSimulatorSystem>(root.Lock()));
+                c.Add<Systems::ServerSimulatorSystem>(
+                    std::make_shared<Systems::ServerSimulatorSystem>(root.Lock()));
                 c.Add<Systems::IContentSystem>(content);
                 c.Add<Systems::IPlayerSystem>(players);
                 c.Add<IPriceSystem>(std::make_shared<PriceSystem>(players));
@@ -131,7 +134,8 @@ protected:
     }
 
     void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) Engine::Application::Step(0.01f);
+        for (int i = 0; i < count; ++i)
+            Engine::Application::Step(0.01f);
     }
 
     // Queues the reply to the oldest unanswered request of that type and delivers it.
@@ -176,7 +180,8 @@ protected:
     std::shared_ptr<ScriptedClient> client;
     std::shared_ptr<ScriptedOverlays> overlays = std::make_shared<ScriptedOverlays>();
     std::shared_ptr<Systems::ContentSystem> content = std::make_shared<Systems::ContentSystem>();
-    std::shared_ptr<Systems::MetagamePlayerSystem> players = std::make_shared<Systems::MetagamePlayerSystem>();
+    std::shared_ptr<Systems::MetagamePlayerSystem> players =
+        std::make_shared<Systems::MetagamePlayerSystem>();
     std::shared_ptr<Model::PlayerModel> player;
     std::vector<std::function<void(ScriptedConductor&)>> registrations;
 };
