@@ -2,6 +2,8 @@
 // written to a temporary assets root.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,8 +35,9 @@ class UserAcquisitionTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // One folder per process: other checkouts may run the same tests at the same time.
         root = std::filesystem::temp_directory_path() /
-               ("ua-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ("ua-test-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root / "settings");
         WriteSettings(false);
