@@ -81,6 +81,7 @@ void UserAcquisitionService::ResetForTests() {
     _runtimeObject = {};
     _firebaseApp = nullptr;
     appsFlyerStarted = false;
+    FirebaseStarted.Clear();
 }
 
 } // namespace ZEV::UserAcquisition

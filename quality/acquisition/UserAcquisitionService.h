@@ -31,7 +31,8 @@ public:
 
     static const Engine::Ref<Engine::SceneObject>& RuntimeObject() { return _runtimeObject; }
     static const Engine::MobileApp* FirebaseApp() { return _firebaseApp; }
-    // Forgets every start, for tests (the engine's reset destroys the runtime object).
+    // Forgets every start and the FirebaseStarted listeners, for tests (the engine's reset destroys
+    // the runtime object).
     static void ResetForTests();
 
 private:

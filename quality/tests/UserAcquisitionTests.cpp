@@ -45,7 +45,9 @@ protected:
         Reset();
     }
     void TearDown() override {
+        // A dependency answer still on its way to the main thread lands in this test.
         Engine::MobileAppSdk::WaitForCallbacks();
+        Engine::Application::Step(0.01f);
         Reset();
         Engine::Resources::SetRoot({});
         std::filesystem::remove_all(root);
