@@ -38,6 +38,8 @@ public:
     Engine::Task<> Unequip(::Buff buff) override { return Set(buff, false); }
     std::int32_t GetAmountOfBuff(::Buff) const override { return 0; }
     std::shared_ptr<const Content::Model::Mocks::BuffContentModel> GetContent(::Buff) const override { return {}; }
+    void Load(std::shared_ptr<Model::IPlayerModel> model) override { player = std::move(model); }
+    void Consume() override {}
     std::shared_ptr<Model::IPlayerModel> player;
     std::exception_ptr failure;
 
