@@ -36,7 +36,9 @@ public:
 
 protected:
     Collider() = default;
-    virtual void BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape) const = 0;
+    // The shape in the given world frame, and how it follows a pure move of that frame.
+    virtual void BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape,
+                            detail::ShapePlacement& placement) const = 0;
     void MarkShapeChanged();
     void OnEnable() override;
     void OnDisable() override;
@@ -44,9 +46,23 @@ protected:
 private:
     friend class detail::PhysicsWorld;
     Rigidbody* AttachedBody() const;
+    // Re-reads the shape from the transform: placed again when only positions changed, else built.
+    void ReadShape(const Transform& transform) const;
+
+    // What the shape's orientation and size were last built from: the parent's world axes and rotation
+    // and the transform's own rotation and scale.
+    struct BuiltFrom {
+        Vector3 parentColumns[3];
+        Quaternion parentRotation;
+        Quaternion localRotation;
+        Vector3 localScale;
+    };
 
     bool isTrigger_ = false;
     mutable detail::PhysicsShape shape_;
+    mutable detail::ShapePlacement placement_;
+    mutable BuiltFrom builtFrom_;
+    mutable bool built_ = false;
     mutable std::uint64_t shapeStamp_ = 0;
     mutable bool shapeStale_ = true;
     // The shape was re-read since the physics scene last took its box.

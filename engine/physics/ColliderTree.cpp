@@ -149,13 +149,13 @@ void ColliderTree::Refit(const std::vector<Bounds>& boxes) {
     for (std::size_t k = nodes_.size(); k-- > 0;) {
         Node& n = nodes_[k];
         if (n.left < 0) {
-            const Bounds& b0 = boxes[static_cast<std::size_t>(items_[static_cast<std::size_t>(n.first)])];
-            n.min = b0.min();
-            n.max = b0.max();
-            for (int i = n.first + 1; i < n.first + n.count; ++i) {
-                const Bounds& b = boxes[static_cast<std::size_t>(items_[static_cast<std::size_t>(i)])];
-                n.min = Vector3::Min(n.min, b.min());
-                n.max = Vector3::Max(n.max, b.max());
+            // A leaf's items are consecutive in the item boxes just taken.
+            const auto first = static_cast<std::size_t>(n.first), end = first + static_cast<std::size_t>(n.count);
+            n.min = itemMin_[first];
+            n.max = itemMax_[first];
+            for (std::size_t k = first + 1; k < end; ++k) {
+                n.min = Vector3::Min(n.min, itemMin_[k]);
+                n.max = Vector3::Max(n.max, itemMax_[k]);
             }
         } else {
             const Node& l = nodes_[static_cast<std::size_t>(n.left)];
