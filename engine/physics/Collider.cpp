@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -54,9 +55,8 @@ struct ParentFrameCache {
 ParentFrameCache parentFrameCache;
 const detail::WorldFrame rootFrame;
 
-const detail::WorldFrame& ParentFrameOf(const Transform* parent) {
+const detail::WorldFrame& ParentFrameOf(const Transform* parent, std::uint64_t stamp) {
     if (!parent) return rootFrame;
-    std::uint64_t stamp = parent->worldChangeCount();
     ParentFrameCache& cache = parentFrameCache;
     if (cache.parent != parent || cache.stamp != stamp) {
         cache.frame = ChainFrame(*parent);
@@ -75,9 +75,12 @@ bool SameBits(const T& a, const T& b) {
 
 const detail::PhysicsShape& Collider::worldShape() const {
     const Transform& t = *owner()->transformPointer();
-    std::uint64_t stamp = t.worldChangeCount();
+    // The world count, with the parent's kept for its frame.
+    const Transform* parent = t.ParentForPhysics();
+    const std::uint64_t parentStamp = parent ? parent->worldChangeCount() : 0;
+    const std::uint64_t stamp = std::max(t.localChangeCount(), parentStamp);
     if (shapeStale_ || stamp != shapeStamp_) {
-        ReadShape(t);
+        ReadShape(t, parent, parentStamp);
         shapeStamp_ = stamp;
         shapeStale_ = false;
         boundsStale_ = true;
@@ -85,8 +88,8 @@ const detail::PhysicsShape& Collider::worldShape() const {
     return shape_;
 }
 
-void Collider::ReadShape(const Transform& transform) const {
-    const detail::WorldFrame& parent = ParentFrameOf(transform.ParentForPhysics());
+void Collider::ReadShape(const Transform& transform, const Transform* parentTransform, std::uint64_t parentStamp) const {
+    const detail::WorldFrame& parent = ParentFrameOf(parentTransform, parentStamp);
     const Quaternion rotation = transform.localRotation();
     const Vector3 scale = transform.localScale();
     // The world axes, rotation and scale follow from the parent's axes and rotation and the local
@@ -96,6 +99,7 @@ void Collider::ReadShape(const Transform& transform) const {
         SameBits(builtFrom_.parentRotation, parent.rotation) && SameBits(builtFrom_.localRotation, rotation) &&
         SameBits(builtFrom_.localScale, scale)) {
         detail::Place(shape_, placement_, parent.Linear(transform.localPosition()) + parent.translation);
+        box_ = shape_.bounds();
         return;
     }
     detail::WorldFrame frame = Compose(parent, transform);
@@ -103,6 +107,7 @@ void Collider::ReadShape(const Transform& transform) const {
     Axes(frame.rotation, axes);
     for (int i = 0; i < 3; ++i) frame.scale[i] = Vector3::Dot(axes[i], frame.columns[i]);
     BuildShape(frame, shape_, placement_);
+    box_ = shape_.bounds();
     for (int i = 0; i < 3; ++i) builtFrom_.parentColumns[i] = parent.columns[i];
     builtFrom_.parentRotation = parent.rotation;
     builtFrom_.localRotation = rotation;

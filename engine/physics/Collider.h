@@ -22,7 +22,7 @@ public:
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
     // The world box around the shape.
-    Bounds bounds() const { return worldShape().bounds(); }
+    Bounds bounds() const { return worldBounds(); }
     // The position itself when inside or on the shape, else the nearest surface point.
     Vector3 ClosestPoint(const Vector3& position) const { return worldShape().ClosestPoint(position); }
     Vector3 ClosestPointOnBounds(const Vector3& position) const { return bounds().ClosestPoint(position); }
@@ -31,6 +31,11 @@ public:
 
     // Engine use: the shape in world space, re-read when the transform or the settings changed.
     const detail::PhysicsShape& worldShape() const;
+    // Engine use: the world shape's box, made with the shape.
+    const Bounds& worldBounds() const {
+        worldShape();
+        return box_;
+    }
 
     ENGINE_DERIVED_FIELDS(Collider, Behaviour, isTrigger_)
 
@@ -46,8 +51,9 @@ protected:
 private:
     friend class detail::PhysicsWorld;
     Rigidbody* AttachedBody() const;
-    // Re-reads the shape from the transform: placed again when only positions changed, else built.
-    void ReadShape(const Transform& transform) const;
+    // Re-reads the shape from the transform (with its parent and the parent's world count): placed again
+    // when only positions changed, else built.
+    void ReadShape(const Transform& transform, const Transform* parent, std::uint64_t parentStamp) const;
 
     // What the shape's orientation and size were last built from: the parent's world axes and rotation
     // and the transform's own rotation and scale.
@@ -60,6 +66,7 @@ private:
 
     bool isTrigger_ = false;
     mutable detail::PhysicsShape shape_;
+    mutable Bounds box_;
     mutable detail::ShapePlacement placement_;
     mutable BuiltFrom builtFrom_;
     mutable bool built_ = false;

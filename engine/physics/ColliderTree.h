@@ -16,8 +16,13 @@ namespace Engine::detail {
 class ColliderTree {
 public:
     void Build(const std::vector<Bounds>& boxes);
-    // Same items, moved boxes.
-    void Refit(const std::vector<Bounds>& boxes);
+    // Same items, moved boxes: each moved item's new box, then the nodes refitted around them.
+    void SetItemBox(int index, const Bounds& box) {
+        const auto k = static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(index)]);
+        itemMin_[k] = box.min();
+        itemMax_[k] = box.max();
+    }
+    void Refit();
 
     // visit(index) for every item whose box meets `box`.
     template <class Visit>
@@ -149,6 +154,8 @@ private:
 
     std::vector<Node> nodes_;
     std::vector<int> items_;
+    // Where each item sits in items_.
+    std::vector<int> slotOf_;
     // The items' boxes in item order.
     std::vector<Vector3> itemMin_, itemMax_;
     mutable std::vector<int> stack_;

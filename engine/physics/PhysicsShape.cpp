@@ -42,14 +42,6 @@ float RayCylinderSide(const Vector3& o, const Vector3& d, const Vector3& a, cons
 
 } // namespace
 
-void Place(PhysicsShape& shape, const ShapePlacement& placement, const Vector3& translation) {
-    shape.center = placement.linearCenter + translation;
-    if (shape.kind == ShapeKind::Capsule) {
-        shape.a = shape.center - placement.half;
-        shape.b = shape.center + placement.half;
-    }
-}
-
 Vector3 ClosestOnSegment(const Vector3& p0, const Vector3& p1, const Vector3& point) {
     Vector3 s = p1 - p0;
     float ss = Vector3::Dot(s, s);

@@ -76,7 +76,13 @@ struct ShapePlacement {
     Vector3 linearCenter;
     Vector3 half;
 };
-void Place(PhysicsShape& shape, const ShapePlacement& placement, const Vector3& translation);
+inline void Place(PhysicsShape& shape, const ShapePlacement& placement, const Vector3& translation) {
+    shape.center = placement.linearCenter + translation;
+    if (shape.kind == ShapeKind::Capsule) {
+        shape.a = shape.center - placement.half;
+        shape.b = shape.center + placement.half;
+    }
+}
 
 // The point of segment p0-p1 nearest to point.
 Vector3 ClosestOnSegment(const Vector3& p0, const Vector3& p1, const Vector3& point);

@@ -133,7 +133,7 @@ void PhysicsWorld::EnsureTree() const {
     if (treeBuilt_ && !shapesChanged_ && clock == treeClock_) return;
     // Only the colliders whose transform (or an ancestor) or settings changed are re-read.
     bool rebuild = !treeBuilt_, moved = false;
-    boxes_.resize(colliders_.size());
+    if (rebuild) boxes_.resize(colliders_.size());
     const std::size_t count = colliders_.size();
     for (std::size_t i = 0; i < count; ++i) {
         // The colliders, their objects and transforms lie all over the heap and are reached through one
@@ -142,9 +142,12 @@ void PhysicsWorld::EnsureTree() const {
         if (i + 4 < count) Prefetch(colliders_[i + 4]->owner(), sizeof(SceneObject));
         if (i + 2 < count) Prefetch(colliders_[i + 2]->owner()->transformPointer(), sizeof(Transform));
         const Collider* c = colliders_[i];
-        const PhysicsShape& shape = c->worldShape();
+        const Bounds& box = c->worldBounds();
         if (rebuild || c->boundsStale_) {
-            boxes_[i] = shape.bounds();
+            if (rebuild)
+                boxes_[i] = box;
+            else
+                tree_.SetItemBox(static_cast<int>(i), box);
             c->boundsStale_ = false;
             moved = true;
         }
@@ -152,7 +155,7 @@ void PhysicsWorld::EnsureTree() const {
     if (rebuild)
         tree_.Build(boxes_);
     else if (moved)
-        tree_.Refit(boxes_);
+        tree_.Refit();
     treeBuilt_ = true;
     shapesChanged_ = false;
     treeClock_ = clock;
@@ -303,7 +306,7 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
         for (Collider* own : body->stepColliders_) {
             if (own->isTrigger_) continue;
             int ownLayer = own->owner()->layer();
-            Bounds swept = own->worldShape().bounds();
+            Bounds swept = own->worldBounds();
             Bounds moved = swept;
             moved.SetCenter(swept.center() + motion);
             swept.Encapsulate(moved);
