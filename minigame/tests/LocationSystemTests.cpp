@@ -79,6 +79,7 @@ protected:
     }
 
     void Start() {
+        Utils::KTVRVirtualDevice::Initialize();
         auto settings = Engine::Object::Create<Project::Settings::MinigameSettings>();
         settings->preparation.camera.cullingMask = 6;
         settings->input.baseFocalLength = 30;

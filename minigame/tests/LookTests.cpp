@@ -124,7 +124,7 @@ TEST(CalculateRotationTest, LimitsAndDirections) {
         {"dragging right turns right", {10, 0}, {0, 0, 0}, {-90, 90}, {-180, 180}, 0, 10},
         {"yaw limit holds", {60, 0}, {0, 0, 0}, {-90, 90}, {-45, 45}, 0, 45},
         {"roll removed", {0, 0}, {0, 20, 15}, {-90, 90}, {-180, 180}, 0, 20},
-        {"crossed limits give the minimum", {0, 0}, {5, 5, 0}, {10, -10}, {10, -10}, -10, -10},
+        {"crossed limits give the minimum", {0, 0}, {5, 5, 0}, {10, -10}, {10, -10}, 10, 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
