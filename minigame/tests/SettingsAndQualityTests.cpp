@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 #include "core/benchmark/AntutuBenchmark.h"
 #include "core/benchmark/BenchmarkRunner.h"
+#include "core/benchmark/HashBenchmark.h"
 #include "engine/app/Application.h"
 #include "engine/app/Prefs.h"
 #include "engine/assets/Assets.h"
@@ -152,13 +154,15 @@ TEST_F(SettingsSystemTest, TogglingSoundAppliesTheMuteSettings) {
     EXPECT_EQ(settings->GetBuildVersion(), 412);
 }
 
-// The hash score is the runner's; tests choose it.
+// The hash score is the runner's unless a test chooses it.
 class ScoredQualitySystem : public Systems::QualitySystem {
 public:
-    std::int64_t hashScore = 0;
+    std::optional<std::int64_t> hashScore;
 
 protected:
-    std::int64_t ReadHashBenchmarkScore() const override { return hashScore; }
+    std::int64_t ReadHashBenchmarkScore() const override {
+        return hashScore ? *hashScore : QualitySystem::ReadHashBenchmarkScore();
+    }
 };
 
 class QualitySystemTest : public Engine::Testing::EngineTest {
@@ -289,6 +293,20 @@ TEST_F(QualitySystemTest, WithoutARunnerTheChoiceKeepsTheLevelAndIsNotAskedAgain
                            "Warning: QualitySystem.DetermineInitialQualityLevel: no benchmark runner found, keeping Medium"}));
     EXPECT_EQ(Stored().antutuBenchmarkScore, -1);
     EXPECT_EQ(QualityManager::CurrentLevel(), QualityLevel::Medium);
+}
+
+TEST_F(QualitySystemTest, TheSyntheticScoreIsTheRunnersHashBenchmark) {
+    Runner();
+    runner->minBenchmarkTimeMs = 2;
+    auto hash = SceneObject::Create("Hash", runner->transform())->AddComponent<ZEV::PerformanceBenchmark::HashBenchmark>();
+    hash->updateDurationMs = 1;
+    Start();
+    Lines();
+    for (int i = 0; i < 20 && !Stored().hashBenchmarkScore; ++i) Frames(1);
+    const std::int64_t score = runner->GetScore<ZEV::PerformanceBenchmark::HashBenchmark>();
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(Stored().hashBenchmarkScore, score);
+    EXPECT_EQ(Lines()[1], "Hash benchmark score: " + std::to_string(score));
 }
 
 TEST(QualityTesterTest, ChangeSetsTheTargetFrameRate) {
