@@ -44,10 +44,6 @@ public:
 // Both absent, or both present with the same name (ordinal); present never equals absent.
 bool PresetsEqual(const LightingPresetData* a, const LightingPresetData* b);
 inline bool operator==(const LightingPresetData& a, const LightingPresetData& b) { return a.name == b.name; }
-inline bool operator==(const std::shared_ptr<const LightingPresetData>& a,
-                       const std::shared_ptr<const LightingPresetData>& b) {
-    return PresetsEqual(a.get(), b.get());
-}
 
 } // namespace Tarsk::Systems
 
