@@ -3,6 +3,7 @@
 // (Only2D) and which stay live in 3D (Only3D), the box of baked faces that shows the result, and the
 // bake's output settings. The bake itself belongs to authoring tools; the game switches between the
 // source objects and the baked box.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>

@@ -3,8 +3,7 @@
 // scene-wide settings, and the name of the lightmap set that belongs to it. A preset's identity is
 // its name: equality, hash and text form go by it.
 #include <cstddef>
-#include <memory>
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
