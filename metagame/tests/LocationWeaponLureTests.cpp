@@ -612,7 +612,7 @@ TEST_F(LocationWeaponLureTest, DevelopmentCommandsGrantLocallyAndTellTheBackend)
     ASSERT_EQ(money[0]->items_size(), 1);
     EXPECT_EQ(money[0]->items(0).currency(), ::SC);
     EXPECT_EQ(money[0]->items(0).amount(), 10);
-    EXPECT_FALSE(money[0]->items(0).has_external_id() || !money[0]->items(0).external_id().empty());
+    EXPECT_TRUE(money[0]->items(0).external_id().empty());
     EXPECT_EQ(money[1]->items(0).currency(), ::WEAPON_TOKEN);
     EXPECT_EQ(static_cast<int>(money[1]->items(0).currency()), 3);
     EXPECT_EQ(money[1]->items(0).amount(), 3);
