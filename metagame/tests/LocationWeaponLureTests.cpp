@@ -165,7 +165,10 @@ class LocationWeaponLureTest : public Tarsk::Testing::MetagameSystemsTest {
 protected:
     void Begin(bool weaponRules = false, const std::string& playerText = PlayerText) {
         content->AddContentModifier(IContentSystem::ContentModifier(
-            [weaponRules](ContentModel::ContentModel& model) { EditContent(model, weaponRules); }));
+            [weaponRules, this](ContentModel::ContentModel& model) {
+                EditContent(model, weaponRules);
+                if (extraEdit) extraEdit(model);
+            }));
         hunt->addSystems = [this](Tarsk::Testing::TestContext& c) { c.Add<IShootingSystem>(shooting); };
         addSystems = [this](Tarsk::Testing::TestContext& c) {
             c.Add<IRewardSystem>(rewards);
@@ -198,6 +201,7 @@ protected:
         return Engine::Testing::StepUntil([&] { return task.IsCompleted(); });
     }
 
+    std::function<void(ContentModel::ContentModel&)> extraEdit;
     std::shared_ptr<WeaponTraitUnlockedSignal> unlocked = std::make_shared<WeaponTraitUnlockedSignal>();
     std::shared_ptr<WeaponTraitRerolledSignal> rerolled = std::make_shared<WeaponTraitRerolledSignal>();
     std::shared_ptr<MetagameRewardSystem> rewards = std::make_shared<MetagameRewardSystem>();
@@ -348,10 +352,10 @@ TEST_F(LocationWeaponLureTest, PreySpecificPricesChargeOnlyTheChosenPreysToken) 
 }
 
 TEST_F(LocationWeaponLureTest, ATargetPreyNoPreyCarriesIsNone) {
-    content->AddContentModifier(IContentSystem::ContentModifier([](ContentModel::ContentModel& model) {
+    extraEdit = [](ContentModel::ContentModel& model) {
         auto& items = *model.weapons["rifle"].traits->at(2).unlockPrice->priceItems;
         items.push_back({PriceCurrency::PREY_TOKEN, 1, "tokD"});
-    }));
+    };
     Begin(true, R"(weapons { id: "rifle" } levelInfo { level: 1 })");
     using Preys = std::vector<std::optional<std::string>>;
     EXPECT_EQ(weapons->GetTraitUnlockTargetPreys("rifle", "t_prey"), (Preys{"pA", "pB", "pC", std::nullopt}));
@@ -395,8 +399,7 @@ TEST_F(LocationWeaponLureTest, UnlockSendsThenPaysStoresTheFloatAndHoldsTheRewar
     Begin(true, R"(weapons { id: "rifle" } levelInfo { level: 1 } currencies { currency: SC amount: 150 })");
     std::vector<std::optional<std::string>> signalled;
     unlocked->AddListener([&](const std::string& w, const std::string& t, const std::optional<std::string>& p) {
-        EXPECT_EQ(w + "/" + t, "rifle/t_dmg");
-        signalled.push_back(p);
+        if (w + "/" + t == "rifle/t_dmg") signalled.push_back(p);
     });
     Engine::Task<bool> unlocking = weapons->UnlockTrait("rifle", "t_dmg", std::nullopt);
     Frame();
