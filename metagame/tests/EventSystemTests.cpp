@@ -98,7 +98,7 @@ void AddEventContent(Content::Model::ContentModel& model) {
     spring.rankingSettings = Events::EventRankingSettingsContentModel{};
     spring.tiers = std::vector<Events::EventTierContentModel>{
         TierContent("t1", {TaskContent("a", 4), TaskContent("b", 6)}),
-        TierContent("t2", {TaskContent("a", 2.5f), TaskContent("b", 3.75f), TaskContent("c", 14)}),
+        TierContent("t2", {TaskContent("a", 2.5f), TaskContent("b", 3.75f), TaskContent("c", 13.75f)}),
         TierContent("t3", {TaskContent("a", 30)})};
     Events::EventContentModel plain;
     plain.id = "plain";
@@ -185,9 +185,9 @@ protected:
         Notice(info);
     }
 
-    // One second of the clock, then the time system's signal.
+    // One second of the clock in all, the time system's signal just before its end.
     void Second() {
-        Engine::Application::Step(1.0f);
+        Engine::Application::Step(0.99f);
         secondPassed->Dispatch();
         Frame();
     }
