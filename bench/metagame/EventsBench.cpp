@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "bench/CountingAllocator.h"
 #include "engine/app/Application.h"
@@ -98,9 +99,9 @@ GetEventsReply Reply(int n, int endsIn) {
     return reply;
 }
 
-std::unique_ptr<BenchContext> Make(int n) {
+std::shared_ptr<BenchContext> Make(int n) {
     eventCount = n;
-    auto context = std::make_unique<BenchContext>();
+    auto context = std::make_shared<BenchContext>();
     auto settings = Engine::Object::Create<Project::Settings::GameSettings>();
     settings->isDev = true;
     settings->connection.maxMessagesInBuffer = 32;
@@ -121,7 +122,11 @@ std::unique_ptr<BenchContext> Make(int n) {
     Engine::Task<LoginReply> connecting = context->connection->ConnectAsync(config);
     Engine::Application::Step(0.01f);
     (*client)->AnswerNext<LoginRequest>(LoginReply());
-    for (int i = 0; i < 100 && !(loading.IsCompleted() && init.IsCompleted()); ++i) Engine::Application::Step(0.01f);
+    // The content decodes off the main thread: step until it has arrived, for at most ten seconds.
+    for (int i = 0; i < 10000 && !(loading.IsCompleted() && init.IsCompleted()); ++i) {
+        Engine::Application::Step(0.01f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     loading.Result();
     auto& signals = context->Signals();
     long* counted = &context->counted;
@@ -165,7 +170,7 @@ int main() {
     Engine::Prefs::UseMemory();
     double perEvent[3] = {};
     const int sizes[3] = {10, 100, 1000};
-    std::unique_ptr<BenchContext> large;
+    std::shared_ptr<BenchContext> large;
     for (int i = 0; i < 3; ++i) {
         auto context = Make(sizes[i]);
         UpdateOnce(*context, sizes[i], 99); // warm
