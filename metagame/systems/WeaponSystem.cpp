@@ -55,6 +55,28 @@ std::string ReplyPreyId(const IWeaponSystem::PreyId& preyId) {
     return preyId.value_or(std::string());
 }
 
+// Unlocking and rerolling a trait go the same way: the price must be payable, the backend draws the
+// trait's value, and only then is the price paid and the value stored on the player. Empty when the
+// price cannot be paid.
+template <class Request, class Reply>
+Engine::Task<std::optional<Reply>> SendTraitRequest(std::shared_ptr<IContext> context, std::string weaponId,
+                                                    std::string traitId, IWeaponSystem::PreyId preyId,
+                                                    PriceModel price) {
+    auto prices = Required(context ? context->Get<IPriceSystem>() : nullptr, "price system");
+    if (!prices->CheckPrice(price)) co_return std::nullopt;
+    auto connection = Required(context->Get<IConnectionSystem>(), "connection system");
+    Request request;
+    request.set_weapon_id(weaponId);
+    request.set_trait_id(traitId);
+    request.set_prey_id(ReplyPreyId(preyId));
+    auto sending = connection->template SendRequestAsync<Reply>(request);
+    Reply reply = co_await sending;
+    prices->Pay(price);
+    const float value = static_cast<float>(reply.value());
+    Required(context->Get<IPlayerSystem>(), "player system")->UnlockTrait(weaponId, traitId, ReplyPreyId(preyId), value);
+    co_return reply;
+}
+
 } // namespace
 
 void WeaponSystem::DeclareFields(Engine::FieldList<WeaponSystem>& f) {
@@ -224,41 +246,21 @@ bool WeaponSystem::HasAffordableTrait(const Model::IWeaponModel& weapon) const {
 Engine::Task<bool> WeaponSystem::UnlockTrait(std::string weaponId, std::string traitId, PreyId preyId) {
     auto self = shared_from_this();
     if (!CanBeUnlocked(weaponId, traitId)) co_return false;
-    auto context = Context();
-    auto prices = Required(context ? context->Get<IPriceSystem>() : nullptr, "price system");
-    const PriceModel price = GetTraitUnlockPrice(weaponId, traitId, preyId);
-    if (!prices->CheckPrice(price)) co_return false;
-    auto connection = Required(context->Get<IConnectionSystem>(), "connection system");
-    ::UnlockWeaponTraitRequest request;
-    request.set_weapon_id(weaponId);
-    request.set_trait_id(traitId);
-    request.set_prey_id(ReplyPreyId(preyId));
-    auto sending = connection->SendRequestAsync<::UnlockWeaponTraitReply>(request);
-    const ::UnlockWeaponTraitReply reply = co_await sending;
-    prices->Pay(price);
-    const float value = static_cast<float>(reply.value());
-    Required(context->Get<IPlayerSystem>(), "player system")->UnlockTrait(weaponId, traitId, ReplyPreyId(preyId), value);
-    UpdateReward(RewardModel::FromGranted(reply.has_reward() ? &reply.reward() : nullptr));
+    auto sending = SendTraitRequest<::UnlockWeaponTraitRequest, ::UnlockWeaponTraitReply>(
+        Context(), weaponId, traitId, preyId, GetTraitUnlockPrice(weaponId, traitId, preyId));
+    const std::optional<::UnlockWeaponTraitReply> reply = co_await sending;
+    if (!reply) co_return false;
+    UpdateReward(RewardModel::FromGranted(reply->has_reward() ? &reply->reward() : nullptr));
     if (weaponTraitUnlockedSignal) weaponTraitUnlockedSignal->Dispatch(weaponId, traitId, preyId);
     co_return true;
 }
 
 Engine::Task<bool> WeaponSystem::RerollTrait(std::string weaponId, std::string traitId, PreyId preyId) {
     auto self = shared_from_this();
-    auto context = Context();
-    auto prices = Required(context ? context->Get<IPriceSystem>() : nullptr, "price system");
-    const PriceModel price = GetTraitRerollPrice(weaponId, traitId, preyId);
-    if (!prices->CheckPrice(price)) co_return false;
-    auto connection = Required(context->Get<IConnectionSystem>(), "connection system");
-    ::RerollWeaponTraitRequest request;
-    request.set_weapon_id(weaponId);
-    request.set_trait_id(traitId);
-    request.set_prey_id(ReplyPreyId(preyId));
-    auto sending = connection->SendRequestAsync<::RerollWeaponTraitReply>(request);
-    const ::RerollWeaponTraitReply reply = co_await sending;
-    prices->Pay(price);
-    const float value = static_cast<float>(reply.value());
-    Required(context->Get<IPlayerSystem>(), "player system")->UnlockTrait(weaponId, traitId, ReplyPreyId(preyId), value);
+    auto sending = SendTraitRequest<::RerollWeaponTraitRequest, ::RerollWeaponTraitReply>(
+        Context(), weaponId, traitId, preyId, GetTraitRerollPrice(weaponId, traitId, preyId));
+    const std::optional<::RerollWeaponTraitReply> reply = co_await sending;
+    if (!reply) co_return false;
     if (weaponTraitRerolledSignal) weaponTraitRerolledSignal->Dispatch(weaponId, traitId, preyId);
     co_return true;
 }
