@@ -49,6 +49,7 @@ public:
     // The ranking screen's lists: the top rows, the rows around the player, and the player's row.
     class FullEventRankingInfo {
     public:
+        FullEventRankingInfo() = default;
         FullEventRankingInfo(RankingRows top, RankingRows viewport, ::PlayerRankingEntryInfo player)
             : top(std::move(top)), viewport(std::move(viewport)), player(std::move(player)) {}
         const RankingRows& Top() const { return top; }
