@@ -37,6 +37,7 @@ EventSimulator::EventSimulator() {
 }
 
 void EventSimulator::ModifyContent(Content::Model::ContentModel& content) {
+    loadFrame = Engine::Time::frameCount();
     auto has = [&](const std::string& id) { return content.events && content.events->contains(id); };
     std::erase_if(events, [&](const Event& evt) { return !has(evt.id); });
     for (auto& evt : events)
@@ -209,6 +210,7 @@ std::vector<::EventInfo> EventSimulator::GetAllEvents() const {
 }
 
 void EventSimulator::Update() {
+    if (Engine::Time::frameCount() == loadFrame) return;
     const float now = Now();
     for (auto& evt : events) {
         if (evt.startSent || !(evt.startTime > 0) || evt.startTime < now) continue;

@@ -1,7 +1,7 @@
 #pragma once
 // A scene member of the server simulator that runs events without the backend's event service: it
 // keeps its authored events in step with the content's event definitions at every content load, puts
-// them into the sign-in reply, answers the event requests, and on the frames after a load announces
+// them into the sign-in reply, answers the event requests, and from the frame after a load announces
 // each event once for its start and once for its end while those lie ahead.
 //
 // The sign-in reply carries the times stored with the scene (content is loaded after the sign-in);
@@ -85,6 +85,9 @@ private:
     static ::EventInfo ConvertToProto(const Event& evt);
     static ::EventInfo_EventTierInfo ConvertToProto(const EventTier& tier);
     static ::EventInfo_EventTaskInfo ConvertToProto(const EventTask& task);
+
+    // The frame of the last content load: its announcements wait for the next frame.
+    int loadFrame = -1;
 };
 
 } // namespace Tarsk::Code::Metagame

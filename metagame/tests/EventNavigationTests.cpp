@@ -194,13 +194,12 @@ TEST_F(EventNavigationTest, EachTaskLeadsWhereItCanBeDone) {
         EXPECT_EQ(captured.Messages(Engine::LogType::Log),
                   Strings{std::string("EventSystemNavigation.GoToTaskTarget: spring_7, t1, ") + c.task});
         EXPECT_TRUE(captured.Messages(Engine::LogType::Error).empty());
-        // The next case starts from "tasks" above "home" again.
-        if (c.back) {
-            Add<BareWindow>(Model("tasks"));
-        } else {
+        // The next case starts from "tasks" above "home" again (the album took the place of "tasks").
+        if (!c.back) {
             windows->BackToPreviousWindow(ViewModels::WindowLayer::Default).Forget();
             Frame(10);
         }
+        Add<BareWindow>(Model("tasks"));
         windowScript().Take();
         opened.clear();
     }

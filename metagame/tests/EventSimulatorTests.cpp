@@ -88,17 +88,17 @@ protected:
             c.Add<EventSystem>(events);
             system = std::make_shared<Systems::EventSimulatorSystem>(events, root.Lock());
             c.Add<Systems::EventSimulatorSystem>(system);
-            connection->Register<::NewEventStartedInfo>(
-                [this](const ::NewEventStartedInfo& info) { announced.push_back(info.event()); });
-            connection->Register<::EventEndInfo>(
-                [this](const ::EventEndInfo& info) { notices.push_back("end " + info.event_id()); });
-            connection->Register<::EventTaskUpdateInfo>([this](const ::EventTaskUpdateInfo& info) {
-                notices.push_back("task " + info.tier_id() + " " + info.task_id() + " " +
-                                  std::to_string(info.completions()));
-            });
             c.Signals().Get<Systems::EventStarted>()->AddListener(
                 [this](const std::string& id) { started.push_back(id); });
         };
+        // What the simulators inject, as the root raises it.
+        root->asynchronousMessage().Add([this](google::protobuf::Message& message) {
+            if (auto* started = dynamic_cast<::NewEventStartedInfo*>(&message)) announced.push_back(started->event());
+            if (auto* ended = dynamic_cast<::EventEndInfo*>(&message)) notices.push_back("end " + ended->event_id());
+            if (auto* task = dynamic_cast<::EventTaskUpdateInfo*>(&message))
+                notices.push_back("task " + task->tier_id() + " " + task->task_id() + " " +
+                                  std::to_string(task->completions()));
+        });
         Start();
         Frame(3);
         // Signs in by hand to see the reply the simulator edited.
@@ -130,7 +130,8 @@ protected:
 
     template <class TReply> TReply Simulated(const google::protobuf::Message& request) {
         auto task = connection->SendRequestAsync<TReply>(request);
-        Frame();
+        // A simulated reply is computed at once and handed over after the connection's short delay.
+        EXPECT_TRUE(Engine::Testing::StepUntil([&] { return task.IsCompleted(); }));
         EXPECT_TRUE(task.IsCompletedSuccessfully());
         return task.IsCompletedSuccessfully() ? task.Result() : TReply{};
     }
