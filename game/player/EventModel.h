@@ -41,6 +41,8 @@ public:
     std::int32_t InstanceId() const { return instanceId; }
     Timestamp LockEndTimestamp() const { return lockEndTimestamp; }
     Timestamp ActiveEndTimestamp() const { return activeEndTimestamp; }
+    // The displayed end only; the countdown keeps its own end time.
+    void SetActiveEndTimestamp(Timestamp value) { activeEndTimestamp = value; }
     Timestamp ClaimEndTimestamp() const { return claimEndTimestamp; }
     float Priority() const { return priority; }
     const std::vector<TierPtr>& Tiers() const { return tiers; }

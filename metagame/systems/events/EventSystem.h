@@ -44,6 +44,23 @@ public:
     using Conditions = std::vector<std::shared_ptr<const Condition>>;
     using EventInfos = google::protobuf::RepeatedPtrField<::EventInfo>;
     using RequirementCheck = std::function<bool(const Condition&, const std::shared_ptr<IContext>&)>;
+    using RankingRows = std::vector<::PlayerRankingEntryInfo>;
+
+    // The ranking screen's lists: the top rows, the rows around the player, and the player's row.
+    class FullEventRankingInfo {
+    public:
+        FullEventRankingInfo() = default;
+        FullEventRankingInfo(RankingRows top, RankingRows viewport, ::PlayerRankingEntryInfo player)
+            : top(std::move(top)), viewport(std::move(viewport)), player(std::move(player)) {}
+        const RankingRows& Top() const { return top; }
+        const RankingRows& Viewport() const { return viewport; }
+        const ::PlayerRankingEntryInfo& Player() const { return player; }
+
+    private:
+        RankingRows top;
+        RankingRows viewport;
+        ::PlayerRankingEntryInfo player;
+    };
 
     // The collaborators left out are taken from the context at set-up.
     EventSystem();
@@ -165,6 +182,24 @@ public:
     void ClaimTier(const std::string& eventId, const std::string& tierId);
     void ClaimTask(const std::string& eventId, const std::string& tierId, const std::string& taskId);
 
+    // Rankings. Each call requests the ranking afresh; a failed request fails the call. The lists hold
+    // copies of the reply's rows and keep the player's own row (or the fake entry) in view.
+    // ArgumentException through the task for an event that is not in the model.
+    Engine::Task<::GetEventRankingReply> RequestEventRanking(const std::string& eventId);
+    // Empty, without a request, for a size below 1.
+    Engine::Task<RankingRows> GetShortEventRankingProgress(std::string eventId, std::int32_t leaderboardSize);
+    Engine::Task<RankingRows> GetShortEventRankingEnded(std::string eventId, std::int32_t leaderboardSize);
+    Engine::Task<FullEventRankingInfo> GetFullEventRanking(std::string eventId, std::int32_t topMaxPlayers,
+                                                           std::int32_t viewportMaxPlayers);
+    // The player's row for a player without a rank: the largest rank, score 0.
+    ::PlayerRankingEntryInfo GetFakePlayerEntry() const;
+    // Rank ascending; on equal rank the player's own row first.
+    std::int32_t SortPlayers(const ::PlayerRankingEntryInfo& entryA, const ::PlayerRankingEntryInfo& entryB) const;
+    // Marks the ranking claimed and tells the screens at once; the reply's reward is registered and
+    // shown. A failed request puts the flag back and tells the screens again. Nothing for an event
+    // that is not in the model.
+    void ClaimLeaderboard(const std::string& eventId);
+
     // Tiers and tasks from the backend's records.
     void UpdateTier(const EventPtr& eventModel, const TierPtr& tierModel, const ::EventInfo_EventTierInfo* info);
     void UpdateTask(const EventPtr& eventModel, const TierPtr& tierModel, const TaskPtr& taskModel,
@@ -199,6 +234,14 @@ private:
                                              std::shared_ptr<IConnectionSystem> connection);
     static Engine::Task<> ClaimTierAsync(std::weak_ptr<EventSystem> weak, std::shared_ptr<IConnectionSystem> connection,
                                          ::ClaimEventTierRequest request);
+    static Engine::Task<> ClaimLeaderboardAsync(std::weak_ptr<EventSystem> weak,
+                                                Engine::Task<::ClaimEventRankingReply> sending, std::string eventId,
+                                                bool claimedBefore);
+    void ApplyLeaderboardClaim(const ::ClaimEventRankingReply& reply);
+    void RevertLeaderboardClaim(const std::string& eventId, bool claimedBefore);
+    std::int64_t PlayerId() const;
+    bool IsPlayer(const ::PlayerRankingEntryInfo& entry) const { return entry.entry().player_id() == PlayerId(); }
+    void SortRows(RankingRows& rows) const;
     static Engine::Task<> ClaimTaskAsync(std::weak_ptr<EventSystem> weak, std::shared_ptr<IConnectionSystem> connection,
                                          ::ClaimEventTaskRequest request);
 

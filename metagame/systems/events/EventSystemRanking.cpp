@@ -1,0 +1,251 @@
+// The event system's ranking operations: the request, the short lists of the event details screen,
+// the two-part list of the ranking screen, the fake player entry, the row order and the leaderboard
+// claim.
+#include <algorithm>
+#include <limits>
+#include <set>
+
+#include "engine/base/Exceptions.h"
+#include "game/rewards/RewardModel.h"
+#include "metagame/systems/events/EventSystem.h"
+
+namespace Tarsk::Systems {
+
+namespace {
+
+using Rows = EventSystem::RankingRows;
+
+// The reply's top and neighbours, empty without a reply position.
+struct Position {
+    Rows top;
+    Rows neighbours;
+    const ::PlayerRankingEntryInfo* self = nullptr;
+};
+
+Position Split(const ::GetEventRankingReply& reply) {
+    Position position;
+    if (!reply.has_player_position()) return position;
+    const auto& wire = reply.player_position();
+    position.top.assign(wire.top().begin(), wire.top().end());
+    position.neighbours.assign(wire.neighbours().begin(), wire.neighbours().end());
+    if (wire.has_self()) position.self = &wire.self();
+    return position;
+}
+
+} // namespace
+
+std::int64_t EventSystem::PlayerId() const {
+    auto player = playerSystem ? playerSystem->Player() : nullptr;
+    return player ? player->Id()->Value() : 0;
+}
+
+Engine::Task<::GetEventRankingReply> EventSystem::RequestEventRanking(const std::string& eventId) {
+    try {
+        auto event = GetEvent(eventId);
+        if (!event) {
+            std::string message = "EventSystem.RequestEventRanking: there is no event ";
+            message += eventId;
+            throw Engine::ArgumentException(message);
+        }
+        ::GetEventRankingRequest request;
+        request.set_event_id(event->ContentId());
+        request.set_event_instance_id(event->InstanceId());
+        return Connection().SendRequestAsync<::GetEventRankingReply>(request);
+    } catch (...) {
+        return Engine::Task<::GetEventRankingReply>::FromException(std::current_exception());
+    }
+}
+
+Engine::Task<Rows> EventSystem::GetShortEventRankingProgress(std::string eventId, std::int32_t leaderboardSize) {
+    if (leaderboardSize < 1) co_return Rows{};
+    auto keep = shared_from_this();
+    auto requesting = RequestEventRanking(eventId);
+    const ::GetEventRankingReply reply = co_await requesting;
+    const Position p = Split(reply);
+    const std::size_t size = static_cast<std::size_t>(leaderboardSize);
+    auto mine = [this](const Rows& rows) {
+        return std::find_if(rows.begin(), rows.end(), [this](const auto& row) { return IsPlayer(row); });
+    };
+    Rows list;
+    if (mine(p.top) != p.top.end()) {
+        list = p.top;
+        list.insert(list.end(), p.neighbours.begin(), p.neighbours.end());
+        if (list.size() > size) list.resize(size);
+    } else if (mine(p.neighbours) != p.neighbours.end()) {
+        if (!p.top.empty()) list.push_back(p.top.front());
+        Rows sequence = p.top;
+        sequence.insert(sequence.end(), p.neighbours.begin(), p.neighbours.end());
+        const auto n = static_cast<std::int64_t>(sequence.size());
+        const auto k = static_cast<std::int64_t>(mine(sequence) - sequence.begin());
+        const auto l = static_cast<std::int64_t>(leaderboardSize);
+        std::int64_t start = k == n - 1 ? n - l + 1 : k - 1;
+        // Position 0 is already listed when there is a top; without one it is the player's own row
+        // or a row above it and may be shown.
+        start = std::max<std::int64_t>(start, p.top.empty() ? 0 : 1);
+        const std::int64_t end = std::min(start + l - 1, n);
+        for (std::int64_t i = start; i < end; ++i)
+            list.push_back(sequence[static_cast<std::size_t>(i)]);
+    } else if (p.self) {
+        if (!p.top.empty()) list.push_back(p.top.front());
+        const std::int64_t around = static_cast<std::int64_t>(leaderboardSize) - 2;
+        if (around > 0) {
+            const auto count = std::min<std::size_t>(static_cast<std::size_t>(around), p.neighbours.size());
+            list.insert(list.end(), p.neighbours.end() - static_cast<std::ptrdiff_t>(count), p.neighbours.end());
+        }
+        list.push_back(*p.self);
+    } else {
+        const auto count = std::min<std::size_t>(size - 1, p.top.size());
+        list.assign(p.top.begin(), p.top.begin() + static_cast<std::ptrdiff_t>(count));
+        list.push_back(GetFakePlayerEntry());
+    }
+    co_return list;
+}
+
+Engine::Task<Rows> EventSystem::GetShortEventRankingEnded(std::string eventId, std::int32_t leaderboardSize) {
+    if (leaderboardSize < 1) co_return Rows{};
+    auto keep = shared_from_this();
+    auto requesting = RequestEventRanking(eventId);
+    const ::GetEventRankingReply reply = co_await requesting;
+    const Position p = Split(reply);
+    const std::size_t size = static_cast<std::size_t>(leaderboardSize);
+    auto mine = [this](const Rows& rows) {
+        return std::find_if(rows.begin(), rows.end(), [this](const auto& row) { return IsPlayer(row); });
+    };
+    Rows list;
+    if (auto inTop = mine(p.top); inTop != p.top.end()) {
+        list.assign(inTop, p.top.end());
+        list.insert(list.end(), p.neighbours.begin(), p.neighbours.end());
+    } else if (auto around = mine(p.neighbours); around != p.neighbours.end()) {
+        list.assign(around, p.neighbours.end());
+    } else if (p.self) {
+        list.push_back(*p.self);
+    } else {
+        const auto count = std::min<std::size_t>(size - 1, p.top.size());
+        list.assign(p.top.begin(), p.top.begin() + static_cast<std::ptrdiff_t>(count));
+        list.push_back(GetFakePlayerEntry());
+    }
+    if (list.size() > size) list.resize(size);
+    co_return list;
+}
+
+Engine::Task<EventSystem::FullEventRankingInfo>
+EventSystem::GetFullEventRanking(std::string eventId, std::int32_t topMaxPlayers, std::int32_t viewportMaxPlayers) {
+    auto keep = shared_from_this();
+    auto requesting = RequestEventRanking(eventId);
+    const ::GetEventRankingReply reply = co_await requesting;
+    const Position p = Split(reply);
+    std::set<std::int64_t> seen;
+    Rows viewport;
+    for (const auto& row : p.neighbours)
+        if (seen.insert(row.entry().player_id()).second) viewport.push_back(row);
+    Rows top;
+    bool playerInTop = false;
+    for (const auto& row : p.top) {
+        if (IsPlayer(row)) playerInTop = true;
+        if (seen.insert(row.entry().player_id()).second) top.push_back(row);
+    }
+    ::PlayerRankingEntryInfo own;
+    if (!p.self) {
+        own = GetFakePlayerEntry();
+        viewport.push_back(own);
+    } else {
+        own = *p.self;
+        if (!seen.count(own.entry().player_id())) viewport.push_back(own);
+    }
+    SortRows(top);
+    const auto topSize = static_cast<std::size_t>(std::max<std::int32_t>(topMaxPlayers, 0));
+    if (top.size() > topSize) {
+        viewport.insert(viewport.end(), top.begin() + static_cast<std::ptrdiff_t>(topSize), top.end());
+        top.resize(topSize);
+    }
+    SortRows(viewport);
+    const auto total = static_cast<std::int64_t>(top.size() + viewport.size());
+    if (total <= static_cast<std::int64_t>(viewportMaxPlayers) || playerInTop) {
+        top.insert(top.end(), viewport.begin(), viewport.end());
+        viewport = std::move(top);
+        top.clear();
+    }
+    co_return FullEventRankingInfo(std::move(top), std::move(viewport), std::move(own));
+}
+
+::PlayerRankingEntryInfo EventSystem::GetFakePlayerEntry() const {
+    ::PlayerRankingEntryInfo row;
+    row.set_rank(std::numeric_limits<std::int64_t>::max());
+    row.set_score(0);
+    auto* entry = row.mutable_entry();
+    auto player = playerSystem ? playerSystem->Player() : nullptr;
+    if (player) {
+        entry->set_avatar_id(player->Avatar()->Value().value_or(""));
+        entry->set_name(player->Name()->Value().value_or(""));
+        entry->set_level(player->PlayerLevel()->Value());
+        entry->set_player_id(player->Id()->Value());
+    }
+    return row;
+}
+
+std::int32_t EventSystem::SortPlayers(const ::PlayerRankingEntryInfo& entryA,
+                                      const ::PlayerRankingEntryInfo& entryB) const {
+    if (entryA.rank() != entryB.rank()) return entryA.rank() < entryB.rank() ? -1 : 1;
+    if (IsPlayer(entryA)) return -1;
+    if (IsPlayer(entryB)) return 1;
+    return 0;
+}
+
+void EventSystem::SortRows(Rows& rows) const {
+    std::stable_sort(rows.begin(), rows.end(), [this](const auto& a, const auto& b) { return SortPlayers(a, b) < 0; });
+}
+
+// ---- The leaderboard claim ----
+
+void EventSystem::ClaimLeaderboard(const std::string& eventId) {
+    auto event = GetEvent(eventId);
+    if (!event) return;
+    auto& connection = Connection();
+    ::ClaimEventRankingRequest request;
+    request.set_event_id(event->ContentId());
+    request.set_event_instance_id(event->InstanceId());
+    auto sending = connection.SendRequestAsync<::ClaimEventRankingReply>(request);
+    // A copy: the listeners below may change the list.
+    const std::string id = event->Id();
+    const auto ranking = event->RankingModel();
+    const bool claimedBefore = ranking && ranking->Claimed;
+    if (ranking) ranking->Claimed = true;
+    if (eventLeaderboardClaimed) eventLeaderboardClaimed->Dispatch(id);
+    if (eventChanged) eventChanged->Dispatch(id);
+    RefreshEvent(id);
+    ClaimLeaderboardAsync(std::static_pointer_cast<EventSystem>(shared_from_this()), std::move(sending), id,
+                          claimedBefore)
+        .Forget();
+}
+
+Engine::Task<> EventSystem::ClaimLeaderboardAsync(std::weak_ptr<EventSystem> weak,
+                                                  Engine::Task<::ClaimEventRankingReply> sending, std::string eventId,
+                                                  bool claimedBefore) {
+    ::ClaimEventRankingReply reply;
+    try {
+        reply = co_await sending;
+    } catch (...) {
+        // Offered again: later event records never bring the flag back.
+        if (auto self = weak.lock()) self->RevertLeaderboardClaim(eventId, claimedBefore);
+        throw;
+    }
+    if (auto self = weak.lock()) self->ApplyLeaderboardClaim(reply);
+}
+
+void EventSystem::RevertLeaderboardClaim(const std::string& eventId, bool claimedBefore) {
+    auto event = GetEvent(eventId);
+    if (!event) return;
+    if (const auto& ranking = event->RankingModel()) ranking->Claimed = claimedBefore;
+    if (eventChanged) eventChanged->Dispatch(eventId);
+}
+
+void EventSystem::ApplyLeaderboardClaim(const ::ClaimEventRankingReply& reply) {
+    if (!reply.has_reward()) return;
+    auto reward = RewardModel::FromGranted(&reply.reward());
+    if (!reward) return;
+    if (!rewardSystem) throw Engine::NullReferenceException("EventSystem.ClaimLeaderboard: there is no reward system");
+    rewardSystem->RegisterReward(reward);
+    rewardSystem->ShowAndClaim(reward->Id()).Forget();
+}
+
+} // namespace Tarsk::Systems
