@@ -11,6 +11,7 @@
 #include "engine/math/Ray.h"
 #include "engine/time/Time.h"
 #include "game/context/TagsAndLayers.h"
+#include "minigame/location/ChannelController.h"
 #include "minigame/prey/AnimationStateObserver.h"
 #include "minigame/prey/BarrierController.h"
 #include "minigame/prey/PreyActions.h"
@@ -30,8 +31,6 @@ using Systems::MinigamePhase;
 bool Has(const PreyController& prey, PreyState flag) {
     return Model::PreyStateExtensions::HasFlagFast(prey.Model()->State(), flag);
 }
-
-Engine::Animator& Anim(const Engine::Ref<PreyController>& prey) { return *prey->animation; }
 
 class PreyHitTest : public PreyTest {};
 
@@ -312,30 +311,32 @@ TEST_F(PreyAnimationTest, ScreamRushAndWalkSetTheMoveState) {
 }
 
 TEST_F(PreyAnimationTest, TheIdleLoopBlendsThenWaitsUntilItIsToggledOff) {
-    seed = 3;
-    auto prey = MakePrey();
-    prey->Setup(context, HuntPtr(), PreyModel(), path);
+    auto prey = SetUpPrey();
     prey->Model()->TakeDamage(1000); // dead: the tree leaves the idle animation alone
+    auto& animator = Anim(prey);
+    // Each blend starts from the value it finds; 0.5 shows when it starts and where it goes.
+    animator.SetFloat("IdleBlend", 0.5f);
     prey->ToggleIdle(true);
-    EXPECT_EQ(Anim(prey).GetInteger("MoveState"), 0);
-    // Record the blend's value each frame: it moves for 0.5 s, then holds for 3 or 4 s.
-    std::vector<float> values;
-    for (int i = 0; i < 60; ++i) {
+    EXPECT_EQ(animator.GetInteger("MoveState"), 0);
+    Frames(3);
+    EXPECT_GT(std::fabs(animator.GetFloat("IdleBlend") - 0.5f), 0.01f);
+    Frames(3);
+    const float first = animator.GetFloat("IdleBlend");
+    EXPECT_TRUE(first == 0 || first == 1) << first;
+    // The wait: 3 or 4 s after the blend ended, the next blend starts.
+    animator.SetFloat("IdleBlend", 0.5f);
+    int frames = 0;
+    while (animator.GetFloat("IdleBlend") == 0.5f && frames < 100) {
         Frames(1);
-        values.push_back(Anim(prey).GetFloat("IdleBlend"));
+        ++frames;
     }
-    int firstHold = -1;
-    for (int i = 5; i < 60 && firstHold < 0; ++i)
-        if (values[static_cast<std::size_t>(i)] != values[static_cast<std::size_t>(i - 1)]) firstHold = i;
-    // Each value reached lies at 0 or 1 when a blend ends.
-    EXPECT_TRUE(values[4] == 0 || values[4] == 1);
+    EXPECT_TRUE(std::abs(frames - 30) <= 1 || std::abs(frames - 40) <= 1) << frames;
+    Frames(6);
+    // Off during the wait: no blend follows.
     prey->ToggleIdle(false);
-    const float now = Anim(prey).GetFloat("IdleBlend");
-    Frames(80);
-    EXPECT_NEAR(Anim(prey).GetFloat("IdleBlend"), now, 1.0f); // a blend under way may finish, no new one starts
-    float settled = Anim(prey).GetFloat("IdleBlend");
-    Frames(50);
-    EXPECT_FLOAT_EQ(Anim(prey).GetFloat("IdleBlend"), settled);
+    animator.SetFloat("IdleBlend", 0.5f);
+    Frames(60);
+    EXPECT_FLOAT_EQ(animator.GetFloat("IdleBlend"), 0.5f);
 }
 
 TEST_F(PreyAnimationTest, ToggleAttackOffStillAddsTheAttackFlag) {
@@ -554,6 +555,193 @@ TEST_F(PreyRangedTest, ARangedShotInTheRushFiresOneProjectileAtTheBarrier) {
     for (const auto& p : Engine::Object::FindObjectsOfType<Controllers::PreyProjectileController>())
         if (p->InFlight()) ++flying;
     EXPECT_EQ(flying, 1);
+}
+
+class PreyDeathTest : public PreyTest {
+protected:
+    Engine::Ref<Controllers::ChannelController> Channel(bool attackSpot = true) {
+        auto channel = Engine::SceneObject::Create("Channel")->AddComponent<Controllers::ChannelController>();
+        channel->isAttackSpot = attackSpot;
+        return channel;
+    }
+    static void Kill(const Engine::Ref<PreyController>& prey) { prey->Model()->TakeDamage(100000); }
+    bool Dissolving(const Engine::Ref<PreyController>& prey) {
+        return prey->DeathVFXController()->GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Dissolve");
+    }
+    bool AllKinematic(const Engine::Ref<PreyController>& prey, bool kinematic) {
+        for (const auto& b : prey->RagdollBodies())
+            if (b->isKinematic() != kinematic) return false;
+        return true;
+    }
+};
+
+TEST_F(PreyDeathTest, DeathMovesTheCollidersAsideResetsTheTreeAndFreesTheChannel) {
+    auto prey = SetUpPrey();
+    auto channel = Channel();
+    channel->Occupy(prey->Model()->Tags());
+    prey->Model()->SetChannel(channel);
+    Frames(1);
+    sounds->clear();
+    Kill(prey);
+    const auto& hits = prey->HitColliders();
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0]->owner()->layer(), Utils::TagsAndLayers::IgnoreBullets());
+    EXPECT_TRUE(hits[0]->enabled());
+    EXPECT_EQ(hits[1]->owner()->layer(), Engine::LayerMask::NameToLayer("Explosion"));
+    EXPECT_FALSE(hits[1]->enabled());
+    EXPECT_FALSE(prey->collider->enabled());
+    EXPECT_FALSE(prey->agent->enabled());
+    EXPECT_TRUE(Anim(prey).GetBool("Dead"));
+    EXPECT_EQ(*sounds, std::vector<std::string>{"dead"});
+    EXPECT_FALSE(channel->IsRented());
+    EXPECT_FALSE(prey->Model()->Channel());
+    // The running patrol node ended: its exit stopped the walk.
+    EXPECT_FALSE(prey->Model()->IsMoving());
+    EXPECT_FALSE(prey->Behavior()->root()->running());
+    // A canned death: the body stays with the animation, no death effect.
+    Frames(30);
+    EXPECT_TRUE(AllKinematic(prey, true));
+    EXPECT_TRUE(Anim(prey).enabled());
+    EXPECT_FALSE(Dissolving(prey));
+}
+
+TEST_F(PreyDeathTest, FourDeathsInFiveRagdollWithTheSeededDraw) {
+    PreyOptions o;
+    o.ragdoll = true;
+    auto prey = MakePrey(o);
+    int ragdolls = 0;
+    for (int i = 0; i < 1000; ++i) {
+        prey->Setup(context, HuntPtr(), PreyModel(), path);
+        Kill(prey);
+        if (!Anim(prey).enabled()) ++ragdolls;
+        prey->OnPoolRelease();
+    }
+    EXPECT_NEAR(ragdolls, 800, 40);
+}
+
+TEST_F(PreyDeathTest, ARagdollIsPushedAtTheLastHitThenRestsAndSinks) {
+    PreyOptions o;
+    o.ragdoll = true;
+    auto prey = MakePrey(o);
+    prey->ChanceOfCannedDeath = -1;
+    prey->Setup(context, HuntPtr(), PreyModel(), path);
+    auto bone = prey->RagdollBodies()[1];
+    const Vector3 direction = Vector3(0, 0, 1);
+    prey->OnHit({0, 1, 0}, direction, bone, 0);
+    Kill(prey);
+    EXPECT_TRUE(AllKinematic(prey, false));
+    EXPECT_FALSE(Anim(prey).enabled());
+    EXPECT_EQ(bone->velocity(), direction * 30 / bone->mass());
+    Frames(14);
+    EXPECT_TRUE(AllKinematic(prey, false));
+    EXPECT_FALSE(Dissolving(prey));
+    Frames(2);
+    EXPECT_TRUE(AllKinematic(prey, true));
+    EXPECT_TRUE(Dissolving(prey));
+}
+
+TEST_F(PreyDeathTest, ARagdollWithoutABodyToPushStillRestsAndSinks) {
+    PreyOptions o;
+    o.ragdoll = true;
+    o.bones = 0;
+    auto prey = MakePrey(o);
+    prey->ChanceOfCannedDeath = -1;
+    prey->Setup(context, HuntPtr(), PreyModel(), path);
+    Kill(prey);
+    EXPECT_FALSE(Anim(prey).enabled());
+    Frames(16);
+    EXPECT_TRUE(Dissolving(prey));
+}
+
+TEST_F(PreyDeathTest, ReleaseOfAPreyNeverSetUpDoesNothing) {
+    auto prey = MakePrey();
+    auto model = PreyModel();
+    prey->SetModel(model);
+    prey->OnPoolRelease();
+    EXPECT_EQ(prey->Model(), model);
+    EXPECT_FALSE(prey->Behavior());
+}
+
+TEST_F(PreyDeathTest, ReleaseStopsEverythingThePreyRuns) {
+    configureContent = [](auto& c) {
+        c.minStaggerForStun = 1;
+        c.slowDownOnHitDuration = 1;
+    };
+    PreyOptions o;
+    o.ragdoll = true;
+    auto prey = MakePrey(o);
+    prey->ChanceOfCannedDeath = -1;
+    prey->Setup(context, HuntPtr(), PreyModel(), path);
+    auto channel = Channel();
+    prey->Model()->SetChannel(channel);
+    channel->Occupy(prey->Model()->Tags());
+    Frames(1);
+    EXPECT_TRUE(prey->Model()->IsMoving()); // walking its path
+    prey->OnHit({}, {0, 0, 1}, {}, 5);
+    prey->ToggleIdle(true);
+    prey->OnPoolRelease();
+    EXPECT_FALSE(prey->Model()->IsMoving());
+    EXPECT_FALSE(channel->IsRented());
+    EXPECT_FALSE(prey->Model()->Channel());
+    Frames(6); // a blend under way finishes
+    Anim(prey).SetFloat("IdleBlend", 0.5f);
+    Frames(50);
+    // Timers, idle loop and tree are all stopped.
+    EXPECT_TRUE(Has(*prey, PreyState::Stunned));
+    EXPECT_TRUE(Has(*prey, PreyState::Slowed));
+    EXPECT_FLOAT_EQ(Anim(prey).GetFloat("IdleBlend"), 0.5f);
+    EXPECT_FALSE(prey->Behavior()->root()->running());
+
+    // The ragdoll delay too.
+    prey->Setup(context, HuntPtr(), PreyModel(), path);
+    Kill(prey);
+    prey->OnPoolRelease();
+    Frames(20);
+    EXPECT_TRUE(AllKinematic(prey, false));
+    EXPECT_FALSE(Dissolving(prey));
+}
+
+TEST_F(PreyDeathTest, ASecondSetupRestoresThePooledPrey) {
+    PreyOptions o;
+    o.ragdoll = true;
+    auto prey = MakePrey(o);
+    prey->ChanceOfCannedDeath = -1;
+    prey->Setup(context, HuntPtr(), PreyModel(), path);
+    Kill(prey);
+    Frames(2);
+    prey->OnPoolRelease();
+    auto oldModel = prey->Model();
+    prey->Setup(context, HuntPtr(), PreyModel(), path);
+    const auto& hits = prey->HitColliders();
+    EXPECT_EQ(hits[0]->owner()->layer(), Engine::LayerMask::NameToLayer("Prey"));
+    EXPECT_TRUE(hits[1]->enabled());
+    EXPECT_TRUE(AllKinematic(prey, true));
+    EXPECT_TRUE(Anim(prey).enabled());
+    EXPECT_FALSE(Anim(prey).GetBool("Dead"));
+    EXPECT_TRUE(Anim(prey).GetCurrentAnimatorStateInfo(0).IsName("Locomotion"));
+    EXPECT_EQ(prey->lookAtAimConstraint->data.sourceObjects.Count(), 1);
+    // The old model no longer reaches the pooled prey.
+    const float before = Anim(prey).GetFloat("MovementSpeedMultiplier");
+    prey->animationStateOverrides.Set(PreyState::Idle, {3});
+    oldModel->SetState(PreyState::Idle);
+    EXPECT_FLOAT_EQ(Anim(prey).GetFloat("MovementSpeedMultiplier"), before);
+}
+
+TEST_F(PreyDeathTest, AnimationEventsReachTheControllerByName) {
+    auto prey = SetUpPrey();
+    int blows = 0;
+    prey->AnimationHit.Add([&] { ++blows; });
+    sounds->clear();
+    for (const char* name : {"OnAttack", "OnIdle", "OnScream"}) {
+        const auto* method = prey->GetFieldTable().Find(name);
+        ASSERT_NE(method, nullptr) << name;
+        EXPECT_EQ(method->role(), Engine::MemberRole::Method) << name;
+    }
+    prey->OnAttack();
+    prey->OnIdle();
+    prey->OnScream();
+    EXPECT_EQ(blows, 1);
+    EXPECT_EQ(*sounds, (std::vector<std::string>{"attack", "idle", "alert"}));
 }
 
 } // namespace

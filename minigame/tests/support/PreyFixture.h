@@ -211,11 +211,35 @@ protected:
     }
 
     // The fixture prey, not yet set up.
-    Engine::Ref<Controllers::PreyController> MakePrey(const PreyOptions& o = {}) {
+    template <class Controller = Controllers::PreyController>
+    Engine::Ref<Controller> MakePrey(const PreyOptions& o = {}) {
+        Parts parts = BuildParts(o);
+        auto prey = parts.root->AddComponent<Controller>();
+        Configure(*prey, parts, o);
+        parts.root->SetActive(true);
+        return prey;
+    }
+
+    struct Parts {
+        Engine::Ref<Engine::SceneObject> root;
+        Engine::Ref<Engine::Animator> animator;
+        Engine::Ref<Engine::NavigationAgent> agent;
+        Engine::Ref<Controllers::PathFollower> follower;
+        Engine::Ref<Engine::CapsuleCollider> body;
+        Engine::Ref<Engine::AudioSource> audio;
+        Engine::Ref<Engine::RigBuilder> rigBuilder;
+        Engine::Ref<Controllers::WeakPointController> weakPoint;
+        Engine::Ref<Engine::AimConstraint> aim;
+        Engine::Ref<RecordingHud> hud;
+    };
+
+    Parts BuildParts(const PreyOptions& o) {
         Ground();
+        Parts parts;
         auto root = Engine::SceneObject::Create("Prey");
+        parts.root = root;
         root->SetActive(false);
-        auto at = [&](const char* name, Engine::Vector3 local) {
+        auto at = [&](const char* name, Engine::Vector3 local) -> Engine::Ref<Engine::SceneObject> {
             auto child = Engine::SceneObject::Create(name, root->transform());
             child->transform()->SetLocalPosition(local);
             return child;
@@ -262,30 +286,44 @@ protected:
         }
 
         if (o.flinch) root->AddComponent<ProceduralFlinch>();
-        auto prey = root->AddComponent<Controllers::PreyController>();
-        prey->useProceduralFlinchAnimation = o.flinch;
-        prey->locomotionType = o.locomotion;
-        prey->audioSource = audio;
-        prey->sfx = sfx;
-        prey->agent = agent;
-        prey->animation = animator;
-        prey->follower = follower;
-        prey->collider = body;
-        prey->headPlacement = hud->transform();
-        prey->weakPoints = {weakPoint};
-        prey->lookAtAimConstraint = aim;
-        prey->useRagdoll = o.ragdoll;
-        prey->rig = rigBuilder;
-        prey->hudController = hud;
-        root->SetActive(true);
-        return prey;
+        parts.animator = animator;
+        parts.agent = agent;
+        parts.follower = follower;
+        parts.body = body;
+        parts.audio = audio;
+        parts.rigBuilder = rigBuilder;
+        parts.weakPoint = weakPoint;
+        parts.aim = aim;
+        parts.hud = hud;
+        return parts;
     }
 
-    Engine::Ref<Controllers::PreyController> SetUpPrey(const PreyOptions& o = {}, float hp = 100) {
-        auto prey = MakePrey(o);
+    void Configure(Controllers::PreyController& prey, const Parts& p, const PreyOptions& o) {
+        prey.useProceduralFlinchAnimation = o.flinch;
+        prey.locomotionType = o.locomotion;
+        prey.audioSource = p.audio;
+        prey.sfx = sfx;
+        prey.agent = p.agent;
+        prey.animation = p.animator;
+        prey.follower = p.follower;
+        prey.collider = p.body;
+        prey.headPlacement = p.hud->transform();
+        prey.weakPoints = {p.weakPoint};
+        prey.lookAtAimConstraint = p.aim;
+        prey.useRagdoll = o.ragdoll;
+        prey.rig = p.rigBuilder;
+        prey.hudController = p.hud;
+    }
+
+
+    template <class Controller = Controllers::PreyController>
+    Engine::Ref<Controller> SetUpPrey(const PreyOptions& o = {}, float hp = 100) {
+        auto prey = MakePrey<Controller>(o);
         prey->Setup(context, HuntPtr(), PreyModel(hp), path);
         return prey;
     }
+
+    static Engine::Animator& Anim(const Engine::Ref<Controllers::PreyController>& prey) { return *prey->animation; }
 
     RecordingHud& Hud(const Engine::Ref<Controllers::PreyController>& prey) {
         return static_cast<RecordingHud&>(*prey->HudController());
