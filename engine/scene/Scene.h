@@ -25,6 +25,8 @@ public:
     bool isLoaded() const;
     int rootCount() const;
     std::vector<Ref<SceneObject>> GetRootObjects() const;
+    // The same into a kept list (emptied first), so refilling it allocates nothing once warm.
+    void GetRootObjects(std::vector<Ref<SceneObject>>& out) const;
 
     friend bool operator==(const Scene& a, const Scene& b) { return a.handle_ == b.handle_; }
 

@@ -39,6 +39,12 @@ std::vector<Ref<SceneObject>> Scene::GetRootObjects() const {
     return out;
 }
 
+void Scene::GetRootObjects(std::vector<Ref<SceneObject>>& out) const {
+    out.clear();
+    if (const auto* d = Data())
+        for (const auto& r : d->roots) out.emplace_back(r.get());
+}
+
 int SceneManager::AddBuildScene(std::string name, std::function<void()> build) {
     return SceneRuntime::Get().AddBuildScene(std::move(name), std::move(build));
 }

@@ -73,7 +73,8 @@ Engine::Task<> LocationSystem::LoadLocation(LocationContentModel location) {
 
 void LocationSystem::OnUxTransparencyChanged(bool isTransparent) {
     if (!scene.IsValid() || !scene.isLoaded()) return;
-    for (const auto& root : scene.GetRootObjects()) {
+    scene.GetRootObjects(roots);
+    for (const auto& root : roots) {
         if (!root) continue;
         root->GetComponentsInChildren<Engine::Camera>(false, cameras);
         root->GetComponentsInChildren<Engine::Light>(false, lights);

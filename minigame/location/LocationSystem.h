@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
 #include "game/content/LocationContentModel.h"
 #include "game/context/System.h"
@@ -55,6 +56,8 @@ protected:
 private:
     Engine::Ref<Project::Settings::MinigameSettings> settings;
     Engine::Scene scene;
+    // Scratch lists of the transparency switch, refilled in place.
+    std::vector<Engine::Ref<Engine::SceneObject>> roots;
     std::vector<Engine::Ref<Engine::Camera>> cameras;
     std::vector<Engine::Ref<Engine::Light>> lights;
 };

@@ -40,10 +40,13 @@ void PathFollower::SetDistance(float delta) {
     int count = static_cast<int>(distancesForBezierPoints.size());
     bool reached = false;
     if (count > 0) {
+        bool wrapped = Distance > next;
+        // Passing the end also passes a point that lies at it: the last anchor of an open path is as
+        // far along as the whole length, which a wrapped distance never exceeds.
         if (loopSegment)
-            reached = Distance > next;
+            reached = wrapped;
         else
-            reached = next > distancesForBezierPoints[static_cast<std::size_t>(currentDistanceIndex)];
+            reached = wrapped || next > distancesForBezierPoints[static_cast<std::size_t>(currentDistanceIndex)];
     }
     if (reached) {
         pointReached(pathObject->points()[static_cast<std::size_t>(currentDistanceIndex)]);

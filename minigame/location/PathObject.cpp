@@ -27,11 +27,11 @@ Engine::Ref<Engine::BezierPath> PathObject::Create(const PathContentModel& conte
 }
 
 Engine::Vector3 PathObject::PointAtDistance(const Engine::BezierPath& path, float distance) {
-    return path.transform()->TransformPoint(path.sampledPath().PointAtDistance(distance));
+    return path.sampledPath().PointAtDistance(distance);
 }
 
 Engine::Quaternion PathObject::RotationAtDistance(const Engine::BezierPath& path, float distance) {
-    return path.transform()->rotation() * path.sampledPath().RotationAtDistance(distance);
+    return path.sampledPath().RotationAtDistance(distance);
 }
 
 float PathObject::ClosestDistance(const Engine::BezierPath& path, const Engine::Vector3& worldPoint) {

@@ -4,7 +4,7 @@
 
 #include "engine/base/Exceptions.h"
 
-#include "minigame/flow/IHuntBuffSystem.h"
+#include "game/player/IBuffSystem.h"
 
 namespace Tarsk::Controllers {
 
@@ -22,7 +22,7 @@ void RadarController::SetVisible(bool visible) {
         lastInspectedPrey->HudController()->SetNotRadarInspected();
     std::int32_t amount = 0;
     if (auto c = context.lock())
-        if (auto buffs = c->Get<Systems::IHuntBuffSystem>()) amount = buffs->GetAmountOfBuff(::RADAR);
+        if (auto buffs = c->Get<Systems::IBuffSystem>()) amount = buffs->GetAmountOfBuff(::RADAR);
     if (remainingUses) remainingUses->SetText(std::to_string(amount));
 }
 

@@ -88,12 +88,14 @@ void AnalogInput::Update() {
         float t = Engine::Mathf::PingPong(Engine::Time::time(), 1);
         gaugeSpriteGlow->SetColor(Engine::Color::Lerp(Engine::Color::white(), Engine::Color(1, 1, 1, 0), t));
     }
+    // The depth scale stays as it was: a zero one would make the stick's space singular, and every
+    // later pointer would map to the origin of its rectangle.
     if (isPressed) {
-        transform()->SetLocalScale(Engine::Vector3(baseScale.x + 0.05f, baseScale.x + 0.05f, 0));
-        if (gaugeAnimation) gaugeAnimation->SetLocalScale(Engine::Vector3(1.1f, 1.1f, 0));
+        transform()->SetLocalScale(Engine::Vector3(baseScale.x + 0.05f, baseScale.x + 0.05f, baseScale.z));
+        if (gaugeAnimation) gaugeAnimation->SetLocalScale(Engine::Vector3(1.1f, 1.1f, gaugeAnimation->localScale().z));
     } else {
-        transform()->SetLocalScale(Engine::Vector3(baseScale.x, baseScale.y, 0));
-        if (gaugeAnimation) gaugeAnimation->SetLocalScale(Engine::Vector3(1, 1, 0));
+        transform()->SetLocalScale(Engine::Vector3(baseScale.x, baseScale.y, baseScale.z));
+        if (gaugeAnimation) gaugeAnimation->SetLocalScale(Engine::Vector3(1, 1, gaugeAnimation->localScale().z));
     }
     if (centralImage) {
         float step = Engine::Mathf::Clamp01(Engine::Time::unscaledDeltaTime() * 10);

@@ -56,7 +56,7 @@ protected:
 TEST_F(ChannelTest, NearerPreyTakesTheAttackSpotTheOtherTheNearestSuitingSpot) {
     auto attack = Spot({0, 0, 0}, PreyTags::ANIMAL | PreyTags::BIG, true);
     auto far = Spot({20, 0, 0}, PreyTags::ANIMAL);
-    auto nearButWrong = Spot({0, 0, 4}, PreyTags::ANIMAL); // shares a bit, lacks BIG
+    auto nearButWrong = Spot({0, 0, 4}, PreyTags::BIG); // a candidate (shares BIG), lacks ANIMAL
     auto near = Spot({0, 0, 5}, PreyTags::ANIMAL | PreyTags::BIG);
     auto a = Prey({3, 0, 0}, PreyTags::ANIMAL | PreyTags::BIG);
     auto b = Prey({2, 0, 0}, PreyTags::ANIMAL | PreyTags::BIG);
@@ -65,7 +65,7 @@ TEST_F(ChannelTest, NearerPreyTakesTheAttackSpotTheOtherTheNearestSuitingSpot) {
     EXPECT_EQ(Held(a), near);
     EXPECT_FALSE(far->IsRented());
     EXPECT_FALSE(nearButWrong->IsRented());
-    EXPECT_TRUE(nearButWrong->IsAvailable(PreyTags::ANIMAL));
+    EXPECT_TRUE(nearButWrong->IsAvailable(PreyTags::BIG));
 }
 
 TEST_F(ChannelTest, LinkLocksTheConnectorUntilTheNextAssignment) {

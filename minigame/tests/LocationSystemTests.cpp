@@ -11,7 +11,15 @@
 #include "engine/render/Light.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/ui/TextLabel.h"
+#include "game/context/System.h"
 #include "game/hunt/IMinigamePreySystem.h"
+#include "game/player/IBuffSystem.h"
+#include "game/ui/TarskButton.h"
+#include "game/ui/TarskStateSwitch.h"
+#include "minigame/location/RadarController.h"
+#include "minigame/prey/PreyController.h"
 #include "minigame/location/ChannelSystem.h"
 #include "minigame/location/LocationSystem.h"
 #include "minigame/shooting/InputSystem.h"
@@ -45,7 +53,6 @@ protected:
     std::shared_ptr<Systems::ChannelSystem> channels;
     std::shared_ptr<Systems::InputSystem> input;
     bool withBarrier = true;
-    int brainUpdates = 0;
 
     // The location scene: barrier, three channels, the rig, the camera controller with a camera per
     // phase, a manual brain, lighting data, and two lights and two cameras, one of each inactive.
@@ -64,8 +71,12 @@ protected:
             controller->camera = cameraRig->AddComponent<Engine::Camera>();
             for (auto phase : {MinigamePhase::Preparation, MinigamePhase::Stealth, MinigamePhase::Rush,
                                MinigamePhase::Cutscene, MinigamePhase::End})
-                controller->cameras.push_back(
-                    {phase, SceneObject::Create("VCam", cameraRig->transform())->AddComponent<Engine::VirtualCamera>()});
+            {
+                // Every phase camera 5 above the rig: one update of the brain brings the rig there.
+                auto vcam = SceneObject::Create("VCam", cameraRig->transform());
+                vcam->transform()->SetLocalPosition({0, 5, 0});
+                controller->cameras.push_back({phase, vcam->AddComponent<Engine::VirtualCamera>()});
+            }
             auto brain = cameraRig->AddComponent<Engine::CameraBrain>();
             brain->SetUpdateMethod(Engine::CameraBrainUpdateMethod::Manual);
             SceneObject::Create("Lighting")->AddComponent<Controllers::LightingData>();
@@ -79,6 +90,7 @@ protected:
     }
 
     void Start() {
+        Utils::KTVRVirtualDevice::Initialize();
         auto settings = Engine::Object::Create<Project::Settings::MinigameSettings>();
         settings->preparation.camera.cullingMask = 6;
         settings->input.baseFocalLength = 30;
@@ -126,6 +138,8 @@ TEST_F(LocationSystemTest, LoadHandsTheSceneOverAndAnnouncesItOnce) {
     ASSERT_TRUE(location->CameraController);
     EXPECT_TRUE(location->BarrierController);
     EXPECT_EQ(channels->Channels().size(), 3u);
+    EXPECT_EQ(location->CameraController->Camera()->transform()->position(), Engine::Vector3(0, 5, 0))
+        << "the input system updates the brain once";
     EXPECT_EQ(location->CameraController->Camera()->cullingMask(), 6);
     EXPECT_TRUE(location->CameraController->cameras[0].camera->sceneObject()->activeSelf());
     EXPECT_FALSE(location->CameraController->cameras[1].camera->sceneObject()->activeSelf());
@@ -203,6 +217,96 @@ TEST_F(LocationSystemTest, TransparencySwitchesActiveCamerasAndLightsAndSecondLo
     EXPECT_NE(location->CameraController, firstController);
     EXPECT_EQ(location->Current->id, "second");
     EXPECT_EQ(Engine::SceneManager::GetActiveScene(), location->LoadedScene());
+}
+
+class FakeBuffSystem : public Systems::System, public virtual Systems::IBuffSystem {
+public:
+    std::int32_t radars = 0;
+    Engine::Task<> Equip(::Buff) override { co_return; }
+    Engine::Task<> Unequip(::Buff) override { co_return; }
+    std::int32_t GetAmountOfBuff(::Buff buff) const override { return buff == ::RADAR ? radars : 0; }
+    std::shared_ptr<const Content::Model::Mocks::BuffContentModel> GetContent(::Buff) const override { return {}; }
+};
+
+class CountingHud : public Controllers::PreyHUDController {
+public:
+    int inspected = 0;
+    int notInspected = 0;
+    void SetRadarInspected() override { ++inspected; }
+    void SetNotRadarInspected() override { ++notInspected; }
+};
+
+class RadarTest : public Engine::Testing::EngineTest {
+protected:
+    std::shared_ptr<GroundContext> context = std::make_shared<GroundContext>();
+    std::shared_ptr<FakeBuffSystem> buffs = std::make_shared<FakeBuffSystem>();
+    Ref<Controllers::RadarController> radar;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        context->addSystems = [this](GroundContext& c) { c.Add<Systems::IBuffSystem>(buffs); };
+        context->Create(nullptr);
+        auto panel = SceneObject::CreateUI("Radar");
+        radar = panel->AddComponent<Controllers::RadarController>();
+        radar->visibilityStateSwitch = panel->AddComponent<Views::StateSwitch::TarskStateSwitch>();
+        radar->visibilityStateSwitch->data.states = ZEV::Base::SerializableList<std::string>({"visible", "hidden"});
+        radar->remainingUses = SceneObject::CreateUI("Uses", panel->transform())->AddComponent<Engine::TextLabel>();
+        radar->respawnButton = SceneObject::CreateUI("Respawn", panel->transform())->AddComponent<Views::TarskButton>();
+        Engine::Task<> init = radar->Init(context);
+        ASSERT_TRUE(init.IsCompleted());
+        init.Result();
+    }
+
+    std::pair<Ref<Controllers::PreyController>, Ref<CountingHud>> Prey() {
+        auto object = SceneObject::Create("Prey");
+        auto prey = object->AddComponent<Controllers::PreyController>();
+        prey->hudController = object->AddComponent<CountingHud>();
+        return {prey, Ref<CountingHud>(static_cast<CountingHud*>(prey->hudController.get()))};
+    }
+    std::string State() const { return radar->visibilityStateSwitch->CurrentState().value_or(""); }
+};
+
+TEST_F(RadarTest, InspectsOnlyWhileShownAndHidingClearsTheLook) {
+    EXPECT_FALSE(radar->CurrentlyVisible());
+    EXPECT_EQ(State(), "hidden");
+    EXPECT_EQ(radar->LastInspectedPrey(), nullptr);
+
+    auto [a, hudA] = Prey();
+    radar->SetInspectedPrey(a);
+    EXPECT_EQ(radar->LastInspectedPrey(), nullptr);
+    EXPECT_EQ(hudA->inspected, 0);
+
+    buffs->radars = 2;
+    radar->SetVisible(true);
+    EXPECT_EQ(State(), "visible");
+    EXPECT_EQ(radar->remainingUses->text(), "2");
+
+    radar->SetInspectedPrey(a);
+    EXPECT_EQ(radar->LastInspectedPrey(), a);
+    EXPECT_EQ(hudA->inspected, 1);
+    radar->SetInspectedPrey(nullptr);
+    EXPECT_EQ(hudA->notInspected, 1);
+    EXPECT_EQ(radar->LastInspectedPrey(), a) << "the reference stays";
+
+    auto [b, hudB] = Prey();
+    radar->SetInspectedPrey(b);
+    radar->SetVisible(false);
+    EXPECT_EQ(State(), "hidden");
+    EXPECT_EQ(hudB->notInspected, 1);
+    EXPECT_EQ(hudA->notInspected, 1);
+}
+
+TEST_F(RadarTest, RespawnWaitCompletesAtAClickAndEndsCancelledWithItsToken) {
+    Engine::Task<> click = radar->ClickedRespawnAsync({});
+    EXPECT_FALSE(click.IsCompleted());
+    radar->respawnButton->Press();
+    ASSERT_TRUE(click.IsCompleted());
+    EXPECT_FALSE(click.IsCanceled());
+
+    Engine::CancellationTokenSource source;
+    Engine::Task<> cancelled = radar->ClickedRespawnAsync(source.Token());
+    source.Cancel();
+    EXPECT_TRUE(cancelled.IsCanceled());
 }
 
 } // namespace

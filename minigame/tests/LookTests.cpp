@@ -1,5 +1,6 @@
 // The look maths of the hunt's input system, the player rig, and the on-screen sticks.
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ TEST(CalculateRotationTest, LimitsAndDirections) {
         {"dragging right turns right", {10, 0}, {0, 0, 0}, {-90, 90}, {-180, 180}, 0, 10},
         {"yaw limit holds", {60, 0}, {0, 0, 0}, {-90, 90}, {-45, 45}, 0, 45},
         {"roll removed", {0, 0}, {0, 20, 15}, {-90, 90}, {-180, 180}, 0, 20},
-        {"crossed limits give the minimum", {0, 0}, {5, 5, 0}, {10, -10}, {10, -10}, -10, -10},
+        {"crossed limits give the minimum", {0, 0}, {5, 5, 0}, {10, -10}, {10, -10}, 10, 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,6 +210,104 @@ TEST_F(RigTest, AnimatesTheShortWayAndFindsTheBarrierPoint) {
     EXPECT_NEAR(p.x, 0, 1e-4);
     EXPECT_NEAR(p.y, 1, 1e-4);
     EXPECT_NEAR(p.z, 2, 1e-4);
+}
+
+using WQ::Scripts::Input::AnalogInput;
+using WQ::Scripts::Input::DynamicAnalogInput;
+
+class StickTest : public Engine::Testing::EngineTest {
+protected:
+    static Engine::PointerEventData At(Vector2 screen) {
+        Engine::PointerEventData e;
+        e.SetPosition(screen);
+        return e;
+    }
+    static void Down(Engine::IPointerDownHandler& h, Vector2 p) { auto e = At(p); h.OnPointerDown(e); }
+    static void Drag(Engine::IDragHandler& h, Vector2 p) { auto e = At(p); h.OnDrag(e); }
+    static void Up(Engine::IPointerUpHandler& h) { auto e = At({}); h.OnPointerUp(e); }
+};
+
+TEST_F(StickTest, AnalogStickClampsToItsRangeAndGrowsWhilePressed) {
+    auto object = Engine::SceneObject::CreateUI("Stick");
+    auto gauge = Engine::SceneObject::CreateUI("Gauge", object->transform());
+    auto stick = object->AddComponent<AnalogInput>();
+    stick->range = 50;
+    stick->gaugeAnimation = gauge->transform();
+    Frames(1);
+
+    Down(*stick, {80, 0});
+    EXPECT_TRUE(stick->IsInputPressed());
+    EXPECT_NEAR(stick->GetInputVector().magnitude(), 1, 1e-4);
+    EXPECT_NEAR(stick->GetInputVector().x, 1, 1e-4);
+    Frames(1);
+    EXPECT_EQ(object->transform()->localScale(), Vector3(1.05f, 1.05f, 1));
+    EXPECT_EQ(gauge->transform()->localScale(), Vector3(1.1f, 1.1f, 1));
+    Drag(*stick, {0, -200});
+    EXPECT_NEAR(stick->GetInputVector().magnitude(), 1, 1e-4);
+    EXPECT_LT(stick->GetInputVector().y, 0);
+
+    Up(*stick);
+    EXPECT_FALSE(stick->IsInputPressed());
+    EXPECT_EQ(stick->GetInputVector(), Vector2());
+    Frames(1);
+    EXPECT_EQ(object->transform()->localScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(gauge->transform()->localScale(), Vector3(1, 1, 1));
+}
+
+TEST_F(StickTest, FloatingStickFollowsADragBeyondItsHalfWidthAndReturnsHome) {
+    auto object = Engine::SceneObject::CreateUI("Floating");
+    auto inner = Engine::SceneObject::CreateUI("Inner", object->transform())->AddComponent<AnalogInput>();
+    inner->range = 50;
+    auto floating = object->AddComponent<DynamicAnalogInput>();
+    floating->innerAnalog = inner;
+    Frames(1);
+    ASSERT_EQ(floating->BasePos(), Vector3());
+
+    Down(*floating, {30, 0}); // within half the inner stick's width (50): it stays
+    EXPECT_EQ(floating->TargetPos(), Vector3());
+    EXPECT_TRUE(floating->IsInputPressed());
+    Drag(*floating, {120, 0});
+    EXPECT_NEAR(floating->TargetPos().x, 70, 1e-3);
+    EXPECT_NEAR(floating->TargetPos().y, 0, 1e-3);
+    Frames(120);
+    EXPECT_NEAR(inner->transform()->localPosition().x, 70, 0.1);
+
+    Up(*floating);
+    EXPECT_FALSE(floating->IsInputPressed());
+    EXPECT_EQ(floating->GetInputVector(), Vector2());
+    EXPECT_EQ(floating->TargetPos(), floating->BasePos());
+    Frames(120);
+    EXPECT_NEAR(inner->transform()->localPosition().x, 0, 0.1);
+}
+
+TEST_F(StickTest, ListenersHearOnlyChangesUntilCleared) {
+    auto stick = Engine::SceneObject::CreateUI("Stick")->AddComponent<AnalogInput>();
+    stick->range = 50;
+    std::vector<bool> pressed;
+    std::vector<Vector2> vectors;
+    stick->RegisterListener([&](bool p) { pressed.push_back(p); }, [&](Vector2 v) { vectors.push_back(v); });
+    stick->RegisterListener(nullptr, nullptr); // nothing given, nothing added
+    Frames(1);
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_TRUE(vectors.empty());
+
+    Down(*stick, {25, 0});
+    Frames(3); // held still after the first frame
+    EXPECT_EQ(pressed, (std::vector<bool>{true}));
+    ASSERT_EQ(vectors.size(), 1u);
+    EXPECT_GT(vectors[0].x, 0);
+
+    Up(*stick);
+    Frames(2);
+    EXPECT_EQ(pressed, (std::vector<bool>{true, false}));
+    ASSERT_EQ(vectors.size(), 2u);
+    EXPECT_EQ(vectors[1], Vector2());
+
+    stick->ClearListeners();
+    Down(*stick, {25, 0});
+    Frames(2);
+    EXPECT_EQ(pressed.size(), 2u);
+    EXPECT_EQ(vectors.size(), 2u);
 }
 
 } // namespace

@@ -201,7 +201,9 @@ TEST_F(FollowerTest, ReportsAnchorsThenWrapsToTheFirst) {
         reported.clear();
         auto path = PathObject::Create(*Geometry(7, closed));
         Follow(path);
-        EXPECT_EQ(Walk(*path, 190), (std::vector<int>{0, 3, 6, 0}));
+        // The open path's last anchor lies at its end, so it is reported at the first wrap and the
+        // first point at the next one; the closed path reaches 6 before the end.
+        EXPECT_EQ(Walk(*path, closed ? 190 : 340), (std::vector<int>{0, 3, 6, 0}));
     }
 }
 

@@ -1,0 +1,18 @@
+#include "game/ui/MainscreenLureView.h"
+
+namespace Tarsk::Views {
+
+void MainscreenLureView::CreateBindings() {
+    TarskViewElement::CreateBindings();
+    Bind().Text(nameText, viewModel->Name());
+    Bind().Text(rarityText, viewModel->Rarity());
+    Bind().Text(levelText, viewModel->Level());
+    Bind().Text(notificationText, viewModel->NotificationAmount());
+    Bind().Setupable(preyIcon, viewModel->PreyIcon());
+    Bind().TarskButtonClick(button, viewModel->Clicked());
+    Bind().StateSwitch(notificationStateSwitch, viewModel->NotificationStateSwitch());
+    Bind().StateSwitch(upgradeStateSwitch, viewModel->UpgradeStateSwitch());
+    Bind().ImageFill(progressFill, viewModel->AmountFill());
+}
+
+} // namespace Tarsk::Views

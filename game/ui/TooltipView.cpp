@@ -1,0 +1,20 @@
+#include "game/ui/TooltipView.h"
+
+namespace Tarsk::Views {
+
+void TooltipView::CreateBindings() {
+    TarskWindow::CreateBindings();
+    Bind().Text(title, viewModel->Title());
+    Bind().Text(description, viewModel->Description());
+    Bind().TarskButtonClick(button, viewModel->HideCommand());
+}
+
+void TooltipAndIconView::CreateBindings() {
+    TarskWindow::CreateBindings();
+    Bind().Text(title, viewModel->Title());
+    Bind().Text(description, viewModel->Description());
+    Bind().TarskButtonClick(button, viewModel->HideCommand());
+    Bind().AddressableImage(icon, viewModel->Icon());
+}
+
+} // namespace Tarsk::Views
