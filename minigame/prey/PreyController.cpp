@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tasks/FrameWait.h"
 #include "engine/tasks/Waits.h"
@@ -36,6 +37,8 @@ using Model::PreyState;
 using Params = PreyAnimationParameters;
 
 namespace {
+constexpr float kIdleBlendSeconds = 0.5f;
+
 bool Has(PreyState state, PreyState flag) { return Model::PreyStateExtensions::HasFlagFast(state, flag); }
 
 std::chrono::milliseconds Milliseconds(float seconds) {
@@ -433,21 +436,26 @@ void PreyController::ToggleIdle(bool isOn) {
 
 Engine::Task<> PreyController::IdleLoop(Engine::CancellationToken token) {
     Engine::Ref<Engine::Animator> animator = animation;
+    // The loop reads its token itself at every frame, so toggling the idle off ends it quietly at its
+    // next check, with no cancellation failure (and no allocation) on the way out.
+    Engine::FrameWait nextFrame(Engine::PlayerLoopTiming::Update);
     while (!token.IsCancellationRequested() && animator) {
+        // The blend runs in the loop itself (linear, scaled time), so a new pass allocates nothing.
         const float target = static_cast<float>(Rng().Range(0, 2));
-        Engine::Tween blend = Engine::Tweens::To([animator] { return animator ? animator->GetFloat(Params::IdleBlend) : 0.0f; },
-                                                 [animator](float v) {
-                                                     if (animator) animator->SetFloat(Params::IdleBlend, v);
-                                                 },
-                                                 target, 0.5f);
-        blend.SetTarget(animator);
-        Engine::Task<> blended = blend.AsTask();
-        co_await blended;
-        if (token.IsCancellationRequested()) co_return;
-        const int seconds = Rng().Range(3, 5);
-        Engine::Task<> wait = Engine::Delay(std::chrono::milliseconds(seconds * 1000), Engine::DelayType::DeltaTime,
-                                            Engine::PlayerLoopTiming::Update, token);
-        co_await wait;
+        const float from = animator->GetFloat(Params::IdleBlend);
+        float blended = 0;
+        while (blended + 1e-5f < kIdleBlendSeconds) {
+            co_await nextFrame;
+            if (token.IsCancellationRequested() || !animator) co_return;
+            blended += Engine::Time::deltaTime();
+            animator->SetFloat(Params::IdleBlend, Engine::Mathf::Lerp(from, target, blended / kIdleBlendSeconds));
+        }
+        // Game time, checked at each frame's update.
+        const double until = Engine::Time::timeAsDouble() + Rng().Range(3, 5);
+        while (Engine::Time::timeAsDouble() + Engine::kDelayTolerance < until) {
+            co_await nextFrame;
+            if (token.IsCancellationRequested()) co_return;
+        }
     }
 }
 
