@@ -32,6 +32,7 @@
 #include "minigame/flow/MinigameSettings.h"
 #include "minigame/flow/PreyModel.h"
 #include "minigame/location/ChannelSystem.h"
+#include "minigame/prey/BarrierController.h"
 #include "minigame/location/LocationCameraController.h"
 #include "minigame/location/LocationSystem.h"
 #include "minigame/prey/PreyController.h"
@@ -252,7 +253,11 @@ int Mismatches() {
 void BM_ChannelAssign(benchmark::State& state) {
     state.counters["mismatches"] = Mismatches();
     ChannelScene scene;
-    for (int i = 0; i < 10; ++i) scene.system.Assign(scene.preys); // warm
+    // Warm: the prey wander until every spot's lock list has held what it will hold.
+    for (int i = 0; i < 300; ++i) {
+        scene.MovePrey();
+        scene.system.Assign(scene.preys);
+    }
     std::size_t allocated = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -282,6 +287,9 @@ BENCHMARK(BM_ChannelAssignMultiset)->Unit(benchmark::kMicrosecond);
 void BM_TransparencyChange(benchmark::State& state) {
     Engine::Application::ResetForTests();
     Engine::SceneManager::AddBuildScene("bench_location", [] {
+        auto barrier = SceneObject::Create("Barrier");
+        barrier->SetTag("Barrier");
+        barrier->AddComponent<Controllers::BarrierController>();
         for (int r = 0; r < 10; ++r) {
             auto root = SceneObject::Create("Root");
             for (int i = 1; i < 20; ++i) {
@@ -310,15 +318,16 @@ void BM_TransparencyChange(benchmark::State& state) {
         state.SkipWithError("the location did not load");
         return;
     }
-    location->OnUxTransparencyChanged(false); // warm
-    location->OnUxTransparencyChanged(true);
+    for (int i = 0; i < 100; ++i) location->OnUxTransparencyChanged(i % 2 == 1); // warm, ends see-through
     bool transparent = false;
-    const std::size_t before = allocations;
+    std::size_t allocated = 0;
     for (auto _ : state) {
+        const std::size_t before = allocations;
         location->OnUxTransparencyChanged(transparent);
+        allocated += allocations - before;
         transparent = !transparent;
     }
-    state.counters["allocs/change"] = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/change"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
     context.reset();
     Engine::Application::ResetForTests();
 }

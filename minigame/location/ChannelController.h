@@ -41,6 +41,8 @@ public:
     // Occupy locked is undone).
     void Free();
     void Lock(PreyTags value) { locked.push_back(value); }
+    // Room for this many locks, so locking allocates nothing while they fit.
+    void ReserveLocks(std::size_t count) { locked.reserve(count); }
     // Removes one equal entry, if any.
     void Unlock(PreyTags value);
     void Reset();

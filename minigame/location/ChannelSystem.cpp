@@ -13,9 +13,24 @@ bool Moves(const Controllers::PreyController& prey) {
 }
 } // namespace
 
+void ChannelSystem::Load(std::vector<Engine::Ref<Controllers::ChannelController>> value) {
+    channels = std::move(value);
+    for (const auto& channel : channels) {
+        if (!channel) continue;
+        std::size_t incoming = channel->Locked().size();
+        for (const auto& other : channels)
+            if (other)
+                for (const auto& link : other->links)
+                    if (link.connector == channel) ++incoming;
+        channel->ReserveLocks(incoming);
+    }
+}
+
 void ChannelSystem::Run(const std::vector<Engine::Ref<Controllers::PreyController>>& preys) {
     numOfNotDeadPreys = 0;
     results.clear();
+    // At most one entry per (prey, spot): once reserved, no later assignment of this size allocates.
+    results.reserve(preys.size() * channels.size());
     for (const auto& prey : preys) {
         if (!prey || !prey->Model()) continue;
         if (const auto& channel = prey->Model()->Channel()) channel->Free();

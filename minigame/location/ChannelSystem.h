@@ -34,7 +34,9 @@ public:
 
     ChannelSystem() = default;
 
-    void Load(std::vector<Engine::Ref<Controllers::ChannelController>> value) { channels = std::move(value); }
+    // Stores the spots and gives each room for one lock per link that points at it: every rented spot
+    // is freed before the next renting, so no spot holds more.
+    void Load(std::vector<Engine::Ref<Controllers::ChannelController>> value);
     const std::vector<Engine::Ref<Controllers::ChannelController>>& Channels() const { return channels; }
 
     void Assign(const std::vector<Engine::Ref<Controllers::PreyController>>& preys) { Run(preys); }
