@@ -46,8 +46,9 @@ BehaviourTreeBuilder& BehaviourTreeBuilder::WaitTime(float seconds, std::string 
     return AddNode(std::make_unique<WaitNode>(std::move(name), seconds));
 }
 
-BehaviourTreeBuilder& BehaviourTreeBuilder::RandomChance(int chance, int outOf, std::string name) {
-    return AddNode(std::make_unique<RandomChanceNode>(std::move(name), chance, outOf));
+BehaviourTreeBuilder& BehaviourTreeBuilder::RandomChance(int chance, int outOf, std::string name,
+                                                         std::shared_ptr<Random> random) {
+    return AddNode(std::make_unique<RandomChanceNode>(std::move(name), chance, outOf, std::move(random)));
 }
 
 BehaviourTreeBuilder& BehaviourTreeBuilder::ReturnSuccess(std::string name) {

@@ -24,7 +24,9 @@ public:
     BehaviourTreeBuilder& Condition(std::string name, std::function<bool()> test);
     BehaviourTreeBuilder& Do(std::string name, std::function<NodeStatus()> fn);
     BehaviourTreeBuilder& WaitTime(float seconds, std::string name = {});
-    BehaviourTreeBuilder& RandomChance(int chance, int outOf, std::string name = {});
+    // Draws from `random`, or from Random::Global() when none is given.
+    BehaviourTreeBuilder& RandomChance(int chance, int outOf, std::string name = {},
+                                       std::shared_ptr<Random> random = nullptr);
     BehaviourTreeBuilder& ReturnSuccess(std::string name = "return success");
     BehaviourTreeBuilder& ReturnFailure(std::string name = "return failure");
     BehaviourTreeBuilder& RepeatUntilSuccess(std::string name = {});

@@ -11,7 +11,8 @@ NodeStatus WaitNode::OnUpdate() {
 }
 
 NodeStatus RandomChanceNode::OnUpdate() {
-    return Random::Global()->Range(0, outOf_) < chance_ ? NodeStatus::Success : NodeStatus::Failure;
+    Random& random = random_ ? *random_ : *Random::Global();
+    return random.Range(0, outOf_) < chance_ ? NodeStatus::Success : NodeStatus::Failure;
 }
 
 } // namespace Engine

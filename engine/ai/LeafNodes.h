@@ -2,10 +2,13 @@
 // The generic leaves. A condition succeeds when its test holds; an action answers what its function
 // returns. A wait adds the frame's scaled delta at every update, its first included, and succeeds at
 // the first update whose sum reaches its seconds (0 seconds: at once). A random chance succeeds when
-// Random::Global()->Range(0, outOf) < chance.
+// random.Range(0, outOf) < chance, drawing from the generator it was given, or from Random::Global()
+// (as it stands at each draw) when none was given.
 #include <functional>
+#include <memory>
 
 #include "engine/ai/BehaviourNode.h"
+#include "engine/math/Random.h"
 
 namespace Engine {
 
@@ -47,8 +50,8 @@ private:
 
 class RandomChanceNode : public BehaviourNode {
 public:
-    RandomChanceNode(std::string name, int chance, int outOf)
-        : BehaviourNode(std::move(name)), chance_(chance), outOf_(outOf) {}
+    RandomChanceNode(std::string name, int chance, int outOf, std::shared_ptr<Random> random = nullptr)
+        : BehaviourNode(std::move(name)), chance_(chance), outOf_(outOf), random_(std::move(random)) {}
 
 protected:
     NodeStatus OnUpdate() override;
@@ -56,6 +59,7 @@ protected:
 private:
     int chance_;
     int outOf_;
+    std::shared_ptr<Random> random_;
 };
 
 } // namespace Engine

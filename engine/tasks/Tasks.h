@@ -4,6 +4,7 @@
 #include "engine/time/PlayerLoop.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "engine/tasks/FrameWait.h"
 #include "engine/tasks/TaskWhen.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tasks/WorkerThread.h"

@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Debug.h"
+#include "engine/base/SnapshotBuffer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenCore.h"
@@ -27,9 +28,10 @@ public:
     void Add(const std::shared_ptr<TweenCore>& tween) { tweens_.push_back(tween); }
 
     void Step() {
-        // A copy: callbacks and awaiters may make or kill tweens.
-        auto running = tweens_;
-        for (auto& tween : running) {
+        // A copy: callbacks and awaiters may make or kill tweens. Kept between frames, so a frame
+        // with running tweens allocates nothing once warm.
+        SnapshotBuffer<std::shared_ptr<TweenCore>> running(spare_, tweens_);
+        for (auto& tween : running.items) {
             if (tween->killed || tween->parent || !tween->playing) continue;
             if (tween->targetLost()) {
                 tween->Abandon();
@@ -90,6 +92,7 @@ private:
     }
 
     std::vector<std::shared_ptr<TweenCore>> tweens_;
+    std::vector<std::shared_ptr<TweenCore>> spare_;
 };
 
 template <class T>

@@ -25,6 +25,8 @@ public:
     float Value() { return random.value(); }
     // In [0, 2π).
     float Angle();
+    // The generator itself, for engine code that draws on its own (a tree's random-chance nodes).
+    Engine::Random& Generator() { return random; }
 
 private:
     int seed;

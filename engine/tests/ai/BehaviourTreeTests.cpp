@@ -214,6 +214,21 @@ TEST_F(BehaviourTreeTest, RandomChanceFollowsTheGlobalGenerator) {
     Random::SetGlobal(previous);
 }
 
+TEST_F(BehaviourTreeTest, RandomChanceDrawsFromItsOwnGeneratorWhenGiven) {
+    // Two trees on generators of one seed roll alike, and the global generator is left untouched.
+    auto rolls = [](std::shared_ptr<Random> random) {
+        auto tree = BehaviourTreeBuilder({}).RandomChance(1, 2, "roll", std::move(random)).Build();
+        std::string out;
+        for (int i = 0; i < 64; ++i) out += tree->Tick() == S ? 'S' : 'F';
+        return out;
+    };
+    auto before = Random::Global()->state();
+    std::string first = rolls(std::make_shared<Random>(99));
+    EXPECT_EQ(rolls(std::make_shared<Random>(99)), first);
+    EXPECT_NE(rolls(std::make_shared<Random>(100)), first);
+    EXPECT_EQ(Random::Global()->state(), before);
+}
+
 TEST_F(BehaviourTreeTest, SpliceMovesASubtreeInWithItsNames) {
     auto owner = SceneObject::Create("prey");
     auto subtree = BehaviourTreeBuilder(owner).Sequence("Idle").WaitTime(1, "wait").End().Build();

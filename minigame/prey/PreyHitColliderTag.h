@@ -1,0 +1,12 @@
+#pragma once
+// Marks the objects of a prey whose colliders take hits.
+#include "engine/scene/Behaviour.h"
+
+namespace Tarsk::Controllers {
+
+class PreyHitColliderTag : public Engine::Behaviour {
+public:
+    ENGINE_DERIVED_FIELDS(PreyHitColliderTag, Engine::Behaviour)
+};
+
+} // namespace Tarsk::Controllers
