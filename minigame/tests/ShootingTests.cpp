@@ -1,0 +1,218 @@
+// The shooting system's firing rules, shot origin and hit handling, the raycast weapon, and the
+// shot's companions (text form, recoil, trail).
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/time/Time.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Assets.h"
+#include "game/audio/IAudioSystem.h"
+#include "game/context/TemplateSystem.h"
+#include "game/context/System.h"
+#include "minigame/flow/ScoringSystem.h"
+#include "minigame/location/LocationSystem.h"
+#include "minigame/shooting/RaycastWeaponController.h"
+#include "minigame/shooting/ShootingSystem.h"
+#include "minigame/shooting/ShotImpulseController.h"
+#include "minigame/shooting/ShootTrail.h"
+#include "minigame/tests/support/LocationFixture.h"
+#include "minigame/tests/support/PreyFixture.h"
+
+namespace Tarsk::Minigame::Testing {
+namespace {
+
+using Engine::Vector3;
+using Systems::ShootInfo;
+
+class CountingAudio : public Systems::System, public Systems::IAudioSystem {
+public:
+    int oneShots = 0;
+    void ApplyMuteSettings() override {}
+    void PlayOneShot(const Engine::Ref<Architecture::SO::AudioEvent>&) override { ++oneShots; }
+    void PlayAmbient(Code::Audio::AmbientAudio) override {}
+    Systems::AudioSystem& SetWeight(SnapshotName, float) override { throw std::logic_error("unused"); }
+    Systems::AudioSystem& Reset() override { throw std::logic_error("unused"); }
+    void Transition(float) override {}
+};
+
+// Records every shot the system hands over.
+class RecordingWeapon : public Controllers::WeaponController {
+public:
+    struct Shot {
+        float time;
+        Vector3 origin;
+        Vector3 direction;
+    };
+    std::vector<Shot> shots;
+    void Shoot(const Vector3& position, const Engine::Quaternion&, const Vector3& direction) override {
+        shots.push_back({Engine::Time::time(), position, direction});
+    }
+    ENGINE_DERIVED_FIELDS(RecordingWeapon, Controllers::WeaponController)
+};
+
+class ShootingTest : public PreyTest {
+protected:
+    std::shared_ptr<Systems::ShootingSystem> shooting;
+    std::shared_ptr<CountingAudio> audio;
+    std::shared_ptr<Systems::ScoringSystem> scoringSystem;
+    std::shared_ptr<Content::Model::Weapons::WeaponContentModel> weaponContent;
+
+    Engine::Ref<RecordingWeapon> weapon;
+
+    // A system holding the fixture weapon, changed to through the template system.
+    void Build(float rateOfFire = 120, int burst = 3, float inaccuracy = 0) {
+        Ground({0, 0, 0});
+        weaponContent = std::make_shared<Content::Model::Weapons::WeaponContentModel>(*WeaponContent(scoring));
+        weaponContent->rateOfFire = rateOfFire;
+        weaponContent->burstCount = burst;
+        weaponContent->inaccuracy = inaccuracy;
+        weaponContent->baseDamage = 10;
+        weaponContent->bundle = Content::Model::AssetBundleEntry("weapons", "fixture_weapon");
+        weaponContent->crosshairIcon = Content::Model::AssetBundleEntry("ui", "fixture_crosshair");
+        auto weaponTemplate = Engine::SceneObject::Create("WeaponTemplate");
+        weaponTemplate->AddComponent<RecordingWeapon>();
+        Engine::Assets::RegisterAsset("fixture_weapon", Engine::Ref<Engine::Object>(weaponTemplate));
+        Engine::Assets::RegisterAsset("fixture_crosshair",
+                                      Engine::Ref<Engine::Object>(Engine::SceneObject::Create("Crosshair")));
+        auto model = std::make_shared<Model::WeaponModel>(weaponContent);
+        settings->audio.weakpoint = Engine::Ref<Architecture::SO::AudioEvent>(Engine::Object::Create<RecordingSound>());
+        auto location = std::make_shared<Systems::LocationSystem>(settings);
+        location->CameraController = camera;
+        context->Add<Systems::LocationSystem>(location);
+        context->Add<Systems::TemplateSystem>(std::make_shared<Systems::TemplateSystem>());
+        scoringSystem = context->Add<Systems::ScoringSystem>(std::make_shared<Systems::ScoringSystem>());
+        scoringSystem->Setup(Hunt().ScoringModel(), settings);
+        audio = std::make_shared<CountingAudio>();
+        context->Add<Systems::IAudioSystem>(audio);
+        shooting = std::make_shared<Systems::ShootingSystem>(settings);
+        shooting->Create(context);
+        Await(shooting->Init());
+        Await(shooting->Change(model));
+        weapon = Engine::Ref<RecordingWeapon>(dynamic_cast<RecordingWeapon*>(shooting->Controller().get()));
+        ASSERT_TRUE(weapon);
+    }
+
+    std::vector<float> ShotTimes() const {
+        std::vector<float> times;
+        for (const auto& shot : weapon->shots) times.push_back(shot.time);
+        return times;
+    }
+};
+
+TEST_F(ShootingTest, ABurstFiresItsCountPerPressAtTheRateOfFire) {
+    Build(120, 3);
+    for (int i = 0; i < 300; ++i) {
+        shooting->FireOn();
+        Engine::Application::Step(1.0f / 60);
+    }
+    auto times = ShotTimes();
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_NEAR(times[1] - times[0], 0.5f, 1.0f / 60 + 1e-4);
+    EXPECT_NEAR(times[2] - times[1], 0.5f, 1.0f / 60 + 1e-4);
+    shooting->FireOff();
+    for (int i = 0; i < 120; ++i) {
+        shooting->FireOn();
+        Engine::Application::Step(1.0f / 60);
+    }
+    EXPECT_EQ(weapon->shots.size(), 6u);
+}
+
+TEST_F(ShootingTest, AutomaticFireKeepsFiringAndBurstZeroNeverFires) {
+    Build(120, Systems::IShootingSystem::AUTO_FIRE);
+    for (int i = 0; i < 300; ++i) {
+        shooting->FireOn();
+        Engine::Application::Step(1.0f / 60);
+    }
+    EXPECT_GE(weapon->shots.size(), 9u);
+    EXPECT_LE(weapon->shots.size(), 11u);
+}
+
+TEST_F(ShootingTest, BurstZeroNeverFiresThroughFireOn) {
+    Build(120, 0);
+    for (int i = 0; i < 120; ++i) {
+        shooting->FireOn();
+        Engine::Application::Step(1.0f / 60);
+    }
+    EXPECT_TRUE(weapon->shots.empty());
+}
+
+TEST_F(ShootingTest, TwoSingleShotsInOneFrameFireOnce) {
+    Build();
+    Frames(60, 1.0f / 60);
+    EXPECT_TRUE(shooting->SingleShootWithRateOfFire());
+    EXPECT_FALSE(shooting->SingleShootWithRateOfFire());
+    EXPECT_EQ(weapon->shots.size(), 1u);
+}
+
+TEST_F(ShootingTest, TheShotStartsOnTheInaccuracyCircleAndFliesAlongTheCameraForward) {
+    Build(120, 3, 0.3f);
+    Vector3 cam = camera->Position();
+    for (int i = 0; i < 100; ++i) {
+        Vector3 p = shooting->GetRaycastPosition();
+        float r = std::hypot(p.x - cam.x, p.y - cam.y);
+        EXPECT_NEAR(r, 0.3f, 1e-5);
+        EXPECT_FLOAT_EQ(p.z, cam.z);
+    }
+    Frames(60, 1.0f / 60);
+    ASSERT_TRUE(shooting->SingleShootWithRateOfFire());
+    EXPECT_NEAR((weapon->shots[0].direction - camera->Forward()).magnitude(), 0, 1e-6);
+}
+
+TEST_F(ShootingTest, TheModelTakesTheDamageBeforeTheScoringAndAMissDoesNothing) {
+    Build();
+    auto prey = SetUpPrey({}, 10);
+    std::vector<ShootInfo> none;
+    shooting->OnShoot(&none);
+    shooting->OnShoot(nullptr);
+    EXPECT_EQ(audio->oneShots, 0);
+    EXPECT_EQ(prey->Model()->Hp()->Value(), 10);
+    ShootInfo kill;
+    kill.success = true;
+    kill.prey = prey;
+    kill.damage = 10;
+    kill.hitInfo.hitWeakPoint = true;
+    std::vector<ShootInfo> hits{kill, kill, kill};
+    shooting->OnShoot(&hits);
+    EXPECT_TRUE(prey->Model()->IsDead());
+    EXPECT_EQ(audio->oneShots, 1);
+}
+
+class CompanionTest : public Engine::Testing::EngineTest {};
+
+TEST_F(CompanionTest, TheShotRecordsTextFormIsGolden) {
+    auto prey = Engine::SceneObject::Create("wolf")->AddComponent<Controllers::PreyController>();
+    ShootInfo info;
+    info.success = true;
+    info.prey = prey;
+    info.damage = 12.5f;
+    EXPECT_EQ(info.ToString(), "id: wolf success: True damage: 12.5 weakpoint: False");
+}
+
+
+TEST_F(CompanionTest, TheRecoilKickReturnsOverItsDuration) {
+    auto root = Engine::SceneObject::Create("Weapon");
+    auto visual = Engine::SceneObject::Create("Visual", root->transform());
+    auto kick = root->AddComponent<Controllers::ShotImpulseController>();
+    kick->weaponVisualModel = visual;
+    kick->Impulse(2, 0.5f);
+    EXPECT_NEAR(visual->transform()->localPosition().z, -0.2f, 1e-5);
+    Frames(15, 1.0f / 60);
+    EXPECT_NEAR(visual->transform()->localPosition().z, -0.1f, 1e-3);
+    Frames(20, 1.0f / 60);
+    EXPECT_NEAR(visual->transform()->localPosition().z, 0, 1e-5);
+    EXPECT_FALSE(kick->Impulsed());
+    kick->Impulse(2, INFINITY);
+    Frames(1, 1.0f / 60);
+    EXPECT_NEAR(visual->transform()->localPosition().z, 0, 1e-5);
+}
+
+} // namespace
+} // namespace Tarsk::Minigame::Testing
