@@ -58,8 +58,6 @@ public:
     ENGINE_DERIVED_FIELDS(RecordingWeapon, Controllers::WeaponController)
 };
 
-// Disabled: the fixture weapon does not come back from the template system yet (Change leaves no
-// RecordingWeapon controller); to be fixed before these can run.
 class ShootingTest : public PreyTest {
 protected:
     std::shared_ptr<Systems::ShootingSystem> shooting;
@@ -79,9 +77,13 @@ protected:
         weaponContent->baseDamage = 10;
         weaponContent->bundle = Content::Model::AssetBundleEntry("weapons", "fixture_weapon");
         weaponContent->crosshairIcon = Content::Model::AssetBundleEntry("ui", "fixture_crosshair");
-        auto weaponTemplate = Engine::SceneObject::Create("WeaponTemplate");
-        weaponTemplate->AddComponent<RecordingWeapon>();
-        Engine::Assets::RegisterAsset("fixture_weapon", Engine::Ref<Engine::Object>(weaponTemplate));
+        // The weapon is a template: the template system instantiates it, and a plain asset would
+        // fail the load.
+        Engine::Assets::RegisterTemplate("fixture_weapon", [] {
+            auto weaponTemplate = Engine::SceneObject::Create("WeaponTemplate");
+            weaponTemplate->AddComponent<RecordingWeapon>();
+            return weaponTemplate;
+        });
         Engine::Assets::RegisterAsset("fixture_crosshair",
                                       Engine::Ref<Engine::Object>(Engine::SceneObject::Create("Crosshair")));
         auto model = std::make_shared<Model::WeaponModel>(weaponContent);
@@ -97,7 +99,9 @@ protected:
         shooting = std::make_shared<Systems::ShootingSystem>(settings);
         shooting->Create(context);
         Await(shooting->Init());
-        Await(shooting->Change(model));
+        auto change = shooting->Change(model);
+        Await(change);
+        ASSERT_EQ(change.Status(), Engine::TaskStatus::Succeeded);
         weapon = Engine::Ref<RecordingWeapon>(dynamic_cast<RecordingWeapon*>(shooting->Controller().get()));
         ASSERT_TRUE(weapon);
     }
@@ -109,7 +113,7 @@ protected:
     }
 };
 
-TEST_F(ShootingTest, DISABLED_ABurstFiresItsCountPerPressAtTheRateOfFire) {
+TEST_F(ShootingTest, ABurstFiresItsCountPerPressAtTheRateOfFire) {
     Build(120, 3);
     for (int i = 0; i < 300; ++i) {
         shooting->FireOn();
@@ -127,7 +131,7 @@ TEST_F(ShootingTest, DISABLED_ABurstFiresItsCountPerPressAtTheRateOfFire) {
     EXPECT_EQ(weapon->shots.size(), 6u);
 }
 
-TEST_F(ShootingTest, DISABLED_AutomaticFireKeepsFiringAndBurstZeroNeverFires) {
+TEST_F(ShootingTest, AutomaticFireKeepsFiringAndBurstZeroNeverFires) {
     Build(120, Systems::IShootingSystem::AUTO_FIRE);
     for (int i = 0; i < 300; ++i) {
         shooting->FireOn();
@@ -137,7 +141,7 @@ TEST_F(ShootingTest, DISABLED_AutomaticFireKeepsFiringAndBurstZeroNeverFires) {
     EXPECT_LE(weapon->shots.size(), 11u);
 }
 
-TEST_F(ShootingTest, DISABLED_BurstZeroNeverFiresThroughFireOn) {
+TEST_F(ShootingTest, BurstZeroNeverFiresThroughFireOn) {
     Build(120, 0);
     for (int i = 0; i < 120; ++i) {
         shooting->FireOn();
@@ -146,7 +150,7 @@ TEST_F(ShootingTest, DISABLED_BurstZeroNeverFiresThroughFireOn) {
     EXPECT_TRUE(weapon->shots.empty());
 }
 
-TEST_F(ShootingTest, DISABLED_TwoSingleShotsInOneFrameFireOnce) {
+TEST_F(ShootingTest, TwoSingleShotsInOneFrameFireOnce) {
     Build();
     Frames(60, 1.0f / 60);
     EXPECT_TRUE(shooting->SingleShootWithRateOfFire());
@@ -154,7 +158,7 @@ TEST_F(ShootingTest, DISABLED_TwoSingleShotsInOneFrameFireOnce) {
     EXPECT_EQ(weapon->shots.size(), 1u);
 }
 
-TEST_F(ShootingTest, DISABLED_TheShotStartsOnTheInaccuracyCircleAndFliesAlongTheCameraForward) {
+TEST_F(ShootingTest, TheShotStartsOnTheInaccuracyCircleAndFliesAlongTheCameraForward) {
     Build(120, 3, 0.3f);
     Vector3 cam = camera->Position();
     for (int i = 0; i < 100; ++i) {
@@ -168,7 +172,7 @@ TEST_F(ShootingTest, DISABLED_TheShotStartsOnTheInaccuracyCircleAndFliesAlongThe
     EXPECT_NEAR((weapon->shots[0].direction - camera->Forward()).magnitude(), 0, 1e-6);
 }
 
-TEST_F(ShootingTest, DISABLED_TheModelTakesTheDamageBeforeTheScoringAndAMissDoesNothing) {
+TEST_F(ShootingTest, TheModelTakesTheDamageBeforeTheScoringAndAMissDoesNothing) {
     Build();
     auto prey = SetUpPrey({}, 10);
     std::vector<ShootInfo> none;
