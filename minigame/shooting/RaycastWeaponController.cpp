@@ -57,7 +57,7 @@ void RaycastWeaponController::Shoot(const Engine::Vector3& position, const Engin
                 Systems::ShootInfo info;
                 info.success = true;
                 info.prey = prey;
-                info.damage = DamageOf(*prey, hitWeakPoint);
+                info.damage = DamageOf(model.get(), *prey, hitWeakPoint);
                 info.hitInfo.hitWeakPoint = hitWeakPoint;
                 infos.push_back(info);
             }

@@ -100,13 +100,21 @@ void WeaponController::OnShoot(const Engine::Vector3& direction) {
     if (sfx && sfx->shoot && soundSource) sfx->shoot->Play(soundSource);
 }
 
-float WeaponController::DamageOf(const PreyController& prey, bool hitWeakPoint) const {
+float WeaponController::DamageOf(const Model::WeaponModel* weapon, const PreyController& prey, bool hitWeakPoint) {
     static const std::string noId;
     const auto& preyModel = prey.Model();
-    if (!model || !preyModel) return 0;
+    if (!weapon || !preyModel) return 0;
     const auto& id = preyModel->Id();
-    return model->GetDamage(id ? *id : noId, preyModel->Tags(), hitWeakPoint,
-                            preyModel->WeakPointHitReceivedDamageModifier());
+    return weapon->GetDamage(id ? *id : noId, preyModel->Tags(), hitWeakPoint,
+                             preyModel->WeakPointHitReceivedDamageModifier());
+}
+
+float WeaponController::AreaDamageOf(const Model::WeaponModel* weapon, const PreyController& prey) {
+    static const std::string noId;
+    const auto& preyModel = prey.Model();
+    if (!weapon || !preyModel) return 0;
+    const auto& id = preyModel->Id();
+    return weapon->GetDamage(id ? *id : noId, preyModel->Tags(), false, 0);
 }
 
 } // namespace Tarsk::Controllers

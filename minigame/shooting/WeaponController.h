@@ -88,10 +88,13 @@ public:
     ENGINE_DERIVED_FIELDS(WeaponController, Engine::Behaviour, crosshairStateSwitch, soundSource,
                           shotHitEnvironmentParticles, animation, bulletExit, sfx)
 
+    // The damage `weapon` does to `prey` with a direct hit, from the prey's content (0 without either).
+    static float DamageOf(const Model::WeaponModel* weapon, const PreyController& prey, bool hitWeakPoint);
+    // The full damage of an area hit: a body hit with no weak-point factor.
+    static float AreaDamageOf(const Model::WeaponModel* weapon, const PreyController& prey);
+
 protected:
     void Awake() override;
-    // The damage of a hit on `prey`, from its content.
-    float DamageOf(const PreyController& prey, bool hitWeakPoint) const;
 
     std::shared_ptr<Model::WeaponModel> model;
     std::shared_ptr<Utils::Pool> pool;
