@@ -14,6 +14,9 @@
 #include "engine/time/Time.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Assets.h"
+#include "engine/effects/TrailRenderer.h"
+#include "game/context/Pool.h"
+#include "minigame/flow/HuntRandom.h"
 #include "game/audio/IAudioSystem.h"
 #include "game/context/TemplateSystem.h"
 #include "game/context/System.h"
@@ -66,6 +69,20 @@ protected:
     std::shared_ptr<Content::Model::Weapons::WeaponContentModel> weaponContent;
 
     Engine::Ref<RecordingWeapon> weapon;
+    std::shared_ptr<Model::WeaponModel> model;
+
+    // Changes to a copy of the fixture weapon with another burst count.
+    Engine::Task<> ChangeTo(int burst) {
+        auto content = std::make_shared<Content::Model::Weapons::WeaponContentModel>(*weaponContent);
+        content->burstCount = burst;
+        return shooting->Change(std::make_shared<Model::WeaponModel>(content));
+    }
+    void Hold(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            shooting->FireOn();
+            Engine::Application::Step(1.0f / 60);
+        }
+    }
 
     // A system holding the fixture weapon, changed to through the template system.
     void Build(float rateOfFire = 120, int burst = 3, float inaccuracy = 0) {
@@ -81,12 +98,13 @@ protected:
         // fail the load.
         Engine::Assets::RegisterTemplate("fixture_weapon", [] {
             auto weaponTemplate = Engine::SceneObject::Create("WeaponTemplate");
+            weaponTemplate->transform()->SetLocalPosition({0.25f, -0.5f, 0.75f});
             weaponTemplate->AddComponent<RecordingWeapon>();
             return weaponTemplate;
         });
         Engine::Assets::RegisterAsset("fixture_crosshair",
                                       Engine::Ref<Engine::Object>(Engine::SceneObject::Create("Crosshair")));
-        auto model = std::make_shared<Model::WeaponModel>(weaponContent);
+        model = std::make_shared<Model::WeaponModel>(weaponContent);
         settings->audio.weakpoint = Engine::Ref<Architecture::SO::AudioEvent>(Engine::Object::Create<RecordingSound>());
         auto location = std::make_shared<Systems::LocationSystem>(settings);
         location->CameraController = camera;
@@ -191,7 +209,102 @@ TEST_F(ShootingTest, TheModelTakesTheDamageBeforeTheScoringAndAMissDoesNothing) 
     EXPECT_EQ(audio->oneShots, 1);
 }
 
+TEST_F(ShootingTest, AtTimeScaleOneFifthAShotLeavesEveryTwoAndAHalfRealSeconds) {
+    Build(120, Systems::IShootingSystem::AUTO_FIRE);
+    Engine::Time::SetTimeScale(0.2f);
+    const float start = Engine::Time::unscaledTime();
+    std::vector<float> real;
+    for (int i = 0; i < 60 * 8; ++i) {
+        const auto before = weapon->shots.size();
+        shooting->FireOn();
+        if (weapon->shots.size() != before) real.push_back(Engine::Time::unscaledTime() - start);
+        Engine::Application::Step(1.0f / 60);
+    }
+    Engine::Time::SetTimeScale(1);
+    ASSERT_GE(real.size(), 3u);
+    for (std::size_t i = 1; i < real.size(); ++i) EXPECT_NEAR(real[i] - real[i - 1], 2.5f, 5.0f / 60 + 1e-3);
+}
+
+TEST_F(ShootingTest, APressAfterAChangeThatLeftTheCountAtTheBurstFiresOnlyAfterARelease) {
+    Build(120, 3);
+    Hold(120);
+    ASSERT_EQ(weapon->shots.size(), 3u);
+    auto change = ChangeTo(2);
+    Await(change);
+    ASSERT_EQ(change.Status(), Engine::TaskStatus::Succeeded);
+    EXPECT_FALSE(shooting->IsFireOn());
+    weapon = Engine::Ref<RecordingWeapon>(dynamic_cast<RecordingWeapon*>(shooting->Controller().get()));
+    ASSERT_TRUE(weapon);
+    Hold(120);
+    EXPECT_TRUE(weapon->shots.empty());
+    shooting->FireOff();
+    Hold(120);
+    EXPECT_EQ(weapon->shots.size(), 2u);
+}
+
+TEST_F(ShootingTest, AChangeReleasesThePreviousWeaponAndPlacesTheNewOneUnderThePlayer) {
+    Build();
+    auto previous = weapon;
+    auto change = ChangeTo(3);
+    Await(change);
+    ASSERT_EQ(change.Status(), Engine::TaskStatus::Succeeded);
+    Engine::Application::Step(1.0f / 60);
+    EXPECT_FALSE(previous) << "released through the template system";
+    auto current = shooting->Controller();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->transform()->parent(), player->transform());
+    EXPECT_EQ(current->transform()->localPosition(), Vector3(0.25f, -0.5f, 0.75f));
+    EXPECT_EQ(current->Model(), shooting->Model());
+    auto first = current->InstantiateCrosshairForWindow();
+    auto second = current->InstantiateCrosshairForWindow();
+    ASSERT_TRUE(first);
+    EXPECT_NE(first, second);
+
+    Engine::Assets::SetFailure("fixture_crosshair", std::make_exception_ptr(std::runtime_error("no crosshair")));
+    auto failing = ChangeTo(5);
+    Await(failing);
+    Engine::Assets::SetFailure("fixture_crosshair", nullptr);
+    EXPECT_EQ(failing.Status(), Engine::TaskStatus::Faulted);
+    EXPECT_EQ(shooting->Model()->BurstCount(), 5) << "the new model stays";
+}
+
 class CompanionTest : public Engine::Testing::EngineTest {};
+
+TEST_F(CompanionTest, ATrailFliesHalfASecondThenIsParkedAndComesBackClean) {
+    auto pool = std::make_shared<Utils::Pool>();
+    auto random = std::make_shared<Systems::HuntRandom>(3);
+    auto streakTemplate = Engine::SceneObject::Create("Trail");
+    streakTemplate->SetActive(false);
+    auto streak = streakTemplate->AddComponent<View::RaycastShootTrail>();
+    streak->trail = streakTemplate->AddComponent<Engine::TrailRenderer>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto trail = pool->Rent<View::RaycastShootTrail>(streakTemplate);
+        ASSERT_TRUE(trail);
+        EXPECT_EQ(trail->trail->positionCount(), 0) << "no leftover streak";
+        EXPECT_FALSE(trail->trail->enabled());
+        trail->random = random;
+        trail->Setup({1, 2, 3}, {0, 0, 2});
+        const float width = trail->trail->widthMultiplier();
+        EXPECT_GE(width, 0.01f);
+        EXPECT_LE(width, 0.03f);
+        for (int i = 0; i < 15; ++i) Engine::Application::Step(1.0f / 60);
+        EXPECT_NEAR(trail->transform()->position().z, 3 + 300 * 0.25f, 1e-2);
+        EXPECT_TRUE(trail->sceneObject()->activeSelf());
+        for (int i = 0; i < 16; ++i) Engine::Application::Step(1.0f / 60);
+        EXPECT_FALSE(trail->sceneObject()->activeSelf());
+    }
+
+    auto particleTemplate = Engine::SceneObject::Create("Particles");
+    particleTemplate->SetActive(false);
+    auto particleTrail = particleTemplate->AddComponent<View::ParticleShootTrail>();
+    particleTrail->particles = particleTemplate->AddComponent<Engine::ParticleSystem>();
+    particleTrail->particles->main().playOnAwake = false;
+    auto rented = pool->Rent<View::ParticleShootTrail>(particleTemplate);
+    EXPECT_FALSE(rented->particles->isPlaying());
+    rented->Setup({}, {1, 0, 0});
+    EXPECT_TRUE(rented->particles->isPlaying());
+}
 
 TEST_F(CompanionTest, TheShotRecordsTextFormIsGolden) {
     auto prey = Engine::SceneObject::Create("wolf")->AddComponent<Controllers::PreyController>();
