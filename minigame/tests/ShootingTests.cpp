@@ -268,6 +268,204 @@ TEST_F(ShootingTest, AChangeReleasesThePreviousWeaponAndPlacesTheNewOneUnderTheP
     EXPECT_EQ(shooting->Model()->BurstCount(), 5) << "the new model stays";
 }
 
+
+// Notes every object the pool hands out from a template that carries it.
+class RentalLog : public Engine::Behaviour, public Utils::IPoolableComponent {
+public:
+    static inline std::vector<Engine::Ref<Engine::SceneObject>>* rentals = nullptr;
+    void OnPoolAwake(Utils::Pool&) override {
+        if (rentals) rentals->push_back(Engine::Ref<Engine::SceneObject>(sceneObject()));
+    }
+    ENGINE_DERIVED_FIELDS(RentalLog, Engine::Behaviour)
+};
+
+class RayPrey : public Controllers::PreyController {
+public:
+    Vector3 HitPosition() const { return lastHitPosition; }
+    ENGINE_DERIVED_FIELDS(RayPrey, Controllers::PreyController)
+};
+
+// A raycast weapon with a trail and an environment puff, shooting from the camera along +z at one
+// collider 5 in front of it.
+class RaycastTest : public PreyTest {
+protected:
+    Engine::Ref<Controllers::RaycastWeaponController> gun;
+    std::shared_ptr<Model::WeaponModel> weapon;
+    std::vector<Engine::Ref<Engine::SceneObject>> rented;
+    std::vector<std::vector<ShootInfo>> reports;
+    Engine::Ref<Engine::SceneObject> puffTemplate;
+    Engine::Ref<Engine::SceneObject> trailTemplate;
+
+    void SetUp() override {
+        PreyTest::SetUp();
+        RentalLog::rentals = &rented;
+    }
+    void TearDown() override {
+        RentalLog::rentals = nullptr;
+        PreyTest::TearDown();
+    }
+    void Build() {
+        Ground({0, 0, 0});
+        // Base 50, 10 more against big prey, weak points ×2; damage traits of 10 %, weak-point boost
+        // 10 %, stealth damage 50 %.
+        auto content = std::make_shared<Content::Model::Weapons::WeaponContentModel>(*WeaponContent(scoring));
+        content->baseDamage = 50;
+        content->bonus = Content::Model::Weapons::WeaponBonus{PreyTags::BIG, 10};
+        content->weakpointDamageModifier = 2;
+        const std::pair<const char*, WeaponTraitType> damageTraits[] = {
+            {"damage", WeaponTraitType::WEAPON_DAMAGE},
+            {"weak_boost", WeaponTraitType::WEAK_POINT_DAMAGE_BOOST},
+            {"stealth_damage", WeaponTraitType::STEALTH_DAMAGE}};
+        for (const auto& [id, type] : damageTraits) {
+            Content::Model::Weapons::WeaponTraitContentModel trait;
+            trait.id = id;
+            trait.type = type;
+            content->traits->push_back(trait);
+        }
+        weapon = std::make_shared<Model::WeaponModel>(content);
+        weapon->UnlockTrait("damage", std::nullopt, 10);
+        weapon->UnlockTrait("weak_boost", std::nullopt, 10);
+        weapon->UnlockTrait("stealth_damage", std::nullopt, 50);
+        weapon->SetCurrentPhase(1, Systems::MinigamePhase::Rush);
+        auto object = Engine::SceneObject::Create("Gun");
+        auto muzzle = Engine::SceneObject::Create("Muzzle", object->transform());
+        muzzle->transform()->SetLocalPosition({0, 1, 0.5f});
+        gun = object->AddComponent<Controllers::RaycastWeaponController>();
+        gun->bulletExit = muzzle->transform();
+        puffTemplate = Engine::SceneObject::Create("Puff");
+        puffTemplate->SetActive(false);
+        puffTemplate->AddComponent<RentalLog>();
+        gun->shotHitEnvironmentParticles = puffTemplate;
+        trailTemplate = Engine::SceneObject::Create("Trail");
+        trailTemplate->SetActive(false);
+        trailTemplate->AddComponent<View::ShootTrail>();
+        trailTemplate->AddComponent<RentalLog>();
+        gun->trail = trailTemplate;
+        gun->Setup(context, weapon, {});
+        gun->shoot.Add([this](const std::vector<ShootInfo>* infos) { reports.push_back(infos ? *infos : std::vector<ShootInfo>{}); });
+    }
+    Engine::Ref<RayPrey> StillPrey(Vector3 at) {
+        auto prey = MakePrey<RayPrey>();
+        prey->SetModel(PreyModel());
+        prey->transform()->SetPosition(at);
+        return prey;
+    }
+    // A sphere of radius 0.5 at `at`, on `layer` with `tag`, under `parent` when given.
+    static Engine::Ref<Engine::SceneObject> Target(Vector3 at, const char* layer, const char* tag,
+                                                   Engine::Ref<Engine::Transform> parent = {}) {
+        auto object = Engine::SceneObject::Create("Target", parent);
+        object->transform()->SetPosition(at);
+        object->SetLayer(Engine::LayerMask::NameToLayer(layer));
+        object->SetTag(tag);
+        object->AddComponent<Engine::SphereCollider>();
+        return object;
+    }
+};
+
+TEST_F(RaycastTest, TheRayActsByTheLayerOfWhatItHitsFirst) {
+    Build();
+    const Vector3 eye = camera->Position();
+    struct Case {
+        const char* name;
+        const char* layer;
+        const char* tag;
+        bool onPrey;
+        int hits;
+        bool weakPoint;
+        bool puff;
+    };
+    const Case cases[] = {
+        {"weak point on the prey layer", "Prey", "WeakPoint", true, 1, true, false},
+        {"weak point on its own layer stops the ray", "Weakpoint", "WeakPoint", true, 0, false, false},
+        {"prey body", "Prey", "Prey", true, 1, false, false},
+        {"environment", "Environment", "Untagged", false, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A prey whose own body sphere stands behind the target: a ray that stops at the target never
+        // reaches it.
+        auto prey = StillPrey(eye + Vector3(0, -1, 8));
+        auto target = Target(eye + Vector3(0, 0, 5), c.layer, c.tag, c.onPrey ? prey->transform() : Engine::Ref<Engine::Transform>());
+        reports.clear();
+        rented.clear();
+        gun->Shoot(eye, Engine::Quaternion::identity(), {0, 0, 1});
+        ASSERT_EQ(reports.size(), 1u);
+        ASSERT_EQ(static_cast<int>(reports[0].size()), c.hits);
+        if (c.hits) {
+            EXPECT_EQ(reports[0][0].prey, prey);
+            EXPECT_EQ(reports[0][0].hitInfo.hitWeakPoint, c.weakPoint);
+            EXPECT_NEAR((prey->HitPosition() - (eye + Vector3(0, 0, 4.5f))).magnitude(), 0, 1e-4);
+        }
+        int puffs = 0, trails = 0;
+        for (const auto& item : rented) {
+            if (item->GetComponent<View::ShootTrail>()) {
+                ++trails;
+                EXPECT_NEAR((item->transform()->position() - gun->BulletExitPosition()).magnitude(), 0, 1e-5);
+                EXPECT_NEAR((item->GetComponent<View::ShootTrail>()->Velocity() - Vector3(0, 0, 300)).magnitude(), 0, 1e-3);
+            } else {
+                ++puffs;
+                EXPECT_NEAR((item->transform()->position() - (eye + Vector3(0, 0, 4.5f))).magnitude(), 0, 1e-4);
+                EXPECT_NEAR((item->transform()->up() - Vector3(0, 0, -1)).magnitude(), 0, 1e-4);
+            }
+        }
+        EXPECT_EQ(trails, 1);
+        EXPECT_EQ(puffs, c.puff ? 1 : 0);
+        Engine::Object::DestroyImmediate(target);
+        Engine::Object::DestroyImmediate(prey->sceneObject());
+    }
+}
+
+TEST_F(RaycastTest, TheHitsDamageFollowsThePhaseThePreyAndTheWeakPoint) {
+    Build();
+    const Vector3 eye = camera->Position();
+    struct Case {
+        const char* name;
+        Systems::MinigamePhase phase;
+        float multiplier;
+        PreyTags tags;
+        bool weakPoint;
+        float damage;
+    };
+    const Case cases[] = {
+        {"stealth body", Systems::MinigamePhase::Stealth, 2, PreyTags::BIG, false, 165},
+        {"stealth weak point", Systems::MinigamePhase::Stealth, 2, PreyTags::BIG, true, 544.5f},
+        {"rush body", Systems::MinigamePhase::Rush, 1, PreyTags::BIG, false, 66},
+        {"rush weak point", Systems::MinigamePhase::Rush, 1, PreyTags::BIG, true, 217.8f},
+        {"small prey in the rush", Systems::MinigamePhase::Rush, 1, PreyTags::SMALL, false, 55},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        configureContent = [&](PreyContentModel& content) {
+            content.tags = c.tags;
+            content.weakPointHitReceivedDamageModifier = 1.5f;
+        };
+        weapon->SetCurrentPhase(c.multiplier, c.phase);
+        auto prey = StillPrey(eye + Vector3(0, -1, 8));
+        auto target = Target(eye + Vector3(0, 0, 5), "Prey", c.weakPoint ? "WeakPoint" : "Prey", prey->transform());
+        reports.clear();
+        gun->Shoot(eye, Engine::Quaternion::identity(), {0, 0, 1});
+        ASSERT_EQ(reports.size(), 1u);
+        ASSERT_EQ(reports[0].size(), 1u);
+        EXPECT_NEAR(reports[0][0].damage, c.damage, 1e-3);
+        Engine::Object::DestroyImmediate(target);
+        Engine::Object::DestroyImmediate(prey->sceneObject());
+    }
+}
+
+TEST_F(RaycastTest, TheAimRaySeesThePreyLayerOnly) {
+    Build();
+    const Vector3 eye = camera->Position();
+    auto prey = StillPrey(eye + Vector3(0, -1, 10));
+    auto body = Target(eye + Vector3(0, 0, 5), "Prey", "Prey", prey->transform());
+    auto wall = Target(eye + Vector3(0, 0, 3), "Environment", "Untagged");
+    EXPECT_EQ(gun->GetRayInfo(eye, {0, 0, 1}), std::make_pair(true, false)) << "the wall hides nothing";
+    body->SetTag("WeakPoint");
+    EXPECT_EQ(gun->GetRayInfo(eye, {0, 0, 1}), std::make_pair(false, true));
+    EXPECT_EQ(gun->GetRayInfo(eye, {0, 1, 0}), std::make_pair(false, false));
+    EXPECT_FALSE(gun->IsWeakPointAimed(eye, {0, 0, 1}, false, prey));
+    EXPECT_FALSE(gun->IsWeakPointAimed(eye, {0, 0, 1}, true, {}));
+}
+
 class CompanionTest : public Engine::Testing::EngineTest {};
 
 TEST_F(CompanionTest, ATrailFliesHalfASecondThenIsParkedAndComesBackClean) {
