@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,17 @@ protected:
             shooting->FireOn();
             Engine::Application::Step(1.0f / 60);
         }
+    }
+
+    void TearDown() override {
+        // The systems added here hold the hunt's models, which hold the context: take them out so
+        // nothing is left holding itself.
+        if (context)
+            for (std::type_index type : {std::type_index(typeid(Systems::LocationSystem)), std::type_index(typeid(Systems::TemplateSystem)),
+                                         std::type_index(typeid(Systems::ScoringSystem)), std::type_index(typeid(Systems::IAudioSystem))})
+                context->Remove(type);
+        shooting.reset();
+        PreyTest::TearDown();
     }
 
     // A system holding the fixture weapon, changed to through the template system.
