@@ -20,7 +20,7 @@
 #include "minigame/flow/MinigameModel.h"
 #include "minigame/flow/MinigameSettings.h"
 #include "minigame/prey/PreyController.h"
-#include "minigame/shooting/WeaponController.h"
+#include "minigame/shooting/RaycastWeaponController.h"
 
 namespace Tarsk::Minigame::Testing {
 
@@ -159,7 +159,7 @@ private:
         player->ChangeWeapon(*content);
         auto weapon = player->EquippedWeapon()->Value();
         for (const auto& [type, value] : traits) weapon->UnlockTrait(TraitId(type), std::nullopt, value);
-        weaponController = Engine::SceneObject::Create("Weapon")->AddComponent<Controllers::WeaponController>();
+        weaponController = Engine::SceneObject::Create("Weapon")->AddComponent<Controllers::RaycastWeaponController>();
         weaponController->SetModel(weapon);
         settings = Engine::Object::Create<Project::Settings::MinigameSettings>();
         settings->scoringViewSettings = FixtureViewSettings();
