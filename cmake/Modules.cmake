@@ -45,3 +45,23 @@ function(ktvr_module)
     endif()
   endif()
 endfunction()
+
+# The loopback backend peer (tools/backend) reads its payload classes from messages.proto: the Python
+# code is generated once, under the build tree, for every test binary that runs the peer.
+function(ktvr_backend_peer_python test_target)
+  set(python_out ${PROJECT_BINARY_DIR}/python)
+  if(NOT TARGET ktvr_backend_python)
+    find_package(Protobuf REQUIRED)
+    add_custom_command(
+      OUTPUT ${python_out}/messages_pb2.py
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${python_out}
+      COMMAND protobuf::protoc --proto_path=${PROJECT_SOURCE_DIR}/messages --python_out=${python_out}
+              ${PROJECT_SOURCE_DIR}/messages/messages.proto
+      DEPENDS ${PROJECT_SOURCE_DIR}/messages/messages.proto protobuf::protoc
+      COMMENT "Generating Python code from messages.proto for the backend peer"
+      VERBATIM)
+    add_custom_target(ktvr_backend_python DEPENDS ${python_out}/messages_pb2.py)
+  endif()
+  add_dependencies(${test_target} ktvr_backend_python)
+  target_compile_definitions(${test_target} PRIVATE KTVR_BACKEND_PYTHON_DIR="${python_out}")
+endfunction()

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -217,21 +218,37 @@ void BM_HuntFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HuntFrame)->Unit(benchmark::kMicrosecond);
 
-// The fixed step alone (refit of the moved prey, sweeps, joints), the prey moved before each.
+// The fixed step alone, the prey moved before each: its wall time and the share of each phase (the
+// refit of the moved colliders, the bodies' sweeps, the joints and reports), timed by hand so that
+// moving the prey and pausing the timers are not counted.
 void BM_HuntPhysicsStep(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     HuntScene scene;
     for (int i = 0; i < 10; ++i) scene.Frame(); // warm
     auto& world = detail::PhysicsWorld::Get();
+    double refit = 0, sweeps = 0, joints = 0;
     const std::size_t before = allocations;
     for (auto _ : state) {
-        state.PauseTiming();
         scene.MovePrey();
-        state.ResumeTiming();
-        world.Step(0.02f);
+        const auto t0 = Clock::now();
+        world.StepRefit();
+        const auto t1 = Clock::now();
+        world.StepBodies(0.02f);
+        const auto t2 = Clock::now();
+        world.StepJoints();
+        const auto t3 = Clock::now();
+        refit += std::chrono::duration<double>(t1 - t0).count();
+        sweeps += std::chrono::duration<double>(t2 - t1).count();
+        joints += std::chrono::duration<double>(t3 - t2).count();
+        state.SetIterationTime(std::chrono::duration<double>(t3 - t0).count());
     }
-    state.counters["allocs/step"] = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["allocs/step"] = static_cast<double>(allocations - before) / n;
+    state.counters["refit us"] = refit / n * 1e6;
+    state.counters["sweeps us"] = sweeps / n * 1e6;
+    state.counters["joints us"] = joints / n * 1e6;
 }
-BENCHMARK(BM_HuntPhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HuntPhysicsStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Part of the default prey tree's shape, from generic nodes: dead check, guarded patrol (idle or walk),
 // rush (scream, move, attack).
@@ -290,6 +307,7 @@ public:
             if (run.run_type == Run::RT_Iteration && medians_.count(name)) continue;
             if (run.run_type == Run::RT_Aggregate) medians_[name] = true;
             times_[name] = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond ? 1e3 : 1);
+            for (const auto& [counter, value] : run.counters) counters_[name + " " + counter] = value;
         }
     }
     void Finalize() override {
@@ -302,8 +320,12 @@ public:
         }
         if (double frame = t("BM_HuntFrame"); frame > 0)
             std::cout << "hunt frame, simulated 0.02 s / wall time of the frame: " << 0.02e9 / frame << "\n";
-        if (double step = t("BM_HuntPhysicsStep"); step > 0)
+        if (double step = t("BM_HuntPhysicsStep/manual_time"); step > 0) {
             std::cout << "hunt physics step, simulated 0.02 s / wall time: " << 0.02e9 / step << " (at least 2,000)\n";
+            auto c = [&](const char* counter) { return counters_["BM_HuntPhysicsStep/manual_time " + std::string(counter)]; };
+            std::cout << "hunt physics step split (us): refit " << c("refit us") << ", sweeps " << c("sweeps us")
+                      << ", joints " << c("joints us") << "\n";
+        }
         if (double ticks = t("BM_TreeTicks50"); ticks > 0) {
             std::cout << "tree ticks, 60 Hz frame / 50 ticks: " << (1e9 / 60) / ticks << " (at least 5,000)\n";
             std::cout << "tree ticks, 50 trees / 50 ticks of one tree: " << ticks / t("BM_SingleTreeTicks50") << " (at most 1.2)\n";
@@ -313,6 +335,7 @@ public:
 private:
     std::map<std::string, double> times_;
     std::map<std::string, bool> medians_;
+    std::map<std::string, double> counters_;
 };
 
 } // namespace

@@ -2,20 +2,17 @@
 // with and without a pending delayed release, beside instantiating and destroying the same template.
 // Reports time and allocations per cycle, and the engine's own share of a pooled cycle (deactivate,
 // park under another object, take back, activate), which bounds what the pool can save.
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
+#include "bench/CountingAllocator.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tasks/Task.h"
 #include "game/context/Pool.h"
 
 namespace {
-
-std::atomic<long long> allocations{0};
 
 class Poolable : public Engine::Behaviour, public Tarsk::Utils::IPoolableComponent {
 public:
@@ -48,12 +45,12 @@ template <class Cycle> Result Measure(int cycles, Cycle cycle) {
     long long allocated = 0;
     std::chrono::steady_clock::duration elapsed{};
     for (int done = 0; done < cycles; done += 100) {
-        const long long before = allocations.load();
+        const long long before = static_cast<long long>(Bench::allocations);
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 100; ++i)
             cycle();
         elapsed += std::chrono::steady_clock::now() - start;
-        allocated += allocations.load() - before;
+        allocated += static_cast<long long>(Bench::allocations) - before;
         Engine::Application::Step(0);
     }
     return {std::chrono::duration<double, std::nano>(elapsed).count() / cycles,
@@ -61,18 +58,6 @@ template <class Cycle> Result Measure(int cycles, Cycle cycle) {
 }
 
 } // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 int main() {
     constexpr int cycles = 100000;

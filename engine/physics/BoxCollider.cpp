@@ -6,13 +6,15 @@
 
 namespace Engine {
 
-void BoxCollider::BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape) const {
+void BoxCollider::BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape,
+                              detail::ShapePlacement& placement) const {
     Vector3 scale = frame.scale;
     shape = {};
     shape.kind = detail::ShapeKind::Box;
-    shape.center = frame.Point(center_);
     shape.rotation = frame.rotation;
     shape.halfExtents = Vector3(std::abs(size_.x * scale.x), std::abs(size_.y * scale.y), std::abs(size_.z * scale.z)) * 0.5f;
+    placement = {frame.Linear(center_), Vector3::zero()};
+    detail::Place(shape, placement, frame.translation);
 }
 
 } // namespace Engine

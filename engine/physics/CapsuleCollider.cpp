@@ -14,7 +14,8 @@ void CapsuleCollider::SetDirection(int direction) {
     MarkShapeChanged();
 }
 
-void CapsuleCollider::BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape) const {
+void CapsuleCollider::BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape,
+                              detail::ShapePlacement& placement) const {
     Vector3 scale = frame.scale;
     float axisScale = std::abs(scale[direction_]);
     float crossScale = std::max(std::abs(scale[(direction_ + 1) % 3]), std::abs(scale[(direction_ + 2) % 3]));
@@ -25,10 +26,9 @@ void CapsuleCollider::BuildShape(const detail::WorldFrame& frame, detail::Physic
     Vector3 half = frame.rotation * axis * (height * 0.5f - radius);
     shape = {};
     shape.kind = detail::ShapeKind::Capsule;
-    shape.center = frame.Point(center_);
-    shape.a = shape.center - half;
-    shape.b = shape.center + half;
     shape.radius = radius;
+    placement = {frame.Linear(center_), half};
+    detail::Place(shape, placement, frame.translation);
 }
 
 } // namespace Engine

@@ -31,7 +31,8 @@ public:
     ENGINE_DERIVED_FIELDS(CapsuleCollider, Collider, center_, radius_, height_, direction_)
 
 protected:
-    void BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape) const override;
+    void BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape,
+                    detail::ShapePlacement& placement) const override;
 
 private:
     Vector3 center_;

@@ -1,5 +1,8 @@
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
@@ -30,11 +33,8 @@ detail::WorldFrame Compose(const detail::WorldFrame& parent, const Transform& t)
     local[0] *= s.x;
     local[1] *= s.y;
     local[2] *= s.z;
-    auto apply = [&](const Vector3& v) {
-        return parent.columns[0] * v.x + parent.columns[1] * v.y + parent.columns[2] * v.z;
-    };
-    for (int i = 0; i < 3; ++i) frame.columns[i] = apply(local[i]);
-    frame.translation = apply(p) + parent.translation;
+    for (int i = 0; i < 3; ++i) frame.columns[i] = parent.Linear(local[i]);
+    frame.translation = parent.Linear(p) + parent.translation;
     frame.rotation = parent.rotation * r;
     return frame;
 }
@@ -46,46 +46,73 @@ detail::WorldFrame ChainFrame(const Transform& transform) {
 
 // Colliders of one object's children are read one after another: the last parent frame is kept, keyed
 // by the parent and its world count (counts come from one rising clock, so no later transform at the
-// same address can match a kept key).
+// same address can match a kept key). No parent: the identity frame.
 struct ParentFrameCache {
     const Transform* parent = nullptr;
     std::uint64_t stamp = 0;
     detail::WorldFrame frame;
 };
 ParentFrameCache parentFrameCache;
+const detail::WorldFrame rootFrame;
 
-detail::WorldFrame WorldFrameOf(const Transform& transform) {
-    detail::WorldFrame frame;
-    if (const Transform* parent = transform.ParentForPhysics()) {
-        std::uint64_t stamp = parent->worldChangeCount();
-        ParentFrameCache& cache = parentFrameCache;
-        if (cache.parent != parent || cache.stamp != stamp) {
-            cache.frame = ChainFrame(*parent);
-            cache.parent = parent;
-            cache.stamp = stamp;
-        }
-        frame = Compose(cache.frame, transform);
-    } else {
-        frame = Compose(detail::WorldFrame(), transform);
+const detail::WorldFrame& ParentFrameOf(const Transform* parent, std::uint64_t stamp) {
+    if (!parent) return rootFrame;
+    ParentFrameCache& cache = parentFrameCache;
+    if (cache.parent != parent || cache.stamp != stamp) {
+        cache.frame = ChainFrame(*parent);
+        cache.parent = parent;
+        cache.stamp = stamp;
     }
-    Vector3 axes[3];
-    Axes(frame.rotation, axes);
-    for (int i = 0; i < 3; ++i) frame.scale[i] = Vector3::Dot(axes[i], frame.columns[i]);
-    return frame;
+    return cache.frame;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 } // namespace
 
 const detail::PhysicsShape& Collider::worldShape() const {
     const Transform& t = *owner()->transformPointer();
-    std::uint64_t stamp = t.worldChangeCount();
+    // The world count, with the parent's kept for its frame.
+    const Transform* parent = t.ParentForPhysics();
+    const std::uint64_t parentStamp = parent ? parent->worldChangeCount() : 0;
+    const std::uint64_t stamp = std::max(t.localChangeCount(), parentStamp);
     if (shapeStale_ || stamp != shapeStamp_) {
-        BuildShape(WorldFrameOf(t), shape_);
+        ReadShape(t, parent, parentStamp);
         shapeStamp_ = stamp;
         shapeStale_ = false;
         boundsStale_ = true;
     }
     return shape_;
+}
+
+void Collider::ReadShape(const Transform& transform, const Transform* parentTransform, std::uint64_t parentStamp) const {
+    const detail::WorldFrame& parent = ParentFrameOf(parentTransform, parentStamp);
+    const Quaternion rotation = transform.localRotation();
+    const Vector3 scale = transform.localScale();
+    // The world axes, rotation and scale follow from the parent's axes and rotation and the local
+    // rotation and scale alone: with those bit for bit the same, only the centre (and a capsule's ends)
+    // move, and they are placed by the same sums as a full build makes.
+    if (!shapeStale_ && built_ && SameBits(builtFrom_.parentColumns, parent.columns) &&
+        SameBits(builtFrom_.parentRotation, parent.rotation) && SameBits(builtFrom_.localRotation, rotation) &&
+        SameBits(builtFrom_.localScale, scale)) {
+        detail::Place(shape_, placement_, parent.Linear(transform.localPosition()) + parent.translation);
+        box_ = shape_.bounds();
+        return;
+    }
+    detail::WorldFrame frame = Compose(parent, transform);
+    Vector3 axes[3];
+    Axes(frame.rotation, axes);
+    for (int i = 0; i < 3; ++i) frame.scale[i] = Vector3::Dot(axes[i], frame.columns[i]);
+    BuildShape(frame, shape_, placement_);
+    box_ = shape_.bounds();
+    for (int i = 0; i < 3; ++i) builtFrom_.parentColumns[i] = parent.columns[i];
+    builtFrom_.parentRotation = parent.rotation;
+    builtFrom_.localRotation = rotation;
+    builtFrom_.localScale = scale;
+    built_ = true;
 }
 
 Rigidbody* Collider::AttachedBody() const {

@@ -16,6 +16,8 @@ void ColliderTree::Build(const std::vector<Bounds>& boxes) {
     for (std::size_t i = 0; i < boxes.size(); ++i) items_[i] = static_cast<int>(i);
     if (!boxes.empty()) BuildNode(0, static_cast<int>(boxes.size()), boxes);
     TakeItemBoxes(boxes);
+    slotOf_.resize(items_.size());
+    for (std::size_t k = 0; k < items_.size(); ++k) slotOf_[static_cast<std::size_t>(items_[k])] = static_cast<int>(k);
 }
 
 void ColliderTree::TakeItemBoxes(const std::vector<Bounds>& boxes) {
@@ -143,19 +145,18 @@ int ColliderTree::SahSplit(int first, int count, const Vector3& clo, const Vecto
     return static_cast<int>(mid - begin);
 }
 
-void ColliderTree::Refit(const std::vector<Bounds>& boxes) {
-    TakeItemBoxes(boxes);
+void ColliderTree::Refit() {
     // Children are made after their parent, so a backward pass sees children first.
     for (std::size_t k = nodes_.size(); k-- > 0;) {
         Node& n = nodes_[k];
         if (n.left < 0) {
-            const Bounds& b0 = boxes[static_cast<std::size_t>(items_[static_cast<std::size_t>(n.first)])];
-            n.min = b0.min();
-            n.max = b0.max();
-            for (int i = n.first + 1; i < n.first + n.count; ++i) {
-                const Bounds& b = boxes[static_cast<std::size_t>(items_[static_cast<std::size_t>(i)])];
-                n.min = Vector3::Min(n.min, b.min());
-                n.max = Vector3::Max(n.max, b.max());
+            // A leaf's items are consecutive in the item boxes.
+            const auto first = static_cast<std::size_t>(n.first), end = first + static_cast<std::size_t>(n.count);
+            n.min = itemMin_[first];
+            n.max = itemMax_[first];
+            for (std::size_t k = first + 1; k < end; ++k) {
+                n.min = Vector3::Min(n.min, itemMin_[k]);
+                n.max = Vector3::Max(n.max, itemMax_[k]);
             }
         } else {
             const Node& l = nodes_[static_cast<std::size_t>(n.left)];

@@ -16,8 +16,13 @@ namespace Engine::detail {
 class ColliderTree {
 public:
     void Build(const std::vector<Bounds>& boxes);
-    // Same items, moved boxes.
-    void Refit(const std::vector<Bounds>& boxes);
+    // Same items, moved boxes: each moved item's new box, then the nodes refitted around them.
+    void SetItemBox(int index, const Bounds& box) {
+        const auto k = static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(index)]);
+        itemMin_[k] = box.min();
+        itemMax_[k] = box.max();
+    }
+    void Refit();
 
     // visit(index) for every item whose box meets `box`.
     template <class Visit>
@@ -46,11 +51,32 @@ public:
     // Nearer children are visited first, so later boxes beyond the nearest hit are skipped.
     template <class Visit>
     void QueryRay(const Vector3& origin, const Vector3& direction, float maxDistance, Visit&& visit) const {
+        const Vector3 inverse(1 / direction.x, 1 / direction.y, 1 / direction.z);
+        // A ray parallel to an axis needs the slab test's special case; others take the branch-free one.
+        if (std::isinf(inverse.x) || std::isinf(inverse.y) || std::isinf(inverse.z))
+            QueryRay<RayEnters>(origin, inverse, maxDistance, visit);
+        else
+            QueryRay<RayEntersOblique>(origin, inverse, maxDistance, visit);
+    }
+
+private:
+    struct Node {
+        Vector3 min, max;
+        int left = -1, right = -1; // children, -1 for a leaf
+        int first = 0, count = 0;  // a leaf's items
+    };
+    struct RayEntry {
+        int node;
+        float entry;
+    };
+    using RayTest = bool (*)(const Vector3&, const Vector3&, const Vector3&, const Vector3&, float, float&);
+
+    template <RayTest Enters, class Visit>
+    void QueryRay(const Vector3& origin, const Vector3& inverse, float maxDistance, Visit& visit) const {
         if (nodes_.empty()) return;
-        Vector3 inverse(1 / direction.x, 1 / direction.y, 1 / direction.z);
         float best = maxDistance;
         float entry = 0;
-        if (!RayEnters(nodes_[0].min, nodes_[0].max, origin, inverse, best, entry)) return;
+        if (!Enters(nodes_[0].min, nodes_[0].max, origin, inverse, best, entry)) return;
         rayStack_.clear();
         rayStack_.push_back({0, entry});
         while (!rayStack_.empty()) {
@@ -61,15 +87,15 @@ public:
             if (n.left < 0) {
                 for (int i = n.first; i < n.first + n.count; ++i) {
                     const auto k = static_cast<std::size_t>(i);
-                    if (RayEnters(itemMin_[k], itemMax_[k], origin, inverse, best, entry)) best = visit(items_[k]);
+                    if (Enters(itemMin_[k], itemMax_[k], origin, inverse, best, entry)) best = visit(items_[k]);
                 }
                 continue;
             }
             const Node& l = nodes_[static_cast<std::size_t>(n.left)];
             const Node& r = nodes_[static_cast<std::size_t>(n.right)];
             float tl = 0, tr = 0;
-            const bool hitL = RayEnters(l.min, l.max, origin, inverse, best, tl);
-            const bool hitR = RayEnters(r.min, r.max, origin, inverse, best, tr);
+            const bool hitL = Enters(l.min, l.max, origin, inverse, best, tl);
+            const bool hitR = Enters(r.min, r.max, origin, inverse, best, tr);
             if (hitL && hitR) {
                 // The nearer goes on top.
                 if (tl <= tr) {
@@ -87,16 +113,6 @@ public:
         }
     }
 
-private:
-    struct Node {
-        Vector3 min, max;
-        int left = -1, right = -1; // children, -1 for a leaf
-        int first = 0, count = 0;  // a leaf's items
-    };
-    struct RayEntry {
-        int node;
-        float entry;
-    };
     int BuildNode(int first, int count, const std::vector<Bounds>& boxes);
     int SahSplit(int first, int count, const Vector3& clo, const Vector3& chi, const std::vector<Bounds>& boxes);
     void TakeItemBoxes(const std::vector<Bounds>& boxes);
@@ -124,9 +140,22 @@ private:
         entry = tmin;
         return true;
     }
+    // The same test for a ray with no zero direction component: the same values, without branches.
+    static bool RayEntersOblique(const Vector3& min, const Vector3& max, const Vector3& origin, const Vector3& inverse,
+                                 float maxDistance, float& entry) {
+        const float x1 = (min.x - origin.x) * inverse.x, x2 = (max.x - origin.x) * inverse.x;
+        const float y1 = (min.y - origin.y) * inverse.y, y2 = (max.y - origin.y) * inverse.y;
+        const float z1 = (min.z - origin.z) * inverse.z, z2 = (max.z - origin.z) * inverse.z;
+        float tmin = std::max(std::max(std::max(0.0f, std::min(x1, x2)), std::min(y1, y2)), std::min(z1, z2));
+        float tmax = std::min(std::min(std::min(maxDistance, std::max(x1, x2)), std::max(y1, y2)), std::max(z1, z2));
+        entry = tmin;
+        return tmin <= tmax;
+    }
 
     std::vector<Node> nodes_;
     std::vector<int> items_;
+    // Where each item sits in items_.
+    std::vector<int> slotOf_;
     // The items' boxes in item order.
     std::vector<Vector3> itemMin_, itemMax_;
     mutable std::vector<int> stack_;

@@ -175,26 +175,6 @@ float PhysicsShape::Distance(const Vector3& point) const {
     return 0;
 }
 
-Bounds PhysicsShape::bounds() const {
-    switch (kind) {
-    case ShapeKind::Sphere: return Bounds(center, Vector3::one() * (2 * radius));
-    case ShapeKind::Box: {
-        Vector3 axes[3] = {rotation * Vector3::right(), rotation * Vector3::up(), rotation * Vector3::forward()};
-        Vector3 extents;
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) extents[i] += std::abs(axes[j][i]) * halfExtents[j];
-        return Bounds(center, extents * 2.0f);
-    }
-    case ShapeKind::Capsule: {
-        Bounds result;
-        Vector3 r = Vector3::one() * radius;
-        result.SetMinMax(Vector3::Min(a, b) - r, Vector3::Max(a, b) + r);
-        return result;
-    }
-    }
-    return {};
-}
-
 float PhysicsShape::SegmentDistance(const Vector3& p0, const Vector3& p1, Vector3& onSegment, Vector3& onShape) const {
     switch (kind) {
     case ShapeKind::Sphere:

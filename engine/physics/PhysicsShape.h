@@ -1,6 +1,8 @@
 #pragma once
 // Engine internals of the physics facet: a collider's shape in world space and the exact geometry on
 // it (ray entry, closest point, bounds, distance to a segment). Not for game code.
+#include <cmath>
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -16,9 +18,9 @@ struct WorldFrame {
     Vector3 translation;
     Quaternion rotation = Quaternion::identity();
     Vector3 scale = Vector3::one();
-    Vector3 Point(const Vector3& local) const {
-        return columns[0] * local.x + columns[1] * local.y + columns[2] * local.z + translation;
-    }
+    // The local vector turned and scaled into the world, without the translation.
+    Vector3 Linear(const Vector3& local) const { return columns[0] * local.x + columns[1] * local.y + columns[2] * local.z; }
+    Vector3 Point(const Vector3& local) const { return Linear(local) + translation; }
 };
 
 struct PhysicsShape {
@@ -41,13 +43,46 @@ struct PhysicsShape {
     Vector3 ClosestPoint(const Vector3& point) const;
     // Distance from the point to the shape, 0 inside or on it.
     float Distance(const Vector3& point) const;
-    Bounds bounds() const;
+    Bounds bounds() const {
+        switch (kind) {
+        case ShapeKind::Sphere: return Bounds(center, Vector3::one() * (2 * radius));
+        case ShapeKind::Box: {
+            Vector3 axes[3] = {rotation * Vector3::right(), rotation * Vector3::up(), rotation * Vector3::forward()};
+            Vector3 extents;
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) extents[i] += std::abs(axes[j][i]) * halfExtents[j];
+            return Bounds(center, extents * 2.0f);
+        }
+        case ShapeKind::Capsule: {
+            // As Bounds::SetMinMax makes it.
+            Vector3 r = Vector3::one() * radius;
+            Vector3 lo = Vector3::Min(a, b) - r, size = (Vector3::Max(a, b) + r) - lo;
+            return Bounds(lo + size * 0.5f, size);
+        }
+        }
+        return {};
+    }
     // Shortest distance between the segment p0-p1 and the shape (0 when they meet), with the nearest
     // points on the segment and on the shape.
     float SegmentDistance(const Vector3& p0, const Vector3& p1, Vector3& onSegment, Vector3& onShape) const;
     // The shape moved by offset.
     PhysicsShape Moved(const Vector3& offset) const;
 };
+
+// What of a built shape depends on its frame's translation: the centre is `linearCenter` plus the
+// translation and a capsule's ends lie `half` either side of it. A frame that only moved is placed again
+// from these without building the shape anew.
+struct ShapePlacement {
+    Vector3 linearCenter;
+    Vector3 half;
+};
+inline void Place(PhysicsShape& shape, const ShapePlacement& placement, const Vector3& translation) {
+    shape.center = placement.linearCenter + translation;
+    if (shape.kind == ShapeKind::Capsule) {
+        shape.a = shape.center - placement.half;
+        shape.b = shape.center + placement.half;
+    }
+}
 
 // The point of segment p0-p1 nearest to point.
 Vector3 ClosestOnSegment(const Vector3& p0, const Vector3& p1, const Vector3& point);

@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Debug.h"
 #include "engine/physics/FixedJoint.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -32,6 +33,12 @@ void AsSegment(const PhysicsShape& s, Vector3& p0, Vector3& p1, float& radius) {
     case ShapeKind::Capsule: p0 = s.a; p1 = s.b; radius = s.radius; return;
     case ShapeKind::Box: p0 = p1 = s.center; radius = s.halfExtents.magnitude(); return;
     }
+}
+
+// Asks for the lines of an object ahead of its use.
+void Prefetch(const void* object, std::size_t size) {
+    const char* p = static_cast<const char*>(object);
+    for (std::size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(p + offset);
 }
 
 template <class T>
@@ -126,12 +133,21 @@ void PhysicsWorld::EnsureTree() const {
     if (treeBuilt_ && !shapesChanged_ && clock == treeClock_) return;
     // Only the colliders whose transform (or an ancestor) or settings changed are re-read.
     bool rebuild = !treeBuilt_, moved = false;
-    boxes_.resize(colliders_.size());
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    if (rebuild) boxes_.resize(colliders_.size());
+    const std::size_t count = colliders_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The colliders, their objects and transforms lie all over the heap and are reached through one
+        // another: they are fetched a few colliders ahead, each from the one fetched before it.
+        if (i + 8 < count) Prefetch(colliders_[i + 8], sizeof(Collider));
+        if (i + 4 < count) Prefetch(colliders_[i + 4]->owner(), sizeof(SceneObject));
+        if (i + 2 < count) Prefetch(colliders_[i + 2]->owner()->transformPointer(), sizeof(Transform));
         const Collider* c = colliders_[i];
-        const PhysicsShape& shape = c->worldShape();
+        const Bounds& box = c->worldBounds();
         if (rebuild || c->boundsStale_) {
-            boxes_[i] = shape.bounds();
+            if (rebuild)
+                boxes_[i] = box;
+            else
+                tree_.SetItemBox(static_cast<int>(i), box);
             c->boundsStale_ = false;
             moved = true;
         }
@@ -139,7 +155,7 @@ void PhysicsWorld::EnsureTree() const {
     if (rebuild)
         tree_.Build(boxes_);
     else if (moved)
-        tree_.Refit(boxes_);
+        tree_.Refit();
     treeBuilt_ = true;
     shapesChanged_ = false;
     treeClock_ = clock;
@@ -160,8 +176,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
         if (!InMask(layerMask, c->owner()->layer()) || (c->isTrigger_ && !withTriggers)) return best;
         float t;
         Vector3 n;
-        // Equal distances go to the collider registered first.
-        if (c->worldShape().Raycast(origin, d, best, t, n) && (found < 0 || t < best || (t == best && i < found))) {
+        // Equal distances go to the collider registered first. The tree is current, so every shape is.
+        if (c->shape_.Raycast(origin, d, best, t, n) && (found < 0 || t < best || (t == best && i < found))) {
             best = t;
             bestNormal = n;
             found = i;
@@ -182,7 +198,7 @@ int PhysicsWorld::OverlapSphere(const Vector3& position, float radius, std::span
     tree_.QueryBox(Bounds(position, Vector3::one() * (2 * radius)), [&](int i) {
         Collider* c = colliders_[static_cast<std::size_t>(i)];
         if (!InMask(layerMask, c->owner()->layer()) || (c->isTrigger_ && !withTriggers)) return;
-        if (c->worldShape().Distance(position) <= radius) found_.push_back(i);
+        if (c->shape_.Distance(position) <= radius) found_.push_back(i);
     });
     std::sort(found_.begin(), found_.end());
     std::size_t count = std::min(found_.size(), results.size());
@@ -290,7 +306,7 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
         for (Collider* own : body->stepColliders_) {
             if (own->isTrigger_) continue;
             int ownLayer = own->owner()->layer();
-            Bounds swept = own->worldShape().bounds();
+            Bounds swept = own->worldBounds();
             Bounds moved = swept;
             moved.SetCenter(swept.center() + motion);
             swept.Encapsulate(moved);
@@ -376,14 +392,20 @@ void PhysicsWorld::GatherStepColliders() {
     stepBodyEpoch_ = bodyEpoch_;
 }
 
-void PhysicsWorld::Step(float dt) {
-    stepBodies_.assign(bodies_.begin(), bodies_.end());
+void PhysicsWorld::StepRefit() {
     EnsureTree();
     GatherStepColliders();
+}
+
+void PhysicsWorld::StepBodies(float dt) {
+    stepBodies_.assign(bodies_.begin(), bodies_.end());
     nextTouching_.clear();
     reports_.clear();
     for (Rigidbody* body : stepBodies_) MoveBody(body, dt);
     touching_.swap(nextTouching_);
+}
+
+void PhysicsWorld::StepJoints() {
     for (FixedJoint* joint : joints_) joint->Apply();
     for (std::size_t i = 0; i < reports_.size(); ++i) {
         Report report = reports_[i];

@@ -43,8 +43,17 @@ public:
     int OverlapSphere(const Vector3& position, float radius, std::span<Ref<Collider>> results, int layerMask,
                       TriggerQuery triggers) const;
 
-    // One fixed step of dt seconds.
-    void Step(float dt);
+    // One fixed step of dt seconds: the three phases below in turn.
+    void Step(float dt) {
+        StepRefit();
+        StepBodies(dt);
+        StepJoints();
+    }
+    // The phases of a step, apart so they can be timed: the tree brought up to date with the moved
+    // colliders; the bodies integrated and swept; the joints applied and the contacts reported.
+    void StepRefit();
+    void StepBodies(float dt);
+    void StepJoints();
 
 private:
     static constexpr Vector3 kDefaultGravity{0, -9.81f, 0};

@@ -7,12 +7,14 @@
 
 namespace Engine {
 
-void SphereCollider::BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape) const {
+void SphereCollider::BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape,
+                              detail::ShapePlacement& placement) const {
     Vector3 scale = frame.scale;
     shape = {};
     shape.kind = detail::ShapeKind::Sphere;
-    shape.center = frame.Point(center_);
     shape.radius = std::abs(radius_) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    placement = {frame.Linear(center_), Vector3::zero()};
+    detail::Place(shape, placement, frame.translation);
 }
 
 } // namespace Engine

@@ -22,7 +22,8 @@ public:
     ENGINE_DERIVED_FIELDS(SphereCollider, Collider, center_, radius_)
 
 protected:
-    void BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape) const override;
+    void BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape,
+                    detail::ShapePlacement& placement) const override;
 
 private:
     Vector3 center_;

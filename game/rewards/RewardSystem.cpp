@@ -1,5 +1,8 @@
 #include "game/rewards/RewardSystem.h"
 
+#include "game/rewards/ClaimRewardsWindow.h"
+#include "game/ui/IWindowSystem.h"
+
 #include <string>
 
 #include "engine/base/Debug.h"
@@ -49,9 +52,19 @@ Engine::Task<> RewardSystem::Claim(std::int64_t id) {
     reward->SetStatus(RewardStatus::Claimed);
 }
 
-Engine::Task<> RewardSystem::ShowAndClaim(std::int64_t) {
-    return Engine::Task<>::FromException(
-        Engine::NotImplementedException("RewardSystem.ShowAndClaim comes with the claim rewards window"));
+Engine::Task<> RewardSystem::ShowAndClaim(std::int64_t id) {
+    std::shared_ptr<IRewardModel> reward = GetReward(id);
+    if (!reward || reward->Status() != RewardStatus::Granted) co_return;
+    std::shared_ptr<IContext> context = Context();
+    auto windows = context ? context->Get<Systems::IWindowSystem>() : nullptr;
+    if (!windows) throw Engine::NullReferenceException("RewardSystem.ShowAndClaim: there is no window system");
+    // The claim is the window's claim button's, through IRewardSystem.Claim.
+    auto model = std::make_shared<ViewModels::ClaimRewardsViewModel>(context, reward);
+    Engine::Task<Engine::Ref<Views::ClaimRewardsView>> opening = windows->OverlayWindow<Views::ClaimRewardsView>(model);
+    Engine::Ref<Views::ClaimRewardsView> window = co_await opening;
+    if (!window) co_return;
+    Engine::Task<> closing = window->WaitForClose();
+    co_await closing;
 }
 
 Engine::Task<> RewardSystem::Claim(std::vector<std::int64_t> ids) {
@@ -61,9 +74,11 @@ Engine::Task<> RewardSystem::Claim(std::vector<std::int64_t> ids) {
     }
 }
 
-Engine::Task<> RewardSystem::ShowAndClaim(std::vector<std::int64_t>) {
-    return Engine::Task<>::FromException(
-        Engine::NotImplementedException("RewardSystem.ShowAndClaim comes with the claim rewards window"));
+Engine::Task<> RewardSystem::ShowAndClaim(std::vector<std::int64_t> ids) {
+    for (const std::int64_t id : ids) {
+        auto shown = RewardSystem::ShowAndClaim(id);
+        co_await shown;
+    }
 }
 
 void RewardSystem::ApplyRewardToPlayer(const IRewardModel& reward, Systems::IPlayerSystem& players,

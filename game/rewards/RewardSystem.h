@@ -27,7 +27,8 @@ public:
     void RegisterReward(std::shared_ptr<IRewardModel> reward) override;
     std::shared_ptr<IRewardModel> GetReward(std::int64_t id) const override;
     Engine::Task<> Claim(std::int64_t id) override;
-    // Built with the claim rewards window; until then the task fails with NotImplementedException.
+    // Lays the claim rewards window over the screen and completes when it closed; nothing for a reward
+    // that is missing or not Granted.
     Engine::Task<> ShowAndClaim(std::int64_t id) override;
     Engine::Task<> Claim(std::vector<std::int64_t> ids) override;
     Engine::Task<> ShowAndClaim(std::vector<std::int64_t> ids) override;

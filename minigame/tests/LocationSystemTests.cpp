@@ -222,6 +222,8 @@ TEST_F(LocationSystemTest, TransparencySwitchesActiveCamerasAndLightsAndSecondLo
 class FakeBuffSystem : public Systems::System, public virtual Systems::IBuffSystem {
 public:
     std::int32_t radars = 0;
+    void Load(std::shared_ptr<Model::IPlayerModel>) override {}
+    void Consume() override {}
     Engine::Task<> Equip(::Buff) override { co_return; }
     Engine::Task<> Unequip(::Buff) override { co_return; }
     std::int32_t GetAmountOfBuff(::Buff buff) const override { return buff == ::RADAR ? radars : 0; }

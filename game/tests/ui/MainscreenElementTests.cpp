@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "game/content/ContentLoadedSignal.h"
 #include "game/content/ContentSystem.h"
 #include "game/context/LockitSystem.h"
@@ -37,6 +38,8 @@ public:
     Engine::Task<> Unequip(::Buff buff) override { return Set(buff, false); }
     std::int32_t GetAmountOfBuff(::Buff) const override { return 0; }
     std::shared_ptr<const Content::Model::Mocks::BuffContentModel> GetContent(::Buff) const override { return {}; }
+    void Load(std::shared_ptr<Model::IPlayerModel> model) override { player = std::move(model); }
+    void Consume() override {}
     std::shared_ptr<Model::IPlayerModel> player;
     std::exception_ptr failure;
 
@@ -64,9 +67,13 @@ constexpr const char* kTexts = R"({
 
 class MainscreenTest : public UiTest {
 protected:
+    // The buffs' icons are in the asset registry, as they are in the game.
     void SetUp() override {
         UiTest::SetUp();
         windowScript() = WindowScript{};
+        for (const char* icon : {"radar", "precision", "threat", "clone", "luck"})
+            Engine::Assets::RegisterAsset(icon, Engine::Sprite::Create(Engine::Object::Create<Engine::Texture2D>(8, 8),
+                                                                       Engine::Rect(0, 0, 8, 8)));
     }
     void TearDown() override {
         context.reset();
@@ -177,7 +184,7 @@ TEST_F(MainscreenTest, TheBuffStateRule) {
             << c.equipped << " " << c.amount;
 }
 
-TEST_F(MainscreenTest, DISABLED_TheBuffElementFollowsTheModelAndATapTogglesOrOpensTheShop) {
+TEST_F(MainscreenTest, TheBuffElementFollowsTheModelAndATapTogglesOrOpensTheShop) {
     Begin(PlayerTest::LoadedPlayer());
     auto bar = BuffBar(5);
     bar->Setup(std::make_shared<ViewModels::MainscreenBuffViewModel>(context));
@@ -199,15 +206,25 @@ TEST_F(MainscreenTest, DISABLED_TheBuffElementFollowsTheModelAndATapTogglesOrOpe
     EXPECT_EQ(precision->amountText->text(), "2");
     EXPECT_EQ(State(precision->state), "active");
 
-    // Unequip, equip, run out (still equipped), restock.
+    // Unequip, equip.
     precision->button->onClick().Invoke();
     EXPECT_EQ(State(precision->state), "inactive");
     precision->button->onClick().Invoke();
     EXPECT_EQ(State(precision->state), "active");
     EXPECT_EQ(windowScript().Take(), (Trace{"sound.UiElementUnequip", "Unequip(PRECISION)", "sound.UiElementEquipped",
                                             "Equip(PRECISION)"}));
+    // Running out unequips the buff; a backend record of 0 leaves it equipped, still "outofstock".
     model->ChangeAmount(0);
     EXPECT_EQ(precision->amountText->text(), "0");
+    EXPECT_EQ(State(precision->state), "outofstock");
+    EXPECT_FALSE(model->Equipped()->Value());
+    model->ChangeAmount(2);
+    EXPECT_EQ(State(precision->state), "inactive");
+    model->SetEquipped(true);
+    ::BuffInfo none;
+    none.set_type(::PRECISION);
+    none.set_amount(0);
+    model->Update(none);
     EXPECT_EQ(State(precision->state), "outofstock");
     precision->button->onClick().Invoke();
     EXPECT_TRUE(model->Equipped()->Value());
@@ -235,16 +252,23 @@ TEST_F(MainscreenTest, ALongPressOnTheCloneBuffAsksForCloneTooltip) {
     EXPECT_EQ(ViewModels::BuffElementViewModel::GetTooltipId(*clone->Model()), "clone_tooltip");
     auto element = BuffElement(canvas->sceneObject());
     element->Setup(clone);
-    auto binding = element->Bind().Tooltip(element->tooltip, clone->TooltipCommand());
-    clone->TooltipCommand()->Fire(ZEV::Base::Boxed());
+    element->tooltip->onLongPress().Invoke();
     EXPECT_EQ(windowScript().Take(), (Trace{"ShowTooltip(clone_tooltip)"}));
 }
 
-TEST_F(MainscreenTest, DISABLED_BuffBarsWithoutBuffsAndWithMoreBuffsThanElements) {
-    Begin(Fresh());
+// A player model given no content has no buff models at all (one with content has one per buff).
+TEST_F(MainscreenTest, BuffBarsWithoutBuffsAndWithMoreBuffsThanElements) {
+    Begin(std::make_shared<Model::PlayerModel>());
+    ASSERT_TRUE(player->Buffs()->Value().empty());
     auto empty = BuffBar(3);
     empty->Setup(std::make_shared<ViewModels::MainscreenBuffViewModel>(context));
     for (const auto& element : empty->powerups) EXPECT_FALSE(element->sceneObject()->activeSelf());
+
+    players->Load(PlayerTest::LoadedPlayer());
+    auto full = BuffBar(3);
+    full->Setup(std::make_shared<ViewModels::MainscreenBuffViewModel>(context));
+    ASSERT_GT(players->Player()->Buffs()->Value().size(), 3u);
+    for (const auto& element : full->powerups) EXPECT_TRUE(element->sceneObject()->activeSelf());
 }
 
 TEST_F(MainscreenTest, ABarShorterThanTheBuffsShowsTheFirstOnes) {
@@ -336,7 +360,9 @@ TEST_F(LureElementTest, ALureWhosePreyLeftTheContentAndNoLureDoNotFail) {
         EXPECT_EQ(element->notificationText->text(), "2");
         element->button->Press();
     }
+    Frames(2);
     EXPECT_EQ(command->fired.size(), 2u);
+    EXPECT_EQ(Engine::UnobservedFailures::Count(), 0u);
 }
 
 TEST_F(MainscreenTest, TheHuntLabelFollowsTheEquippedLureAndBothButtonsFire) {

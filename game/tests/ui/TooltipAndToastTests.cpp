@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Debug.h"
 #include "engine/time/Time.h"
 #include "game/content/ContentLoadedSignal.h"
@@ -18,7 +20,6 @@
 #include "game/ui/ToastView.h"
 #include "game/ui/TooltipSystem.h"
 #include "game/ui/TooltipView.h"
-#include "ui/connector/NameSpriteSource.h"
 
 using namespace Tarsk;
 using namespace Tarsk::Testing;
@@ -36,7 +37,8 @@ constexpr const char* kTexts = R"json({
     "toast_xp_gained":"+{xp} XP ({xp})"})json";
 
 // The packed content's tooltip records: tooltip_lures (icon "icon_lure"), tooltip_stars (no titleId,
-// icon "icon_star") and tooltip_duels (icon ""); the toast window on Critical.
+// icon "icon_star") and tooltip_duels (icon ""), with the two icons' sprites; the toast window on
+// Critical.
 class OverlayTest : public WindowTest {
 protected:
     void SetUp() override {
@@ -46,6 +48,11 @@ protected:
         Engine::Assets::RegisterTemplate("ui/tooltip_icon",
                                          [this] { return TooltipWindow<Views::TooltipAndIconView>(); });
         Engine::Assets::RegisterTemplate("ui/toast", [this] { return ToastWindow(); });
+        for (const char* icon : {"icon_lure", "icon_star"}) {
+            icons[icon] = Engine::Sprite::Create(Engine::Object::Create<Engine::Texture2D>(8, 8),
+                                                 Engine::Rect(0, 0, 8, 8));
+            Engine::Assets::RegisterAsset(icon, icons[icon]);
+        }
     }
     void TearDown() override {
         Engine::Time::SetTimeScale(1.0f);
@@ -54,7 +61,7 @@ protected:
         lockitAssets.reset();
     }
 
-    void Begin(const std::string& texts = kTexts) {
+    void Begin(const std::string& texts = kTexts, const std::string& model = PlayerTest::PackedText()) {
         lockitAssets = std::make_unique<LockitAssets>("Production", texts);
         auto lockit = std::make_shared<Systems::LockitSystem>();
         context->addSignals = [](TestContext& c) { c.Signals().Add<Systems::ContentLoadedSignal>(); };
@@ -78,7 +85,7 @@ protected:
                 c.Add<Systems::ITooltipSystem>(tooltips = std::make_shared<Systems::TooltipSystem>(windows, content, lockit));
                 c.Add<Systems::ToastSystem>(toasts);
             });
-        auto loading = content->LoadLocal(PlayerTest::PackedText());
+        auto loading = content->LoadLocal(model);
         ASSERT_TRUE(Engine::Testing::StepUntil([&] { return loading.IsCompleted(); }));
         loading.Result();
         auto init = context->Init();
@@ -116,8 +123,11 @@ protected:
         return object;
     }
 
+    // The toast window opens on the critical layer.
     Ref<Views::ToastView> OpenToast() {
-        return Add<Views::ToastView>(std::make_shared<ViewModels::ToastViewModel>(context));
+        auto toast = Add<Views::ToastView>(std::make_shared<ViewModels::ToastViewModel>(context));
+        EXPECT_EQ(criticalLayer->GetComponentInChildren<Views::ToastView>(true), toast);
+        return toast;
     }
 
     template <class T> Ref<T> OnDefault() { return defaultLayer->GetComponentInChildren<T>(true); }
@@ -139,9 +149,10 @@ protected:
     std::shared_ptr<Systems::ToastSystem> toasts = std::make_shared<Systems::ToastSystem>();
     std::vector<Shown> shows;
     int hidden = 0;
+    std::map<std::string, Ref<Engine::Sprite>> icons;
 };
 
-TEST_F(OverlayTest, DISABLED_TooltipRecordsChooseTheWindowAndTheTexts) {
+TEST_F(OverlayTest, TooltipRecordsChooseTheWindowAndTheTexts) {
     Begin();
     const struct {
         const char* id;
@@ -166,10 +177,7 @@ TEST_F(OverlayTest, DISABLED_TooltipRecordsChooseTheWindowAndTheTexts) {
             EXPECT_FALSE(OnDefault<Views::TooltipView>());
             title = window->title;
             description = window->description;
-            auto model = std::make_shared<ViewModels::TooltipAndIconViewModel>(context, c.id);
-            auto icon = std::dynamic_pointer_cast<ZEV::LibraryConnector::NameSpriteSource>(model->Icon());
-            ASSERT_TRUE(icon);
-            EXPECT_EQ(icon->name, c.icon);
+            EXPECT_EQ(window->icon->sprite(), icons.at(c.icon));
         } else {
             auto window = OnDefault<Views::TooltipView>();
             ASSERT_TRUE(window);
@@ -190,6 +198,20 @@ TEST_F(OverlayTest, DISABLED_TooltipRecordsChooseTheWindowAndTheTexts) {
         EXPECT_FALSE(OnDefault<Views::TooltipAndIconView>());
     }
     EXPECT_EQ(Engine::UnobservedFailures::Count(), 0u);
+}
+
+// A present but empty key is looked up as it is; only a missing one takes the default.
+TEST_F(OverlayTest, AnEmptyTitleOrDescriptionKeyIsNotTheDefault) {
+    std::string model = PlayerTest::PackedText();
+    const std::string table = R"("tooltips":{)";
+    const std::size_t at = model.find(table);
+    ASSERT_NE(at, std::string::npos);
+    model.insert(at + table.size(), R"("tooltip_blank":{"id":"tooltip_blank","titleId":"","descriptionId":""},)");
+    Begin(kTexts, model);
+    const std::string emptyKey = context->Get<Systems::ILockitSystem>()->GetLockit(std::string());
+    ASSERT_NE(emptyKey, "Hint");
+    EXPECT_EQ(tooltips->GetTitle("tooltip_blank"), emptyKey);
+    EXPECT_EQ(tooltips->GetDescription("tooltip_blank"), emptyKey);
 }
 
 TEST_F(OverlayTest, HideTooltipGoesBackOneWindowOnDefaultWhateverIsOnTop) {

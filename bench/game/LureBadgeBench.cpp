@@ -1,0 +1,178 @@
+// The main screen's lure badge with L = 10 and L = 100 lures, one lure element each: every element
+// counts the player's L lures with can-upgrade watchers of its own, so one change of the soft currency
+// makes about L² can-upgrade evaluations (and L more for the elements' own upgrade markers). Reports
+// the time per AddSoftCurrency and the evaluations per change, counted where each evaluation reads the
+// content's visible lure levels; the time per evaluation should not grow with L (within 1.2 times).
+// Exits non-zero when it does, or when the count is not the one the elements are built for.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/base/DelegateCommand.h"
+#include "engine/app/Application.h"
+#include "game/content/ContentLoadedSignal.h"
+#include "game/content/ContentSystem.h"
+#include "game/context/Context.h"
+#include "game/context/ILockitSystem.h"
+#include "game/player/PlayerModel.h"
+#include "game/player/PlayerSystem.h"
+#include "game/ui/MainscreenLureViewModel.h"
+
+namespace {
+
+using namespace Tarsk;
+
+class BenchLockit : public Systems::System, public virtual Systems::ILockitSystem {
+public:
+    std::string Language() const override { return "en"; }
+    std::string GetLockit(const std::optional<std::string>& id) const override { return id.value_or(""); }
+    std::string ProcessText(const std::optional<std::string>& text) const override { return text.value_or(""); }
+    Engine::Task<> Load(std::string, std::string) override { return {}; }
+};
+
+// Every can-upgrade evaluation of a lure whose level the content lists reads the visible lure levels
+// once.
+class CountingContentSystem : public Systems::ContentSystem {
+public:
+    int GetVisibleLureLevels() const override {
+        ++evaluations;
+        return ContentSystem::GetVisibleLureLevels();
+    }
+    mutable long long evaluations = 0;
+};
+
+class BenchContext : public Context {
+public:
+    std::shared_ptr<CountingContentSystem> content = std::make_shared<CountingContentSystem>();
+    std::shared_ptr<Systems::PlayerSystem> players = std::make_shared<Systems::PlayerSystem>();
+
+protected:
+    void AddSignals() override { Signals().Add<Systems::ContentLoadedSignal>(); }
+    void AddSystems() override {
+        Add<Systems::IContentSystem>(content);
+        Add<Systems::ILockitSystem>(std::make_shared<BenchLockit>());
+        Add<Systems::IPlayerSystem>(players);
+    }
+};
+
+template <class T> T Await(Engine::Task<T> task) {
+    while (!task.IsCompleted()) Engine::Application::Step(1.0f / 60);
+    return task.Result();
+}
+
+// The packed content model with `count` copies of the boar, "bench_0" and on: level 1 needs 2 lures
+// and 100 SC.
+std::string ContentWithPrey(int count) {
+    std::ifstream file(std::string(KTVR_SOURCE_DIR) + "/assets/Content/model.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    nlohmann::json model = nlohmann::json::parse(text.str());
+    const nlohmann::json boar = model.at("prey").at("boar");
+    for (int i = 0; i < count; ++i) {
+        std::string id = "bench_";
+        id += std::to_string(i);
+        nlohmann::json prey = boar;
+        prey["id"] = id;
+        model["prey"][id] = std::move(prey);
+    }
+    return model.dump();
+}
+
+struct Result {
+    double nanosecondsPerChange;
+    double evaluationsPerChange;
+};
+
+Result Measure(int lures, int changes) {
+    Engine::Application::ResetForTests();
+    auto context = std::make_shared<BenchContext>();
+    context->Create(nullptr);
+    Await(context->content->LoadLocal(ContentWithPrey(lures)));
+    Await(context->Init());
+
+    auto player = std::make_shared<Model::PlayerModel>();
+    player->SetContent(context->content->Content());
+    std::vector<std::string> ids;
+    for (int i = 0; i < lures; ++i) {
+        ids.push_back("bench_" + std::to_string(i));
+        player->AddLure(ids.back(), 2);
+    }
+    player->AddSoftCurrency(150);
+    context->players->Load(player);
+
+    auto command = std::make_shared<ZEV::Base::DelegateCommand<std::shared_ptr<const void>>>(
+        context, [](const std::shared_ptr<const void>&) {});
+    std::vector<std::shared_ptr<ViewModels::MainscreenLureViewModel>> elements;
+    for (const auto& id : ids) {
+        elements.push_back(
+            std::make_shared<ViewModels::MainscreenLureViewModel>(context, player->GetLureModel(id), command));
+        elements.back()->On();
+    }
+    for (const auto& element : elements)
+        if (element->NotificationAmount()->Value() != std::to_string(lures)) {
+            std::fprintf(stderr, "an element of %d lures counts %s\n", lures,
+                         element->NotificationAmount()->Value().c_str());
+            std::exit(EXIT_FAILURE);
+        }
+
+    // Up and down by one: every lure stays upgradable, every watcher evaluates again.
+    for (int i = 0; i < 10; ++i) context->players->AddSoftCurrency(i % 2 ? -1 : 1);
+    context->content->evaluations = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < changes; ++i) context->players->AddSoftCurrency(i % 2 ? -1 : 1);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const Result result{std::chrono::duration<double, std::nano>(elapsed).count() / changes,
+                        static_cast<double>(context->content->evaluations) / changes};
+
+    for (const auto& element : elements) element->Off();
+    elements.clear();
+    Await(context->Stop());
+    Engine::Application::ResetForTests();
+    return result;
+}
+
+} // namespace
+
+int main() {
+    const int sizes[] = {10, 100};
+    Result results[2];
+    for (int i = 0; i < 2; ++i) {
+        // About 200,000 evaluations a run (200 changes at least); the best of five for 10 lures, one
+        // run for 100, whose set-up alone takes minutes: each of its 10,100 watchers adds a listener to
+        // the player's wallets, and the engine's events copy their listener list at every add.
+        const int changes = std::max(200, 200000 / (sizes[i] * sizes[i]));
+        results[i] = Measure(sizes[i], changes);
+        for (int run = 1; run < (sizes[i] < 100 ? 5 : 1); ++run) {
+            const Result again = Measure(sizes[i], changes);
+            if (again.nanosecondsPerChange < results[i].nanosecondsPerChange) results[i] = again;
+        }
+    }
+    bool ok = true;
+    std::printf("%-6s %16s %16s %12s\n", "lures", "ns/change", "evaluations", "ns/eval");
+    for (int i = 0; i < 2; ++i) {
+        const int l = sizes[i];
+        std::printf("%-6d %16.0f %16.0f %12.1f\n", l, results[i].nanosecondsPerChange,
+                    results[i].evaluationsPerChange,
+                    results[i].nanosecondsPerChange / results[i].evaluationsPerChange);
+        // L badge watchers in each of the L elements, and each element's own marker.
+        const double expected = static_cast<double>(l) * l + l;
+        if (results[i].evaluationsPerChange != expected) {
+            std::printf("  expected %.0f evaluations per change (L² + L)\n", expected);
+            ok = false;
+        }
+    }
+    const double ratio = (results[1].nanosecondsPerChange / results[1].evaluationsPerChange) /
+                         (results[0].nanosecondsPerChange / results[0].evaluationsPerChange);
+    const bool within = ratio <= 1.2;
+    std::printf("per evaluation, 100 / 10 lures: %.2fx (limit 1.2x) %s\n", ratio, within ? "ok" : "OVER");
+    return ok && within ? EXIT_SUCCESS : EXIT_FAILURE;
+}

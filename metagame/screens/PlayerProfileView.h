@@ -1,0 +1,12 @@
+#pragma once
+#include "game/ui/TarskWindow.h"
+#include "metagame/screens/PlayerProfileViewModel.h"
+
+namespace Tarsk::Views {
+
+class PlayerProfileView : public TarskWindow<ViewModels::PlayerProfileViewModel> {
+public:
+    ENGINE_DERIVED_FIELDS(PlayerProfileView, TarskWindow<ViewModels::PlayerProfileViewModel>)
+};
+
+} // namespace Tarsk::Views

@@ -1,0 +1,12 @@
+#pragma once
+#include "game/ui/TarskWindow.h"
+#include "metagame/screens/ZombieAlbumViewModel.h"
+
+namespace Tarsk::Views {
+
+class ZombieAlbumView : public TarskWindow<ViewModels::ZombieAlbumViewModel> {
+public:
+    ENGINE_DERIVED_FIELDS(ZombieAlbumView, TarskWindow<ViewModels::ZombieAlbumViewModel>)
+};
+
+} // namespace Tarsk::Views

@@ -1,0 +1,18 @@
+#pragma once
+// A development aid: sets the engine's target frame rate on request.
+#include "engine/scene/Behaviour.h"
+
+namespace Tarsk::Systems {
+
+class QualityTester : public Engine::Behaviour {
+public:
+    QualityTester() = default;
+
+    int targetFramerate = 30;
+
+    void Change();
+
+    ENGINE_DERIVED_FIELDS(QualityTester, Engine::Behaviour, targetFramerate)
+};
+
+} // namespace Tarsk::Systems
