@@ -228,9 +228,9 @@ TEST_F(HudTest, SetUpShowsTheStarsAndNameAndTheDisplayFollowsTheHead) {
 
     for (int i = 0; i < 3; ++i) {
         prey->transform()->SetPosition(Engine::Vector3(static_cast<float>(i) - 1, 0, 5));
-        Frames(1);
+        // The display is placed in the frame's update, before the prey walks on along its path.
         const auto expected = camera->camera->WorldToViewportPoint(prey->HeadPlacement()->position());
-        // The prey walks on after its display has been placed in the frame.
+        Frames(1);
         EXPECT_NEAR(hud.pivotRect->anchorMin().x, expected.x, 0.01f);
         EXPECT_NEAR(hud.pivotRect->anchorMax().y, expected.y, 0.01f);
         EXPECT_EQ(hud.pivotRect->anchorMin(), hud.pivotRect->anchorMax());
