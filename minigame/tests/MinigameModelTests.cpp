@@ -108,11 +108,14 @@ TEST_F(MinigameModelTest, TheScoringModelKeepsItsHuntAlive) {
     EXPECT_TRUE(weak.expired());
 }
 
-// Records its release step and whether its object was still out of the pool then.
+// Records its release step and whether its object was still out of the pool then. The release step
+// also runs when the object is destroyed (the pool's prey go at the fixture's teardown, after the
+// test has stopped recording), so it records only while a trace is set.
 class RecordingPreyController : public Controllers::PreyController {
 public:
     static inline std::vector<std::string>* trace = nullptr;
     void OnPoolRelease() override {
+        if (!trace) return;
         trace->push_back(sceneObject()->name() + (sceneObject()->activeSelf() ? " released while out" : " parked"));
     }
     ENGINE_DERIVED_FIELDS(RecordingPreyController, Controllers::PreyController)
