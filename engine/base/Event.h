@@ -1,7 +1,9 @@
 #pragma once
 // Delegates and events. An event keeps an ordered handler list: adding appends (a handler added twice
 // runs twice), removing takes out the last equal entry, and a dispatch runs over the list as it stood
-// when the dispatch began (the list is replaced, never changed in place). Delegates made from an object
+// when the dispatch began: a dispatch holds the list it runs over, and a change while one does goes to
+// a copy that replaces it; with no dispatch running the list is changed in place, so adding n handlers
+// costs O(n). Not for use from several threads at once. Delegates made from an object
 // and a member function, or from a free function, compare equal to others made from the same; a lambda
 // only equals itself and is removed through the handle Add returned. A throwing handler stops the
 // dispatch and the failure reaches the caller.
@@ -100,9 +102,7 @@ public:
     // Appends a handler; returns a handle that removes exactly this entry.
     EventHandle Add(Handler handler) {
         EventHandle handle = detail::NextDelegateId();
-        auto next = std::make_shared<List>(list_ ? *list_ : List{});
-        next->push_back(Entry{std::move(handler), handle});
-        list_ = std::move(next);
+        Writable().push_back(Entry{std::move(handler), handle});
         return handle;
     }
     template <class T>
@@ -128,8 +128,8 @@ public:
 
     // Runs the handlers of the list as it stands now; changes made by a handler apply to later dispatches.
     void Invoke(Args... args) const {
-        std::shared_ptr<const List> snapshot = list_;
-        if (!snapshot) return;
+        if (Empty()) return;
+        const std::shared_ptr<const List> snapshot = list_;
         for (const Entry& e : *snapshot) e.handler(args...);
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
@@ -150,24 +150,31 @@ private:
     };
     using List = std::vector<Entry>;
 
+    // The list to change: the current one, or a copy of it that takes its place while a dispatch holds
+    // it (the dispatch goes on over the list it began with).
+    List& Writable() {
+        if (!list_)
+            list_ = std::make_shared<List>();
+        else if (list_.use_count() > 1)
+            list_ = std::make_shared<List>(*list_);
+        return *list_;
+    }
+
     template <class Pred>
     bool RemoveLastWhere(Pred pred) {
         if (!list_) return false;
         for (std::size_t i = list_->size(); i-- > 0;) {
             if (pred((*list_)[i])) {
-                auto next = std::make_shared<List>(*list_);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                if (next->empty())
-                    list_.reset();
-                else
-                    list_ = std::move(next);
+                List& list = Writable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return true;
             }
         }
         return false;
     }
 
-    std::shared_ptr<const List> list_;
+    // Shared with the dispatches running over it.
+    std::shared_ptr<List> list_;
 };
 
 } // namespace Engine

@@ -90,6 +90,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ev.Invoke(2);
                   },
                   {"remover1", "b1", "remover2"}},
+        EventCase{"NestedDispatchRunsTheListAsItStandsThen",
+                  [](Event<int>& ev, auto& log, Listener& a, Listener& b) {
+                      bool nested = false;
+                      ev.Add([&ev, &a, &log, &nested](int v) {
+                          log.push_back("outer" + std::to_string(v));
+                          if (nested) return;
+                          nested = true;
+                          ev.Add(&a, &Listener::OnEvent);
+                          ev.Invoke(v + 10);
+                          ev.Add(&a, &Listener::Other);
+                      });
+                      ev.Add(&b, &Listener::OnEvent);
+                      ev.Invoke(1);
+                      ev.Invoke(2);
+                  },
+                  {"outer1", "outer11", "b11", "a11", "b1", "outer2", "b2", "a2", "a-other2"}},
+        EventCase{"ClearedDuringDispatchFinishesIt",
+                  [](Event<int>& ev, auto&, Listener& a, Listener& b) {
+                      ev.Add([&ev](int) { ev.Clear(); });
+                      ev.Add(&a, &Listener::OnEvent);
+                      ev.Invoke(1);
+                      ev.Add(&b, &Listener::OnEvent);
+                      ev.Invoke(2);
+                  },
+                  {"a1", "b2"}},
         EventCase{"LambdaRemovedByHandle",
                   [](Event<int>& ev, auto& log, Listener&, Listener&) {
                       auto h = ev.Add([&log](int v) { log.push_back("l" + std::to_string(v)); });
@@ -110,6 +135,39 @@ TEST(EventTest, ThrowingHandlerStopsTheDispatchAndReachesTheCaller) {
     ev.Add([&] { ran.push_back(3); });
     EXPECT_THROW(ev.Invoke(), std::runtime_error);
     EXPECT_EQ(ran, std::vector<int>{1});
+}
+
+// Counts the copies of the callable a handler holds: the list is copied only while a dispatch holds it.
+struct CopyCounted {
+    int* copies;
+    CopyCounted(int* c) : copies(c) {}
+    CopyCounted(const CopyCounted& other) : copies(other.copies) { ++*copies; }
+    CopyCounted(CopyCounted&&) = default;
+    void operator()() const {}
+};
+
+TEST(EventTest, ChangesCopyTheListOnlyDuringADispatch) {
+    int copies = 0;
+    Event<> ev;
+    std::vector<EventHandle> handles;
+    for (int i = 0; i < 100; ++i) handles.push_back(ev.Add(Delegate<>(CopyCounted(&copies))));
+    for (int i = 0; i < 50; ++i) ev.Remove(handles[static_cast<std::size_t>(i) * 2]);
+    ev.Invoke();
+    EXPECT_EQ(copies, 0);
+    EXPECT_EQ(ev.Count(), 50u);
+
+    // The first change inside a dispatch copies the 50 handlers once; later ones change that copy.
+    bool changed = false;
+    ev.Add([&] {
+        if (changed) return;
+        changed = true;
+        for (int i = 0; i < 10; ++i) ev.Add(Delegate<>(CopyCounted(&copies)));
+        ev.Remove(handles[1]);
+    });
+    copies = 0;
+    ev.Invoke();
+    EXPECT_EQ(copies, 50);
+    EXPECT_EQ(ev.Count(), 60u);
 }
 
 TEST(EventTest, DelegateEquality) {
