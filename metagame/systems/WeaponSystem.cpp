@@ -119,8 +119,9 @@ bool WeaponSystem::IsParentTraitUnlocked(const Model::IWeaponModel* weapon, cons
     return weapon->GetTraitLevel(*trait.unlockedBy) != Model::WeaponTraitLevel::Locked;
 }
 
-bool WeaponSystem::IsParentTraitUnlocked(const std::string& weaponId, const std::string& traitId) const {
-    const auto trait = Trait(weaponId, traitId);
+IContentSystem::Shared<WeaponSystem::TraitContent> WeaponSystem::RequiredTrait(const std::string& weaponId,
+                                                                 const std::string& traitId) const {
+    auto trait = Trait(weaponId, traitId);
     if (!trait) {
         std::string message = "There is no trait '";
         message += traitId;
@@ -129,6 +130,11 @@ bool WeaponSystem::IsParentTraitUnlocked(const std::string& weaponId, const std:
         message += "'.";
         throw Engine::KeyNotFoundException(message);
     }
+    return trait;
+}
+
+bool WeaponSystem::IsParentTraitUnlocked(const std::string& weaponId, const std::string& traitId) const {
+    const auto trait = RequiredTrait(weaponId, traitId);
     const auto weapon = playerSystem ? playerSystem->GetWeaponModel(weaponId) : nullptr;
     return IsParentTraitUnlocked(weapon.get(), *trait);
 }
@@ -163,15 +169,7 @@ bool WeaponSystem::IsTraitPreySpecific(const std::string& weaponId, const std::s
 
 PriceModel WeaponSystem::PreyPrice(const std::string& weaponId, const std::string& traitId,
                                    const PreyId& preyId, bool unlock) const {
-    const auto trait = Trait(weaponId, traitId);
-    if (!trait) {
-        std::string message = "There is no trait '";
-        message += traitId;
-        message += "' of weapon '";
-        message += weaponId;
-        message += "'.";
-        throw Engine::KeyNotFoundException(message);
-    }
+    const auto trait = RequiredTrait(weaponId, traitId);
     const auto& content = unlock ? trait->unlockPrice : trait->rerollPrice;
     if (!IsTraitPreySpecific(trait.get())) return Whole(content);
     const auto prey = preyId && contentSystem ? contentSystem->GetPreyContentModel(*preyId) : nullptr;

@@ -70,6 +70,8 @@ protected:
 
 private:
     IContentSystem::Shared<TraitContent> Trait(const std::string& weaponId, const std::string& traitId) const;
+    // The trait, or KeyNotFoundException naming it and its weapon.
+    IContentSystem::Shared<TraitContent> RequiredTrait(const std::string& weaponId, const std::string& traitId) const;
     PriceModel PreyPrice(const std::string& weaponId, const std::string& traitId, const PreyId& preyId,
                          bool unlock) const;
     void UpdateReward(std::shared_ptr<IRewardModel> rewardModel);

@@ -242,6 +242,8 @@ private:
     std::int64_t PlayerId() const;
     bool IsPlayer(const ::PlayerRankingEntryInfo& entry) const { return entry.entry().player_id() == PlayerId(); }
     void SortRows(RankingRows& rows) const;
+    // The short lists of the event details screen: one request, then the progress or the ended list.
+    Engine::Task<RankingRows> ShortEventRanking(std::string eventId, std::int32_t leaderboardSize, bool ended);
     static Engine::Task<> ClaimTaskAsync(std::weak_ptr<EventSystem> weak, std::shared_ptr<IConnectionSystem> connection,
                                          ::ClaimEventTaskRequest request);
 

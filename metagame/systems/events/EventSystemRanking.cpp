@@ -56,16 +56,12 @@ Engine::Task<::GetEventRankingReply> EventSystem::RequestEventRanking(const std:
     }
 }
 
-Engine::Task<Rows> EventSystem::GetShortEventRankingProgress(std::string eventId, std::int32_t leaderboardSize) {
-    if (leaderboardSize < 1) co_return Rows{};
-    auto keep = shared_from_this();
-    auto requesting = RequestEventRanking(eventId);
-    const ::GetEventRankingReply reply = co_await requesting;
-    const Position p = Split(reply);
-    const std::size_t size = static_cast<std::size_t>(leaderboardSize);
-    auto mine = [this](const Rows& rows) {
-        return std::find_if(rows.begin(), rows.end(), [this](const auto& row) { return IsPlayer(row); });
-    };
+namespace {
+
+// The progress list: the top and the neighbours around the player's row (mine finds it), with the
+// first place kept in view.
+template <class Mine>
+Rows ProgressRows(const Position& p, std::size_t size, Mine mine) {
     Rows list;
     if (mine(p.top) != p.top.end()) {
         list = p.top;
@@ -77,7 +73,7 @@ Engine::Task<Rows> EventSystem::GetShortEventRankingProgress(std::string eventId
         sequence.insert(sequence.end(), p.neighbours.begin(), p.neighbours.end());
         const auto n = static_cast<std::int64_t>(sequence.size());
         const auto k = static_cast<std::int64_t>(mine(sequence) - sequence.begin());
-        const auto l = static_cast<std::int64_t>(leaderboardSize);
+        const auto l = static_cast<std::int64_t>(size);
         std::int64_t start = k == n - 1 ? n - l + 1 : k - 1;
         // Position 0 is already listed when there is a top; without one it is the player's own row
         // or a row above it and may be shown.
@@ -85,23 +81,45 @@ Engine::Task<Rows> EventSystem::GetShortEventRankingProgress(std::string eventId
         const std::int64_t end = std::min(start + l - 1, n);
         for (std::int64_t i = start; i < end; ++i)
             list.push_back(sequence[static_cast<std::size_t>(i)]);
-    } else if (p.self) {
+    } else {
         if (!p.top.empty()) list.push_back(p.top.front());
-        const std::int64_t around = static_cast<std::int64_t>(leaderboardSize) - 2;
+        const std::int64_t around = static_cast<std::int64_t>(size) - 2;
         if (around > 0) {
             const auto count = std::min<std::size_t>(static_cast<std::size_t>(around), p.neighbours.size());
             list.insert(list.end(), p.neighbours.end() - static_cast<std::ptrdiff_t>(count), p.neighbours.end());
         }
         list.push_back(*p.self);
-    } else {
-        const auto count = std::min<std::size_t>(size - 1, p.top.size());
-        list.assign(p.top.begin(), p.top.begin() + static_cast<std::ptrdiff_t>(count));
-        list.push_back(GetFakePlayerEntry());
     }
-    co_return list;
+    return list;
+}
+
+// The ended list: the player's row and the rows after it.
+template <class Mine>
+Rows EndedRows(const Position& p, std::size_t size, Mine mine) {
+    Rows list;
+    if (auto inTop = mine(p.top); inTop != p.top.end()) {
+        list.assign(inTop, p.top.end());
+        list.insert(list.end(), p.neighbours.begin(), p.neighbours.end());
+    } else if (auto around = mine(p.neighbours); around != p.neighbours.end()) {
+        list.assign(around, p.neighbours.end());
+    } else {
+        list.push_back(*p.self);
+    }
+    if (list.size() > size) list.resize(size);
+    return list;
+}
+
+} // namespace
+
+Engine::Task<Rows> EventSystem::GetShortEventRankingProgress(std::string eventId, std::int32_t leaderboardSize) {
+    return ShortEventRanking(std::move(eventId), leaderboardSize, false);
 }
 
 Engine::Task<Rows> EventSystem::GetShortEventRankingEnded(std::string eventId, std::int32_t leaderboardSize) {
+    return ShortEventRanking(std::move(eventId), leaderboardSize, true);
+}
+
+Engine::Task<Rows> EventSystem::ShortEventRanking(std::string eventId, std::int32_t leaderboardSize, bool ended) {
     if (leaderboardSize < 1) co_return Rows{};
     auto keep = shared_from_this();
     auto requesting = RequestEventRanking(eventId);
@@ -111,21 +129,14 @@ Engine::Task<Rows> EventSystem::GetShortEventRankingEnded(std::string eventId, s
     auto mine = [this](const Rows& rows) {
         return std::find_if(rows.begin(), rows.end(), [this](const auto& row) { return IsPlayer(row); });
     };
-    Rows list;
-    if (auto inTop = mine(p.top); inTop != p.top.end()) {
-        list.assign(inTop, p.top.end());
-        list.insert(list.end(), p.neighbours.begin(), p.neighbours.end());
-    } else if (auto around = mine(p.neighbours); around != p.neighbours.end()) {
-        list.assign(around, p.neighbours.end());
-    } else if (p.self) {
-        list.push_back(*p.self);
-    } else {
+    if (mine(p.top) == p.top.end() && mine(p.neighbours) == p.neighbours.end() && !p.self) {
+        // A player without a rank: the top, then the fake entry.
         const auto count = std::min<std::size_t>(size - 1, p.top.size());
-        list.assign(p.top.begin(), p.top.begin() + static_cast<std::ptrdiff_t>(count));
+        Rows list(p.top.begin(), p.top.begin() + static_cast<std::ptrdiff_t>(count));
         list.push_back(GetFakePlayerEntry());
+        co_return list;
     }
-    if (list.size() > size) list.resize(size);
-    co_return list;
+    co_return ended ? EndedRows(p, size, mine) : ProgressRows(p, size, mine);
 }
 
 Engine::Task<EventSystem::FullEventRankingInfo>
