@@ -48,6 +48,8 @@ protected:
     float Weight(Snapshot name) const { return audio->Weights()[static_cast<int>(name)]; }
     float Vignette() const { return flow->Window->vignette->color().a; }
     Controllers::RadarController& Radar() const { return *flow->RadarController; }
+    // Turns the view up, away from every prey, so the stealth shot hits nothing.
+    void AimAtSky() const { Location().PlayerController->SetLocalRotation(Engine::Quaternion::Euler(-30, 0, 0)); }
     // Presses and releases the shoot button over two frames.
     void Click() {
         Shoot(true);
@@ -92,8 +94,9 @@ TEST_F(HuntPhaseTest, AimingAtAWeakPointEasesIntoTheStealthMixAndBack) {
     EXPECT_NEAR(Weight(Snapshot::Preparation), 0.5f, 1.0f / 30 + 1e-4f);
     EXPECT_NEAR(Weight(Snapshot::Stealth), 0.5f, 1.0f / 30 + 1e-4f);
     EXPECT_NEAR(Vignette(), 0.5f, 1.0f / 30 + 1e-4f);
+    // Back in 0.25 s, counted from the weight last written (a frame or two of the record's lag).
     settings->distanceToShowWeakPoint = 0;
-    Frames(16);
+    Frames(20);
     EXPECT_NEAR(Weight(Snapshot::Preparation), 1, 1e-5f);
     EXPECT_NEAR(Weight(Snapshot::Stealth), 0, 1e-5f);
     EXPECT_NEAR(Vignette(), 0, 1e-5f);
@@ -148,6 +151,7 @@ TEST_F(HuntPhaseTest, TheRushSlowsDownFiresOnlyAfterItAndEndsAtTheEvacuatePress)
     RunUntil(MinigamePhase::Stealth);
     EXPECT_FALSE(Action("Evacuate").enabled());
     Frames(2);
+    AimAtSky();
     Click();
     // The click's frame ended the stealth phase; one frame later the rush starts.
     for (int i = 0; i < 5 && HuntModel().Phase() != MinigamePhase::Rush; ++i) Frames(1);
@@ -196,10 +200,12 @@ TEST_F(HuntPhaseTest, TheRushSlowsDownFiresOnlyAfterItAndEndsAtTheEvacuatePress)
 TEST_F(HuntPhaseTest, TheIntroStaggersTheChargesAndADeadPreyNeverStarts) {
     RunUntil(MinigamePhase::Stealth);
     Frames(2);
+    AimAtSky();
     Click();
     for (int i = 0; i < 5 && HuntModel().Phase() != MinigamePhase::Rush; ++i) Frames(1);
     ASSERT_EQ(HuntModel().Phase(), MinigamePhase::Rush);
     const auto& preys = HuntModel().PreyControllers();
+    for (const auto& prey : preys) ASSERT_FALSE(prey->Model()->IsDead());
     const float start = Engine::Time::time();
     EXPECT_TRUE(Has(preys[0]->Model()->State(), Model::PreyState::Rush)) << "the first living prey at once";
     preys[2]->Model()->TakeDamage(1e6f);
@@ -220,24 +226,36 @@ TEST_F(HuntPhaseTest, APreyLeftWithoutAChannelStandsAndAStaticPreyRushesInPlace)
     replyPrey.push_back({"p2", 4, 100, 80});
     replyPrey.push_back({"p3", 5, 100, 80});
     pathCount = 5;
+    staticSpecies = {"p1"};
     RunUntil(MinigamePhase::Stealth);
     const auto& preys = HuntModel().PreyControllers();
-    preys[0]->locomotionType = Model::LocomotionType::Static;
+    ASSERT_EQ(preys[0]->LocomotionType(), Model::LocomotionType::Static);
     Frames(2);
+    AimAtSky();
     Click();
     for (int i = 0; i < 5 && HuntModel().Phase() != MinigamePhase::Rush; ++i) Frames(1);
     ASSERT_EQ(HuntModel().Phase(), MinigamePhase::Rush);
-    // Let every intro delay pass.
-    Frames(60 * 12);
+    const Engine::Vector3 staticAt = preys[0]->Position();
+    // Every intro delay passes within 2 s of game time.
+    Frames(60 * 3);
     int withoutChannel = 0;
+    Engine::Ref<Controllers::PreyController> standing;
     for (std::size_t i = 1; i < preys.size(); ++i) {
         const auto& model = preys[i]->Model();
         EXPECT_TRUE(Has(model->State(), Model::PreyState::Rush));
-        if (!model->Channel()) ++withoutChannel;
+        if (!model->Channel()) {
+            ++withoutChannel;
+            standing = preys[i];
+        }
     }
-    EXPECT_TRUE(Has(preys[0]->Model()->State(), Model::PreyState::Rush));
-    EXPECT_NE(preys[0]->Model()->PathingType(), Model::PathingType::Navigation) << "a static prey rushes in place";
     EXPECT_EQ(withoutChannel, 1) << "three spots for four moving prey (the static one takes none)";
+    EXPECT_TRUE(Has(preys[0]->Model()->State(), Model::PreyState::Rush));
+    EXPECT_FALSE(preys[0]->Model()->Channel());
+    EXPECT_LT(Engine::Vector3::Distance(preys[0]->Position(), staticAt), 1e-3f) << "a static prey rushes in place";
+    ASSERT_TRUE(standing);
+    const Engine::Vector3 standingAt = standing->Position();
+    Frames(60);
+    EXPECT_LT(Engine::Vector3::Distance(standing->Position(), standingAt), 0.05f) << "it waits for a spot";
     hunt.Cancel();
     Frames(2);
 }

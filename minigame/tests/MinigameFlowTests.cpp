@@ -205,6 +205,7 @@ TEST_F(MinigameFlowTest, TheAimingRecordPicksTheNearestCandidateAndDrivesAimAssi
     // Two prey at one distance in front, the first created wins; the third has no weak points.
     auto place = [](const Engine::Ref<Controllers::PreyController>& prey, Engine::Vector3 at) {
         prey->Model()->SetState(Model::PreyState::Idle);
+        prey->Model()->SetPathingType(Model::PathingType::None);
         prey->transform()->SetPosition(at);
         prey->transform()->SetRotation(Engine::Quaternion::identity());
     };

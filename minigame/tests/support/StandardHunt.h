@@ -296,6 +296,8 @@ protected:
     std::vector<ReplyPrey> replyPrey = {{"p1", 1, 100, 155}, {"p2", 2, 100, 80}, {"p3", 3, 150, 120}};
     // Paths beside the three (x of each further path), and whether the barrier exists.
     int pathCount = 3;
+    // Species whose prey stand still (static locomotion).
+    std::vector<std::string> staticSpecies;
     bool withBarrier = true;
     std::function<void(Project::Settings::MinigameSettings&)> configureSettings;
     std::function<void(Content::Model::ContentModel&)> configureContent;
@@ -583,7 +585,10 @@ private:
         Engine::Assets::RegisterAsset(StandardHuntNames::Crosshair,
                                       Engine::Ref<Engine::Object>(Engine::SceneObject::CreateUI("Crosshair")));
         for (const char* species : StandardHuntNames::Species)
-            Engine::Assets::RegisterTemplate(StandardHuntNames::PreyAsset(species), [this] { return PreyObject(); });
+            Engine::Assets::RegisterTemplate(StandardHuntNames::PreyAsset(species), [this, species] {
+                const bool still = std::find(staticSpecies.begin(), staticSpecies.end(), species) != staticSpecies.end();
+                return PreyObject(still ? Model::LocomotionType::Static : Model::LocomotionType::ModelDriven);
+            });
         Engine::Assets::RegisterTemplate("global_ui_audio", [] {
             auto root = Engine::SceneObject::Create("UiAudio");
             root->AddComponent<Engine::AudioSource>();
@@ -607,7 +612,7 @@ private:
 
     // The standard prey: model-driven, an attack blow every second, canned deaths, one weak point of
     // radius 0.3 in front of the head; hit colliders on the layer "Prey" tagged "Prey" and "WeakPoint".
-    Engine::Ref<Engine::SceneObject> PreyObject() {
+    Engine::Ref<Engine::SceneObject> PreyObject(Model::LocomotionType locomotion) {
         auto root = Engine::SceneObject::Create("Prey");
         auto at = [&](const char* name, Engine::Vector3 local) {
             auto child = Engine::SceneObject::Create(name, root->transform());
@@ -640,7 +645,7 @@ private:
         auto hud = at("Hud", {0, 2.2f, 0})->AddComponent<RecordingHud>();
 
         auto prey = root->AddComponent<Controllers::PreyController>();
-        prey->locomotionType = Model::LocomotionType::ModelDriven;
+        prey->locomotionType = locomotion;
         prey->audioSource = source;
         prey->agent = agent;
         prey->animation = animator;
