@@ -36,7 +36,7 @@ void MinigameWindow::Setup(std::shared_ptr<MinigameModel> model) {
     }
 
     if (barrierToggle) barrierToggle->SetIsVisible(false);
-    if (barrierInfoElement) barrierInfoElement->Setup(listenedBarrier);
+    if (barrierInfoElement && listenedBarrier) barrierInfoElement->Setup(listenedBarrier);
 
     aimListener = model->OnCurrentPreyAimingDataUpdated.Add([this](const AimInfo& info) { OnCrosshairStateChanged(info); });
     if (const auto& safeArena = model->SafeArena())

@@ -78,6 +78,7 @@
 #include "minigame/flow/IMinigameLauncher.h"
 #include "minigame/flow/Minigame.h"
 #include "minigame/flow/MinigameWindow.h"
+#include "minigame/flow/MinigameWindowContent.h"
 #include "minigame/flow/MinigameFlow.h"
 #include "minigame/flow/MinigameModel.h"
 #include "minigame/flow/MinigameSettings.h"
@@ -567,16 +568,7 @@ private:
     }
 
     void RegisterTemplates() {
-        // The hunt window: the window with its vignette and the crosshair's parent.
-        std::string window = "MinigameWindow";
-        window += Engine::Assets::templateExtension;
-        Engine::Assets::RegisterTemplate(window, [] {
-            auto object = Engine::SceneObject::CreateUI("MinigameWindow");
-            auto view = object->AddComponent<Project::Code::States::MinigameWindow>();
-            view->vignette = Engine::SceneObject::CreateUI("Vignette", object->transform())->AddComponent<Engine::Image>();
-            view->CrosshairParent = Engine::SceneObject::CreateUI("CrosshairParent", object->transform());
-            return object;
-        });
+        Project::Code::States::RegisterMinigameWindowTemplate();
         Engine::Assets::RegisterTemplate(StandardHuntNames::Weapon, [] {
             auto weapon = Engine::SceneObject::Create("StandardWeapon");
             weapon->AddComponent<CountingRaycastWeapon>();
