@@ -4,7 +4,8 @@
 //     the channel system (a kept vector, sorted in place) and by the same walk over a std::multiset of
 //     entries (the sorted-set form), answers checked equal before timing;
 //   - a transparency change over a location scene of 200 objects.
-// The ratios at the end compare them in the same run (medians with --benchmark_repetitions=5).
+// The ratios at the end compare them in the same run (medians with --benchmark_repetitions=5). The
+// context, settings system and look action are the minigame tests' ground fixture.
 #include <benchmark/benchmark.h>
 
 #include <iostream>
@@ -17,7 +18,6 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/cameras/CameraBrain.h"
-#include "engine/input/InputActionAsset.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -25,10 +25,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/content/PreyContentModel.h"
-#include "game/context/Context.h"
-#include "game/context/ISettingsSystem.h"
 #include "game/input/KTVRVirtualDevice.h"
-#include "game/player/PlayerSettingsModel.h"
 #include "minigame/flow/MinigameSettings.h"
 #include "minigame/flow/PreyModel.h"
 #include "minigame/location/ChannelSystem.h"
@@ -38,6 +35,7 @@
 #include "minigame/prey/PreyController.h"
 #include "minigame/shooting/InputSystem.h"
 #include "minigame/shooting/PlayerController.h"
+#include "minigame/tests/support/LocationFixture.h"
 
 #include "bench/CountingAllocator.h"
 
@@ -54,51 +52,15 @@ using Engine::SceneObject;
 using Engine::Vector2;
 using Engine::Vector3;
 
-class BenchContext : public Context {
-public:
-    std::function<void(BenchContext&)> addSystems;
-
-protected:
-    void AddSignals() override {}
-    void AddSystems() override {
-        if (addSystems) addSystems(*this);
-    }
-};
-
-class JoypadSettings : public Systems::ISettingsSystem {
-public:
-    JoypadSettings() {
-        Model::PlayerSettings settings;
-        settings.controllerType = Model::ControllerType::Joypad;
-        model = std::make_shared<Model::PlayerSettingsModel>(settings);
-    }
-    std::shared_ptr<Model::IPlayerSettingsModel> PlayerSettings() const override { return model; }
-    void Save() override {}
-    void ToggleAudio() override {}
-    void ToggleMusic() override {}
-    bool GetIsAudioMuted() const override { return false; }
-    bool GetIsMusicMuted() const override { return false; }
-
-private:
-    std::shared_ptr<Model::PlayerSettingsModel> model;
-};
-
-template <class T> void Await(const Engine::Task<T>& task) {
-    for (int i = 0; i < 600 && !task.IsCompleted(); ++i) Engine::Application::Step(1.0f / 60);
-}
+using Minigame::Testing::Await;
+using Minigame::Testing::GroundContext;
 
 void BM_LookUpdate(benchmark::State& state) {
     Engine::Application::ResetForTests();
     Utils::KTVRVirtualDevice::Initialize();
     Engine::Screen::SetResolution(1920, 1080);
-    auto asset = Engine::Object::Create<Engine::InputActionAsset>();
-    Engine::InputActionDefinition look;
-    look.name = "Look";
-    look.type = Engine::InputActionType::Value;
-    look.bindings = {"<KTVRVirtualDevice>/look"};
-    asset->maps.push_back(Engine::InputActionMap{"Hunt", {look}});
     Project::Settings::InputSettings inputSettings;
-    inputSettings.lookAroundAction = {asset, "Hunt/Look"};
+    inputSettings.lookAroundAction = {Minigame::Testing::LookAsset(), "Hunt/Look"};
     auto minigame = Engine::Object::Create<Project::Settings::MinigameSettings>();
     minigame->input = inputSettings;
 
@@ -112,9 +74,9 @@ void BM_LookUpdate(benchmark::State& state) {
     SceneObject::Create("VCam", rig->transform())->AddComponent<Engine::VirtualCamera>();
 
     std::shared_ptr<Systems::InputSystem> input;
-    auto context = std::make_shared<BenchContext>();
-    context->addSystems = [&](BenchContext& c) {
-        c.Add<Systems::ISettingsSystem>(std::make_shared<JoypadSettings>());
+    auto context = std::make_shared<GroundContext>();
+    context->addSystems = [&](GroundContext& c) {
+        c.Add<Systems::ISettingsSystem>(std::make_shared<Minigame::Testing::FakeSettingsSystem>(Model::ControllerType::Joypad));
         auto location = c.Add<Systems::LocationSystem>(std::make_shared<Systems::LocationSystem>(minigame));
         location->CameraController = cameraController;
         c.Add<Controllers::PlayerController>(rig.Lock());
@@ -302,8 +264,8 @@ void BM_TransparencyChange(benchmark::State& state) {
     });
     auto settings = Engine::Object::Create<Project::Settings::MinigameSettings>();
     std::shared_ptr<Systems::LocationSystem> location;
-    auto context = std::make_shared<BenchContext>();
-    context->addSystems = [&](BenchContext& c) {
+    auto context = std::make_shared<GroundContext>();
+    context->addSystems = [&](GroundContext& c) {
         location = c.Add<Systems::LocationSystem>(std::make_shared<Systems::LocationSystem>(settings));
     };
     context->Create(nullptr);

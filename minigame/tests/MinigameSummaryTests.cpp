@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "game/tests/ui/WindowTestSupport.h"
+#include "game/ui/ImageProgressBar.h"
 #include "game/content/BuffContentModel.h"
 #include "game/content/ContentSystem.h"
 #include "game/player/BuffModel.h"
 #include "game/rewards/IRewardSystem.h"
 #include "game/rewards/RewardModel.h"
+#include "minigame/flow/MinigameSummaryView.h"
 #include "minigame/flow/MinigameSummaryViewModel.h"
 #include "ui/connector/NameSpriteSource.h"
 #include "minigame/tests/support/HuntFixture.h"
@@ -52,10 +61,13 @@ class TestSummary : public MinigameSummaryViewModel {
 public:
     using MinigameSummaryViewModel::MinigameSummaryViewModel;
     std::vector<std::string>* log = nullptr;
+    // What closing leads to after the note (nothing more by default).
+    std::function<Engine::Task<>()> then;
 
 protected:
     Engine::Task<> EndMinigame() override {
         if (log) log->push_back("EndMinigame");
+        if (then) return then();
         return {};
     }
 };
@@ -267,6 +279,275 @@ TEST_F(SummaryTest, WithoutARewardClosingEndsAtOnce) {
     EXPECT_TRUE(close.IsCompletedSuccessfully());
     EXPECT_EQ(log, (std::vector<std::string>{"EndMinigame"}));
     EXPECT_EQ(rewards->calls, (std::vector<std::string>{}));
+}
+
+// The summary window opened through the window system: a screen-space canvas with an event system, the
+// Default layer with a conductor that knows the summary window and a bare window, and the sprites of
+// the buff icons. The window's prey icons sit in one row laid out left to right, its score lines in a
+// column, its OK button at the bottom.
+class SummaryWindowTest : public SummaryTest {
+protected:
+    void SetUp() override {
+        SummaryTest::SetUp();
+        Tarsk::Testing::windowScript() = Tarsk::Testing::WindowScript{};
+        lockit->texts["a.title"] = "Alpha";
+        lockit->texts["b.title"] = "Bravo";
+        lockit->texts["d.title"] = "Delta";
+        lockit->texts["e.title"] = "Echo";
+        Engine::Screen::SetResolution(800, 600);
+        auto canvas = Engine::SceneObject::CreateUI("canvas");
+        canvas->AddComponent<Engine::Canvas>();
+        canvas->AddComponent<Engine::GraphicRaycaster>();
+        events = Engine::SceneObject::Create("events")->AddComponent<Engine::EventSystem>();
+        layer = Engine::SceneObject::CreateUI("Default", canvas->transform());
+        Engine::Assets::RegisterTemplate("ui/summary", [this] { return SummaryTemplate(); });
+        Engine::Assets::RegisterTemplate("ui/bare", [] {
+            auto object = Engine::SceneObject::CreateUI("Bare");
+            object->AddComponent<Tarsk::Testing::BareWindow>();
+            return object;
+        });
+        for (const char* name : {"icon_threat", "icon_precision"}) {
+            auto sprite = Engine::Sprite::Create(Engine::Object::Create<Engine::Texture2D>(4, 4), Engine::Rect(0, 0, 4, 4));
+            sprites[name] = sprite;
+            Engine::Assets::RegisterAsset(name, sprite);
+        }
+        auto conductor = std::make_shared<Tarsk::Testing::ScriptedConductor>(layer->transform());
+        conductor->windows = [](Tarsk::Testing::ScriptedConductor& c) {
+            c.RegisterWindow<Views::MinigameSummaryView>("ui/summary");
+            c.RegisterWindow<Tarsk::Testing::BareWindow>("ui/bare");
+        };
+        Systems::WindowSystem::Conductors conductors;
+        conductors.insert({ViewModels::WindowLayer::Default, conductor});
+        windows = std::make_shared<Systems::WindowSystem>(conductors);
+    }
+    void TearDown() override {
+        SummaryTest::TearDown();
+        Tarsk::Testing::windowScript() = Tarsk::Testing::WindowScript{};
+    }
+
+    Engine::Ref<Engine::SceneObject> SummaryTemplate() {
+        auto root = Engine::SceneObject::CreateUI("Summary");
+        root->SetActive(false);
+        auto window = root->AddComponent<Views::MinigameSummaryView>();
+        const auto at = [](const char* name, const Engine::Ref<Engine::Transform>& parent, Engine::Vector2 position,
+                           Engine::Vector2 size) {
+            auto object = Engine::SceneObject::CreateUI(name, parent);
+            object->rectTransform()->SetAnchoredPosition(position);
+            object->rectTransform()->SetSizeDelta(size);
+            return object;
+        };
+        const auto text = [&](const char* name, const Engine::Ref<Engine::Transform>& parent, Engine::Vector2 position) {
+            return at(name, parent, position, {100, 20})->AddComponent<Engine::TextLabel>();
+        };
+        const auto button = [](const Engine::Ref<Engine::SceneObject>& object) {
+            object->AddComponent<Engine::Image>();
+            return object->AddComponent<Engine::Button>();
+        };
+
+        auto row = at("row", root->transform(), {0, 200}, {700, 60});
+        auto layout = row->AddComponent<Engine::HorizontalLayoutGroup>();
+        layout->SetSpacing(10);
+        layout->SetChildControlWidth(false);
+        layout->SetChildControlHeight(false);
+        layout->SetChildForceExpandWidth(false);
+        layout->SetChildForceExpandHeight(false);
+        auto icon = at("icon", row->transform(), {}, {60, 60});
+        icon->SetActive(false);
+        auto iconView = icon->AddComponent<Views::PreyIconView>();
+        iconView->button = button(icon);
+        iconView->icon = icon->GetComponent<Engine::Image>();
+        iconView->escapedStateSwitch = MakeSwitch({"default", "escaped"}, icon->transform());
+        iconView->selectedStateSwitch = MakeSwitch({"on", "off"}, icon->transform());
+        iconView->rarityStateSwitch = MakeSwitch({"common", "rare", "epic", "mythic", "legendary"}, icon->transform());
+        window->preyIconTemplate = iconView;
+
+        auto details = at("details", root->transform(), {-250, -50}, {200, 200});
+        auto detailsView = details->AddComponent<Views::SummaryPreyDetailsView>();
+        detailsView->preyNameText = text("name", details->transform(), {0, 60});
+        detailsView->pointsText = text("points", details->transform(), {0, 30});
+        detailsView->rankText = text("rank", details->transform(), {0, 0});
+        detailsView->icon = at("picture", details->transform(), {0, -50}, {50, 50})->AddComponent<Engine::Image>();
+        detailsView->escapeStateSwitch = MakeSwitch({"default", "escaped"}, details->transform());
+        window->preyDetails = detailsView;
+
+        auto bar = at("progress", root->transform(), {0, -150}, {200, 20});
+        auto progress = bar->AddComponent<ZEV::MVVM::ImageProgressBar>();
+        progress->image = bar->AddComponent<Engine::Image>();
+        window->progress = progress;
+        window->progressText = text("progressText", root->transform(), {0, -120});
+        window->killedZombieText = text("primaryHeader", root->transform(), {-250, 250});
+        window->secondaryPreyHeaderText = text("secondaryHeader", root->transform(), {250, 250});
+
+        auto score = at("score", root->transform(), {250, -50}, {200, 200});
+        auto scoreView = score->AddComponent<Views::MinigameSummaryScoreDetailsView>();
+        scoreView->summaryScore = text("total", score->transform(), {0, -90});
+        auto line = at("line", score->transform(), {}, {200, 30});
+        line->SetActive(false);
+        auto lineView = line->AddComponent<Views::MinigameSummaryScoreDetailView>();
+        lineView->title = text("title", line->transform(), {-50, 0});
+        lineView->points = text("points", line->transform(), {50, 0});
+        lineView->colorStateSwitch = MakeSwitch({"green", "red"}, line->transform());
+        auto buff = at("buff", line->transform(), {90, 0}, {20, 20});
+        buff->SetActive(false);
+        auto buffView = buff->AddComponent<Views::SmallBuffIconView>();
+        buffView->icon = buff->AddComponent<Engine::Image>();
+        lineView->buffIconTemplate = buffView;
+        scoreView->detailTemplate = lineView;
+        window->summaryScore = scoreView;
+
+        window->rewardVisible = MakeSwitch({"on", "off"}, root->transform());
+        window->okButton = button(at("ok", root->transform(), {0, -250}, {100, 40}));
+        root->SetActive(true);
+        return root;
+    }
+
+    // The summary of the five prey, shown through the window system.
+    std::shared_ptr<TestSummary> OpenSummary() {
+        Hunt();
+        context->Add<Systems::IWindowSystem>(windows);
+        auto summary = Summary();
+        summary->UpdatePreys(FivePrey());
+        auto opening = windows->AddWindow<Views::MinigameSummaryView>(std::shared_ptr<MinigameSummaryViewModel>(summary));
+        EXPECT_TRUE(Engine::Testing::StepUntil([&] { return opening.IsCompleted(); }));
+        window = opening.Result();
+        Engine::Application::Step(1.0f / 60); // lays the rows out
+        return summary;
+    }
+
+    // Presses and releases the pointer over the view, as a finger would, and runs the frame.
+    template <class T> void Tap(const Engine::Ref<T>& view) {
+        const auto corners = view->sceneObject()->rectTransform()->GetWorldCorners();
+        events->InjectClick({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        Engine::Application::Step(1.0f / 60);
+    }
+
+    // The icons of a row that are shown: selected or not, escaped or not.
+    static std::vector<std::string> Icons(const std::vector<Engine::Ref<Views::PreyIconView>>& views) {
+        std::vector<std::string> shown;
+        for (const auto& view : views)
+            if (view->sceneObject()->activeInHierarchy())
+                shown.push_back(StateOf(view->selectedStateSwitch) + " " + StateOf(view->escapedStateSwitch));
+        return shown;
+    }
+    std::string Details() const {
+        const auto& d = window->preyDetails;
+        return d->preyNameText->text() + " " + d->pointsText->text() + " " + StateOf(d->escapeStateSwitch);
+    }
+    // The windows on the layer, bottom first.
+    std::vector<std::string> Windows() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < layer->transform()->childCount(); ++i)
+            names.push_back(layer->transform()->GetChild(i)->sceneObject()->name());
+        return names;
+    }
+
+    Engine::Ref<Engine::EventSystem> events;
+    Engine::Ref<Engine::SceneObject> layer;
+    std::shared_ptr<Systems::WindowSystem> windows;
+    Engine::Ref<Views::MinigameSummaryView> window;
+    std::map<std::string, Engine::Ref<Engine::Sprite>> sprites;
+};
+
+TEST_F(SummaryWindowTest, TheWindowShowsTheRowsTheProgressAndTheScoreLines) {
+    Hunt();
+    AddBuff(::THREAT, true, "icon_threat");
+    AddBuff(::LUCK, false, "icon_luck");
+    AddBuff(::PRECISION, true, "icon_precision");
+    PlayTheTableHunt();
+    OpenSummary();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Windows(), std::vector<std::string>{"Summary(Clone)"});
+
+    // One icon per prey of each row, the first prey in selection order selected and in the panel.
+    EXPECT_EQ(Icons(*window->primaryViews), (std::vector<std::string>{"on default", "off default", "off escaped"}));
+    EXPECT_EQ(Icons(*window->secondaryViews), (std::vector<std::string>{"off default", "off escaped"}));
+    EXPECT_EQ(Details(), "Alpha 155 default");
+    EXPECT_EQ(window->killedZombieText->text(), "Primary 2 of 3");
+    EXPECT_EQ(window->secondaryPreyHeaderText->text(), "Secondary 1 of 2");
+    EXPECT_EQ(window->progressText->text(), "3/5");
+    EXPECT_FLOAT_EQ(window->progress->GetComponent<Engine::Image>()->fillAmount(), 0.6f);
+    EXPECT_EQ(StateOf(window->rewardVisible), "off");
+
+    // The four score lines with their equipped buffs, and the total.
+    struct Line {
+        std::string title, points, color;
+        std::vector<std::string> buffs;
+    };
+    std::vector<Line> lines;
+    for (const auto& view : *window->summaryScore->detailViews) {
+        if (!view->sceneObject()->activeInHierarchy()) continue;
+        Line line{view->title->text(), view->points->text(), StateOf(view->colorStateSwitch), {}};
+        for (const auto& buff : *view->buffViews) {
+            if (!buff->sceneObject()->activeInHierarchy()) continue;
+            std::string name = "<other>";
+            for (const auto& [key, sprite] : sprites)
+                if (buff->icon->sprite() == sprite) name = key;
+            line.buffs.push_back(name);
+        }
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    const std::vector<std::string> titles = {"Primary targets", "?SECONDARY TARGETS", "?BARRIER HEALTH", "?SKILL SHOTS"};
+    const std::vector<std::string> points = {"+201<color=\"white\"> PTS</color>", "+520<color=\"white\"> PTS</color>",
+                                             "+100<color=\"white\"> PTS</color>", "+160<color=\"white\"> PTS</color>"};
+    const std::vector<std::vector<std::string>> buffs = {{"icon_threat", "icon_precision"}, {}, {}, {"icon_precision"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i].title, titles[i]);
+        EXPECT_EQ(lines[i].points, points[i]);
+        EXPECT_EQ(lines[i].color, "green");
+        EXPECT_EQ(lines[i].buffs, buffs[i]);
+    }
+    EXPECT_EQ(window->summaryScore->summaryScore->text(), "981");
+}
+
+TEST_F(SummaryWindowTest, ATapOnAnIconShowsThatPreyInThePanel) {
+    OpenSummary();
+    ASSERT_TRUE(window);
+    const auto& primary = *window->primaryViews;
+    const auto& secondary = *window->secondaryViews;
+    ASSERT_EQ(primary.size(), 3u);
+    ASSERT_EQ(secondary.size(), 2u);
+
+    Tap(primary[2]);
+    EXPECT_EQ(Details(), "Delta 200 escaped");
+    EXPECT_EQ(Icons(primary), (std::vector<std::string>{"off default", "off default", "on escaped"}));
+    Tap(secondary[0]);
+    EXPECT_EQ(Details(), "Bravo 80 default");
+    EXPECT_EQ(Icons(primary), (std::vector<std::string>{"off default", "off default", "off escaped"}));
+    EXPECT_EQ(Icons(secondary), (std::vector<std::string>{"on default", "off escaped"}));
+    Tap(primary[1]);
+    EXPECT_EQ(Details(), "Echo 155 default") << "the second dead 155 keeps its place after the first";
+}
+
+// Closing leads where the summary decides: here, as the online summary does, to a window in its place.
+Engine::Task<> ChangeToMain(std::shared_ptr<Systems::WindowSystem> windows, std::shared_ptr<IContext> context) {
+    auto main = std::make_shared<Tarsk::Testing::ScriptedViewModel>("main", std::move(context));
+    Engine::Task<Engine::Ref<Tarsk::Testing::BareWindow>> change = windows->ChangeWindow<Tarsk::Testing::BareWindow>(main);
+    co_await change;
+}
+
+TEST_F(SummaryWindowTest, TheOkButtonClaimsTheRewardAndThenClosesTheWindow) {
+    auto summary = OpenSummary();
+    ASSERT_TRUE(window);
+    std::vector<std::string> log;
+    summary->log = &log;
+    summary->then = [this] { return ChangeToMain(windows, context); };
+    summary->UpdateReward(std::make_shared<RewardModel>(42, RewardStatus::ToGet, IRewardModel::Items_t{}, 0,
+                                                        Content::Model::Enums::RewardSource::MINIGAME));
+    EXPECT_EQ(StateOf(window->rewardVisible), "on");
+
+    Tap(window->okButton);
+    EXPECT_EQ(facade->calls, (std::vector<std::string>{"UiElementSelected"}));
+    EXPECT_EQ(rewards->calls, (std::vector<std::string>{"register 42", "claim 42"}));
+    Engine::Application::Step(1.0f / 60);
+    EXPECT_TRUE(log.empty()) << "the window waits for the claim";
+    EXPECT_EQ(Windows(), std::vector<std::string>{"Summary(Clone)"});
+
+    rewards->claim.SetResult();
+    EXPECT_TRUE(Engine::Testing::StepUntil([&] { return Windows() == std::vector<std::string>{"Bare(Clone)"}; }));
+    EXPECT_EQ(log, (std::vector<std::string>{"EndMinigame"}));
+    EXPECT_FALSE(window) << "the summary window is gone";
 }
 
 } // namespace

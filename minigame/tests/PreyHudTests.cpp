@@ -11,6 +11,7 @@
 #include "minigame/flow/TargetScorePraise.h"
 #include "minigame/prey/DamageIndicator.h"
 #include "minigame/prey/PreyHUDController.h"
+#include "minigame/tests/support/HudFixture.h"
 #include "minigame/tests/support/PreyFixture.h"
 #include "minigame/tests/support/ViewFixture.h"
 
@@ -26,8 +27,7 @@ class HudTest : public PreyTest {
 protected:
     std::shared_ptr<FixedLockit> lockit = std::make_shared<FixedLockit>();
     std::shared_ptr<RecordingPlayerSystem> players = std::make_shared<RecordingPlayerSystem>();
-    Ref<Controllers::DamageIndicator> indicatorTemplate;
-    Ref<Controllers::TargetScorePraise> badgeTemplate;
+    HudTemplates templates;
 
     void SetUp() override {
         PreyTest::SetUp();
@@ -36,49 +36,21 @@ protected:
     }
 
     void Prepare() {
-        if (indicatorTemplate) return;
+        if (templates.indicator) return;
         Ground();
         context->Add<Systems::ILockitSystem>(lockit);
         context->Add<Systems::IPlayerSystem>(players);
         players->player = HuntTest::player;
         auto lens = camera->sceneObject()->AddComponent<Engine::Camera>();
         camera->camera = lens;
-        indicatorTemplate = SceneObject::CreateUI("DamageTemplate")->AddComponent<Controllers::DamageIndicator>();
-        indicatorTemplate->damageText = SceneObject::CreateUI("Text", indicatorTemplate->transform())->AddComponent<Engine::TextLabel>();
-        badgeTemplate = SceneObject::CreateUI("BadgeTemplate")->AddComponent<Controllers::TargetScorePraise>();
-        badgeTemplate->scoreText = SceneObject::CreateUI("Text", badgeTemplate->transform())->AddComponent<Engine::TextLabel>();
-        badgeTemplate->comboLevelStateSwitch =
-            MakeSwitch({"x1_combo", "x2_combo", "x3_combo", "x4_combo"}, badgeTemplate->transform());
+        templates = MakeHudTemplates();
     }
 
     // A prey with a working display in place of the fixture's recording one.
     Ref<PreyController> HudPrey(float hp = 100, int starCount = 1) {
         Prepare();
         auto prey = MakePrey();
-        auto root = SceneObject::CreateUI("Display", prey->transform());
-        auto hud = root->AddComponent<PreyHUDController>();
-        auto child = [&](const char* name) { return SceneObject::CreateUI(name, root->transform()); };
-        hud->damageIndicatorTemplate = indicatorTemplate;
-        hud->targetScorePraiseTemplate = badgeTemplate;
-        hud->masterStateSwitch = MakeSwitch({"Stealth", "Regular"}, root->transform());
-        hud->hitStateSwitch = MakeSwitch({"on", "off"}, root->transform());
-        hud->weakPointStateSwitch = MakeSwitch({"on", "off"}, root->transform());
-        hud->isLureTargetStateSwitch = MakeSwitch({"LureTarget", "NotLureTarget"}, root->transform());
-        auto pivot = child("Pivot");
-        pivot->AddComponent<Engine::CanvasGroup>();
-        hud->pivotRect = pivot->rectTransform();
-        hud->targetScorePraiseAnchor = child("BadgeAnchor")->transform();
-        hud->damageIndicatorAnchor = child("DamageAnchor")->transform();
-        hud->nameText = child("Name")->AddComponent<Engine::TextLabel>();
-        hud->hpText = child("Hp")->AddComponent<Engine::TextLabel>();
-        auto stars = child("Stars");
-        for (int i = 0; i < 3; ++i) SceneObject::CreateUI("Star", stars->transform());
-        hud->starsContainer = stars->transform();
-        hud->hpBarElement = child("Bar");
-        hud->hpBar = SceneObject::CreateUI("Fill", hud->hpBarElement->transform())->rectTransform();
-        hud->scoreRatingStateSwitch = MakeSwitch({"Better", "Worse", "Neutral", "Invisible"}, root->transform());
-        hud->preyScoreText = child("Score")->AddComponent<Engine::TextLabel>();
-        prey->hudController = hud;
+        AddHud(*prey, templates);
         auto model = PreyModel(hp);
         model->SetStars(starCount);
         prey->Setup(context, HuntPtr(), model, path);

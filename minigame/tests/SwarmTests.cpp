@@ -14,7 +14,7 @@
 #include "minigame/prey/FlySwarmVfxFade.h"
 #include "minigame/prey/SwarmDrone.h"
 #include "minigame/prey/SwarmPreyController.h"
-#include "minigame/tests/support/PreyFixture.h"
+#include "minigame/tests/support/SwarmFixture.h"
 
 namespace Tarsk::Minigame::Testing {
 namespace {
@@ -32,78 +32,6 @@ void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-4f) {
     EXPECT_NEAR(a.y, b.y, tolerance);
     EXPECT_NEAR(a.z, b.z, tolerance);
 }
-
-class SwarmTest : public PreyTest {
-protected:
-    int drones = 10;
-    Ref<SwarmDrone> droneTemplate;
-    Ref<Controllers::BarrierController> barrierController;
-    std::vector<Ref<Engine::ParticleSystemRenderer>> renderers;
-
-    Ref<SwarmDrone> DroneTemplate() {
-        if (droneTemplate) return droneTemplate;
-        auto object = SceneObject::Create("DroneTemplate");
-        object->SetActive(false);
-        droneTemplate = object->AddComponent<SwarmDrone>();
-        auto animator = object->AddComponent<Engine::Animator>();
-        animator->SetRuntimeAnimatorController(PreyAnimations("OnIdle", 0));
-        droneTemplate->animation = animator;
-        return droneTemplate;
-    }
-
-    void Barrier() {
-        Ground();
-        auto object = SceneObject::Create("Barrier");
-        barrierController = object->AddComponent<Controllers::BarrierController>();
-        auto points = SceneObject::Create("SwarmPoints", object->transform());
-        for (int i = 0; i < 3; ++i)
-            SceneObject::Create("Point", points->transform())
-                ->transform()
-                ->SetPosition(Vector3(static_cast<float>(i) * 4 - 4, 1, -15));
-        barrierController->swarmAttackPointContainer = points->transform();
-        barrierController->Setup(barrier);
-        Hunt().SetBarrierController(barrierController);
-    }
-
-    Ref<SwarmPreyController> Swarm() {
-        Barrier();
-        PreyOptions o;
-        o.attackEvent = "OnIdle"; // the core's own animation strikes nothing: the drones do
-        Parts parts = BuildParts(o);
-        auto fade = SceneObject::Create("Fade", parts.root->transform());
-        fade->AddComponent<Controllers::FlySwarmVfxFade>();
-        renderers.clear();
-        for (int i = 0; i < 2; ++i) {
-            auto renderer = SceneObject::Create("Particles", fade->transform())->AddComponent<Engine::ParticleSystemRenderer>();
-            auto material = Engine::Object::Create<Engine::Material>();
-            material->SetColor(Engine::Color(0.2f, 0.4f, 0.6f, 0.8f));
-            renderer->SetSharedMaterial(material);
-            renderers.push_back(renderer);
-        }
-        auto swarm = parts.root->AddComponent<SwarmPreyController>();
-        Configure(*swarm, parts, o);
-        swarm->swarmDroneTemplate = DroneTemplate();
-        swarm->swarmCore = SceneObject::Create("Core", parts.root->transform());
-        swarm->swarmCore->SetActive(false);
-        swarm->numberOfDronesInSwarm = drones;
-        swarm->minimumNumberOfDronesBeforeDeath = 3;
-        swarm->droneRange = 2;
-        swarm->droneSpeed = 2;
-        swarm->attackPeriod = 1;
-        parts.root->SetActive(true);
-        swarm->Setup(context, HuntPtr(), PreyModel(1000), path);
-        return swarm;
-    }
-
-    static int Living(const Ref<SwarmPreyController>& swarm) {
-        return static_cast<int>(swarm->RemainingLivingDrones().size());
-    }
-    // Damage events of nothing until no more drones die.
-    static int Settle(const Ref<SwarmPreyController>& swarm) {
-        for (int i = 0; i < 20; ++i) swarm->Model()->TakeDamage(0);
-        return Living(swarm);
-    }
-};
 
 TEST_F(SwarmTest, EachDamageEventLosesAtMostOneDroneDownToTheShareOfHitPointsLeft) {
     auto swarm = Swarm();
