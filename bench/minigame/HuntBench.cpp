@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/base/Exceptions.h"
 #include "engine/tasks/FrameWait.h"
 #include "engine/time/Time.h"
 #include "minigame/location/ChannelController.h"
@@ -131,9 +132,12 @@ struct HuntScript {
 // Marks the start of the end-of-frame passes: armed before the hunt starts, it resumes first.
 Engine::Task<> MarkEndOfFrame(Engine::CancellationToken token, Clock::time_point* mark) {
     Engine::FrameWait wait(Engine::PlayerLoopTiming::EndOfFrame, token);
-    while (!token.IsCancellationRequested()) {
-        co_await wait;
-        *mark = Clock::now();
+    try {
+        while (true) {
+            co_await wait;
+            *mark = Clock::now();
+        }
+    } catch (const Engine::OperationCanceledException&) {
     }
 }
 

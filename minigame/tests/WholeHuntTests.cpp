@@ -43,7 +43,7 @@ using Engine::Vector3;
 // Steps a context's systems once per frame, as the game's initializer steps its root context.
 class ContextStepper : public Engine::Behaviour {
 public:
-    std::weak_ptr<IContext> context;
+    std::weak_ptr<GroundContext> context;
     void Update() override {
         if (auto c = context.lock()) c->OnUpdate();
     }
@@ -67,11 +67,18 @@ protected:
         Utils::KTVRVirtualDevice::Initialize();
         Engine::Screen::SetResolution(1920, 1080);
         asset = Engine::Object::Create<Engine::InputActionAsset>();
-        Engine::InputActionDefinition look{"Look", Engine::InputActionType::Value, {"<KTVRVirtualDevice>/look"}};
-        Engine::InputActionDefinition shoot{"Shoot", Engine::InputActionType::Button, {"<KTVRVirtualDevice>/shoot"}};
-        Engine::InputActionDefinition evacuate{"Evacuate", Engine::InputActionType::Button,
-                                               {"<KTVRVirtualDevice>/evacuate"}};
-        asset->maps.push_back(Engine::InputActionMap{"Hunt", {look, shoot, evacuate}});
+        auto action = [](const char* name, Engine::InputActionType type, const char* binding) {
+            Engine::InputActionDefinition d;
+            d.name = name;
+            d.type = type;
+            d.bindings = {binding};
+            return d;
+        };
+        asset->maps.push_back(Engine::InputActionMap{
+            "Hunt",
+            {action("Look", Engine::InputActionType::Value, "<KTVRVirtualDevice>/look"),
+             action("Shoot", Engine::InputActionType::Button, "<KTVRVirtualDevice>/shoot"),
+             action("Evacuate", Engine::InputActionType::Button, "<KTVRVirtualDevice>/evacuate")}});
         Project::Settings::InputSettings inputSettings;
         inputSettings.lookAroundAction = {asset, "Hunt/Look"};
         inputSettings.aimOrShootAction = {asset, "Hunt/Shoot"};
@@ -544,7 +551,7 @@ Script ScriptD() {
 }
 
 TEST_F(WholeHuntTest, D_RespawnAndE_TheNextHuntOnPooledPrey) {
-    equippedBuffs = {::RADAR, ::RADAR};
+    equippedBuffs = {::RADAR};
     buffAmounts = {{::RADAR, 2}};
     Start();
     int shots = 0;
