@@ -57,11 +57,6 @@ struct Vector3 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
-    // Turns `current` towards `target` by at most maxRadiansDelta in the plane of the two, and moves its
-    // length towards the target's by at most maxMagnitudeDelta. Opposite vectors turn about a
-    // perpendicular axis; a (near) zero vector moves towards the target instead of turning.
-    static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
-                                 float maxMagnitudeDelta);
     static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
         return {a.x * b.x, a.y * b.y, a.z * b.z};
     }

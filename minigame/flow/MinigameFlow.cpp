@@ -1,5 +1,6 @@
 #include "minigame/flow/MinigameFlow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Debug.h"
@@ -7,12 +8,14 @@
 #include "engine/base/Format.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
+#include "engine/math/VectorRotation.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/FrameWait.h"
 #include "engine/tasks/Waits.h"
 #include "engine/time/Time.h"
 #include "game/audio/AmbientAudio.h"
+#include "game/audio/AudioSystem.h"
 #include "game/audio/IAudioSystem.h"
 #include "game/content/BuffContentModel.h"
 #include "game/content/IContentSystem.h"
@@ -414,7 +417,7 @@ void MinigameFlow::IdleAim() {
     const Engine::Vector3 forward = rig->forward();
     const float speed = GetSettings() ? GetSettings()->idleSpeed : 0.0f;
     const Engine::Vector3 turned =
-        Engine::Vector3::RotateTowards(forward, target.normalized(), speed * Engine::Time::deltaTime(), 0.0f);
+        Engine::RotateTowards(forward, target.normalized(), speed * Engine::Time::deltaTime(), 0.0f);
     rig->SetRotation(Engine::Quaternion::LookRotation(turned, Engine::Vector3::up()));
 }
 

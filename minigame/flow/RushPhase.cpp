@@ -7,6 +7,7 @@
 #include "engine/tasks/TaskWhen.h"
 #include "engine/tasks/Waits.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioSystem.h"
 #include "game/audio/IAudioSystem.h"
 #include "game/input/AsyncTaskExtensions.h"
 #include "minigame/flow/HuntRandom.h"

@@ -8,6 +8,7 @@
 #include "engine/tasks/TaskWhen.h"
 #include "engine/tasks/Waits.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioSystem.h"
 #include "game/audio/IAudioSystem.h"
 #include "minigame/flow/MinigameFlow.h"
 #include "minigame/flow/MinigameWindow.h"

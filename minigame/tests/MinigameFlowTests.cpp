@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Debug.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
 #include "minigame/flow/MinigameWindow.h"
@@ -71,7 +72,7 @@ protected:
 TEST_F(MinigameFlowTest, InitOpensTheHuntWindowWithTheModel) {
     Launch();
     ASSERT_TRUE(flow->Window);
-    EXPECT_EQ(flow->Window->ViewModel(), flow->Model);
+    EXPECT_EQ(flow->Window->Model(), flow->Model);
 }
 
 TEST_F(MinigameFlowTest, RunPreparesTheHuntBeforeThePhasesAndEndsTheLoopsAfterThem) {

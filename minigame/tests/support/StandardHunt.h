@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Rig.h"
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -67,6 +69,7 @@
 #include "game/ui/NotchSystem.h"
 #include "game/ui/WindowSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/ui/TarskButton.h"
 #include "game/ui/TarskStateSwitch.h"
 #include "messages/messages.pb.h"
@@ -74,7 +77,7 @@
 #include "minigame/flow/BaseTarskConductor.h"
 #include "minigame/flow/IMinigameLauncher.h"
 #include "minigame/flow/Minigame.h"
-#include "minigame/flow/MinigameWindowContent.h"
+#include "minigame/flow/MinigameWindow.h"
 #include "minigame/flow/MinigameFlow.h"
 #include "minigame/flow/MinigameModel.h"
 #include "minigame/flow/MinigameSettings.h"
@@ -126,7 +129,7 @@ public:
 class FixtureContentSystem : public Systems::ContentSystem {
 public:
     std::shared_ptr<const Content::Model::ContentModel> model;
-    Shared<ContentRecords::ContentModel> Content() const override { return model; }
+    std::shared_ptr<const Content::Model::ContentModel> Content() const override { return model; }
 };
 
 // Buff amounts and contents; Consume takes one of each equipped buff.
@@ -380,7 +383,6 @@ protected:
         launcher->reply = Reply();
         huntContext = std::make_shared<Systems::Minigame>(gameSettings, settings,
                                                           std::make_shared<Systems::UxTransparencyChangedSignal>());
-        Project::Code::States::RegisterMinigameWindowTemplate();
         canvas = Engine::SceneObject::CreateUI("canvas");
         canvas->AddComponent<Engine::Canvas>();
         auto layer = Engine::SceneObject::CreateUI("Default", canvas->transform());
@@ -401,7 +403,7 @@ protected:
             c.Add<Systems::IBuffSystem>(buffs);
             c.Add<Systems::IWindowSystem>(windows);
             c.Add<Systems::IMinigameLauncher>(launcher);
-            c.Add<Systems::IMinigame>(huntContext);
+            c.Add<Systems::Minigame>(huntContext);
         };
         parent->Create(nullptr);
         {
@@ -563,6 +565,16 @@ private:
     }
 
     void RegisterTemplates() {
+        // The hunt window: the window with its vignette and the crosshair's parent.
+        std::string window = "MinigameWindow";
+        window += Engine::Assets::templateExtension;
+        Engine::Assets::RegisterTemplate(window, [] {
+            auto object = Engine::SceneObject::CreateUI("MinigameWindow");
+            auto view = object->AddComponent<Project::Code::States::MinigameWindow>();
+            view->vignette = Engine::SceneObject::CreateUI("Vignette", object->transform())->AddComponent<Engine::Image>();
+            view->CrosshairParent = Engine::SceneObject::CreateUI("CrosshairParent", object->transform());
+            return object;
+        });
         Engine::Assets::RegisterTemplate(StandardHuntNames::Weapon, [] {
             auto weapon = Engine::SceneObject::Create("StandardWeapon");
             weapon->AddComponent<CountingRaycastWeapon>();
@@ -678,7 +690,6 @@ private:
                         ->SetPosition({static_cast<float>(i - 1) * 3, 0, 5});
                 controller->rangedAttackPointContainer = ranged->transform();
                 controller->swarmAttackPointContainer = ranged->transform();
-                playerController->barrier = box;
             }
 
             for (float x : {-3.0f, 0.0f, 3.0f}) {
