@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Screen.h"
+#include "engine/assets/Assets.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "engine/input/InputAction.h"
@@ -39,16 +42,6 @@ namespace {
 using Engine::InputActionPhase;
 using Engine::Vector2;
 using Engine::Vector3;
-
-// Steps a context's systems once per frame, as the game's initializer steps its root context.
-class ContextStepper : public Engine::Behaviour {
-public:
-    std::weak_ptr<GroundContext> context;
-    void Update() override {
-        if (auto c = context.lock()) c->OnUpdate();
-    }
-    ENGINE_DERIVED_FIELDS(ContextStepper, Engine::Behaviour)
-};
 
 // The look, shoot and evacuate actions on the virtual device, a rig at the origin facing +z with the
 // hunt's limits (pitch ±30°, yaw ±90°) carrying the camera, and the radar's respawn button.
@@ -405,11 +398,36 @@ protected:
         std::vector<float> timeScales;
     };
 
+    // The standard hunt, its window with the two call-outs and the barrier gauge.
+    void StartHunt() {
+        Start();
+        // The game's initializer steps its resumed root context every frame; here the stand-in does.
+        parent->Resume();
+        Engine::SceneObject::Create("Stepper")->AddComponent<ContextStepper>()->context = parent;
+        std::string address = "MinigameWindow";
+        address += Engine::Assets::templateExtension;
+        Engine::Assets::RegisterTemplate(address, [] {
+            auto object = Engine::SceneObject::CreateUI("MinigameWindow");
+            auto view = object->AddComponent<Project::Code::States::MinigameWindow>();
+            view->vignette = Engine::SceneObject::CreateUI("Vignette", object->transform())->AddComponent<Engine::Image>();
+            view->CrosshairParent = Engine::SceneObject::CreateUI("CrosshairParent", object->transform());
+            view->allPreyDeadCallOut = Engine::SceneObject::CreateUI("AllPreyDownCallOut", object->transform());
+            view->allPreyDeadCallOut->SetActive(false);
+            view->escapedCallOut = Engine::SceneObject::CreateUI("EscapedCallOut", object->transform());
+            view->escapedCallOut->SetActive(false);
+            auto gauge = Engine::SceneObject::CreateUI("BarrierGauge", object->transform());
+            view->barrierInfoElement = gauge->AddComponent<View::BarrierInfoElement>();
+            view->barrierInfoElement->hpText =
+                Engine::SceneObject::CreateUI("Hp", gauge->transform())->AddComponent<Engine::TextLabel>();
+            return object;
+        });
+    }
+
     // A fresh world and a fresh standard hunt (the seed read again).
     void Restart() {
         TearDown();
         SetUp();
-        Start();
+        StartHunt();
     }
 
     // Runs one hunt through the runner, from the launch to the model's destruction; before each frame
@@ -450,7 +468,7 @@ protected:
 };
 
 TEST_F(WholeHuntTest, A_AllPreyDown) {
-    Start();
+    StartHunt();
     std::vector<Model::ComboBreakType> breaks;
     Played a = Play(ScriptA(), nullptr, [&](MinigameModel& m) {
         m.ScoringModel()->comboBroken.Add([&](Model::ComboBreakType type) { breaks.push_back(type); });
@@ -461,7 +479,7 @@ TEST_F(WholeHuntTest, A_AllPreyDown) {
 }
 
 TEST_F(WholeHuntTest, B_EvacuationDuringTheSlowMotionIsNotCountedTheOneAfterItEndsThePhase) {
-    Start();
+    StartHunt();
     auto shot = std::make_shared<StealthShot>();
     int slowFrames = 0, afterSlow = 0;
     int pressFrame = -1, frame = 0;
@@ -492,11 +510,10 @@ TEST_F(WholeHuntTest, B_EvacuationDuringTheSlowMotionIsNotCountedTheOneAfterItEn
 }
 
 TEST_F(WholeHuntTest, C_BarrierBrokenAfterTheComboExpired) {
-    Start();
+    StartHunt();
     auto& barrierObject = *Location().BarrierController->sceneObject();
     auto animator = barrierObject.AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(BarrierTriggerController());
-    Location().BarrierController->animation = animator;
     auto sound = [this](const char* label) {
         auto s = Engine::Object::Create<RecordingSound>();
         s->label = label;
@@ -517,10 +534,7 @@ TEST_F(WholeHuntTest, C_BarrierBrokenAfterTheComboExpired) {
             [&](Model::ComboBreakType type) { breaks.emplace_back(type, Engine::Time::time()); });
         // After the barrier's own listener: its update comes first, then the damage.
         m.BarrierModel()->damaged.Add([&] {
-            if (firstBlowAt < 0) {
-                firstBlowAt = Engine::Time::time();
-                gauge = Engine::Object::FindObjectOfType<View::BarrierInfoElement>(true);
-            }
+            if (firstBlowAt < 0) firstBlowAt = Engine::Time::time();
             blows.push_back(BarrierTriggersSet(*animator));
         });
     });
@@ -537,8 +551,8 @@ TEST_F(WholeHuntTest, C_BarrierBrokenAfterTheComboExpired) {
     EXPECT_EQ(blows[9], std::vector<std::string>{"Fall"});
     EXPECT_EQ(std::count(sounds->begin(), sounds->end(), "barrierHit"), 9);
     EXPECT_EQ(std::count(sounds->begin(), sounds->end(), "barrierDestroyed"), 1);
-    gauge = gauge ? gauge : Engine::Object::FindObjectOfType<View::BarrierInfoElement>(true);
-    ASSERT_TRUE(gauge && gauge->hpText);
+    ASSERT_TRUE(c.flow->Window && c.flow->Window->barrierInfoElement);
+    gauge = c.flow->Window->barrierInfoElement;
     EXPECT_EQ(gauge->hpText->text(), "0 / 1000");
 }
 
@@ -553,7 +567,7 @@ Script ScriptD() {
 TEST_F(WholeHuntTest, D_RespawnAndE_TheNextHuntOnPooledPrey) {
     equippedBuffs = {::RADAR};
     buffAmounts = {{::RADAR, 2}};
-    Start();
+    StartHunt();
     int shots = 0;
     float lowestTimeScale = 1;
     std::vector<Engine::Ref<Engine::SceneObject>> firstPrey;
@@ -582,7 +596,7 @@ TEST_F(WholeHuntTest, D_RespawnAndE_TheNextHuntOnPooledPrey) {
 }
 
 TEST_F(WholeHuntTest, ReplayFromTheSeedAndTheTrace) {
-    Start();
+    StartHunt();
     Played recorded = Play(ScriptA());
     ExpectTable(recorded.outcome, A);
 

@@ -18,6 +18,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Behaviour.h"
+#include "game/context/Context.h"
 #include "game/context/IContext.h"
 #include "game/input/KTVRVirtualDevice.h"
 #include "minigame/location/LocationCameraController.h"
@@ -42,6 +44,16 @@ struct TraceFrame {
     }
 };
 using InputTrace = std::vector<TraceFrame>;
+
+// Steps a context's systems once per frame, as the game's initializer steps its root context.
+class ContextStepper : public Engine::Behaviour {
+public:
+    std::weak_ptr<Context> context;
+    void Update() override {
+        if (auto c = context.lock()) c->OnUpdate();
+    }
+    ENGINE_DERIVED_FIELDS(ContextStepper, Engine::Behaviour)
+};
 
 class ScriptedPlayer {
 public:
