@@ -664,6 +664,7 @@ private:
             head->transform()->SetLocalPosition({0, 1.5f, 0});
             playerController->head = head->transform();
             auto cameraController = head->AddComponent<Controllers::LocationCameraController>();
+            cameraController->cachedPlacement = head->transform();
             cameraController->camera = head->AddComponent<Engine::Camera>();
             cameraController->camera->SetFocalLength(30);
             for (auto phase : {MinigamePhase::Preparation, MinigamePhase::Stealth, MinigamePhase::Rush,
