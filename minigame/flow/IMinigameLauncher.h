@@ -7,11 +7,11 @@
 #include "game/context/ISystem.h"
 #include "minigame/flow/MinigameFlow.h"
 
-namespace Tarsk::Systems {
+namespace Project::Code::MiniGame {
 
-class IMinigameLauncher : public virtual ISystem {
+class IMinigameLauncher : public virtual Tarsk::Systems::ISystem {
 public:
-    virtual Engine::Task<std::shared_ptr<Project::Code::MiniGame::MinigameFlow>> Launch() = 0;
+    virtual Engine::Task<std::shared_ptr<MinigameFlow>> Launch() = 0;
 };
 
-} // namespace Tarsk::Systems
+} // namespace Project::Code::MiniGame

@@ -174,7 +174,7 @@ public:
 
 // The metagame's hunt launcher as the tests need it: reseeds the hunt's random source with `seed`,
 // then builds the barrier, blackboard, crosshair, prey models, model, phases and flow from `reply`.
-class TestMinigameLauncher : public Systems::System, public virtual Systems::IMinigameLauncher {
+class TestMinigameLauncher : public Systems::System, public virtual Project::Code::MiniGame::IMinigameLauncher {
 public:
     ::MinigameBeginReply reply;
     int seed = 7;
@@ -254,7 +254,7 @@ public:
 inline Engine::Task<std::shared_ptr<Project::Code::MiniGame::MinigameFlow>>
 RunHunt(std::shared_ptr<IContext> context, Engine::CancellationToken token = {},
         std::function<void(Project::Code::MiniGame::MinigameFlow&)> afterRun = {}) {
-    auto launcher = context->Get<Systems::IMinigameLauncher>();
+    auto launcher = context->Get<Project::Code::MiniGame::IMinigameLauncher>();
     if (!launcher) throw Engine::InvalidOperationException("RunHunt: no launcher");
     std::shared_ptr<Project::Code::MiniGame::MinigameFlow> flow;
     {
@@ -405,7 +405,7 @@ protected:
             c.Add<Systems::NotchSystem>(notch);
             c.Add<Systems::IBuffSystem>(buffs);
             c.Add<Systems::IWindowSystem>(windows);
-            c.Add<Systems::IMinigameLauncher>(launcher);
+            c.Add<Project::Code::MiniGame::IMinigameLauncher>(launcher);
             c.Add<Systems::Minigame>(huntContext);
         };
         parent->Create(nullptr);
