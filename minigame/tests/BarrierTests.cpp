@@ -21,6 +21,7 @@
 #include "minigame/flow/HuntRandom.h"
 #include "minigame/prey/BarrierController.h"
 #include "minigame/prey/BarrierInfoElement.h"
+#include "minigame/tests/support/BarrierTriggers.h"
 
 namespace Tarsk::Minigame::Testing {
 namespace {
@@ -58,32 +59,6 @@ public:
     ENGINE_DERIVED_FIELDS(CountingAudioEvent, Architecture::SO::AudioEvent)
 };
 
-const std::array<std::string, 5> kTriggers = {"BarrierHit", "Fall", "Gib1", "Gib2", "Gib3"};
-
-// One layer per trigger: "<trigger> Off" goes to "<trigger> On" when the trigger is set (using it up)
-// and straight back in the next step, so two zero steps tell which triggers an update set.
-Engine::Ref<Engine::AnimatorController> TriggerController() {
-    auto c = Engine::Object::Create<Engine::AnimatorController>();
-    for (const auto& trigger : kTriggers) {
-        c->parameters.push_back({trigger, Engine::AnimatorControllerParameterType::Trigger, 0, 0, false});
-        Engine::AnimatorControllerLayer layer;
-        layer.name = trigger;
-        Engine::AnimatorState off, on;
-        off.name = trigger + " Off";
-        on.name = trigger + " On";
-        Engine::AnimatorStateTransition set;
-        set.destination = on.name;
-        set.conditions = {{Engine::AnimatorConditionMode::If, trigger, 0}};
-        off.transitions = {set};
-        Engine::AnimatorStateTransition back;
-        back.destination = off.name;
-        on.transitions = {back};
-        layer.states = {off, on};
-        c->layers.push_back(layer);
-    }
-    return c;
-}
-
 class BarrierControllerTest : public Engine::Testing::EngineTest {
 protected:
     Engine::Ref<Engine::SceneObject> object;
@@ -97,7 +72,7 @@ protected:
         object = Engine::SceneObject::Create("Barrier");
         object->AddComponent<Engine::AudioSource>();
         animator = object->AddComponent<Engine::Animator>();
-        animator->SetRuntimeAnimatorController(TriggerController());
+        animator->SetRuntimeAnimatorController(BarrierTriggerController());
         barrier = object->AddComponent<Controllers::BarrierController>();
         barrier->totalLevelsOfDestruction = 4;
         hitSound = Engine::Object::Create<CountingAudioEvent>();
@@ -117,22 +92,8 @@ protected:
         barrier->swarmAttackPointContainer = swarm->transform();
     }
 
-    // The triggers set since the last look, in kTriggers order.
-    std::vector<std::string> TriggersSet() {
-        animator->Update(0);
-        std::vector<std::string> set;
-        for (int layer = 0; layer < static_cast<int>(kTriggers.size()); ++layer)
-            if (animator->GetCurrentAnimatorStateInfo(layer).shortNameHash ==
-                Engine::Animator::StringToHash(kTriggers[layer] + " On"))
-                set.push_back(kTriggers[layer]);
-        animator->Update(0);
-        return set;
-    }
-    static std::vector<std::string> Stage(int stage) {
-        std::vector<std::string> set = {"BarrierHit"};
-        for (int i = 1; i <= stage; ++i) set.push_back("Gib" + std::to_string(i));
-        return set;
-    }
+    std::vector<std::string> TriggersSet() { return BarrierTriggersSet(*animator); }
+    static std::vector<std::string> Stage(int stage) { return BarrierStageTriggers(stage); }
 };
 
 TEST_F(BarrierControllerTest, DamageStagesLeadToOneFall) {

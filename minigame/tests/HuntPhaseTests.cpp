@@ -1,0 +1,264 @@
+// The stealth and rush phases on the standard hunt, driven through the virtual device.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "minigame/flow/MinigameWindow.h"
+#include "minigame/tests/support/StandardHunt.h"
+
+namespace Tarsk::Minigame::Testing {
+namespace {
+
+using Project::Code::MiniGame::MinigameFlow;
+using Snapshot = Systems::IAudioSystem::SnapshotName;
+using Systems::MinigamePhase;
+
+bool Has(Model::PreyState state, Model::PreyState flag) {
+    return (static_cast<int>(state) & static_cast<int>(flag)) != 0;
+}
+
+class HuntPhaseTest : public StandardHuntTest {
+protected:
+    std::shared_ptr<MinigameFlow> flow;
+    Engine::CancellationTokenSource hunt;
+    Engine::Task<> run;
+
+    // Launches, opens the window and runs the hunt with the given phases (the launcher's two by
+    // default) until the model reaches `phase`.
+    void RunUntil(MinigamePhase phase, bool stealthOnly = false) {
+        Start();
+        flow = LaunchAndInit();
+        if (stealthOnly)
+            flow = std::make_shared<MinigameFlow>(
+                flow->Model, MinigameFlow::PhaseList{std::make_shared<MiniGame::StealthPhase>(parent, settings)}, parent);
+        if (stealthOnly) {
+            Engine::Task<> init = flow->Init();
+            Await(init);
+        }
+        run = flow->Run(hunt.Token());
+        for (int i = 0; i < 600 && flow->Model->Phase() != phase && !run.IsCompleted(); ++i) Frames(1);
+        ASSERT_EQ(flow->Model->Phase(), phase);
+    }
+    Model::MinigameModel& HuntModel() const { return *flow->Model; }
+    float Weight(Snapshot name) const { return audio->Weights()[static_cast<int>(name)]; }
+    float Vignette() const { return flow->Window->vignette->color().a; }
+    Controllers::RadarController& Radar() const { return *flow->RadarController; }
+    // Turns the view up, away from every prey, so the stealth shot hits nothing.
+    void AimAtSky() const { Location().PlayerController->SetLocalRotation(Engine::Quaternion::Euler(-30, 0, 0)); }
+    // Presses and releases the shoot button over two frames.
+    void Click() {
+        Shoot(true);
+        Frames(1);
+        Shoot(false);
+        Frames(1);
+    }
+};
+
+TEST_F(HuntPhaseTest, StealthSetsTheHuntUpAndItsOneShotEndsIt) {
+    RunUntil(MinigamePhase::Stealth, true);
+    auto& model = HuntModel();
+    EXPECT_FALSE(Radar().CurrentlyVisible()) << "no radar buff";
+    EXPECT_EQ(model.BarrierController()->RangedAttackPoints().size(), 3u) << "the barrier set up";
+    for (const auto& prey : model.Preys()) {
+        EXPECT_EQ(prey->State(), Model::PreyState::Patrol);
+        EXPECT_EQ(prey->PathingType(), Model::PathingType::Path);
+    }
+    EXPECT_TRUE(Hunt<Systems::ScoringSystem>()->StealthBonusEnabled());
+    EXPECT_EQ(weaponModel->CurrentPhase(), MinigamePhase::Stealth);
+    EXPECT_EQ(Location().CameraModel->Phase(), MinigamePhase::Preparation) << "one frame later";
+    Frames(1);
+    EXPECT_EQ(Location().CameraModel->Phase(), MinigamePhase::Stealth);
+    EXPECT_EQ(Location().CameraModel->CullingMask(), settings->stealth.camera.cullingMask);
+
+    // Holding fires once: the phase is over.
+    Shoot(true);
+    Frames(30);
+    EXPECT_EQ(Weapon().shots, 1);
+    EXPECT_TRUE(model.DidFirstShot());
+    ASSERT_TRUE(run.IsCompleted());
+    run.Result();
+    EXPECT_FALSE(Hunt<Systems::ScoringSystem>()->StealthBonusEnabled());
+    Shoot(false);
+}
+
+TEST_F(HuntPhaseTest, AimingAtAWeakPointEasesIntoTheStealthMixAndBack) {
+    configureSettings = [](Project::Settings::MinigameSettings& s) { s.distanceToShowWeakPoint = 1e6f; };
+    RunUntil(MinigamePhase::Stealth, true);
+    Frames(15);
+    // 0.25 s of 0.5 s: half way (within a frame of the first pass).
+    EXPECT_NEAR(Weight(Snapshot::Preparation), 0.5f, 1.0f / 30 + 1e-4f);
+    EXPECT_NEAR(Weight(Snapshot::Stealth), 0.5f, 1.0f / 30 + 1e-4f);
+    EXPECT_NEAR(Vignette(), 0.5f, 1.0f / 30 + 1e-4f);
+    // Back in 0.25 s, counted from the weight last written (a frame or two of the record's lag).
+    settings->distanceToShowWeakPoint = 0;
+    Frames(20);
+    EXPECT_NEAR(Weight(Snapshot::Preparation), 1, 1e-5f);
+    EXPECT_NEAR(Weight(Snapshot::Stealth), 0, 1e-5f);
+    EXPECT_NEAR(Vignette(), 0, 1e-5f);
+    hunt.Cancel();
+    Frames(2);
+}
+
+TEST_F(HuntPhaseTest, ARespawnClickBeforeAShotRequestsTheRespawnAndFiresNothing) {
+    equippedBuffs = {::RADAR};
+    buffAmounts = {{::RADAR, 2}};
+    RunUntil(MinigamePhase::Stealth);
+    Frames(20);
+    EXPECT_TRUE(Radar().CurrentlyVisible());
+    Radar().respawnButton->Press();
+    Frames(2);
+    ASSERT_TRUE(run.IsCompleted()) << "the rush never runs";
+    run.Result();
+    EXPECT_EQ(HuntModel().RadarOutcome(), Model::RadarOutcome::Respawn);
+    EXPECT_EQ(HuntModel().Phase(), MinigamePhase::Stealth);
+    EXPECT_FALSE(Radar().CurrentlyVisible());
+    Shoot(true);
+    Frames(10);
+    EXPECT_EQ(Weapon().shots, 0);
+    Shoot(false);
+}
+
+TEST_F(HuntPhaseTest, AShotBeforeTheRespawnClickNeverRequestsOne) {
+    equippedBuffs = {::RADAR};
+    buffAmounts = {{::RADAR, 2}};
+    RunUntil(MinigamePhase::Stealth, true);
+    Frames(2);
+    Click();
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_EQ(Weapon().shots, 1);
+    EXPECT_FALSE(Radar().CurrentlyVisible());
+    Radar().respawnButton->Press();
+    EXPECT_EQ(HuntModel().RadarOutcome(), Model::RadarOutcome::None);
+}
+
+TEST_F(HuntPhaseTest, ACancelledHuntWhileWaitingForTheShotEndsTheStealthPhaseQuietly) {
+    RunUntil(MinigamePhase::Stealth, true);
+    Frames(3);
+    hunt.Cancel();
+    Frames(2);
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_EQ(run.Status(), Engine::TaskStatus::Succeeded);
+    EXPECT_EQ(Weapon().shots, 0);
+    EXPECT_FALSE(Hunt<Systems::ScoringSystem>()->StealthBonusEnabled());
+}
+
+TEST_F(HuntPhaseTest, TheRushSlowsDownFiresOnlyAfterItAndEndsAtTheEvacuatePress) {
+    RunUntil(MinigamePhase::Stealth);
+    EXPECT_FALSE(Action("Evacuate").enabled());
+    Frames(2);
+    AimAtSky();
+    Click();
+    // The click's frame ended the stealth phase; one frame later the rush starts.
+    for (int i = 0; i < 5 && HuntModel().Phase() != MinigamePhase::Rush; ++i) Frames(1);
+    ASSERT_EQ(HuntModel().Phase(), MinigamePhase::Rush);
+    auto& model = HuntModel();
+    for (const auto& prey : model.PreyControllers()) EXPECT_TRUE(prey->Model()->Channel()) << "channels assigned";
+    EXPECT_TRUE(Action("Evacuate").enabled());
+    EXPECT_EQ(weaponModel->CurrentPhase(), MinigamePhase::Rush);
+    EXPECT_EQ(Location().CameraModel->Phase(), MinigamePhase::Rush);
+    EXPECT_FLOAT_EQ(Weight(Snapshot::Rush), 1);
+    EXPECT_FLOAT_EQ(Weight(Snapshot::Preparation), 0);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.2f);
+    for (const auto& hud : {0, 1, 2}) {
+        auto& recording = static_cast<RecordingHud&>(*model.PreyControllers()[hud]->HudController());
+        EXPECT_NE(std::find(recording.calls.begin(), recording.calls.end(), "regular"), recording.calls.end());
+    }
+
+    // Holding the action through the slow motion fires nothing; the time scale is 0.2 for 60 frames.
+    const int before = Weapon().shots;
+    Shoot(true);
+    int slowFrames = 0;
+    for (int i = 0; i < 70; ++i) {
+        if (Engine::Time::timeScale() == 0.2f) ++slowFrames;
+        Frames(1);
+        if (Engine::Time::timeScale() == 0.2f) EXPECT_EQ(Weapon().shots, before);
+    }
+    EXPECT_EQ(slowFrames, 60);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1);
+    Frames(40);
+    EXPECT_GT(Weapon().shots, before) << "held after the slow motion";
+    Shoot(false);
+    Frames(1);
+    EXPECT_FALSE(Hunt<Systems::IShootingSystem>()->IsFireOn());
+
+    Evacuate(true);
+    Frames(1);
+    EXPECT_EQ(model.Phase(), MinigamePhase::End);
+    EXPECT_FALSE(Action("Evacuate").enabled());
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1);
+    Frames(1);
+    ASSERT_TRUE(run.IsCompleted());
+    run.Result();
+    Evacuate(false);
+}
+
+TEST_F(HuntPhaseTest, TheIntroStaggersTheChargesAndADeadPreyNeverStarts) {
+    RunUntil(MinigamePhase::Stealth);
+    Frames(2);
+    AimAtSky();
+    Click();
+    for (int i = 0; i < 5 && HuntModel().Phase() != MinigamePhase::Rush; ++i) Frames(1);
+    ASSERT_EQ(HuntModel().Phase(), MinigamePhase::Rush);
+    const auto& preys = HuntModel().PreyControllers();
+    for (const auto& prey : preys) ASSERT_FALSE(prey->Model()->IsDead());
+    const float start = Engine::Time::time();
+    EXPECT_TRUE(Has(preys[0]->Model()->State(), Model::PreyState::Rush)) << "the first living prey at once";
+    preys[2]->Model()->TakeDamage(1e6f);
+    float second = -1;
+    for (int i = 0; i < 60 * 15 && second < 0; ++i) {
+        Frames(1);
+        if (Has(preys[1]->Model()->State(), Model::PreyState::Rush)) second = Engine::Time::time() - start;
+    }
+    ASSERT_GE(second, 0);
+    EXPECT_LT(second, 2.0f + 1.0f / 60);
+    Frames(60 * 12);
+    EXPECT_FALSE(Has(preys[2]->Model()->State(), Model::PreyState::Rush)) << "dead before its delay";
+    hunt.Cancel();
+    Frames(2);
+}
+
+TEST_F(HuntPhaseTest, APreyLeftWithoutAChannelStandsAndAStaticPreyRushesInPlace) {
+    replyPrey.push_back({"p2", 4, 100, 80});
+    replyPrey.push_back({"p3", 5, 100, 80});
+    pathCount = 5;
+    staticSpecies = {"p1"};
+    RunUntil(MinigamePhase::Stealth);
+    const auto& preys = HuntModel().PreyControllers();
+    ASSERT_EQ(preys[0]->LocomotionType(), Model::LocomotionType::Static);
+    Frames(2);
+    AimAtSky();
+    Click();
+    for (int i = 0; i < 5 && HuntModel().Phase() != MinigamePhase::Rush; ++i) Frames(1);
+    ASSERT_EQ(HuntModel().Phase(), MinigamePhase::Rush);
+    const Engine::Vector3 staticAt = preys[0]->Position();
+    // Every intro delay passes within 2 s of game time.
+    Frames(60 * 3);
+    int withoutChannel = 0;
+    Engine::Ref<Controllers::PreyController> standing;
+    for (std::size_t i = 1; i < preys.size(); ++i) {
+        const auto& model = preys[i]->Model();
+        EXPECT_TRUE(Has(model->State(), Model::PreyState::Rush));
+        if (!model->Channel()) {
+            ++withoutChannel;
+            standing = preys[i];
+        }
+    }
+    EXPECT_EQ(withoutChannel, 1) << "three spots for four moving prey (the static one takes none)";
+    EXPECT_TRUE(Has(preys[0]->Model()->State(), Model::PreyState::Rush));
+    EXPECT_FALSE(preys[0]->Model()->Channel());
+    EXPECT_LT(Engine::Vector3::Distance(preys[0]->Position(), staticAt), 1e-3f) << "a static prey rushes in place";
+    ASSERT_TRUE(standing);
+    const Engine::Vector3 standingAt = standing->Position();
+    Frames(60);
+    EXPECT_LT(Engine::Vector3::Distance(standing->Position(), standingAt), 0.05f) << "it waits for a spot";
+    hunt.Cancel();
+    Frames(2);
+}
+
+} // namespace
+} // namespace Tarsk::Minigame::Testing
