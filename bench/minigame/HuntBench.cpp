@@ -75,9 +75,7 @@ public:
         auto found = Engine::Object::FindObjectsOfType<Controllers::ChannelController>();
         std::vector<Engine::Ref<Controllers::ChannelController>> channels(found.begin(), found.end());
         Hunt<Systems::ChannelSystem>()->Load(std::move(channels));
-        // The game's initializer steps its resumed root context every frame; here the stand-in does.
-        parent->Resume();
-        Engine::SceneObject::Create("Stepper")->AddComponent<Minigame::Testing::ContextStepper>()->context = parent;
+        StepParentEveryFrame();
     }
     void Stop() { TearDown(); }
 

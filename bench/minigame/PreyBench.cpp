@@ -17,8 +17,11 @@
 #include "minigame/tests/support/PreyFixture.h"
 
 #include "bench/CountingAllocator.h"
+#include "bench/minigame/CountingPrey.h"
 
 using Bench::allocations;
+using Bench::CountingPrey;
+using Bench::idleStarts;
 
 namespace {
 
@@ -29,17 +32,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPrey = 50;
 constexpr float kFrame = 1.0f / 60;
 
-int idleStarts = 0;
-
-// Counts the idle loops its tree starts (each starts a tween and a wait).
-class CountingPrey : public PreyController {
-public:
-    void ToggleIdle(bool isOn) override {
-        if (isOn) ++idleStarts;
-        PreyController::ToggleIdle(isOn);
-    }
-    ENGINE_DERIVED_FIELDS(CountingPrey, PreyController)
-};
 
 // The tests' prey fixture, driven by hand.
 class World : public Minigame::Testing::PreyTest {

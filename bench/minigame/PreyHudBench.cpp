@@ -18,8 +18,11 @@
 #include "minigame/tests/support/SwarmFixture.h"
 
 #include "bench/CountingAllocator.h"
+#include "bench/minigame/CountingPrey.h"
 
 using Bench::allocations;
+using Bench::CountingPrey;
+using Bench::idleStarts;
 
 namespace {
 
@@ -31,17 +34,6 @@ constexpr int kPrey = 50;
 constexpr int kDrones = 30;
 constexpr float kFrame = 1.0f / 60;
 
-int idleStarts = 0;
-
-// Count the idle loops their trees start.
-class CountingPrey : public PreyController {
-public:
-    void ToggleIdle(bool isOn) override {
-        if (isOn) ++idleStarts;
-        PreyController::ToggleIdle(isOn);
-    }
-    ENGINE_DERIVED_FIELDS(CountingPrey, PreyController)
-};
 class CountingSwarm : public Controllers::SwarmPreyController {
 public:
     void ToggleIdle(bool isOn) override {

@@ -59,8 +59,12 @@ void SummaryPreyDetailsView::PlayBadgeSound() {
 
 void MinigameSummaryView::CreateBindings() {
     TarskWindow::CreateBindings();
-    Bind().ViewList(primaryViews, viewModel->PrimaryPreys(), preyIconTemplate);
-    Bind().ViewList(secondaryViews, viewModel->SecondaryPreys(), preyIconTemplate);
+    // The lists belong to the window; its bindings are dropped before it is destroyed.
+    using Icons = std::vector<Engine::Ref<PreyIconView>>;
+    Bind().ViewList(std::shared_ptr<Icons>(std::shared_ptr<Icons>(), &primaryViews), viewModel->PrimaryPreys(),
+                    preyIconTemplate);
+    Bind().ViewList(std::shared_ptr<Icons>(std::shared_ptr<Icons>(), &secondaryViews), viewModel->SecondaryPreys(),
+                    preyIconTemplate);
     Bind().ButtonClick(okButton, viewModel->CloseClicked());
     Bind().Setupable(preyDetails, viewModel->CurrentPrey());
     Bind().Action(viewModel->StageClearance(), [this](const std::shared_ptr<ZEV::MVVM::ProgressViewModel>& stage) {

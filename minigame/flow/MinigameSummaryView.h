@@ -105,10 +105,10 @@ protected:
 class MinigameSummaryView : public TarskWindow<ViewModels::MinigameSummaryViewModel> {
 public:
     Engine::Ref<PreyIconView> preyIconTemplate;
-    std::shared_ptr<std::vector<Engine::Ref<PreyIconView>>> primaryViews =
-        std::make_shared<std::vector<Engine::Ref<PreyIconView>>>();
-    std::shared_ptr<std::vector<Engine::Ref<PreyIconView>>> secondaryViews =
-        std::make_shared<std::vector<Engine::Ref<PreyIconView>>>();
+    // The icons of each row, stored with the window: a row's copies of the template go beside its
+    // first icon (or beside the template while the row has none), so each row keeps its own container.
+    std::vector<Engine::Ref<PreyIconView>> primaryViews;
+    std::vector<Engine::Ref<PreyIconView>> secondaryViews;
     Engine::Ref<Engine::Button> okButton;
     Engine::Ref<SummaryPreyDetailsView> preyDetails;
     Engine::Ref<ZEV::MVVM::ProgressBar> progress;
@@ -119,8 +119,8 @@ public:
     Engine::Ref<SummarySwitch> rewardVisible;
     Engine::Ref<RewardView> reward;
     ENGINE_DERIVED_FIELDS(MinigameSummaryView, TarskWindow<ViewModels::MinigameSummaryViewModel>, preyIconTemplate,
-                          okButton, preyDetails, progress, progressText, killedZombieText, secondaryPreyHeaderText,
-                          summaryScore, rewardVisible, reward)
+                          primaryViews, secondaryViews, okButton, preyDetails, progress, progressText,
+                          killedZombieText, secondaryPreyHeaderText, summaryScore, rewardVisible, reward)
 
 protected:
     void CreateBindings() override;

@@ -42,8 +42,11 @@ public:
     Engine::Task<> Run(Engine::CancellationToken token, Project::Code::MiniGame::MinigameFlow& flow,
                        std::shared_ptr<Model::MinigameModel> model) override;
 
-private:
+    // The seeded intro alone: starts the living prey of the list staggered over IntroWindowMs, about
+    // ScreamChance of them screaming. Run starts it; it completes once every prey started or died.
     Engine::Task<> RushIntro();
+
+private:
     Engine::Task<> StartPrey(Engine::Ref<Controllers::PreyController> prey);
     Engine::Task<> SlowMotion();
     Engine::Task<> ChannelRefresh(Engine::CancellationToken token);

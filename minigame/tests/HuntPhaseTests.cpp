@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,17 @@ protected:
     float Weight(Snapshot name) const { return audio->Weights()[static_cast<int>(name)]; }
     float Vignette() const { return flow->Window->vignette->color().a; }
     Controllers::RadarController& Radar() const { return *flow->RadarController; }
+    // The phase of the one active phase camera (End when none or several are active).
+    MinigamePhase ActiveCamera() const {
+        MinigamePhase active = MinigamePhase::End;
+        int count = 0;
+        for (const auto& entry : Location().CameraController->cameras)
+            if (entry.camera && entry.camera->sceneObject()->activeSelf()) {
+                active = entry.phase;
+                ++count;
+            }
+        return count == 1 ? active : MinigamePhase::End;
+    }
     // Turns the view up, away from every prey, so the stealth shot hits nothing.
     void AimAtSky() const { Location().PlayerController->SetLocalRotation(Engine::Quaternion::Euler(-30, 0, 0)); }
     // Presses and releases the shoot button over two frames.
@@ -89,7 +101,12 @@ TEST_F(HuntPhaseTest, StealthSetsTheHuntUpAndItsOneShotEndsIt) {
 TEST_F(HuntPhaseTest, AimingAtAWeakPointEasesIntoTheStealthMixAndBack) {
     configureSettings = [](Project::Settings::MinigameSettings& s) { s.distanceToShowWeakPoint = 1e6f; };
     RunUntil(MinigamePhase::Stealth, true);
-    Frames(15);
+    // The phase camera switches at once, while the sound and the vignette have only begun to ease.
+    Frames(3);
+    EXPECT_EQ(ActiveCamera(), MinigamePhase::Stealth);
+    EXPECT_GT(Weight(Snapshot::Preparation), 0.85f);
+    EXPECT_LT(Weight(Snapshot::Preparation), 1);
+    Frames(12);
     // 0.25 s of 0.5 s: half way (within a frame of the first pass).
     EXPECT_NEAR(Weight(Snapshot::Preparation), 0.5f, 1.0f / 30 + 1e-4f);
     EXPECT_NEAR(Weight(Snapshot::Stealth), 0.5f, 1.0f / 30 + 1e-4f);
@@ -100,6 +117,7 @@ TEST_F(HuntPhaseTest, AimingAtAWeakPointEasesIntoTheStealthMixAndBack) {
     EXPECT_NEAR(Weight(Snapshot::Preparation), 1, 1e-5f);
     EXPECT_NEAR(Weight(Snapshot::Stealth), 0, 1e-5f);
     EXPECT_NEAR(Vignette(), 0, 1e-5f);
+    EXPECT_EQ(ActiveCamera(), MinigamePhase::Preparation);
     hunt.Cancel();
     Frames(2);
 }
@@ -176,7 +194,9 @@ TEST_F(HuntPhaseTest, TheRushSlowsDownFiresOnlyAfterItAndEndsAtTheEvacuatePress)
     for (int i = 0; i < 70; ++i) {
         if (Engine::Time::timeScale() == 0.2f) ++slowFrames;
         Frames(1);
-        if (Engine::Time::timeScale() == 0.2f) EXPECT_EQ(Weapon().shots, before);
+        if (Engine::Time::timeScale() == 0.2f) {
+            EXPECT_EQ(Weapon().shots, before);
+        }
     }
     EXPECT_EQ(slowFrames, 60);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1);
@@ -218,6 +238,66 @@ TEST_F(HuntPhaseTest, TheIntroStaggersTheChargesAndADeadPreyNeverStarts) {
     EXPECT_LT(second, 2.0f + 1.0f / 60);
     Frames(60 * 12);
     EXPECT_FALSE(Has(preys[2]->Model()->State(), Model::PreyState::Rush)) << "dead before its delay";
+    hunt.Cancel();
+    Frames(2);
+}
+
+TEST_F(HuntPhaseTest, AboutThreeInFiveChargingPreyScream) {
+    Start();
+    // 2,000 standing prey (inactive objects: only the intro touches them) and one seed.
+    Hunt<Systems::HuntRandom>()->Reseed(7);
+    std::shared_ptr<const Content::Model::Animals::PreyContentModel> record(content, &content->prey.at("p1"));
+    auto blackboard = std::make_shared<Model::PreyBlackboard>();
+    MiniGame::RushPhase::PreyList preys;
+    for (int i = 0; i < 2000; ++i) {
+        auto object = Engine::SceneObject::Create("Standing");
+        object->SetActive(false);
+        auto prey = object->AddComponent<Controllers::PreyController>();
+        prey->locomotionType = Model::LocomotionType::Static;
+        prey->SetModel(std::make_shared<Model::PreyModel>(i + 1, record, 100.0f, 10, 1, false, blackboard));
+        preys.push_back(prey);
+    }
+    MiniGame::RushPhase rush(parent, settings, preys);
+    Engine::Task<> intro = rush.RushIntro();
+    for (int i = 0; i < 60 * 3 && !intro.IsCompleted(); ++i) Frames(1);
+    ASSERT_TRUE(intro.IsCompleted());
+    intro.Result();
+    int started = 0, screams = 0;
+    for (const auto& prey : preys) {
+        started += Has(prey->Model()->State(), Model::PreyState::Rush);
+        screams += Has(prey->Model()->State(), Model::PreyState::Scream);
+    }
+    EXPECT_EQ(started, 2000);
+    EXPECT_NEAR(screams / 2000.0, 0.6, 0.03);
+}
+
+TEST_F(HuntPhaseTest, TheRushReassignsTheChannelsEverySecondOfGameTimeAlsoThroughTheSlowMotion) {
+    RunUntil(MinigamePhase::Stealth);
+    Frames(2);
+    AimAtSky();
+    Click();
+    for (int i = 0; i < 5 && HuntModel().Phase() != MinigamePhase::Rush; ++i) Frames(1);
+    ASSERT_EQ(HuntModel().Phase(), MinigamePhase::Rush);
+    // The phase assigned the channels in this frame. A later assignment shows in the count of living
+    // prey it keeps: a prey is killed, and the count follows at the next assignment.
+    auto channels = Hunt<Systems::ChannelSystem>();
+    const auto& preys = HuntModel().PreyControllers();
+    ASSERT_EQ(channels->NumOfNotDeadPreys(), 3);
+    const float gameStart = Engine::Time::time();
+    const float realStart = Engine::Time::unscaledTime();
+    std::vector<std::pair<float, float>> refreshes; // game and real seconds since the start
+    for (std::size_t killed = 0; killed < 2; ++killed) {
+        preys[killed]->Model()->TakeDamage(1e6f);
+        const int before = channels->NumOfNotDeadPreys();
+        for (int i = 0; i < 60 * 3 && channels->NumOfNotDeadPreys() == before; ++i) Frames(1);
+        ASSERT_EQ(channels->NumOfNotDeadPreys(), before - 1);
+        refreshes.emplace_back(Engine::Time::time() - gameStart, Engine::Time::unscaledTime() - realStart);
+    }
+    const float frame = 1.0f / 60 + 1e-4f;
+    // The first comes a second of game time later: 0.2 s of it in the second of slow motion.
+    EXPECT_NEAR(refreshes[0].first, 1, frame);
+    EXPECT_NEAR(refreshes[0].second, 1.8f, 2 * frame);
+    EXPECT_NEAR(refreshes[1].first - refreshes[0].first, 1, frame);
     hunt.Cancel();
     Frames(2);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
+#include "game/context/ContextWrapper.h"
 #include "minigame/flow/MinigameWindow.h"
 #include "minigame/tests/support/StandardHunt.h"
 
@@ -31,6 +33,18 @@ public:
         if (body) return body(token, flow, std::move(model));
         return {};
     }
+};
+
+// The wrapped context, noting every type asked of it.
+class RecordingContext : public ContextWrapper {
+public:
+    using ContextWrapper::ContextWrapper;
+    using IContext::Get;
+    std::shared_ptr<Systems::ISystem> Get(std::type_index type) const override {
+        asked.push_back(type);
+        return ContextWrapper::Get(type);
+    }
+    mutable std::vector<std::type_index> asked;
 };
 
 class MinigameFlowTest : public StandardHuntTest {
@@ -71,6 +85,24 @@ protected:
 
 TEST_F(MinigameFlowTest, InitOpensTheHuntWindowWithTheModel) {
     Launch();
+    ASSERT_TRUE(flow->Window);
+    EXPECT_EQ(flow->Window->Model(), flow->Model);
+}
+
+TEST_F(MinigameFlowTest, InitTakesItsSixSystemsInOrderBeforeOpeningTheWindow) {
+    Start();
+    auto launched = LaunchAndInit();
+    auto recording = std::make_shared<RecordingContext>(parent);
+    flow = std::make_shared<MinigameFlow>(launched->Model, MinigameFlow::PhaseList{probe}, recording);
+    Engine::Task<> init = flow->Init();
+    Await(init);
+    init.Result();
+    const std::vector<std::type_index> expected = {
+        typeid(Systems::PathSystem),          typeid(Systems::InputSystem),
+        typeid(Systems::IShootingSystem),     typeid(Systems::IAudioSystem),
+        typeid(Systems::IMinigamePreySystem), typeid(Controllers::PlayerController),
+        typeid(Systems::IWindowSystem)};
+    EXPECT_EQ(recording->asked, expected);
     ASSERT_TRUE(flow->Window);
     EXPECT_EQ(flow->Window->Model(), flow->Model);
 }

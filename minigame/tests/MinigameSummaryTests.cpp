@@ -344,22 +344,30 @@ protected:
             return object->AddComponent<Engine::Button>();
         };
 
-        auto row = at("row", root->transform(), {0, 200}, {700, 60});
-        auto layout = row->AddComponent<Engine::HorizontalLayoutGroup>();
-        layout->SetSpacing(10);
-        layout->SetChildControlWidth(false);
-        layout->SetChildControlHeight(false);
-        layout->SetChildForceExpandWidth(false);
-        layout->SetChildForceExpandHeight(false);
-        auto icon = at("icon", row->transform(), {}, {60, 60});
-        icon->SetActive(false);
-        auto iconView = icon->AddComponent<Views::PreyIconView>();
-        iconView->button = button(icon);
-        iconView->icon = icon->GetComponent<Engine::Image>();
-        iconView->escapedStateSwitch = MakeSwitch({"default", "escaped"}, icon->transform());
-        iconView->selectedStateSwitch = MakeSwitch({"on", "off"}, icon->transform());
-        iconView->rarityStateSwitch = MakeSwitch({"common", "rare", "epic", "mythic", "legendary"}, icon->transform());
-        window->preyIconTemplate = iconView;
+        // Two rows: the template waits inactive in the primary row, the secondary row holds one icon.
+        const auto row = [&](const char* name, Engine::Vector2 position) {
+            auto object = at(name, root->transform(), position, {700, 60});
+            auto layout = object->AddComponent<Engine::HorizontalLayoutGroup>();
+            layout->SetSpacing(10);
+            layout->SetChildControlWidth(false);
+            layout->SetChildControlHeight(false);
+            layout->SetChildForceExpandWidth(false);
+            layout->SetChildForceExpandHeight(false);
+            return object;
+        };
+        const auto iconIn = [&](const Engine::Ref<Engine::SceneObject>& parent) {
+            auto icon = at("icon", parent->transform(), {}, {60, 60});
+            icon->SetActive(false);
+            auto iconView = icon->AddComponent<Views::PreyIconView>();
+            iconView->button = button(icon);
+            iconView->icon = icon->GetComponent<Engine::Image>();
+            iconView->escapedStateSwitch = MakeSwitch({"default", "escaped"}, icon->transform());
+            iconView->selectedStateSwitch = MakeSwitch({"on", "off"}, icon->transform());
+            iconView->rarityStateSwitch = MakeSwitch({"common", "rare", "epic", "mythic", "legendary"}, icon->transform());
+            return iconView;
+        };
+        window->preyIconTemplate = iconIn(row("primaryRow", {0, 200}));
+        window->secondaryViews.push_back(iconIn(row("secondaryRow", {0, 120})));
 
         auto details = at("details", root->transform(), {-250, -50}, {200, 200});
         auto detailsView = details->AddComponent<Views::SummaryPreyDetailsView>();
@@ -459,8 +467,13 @@ TEST_F(SummaryWindowTest, TheWindowShowsTheRowsTheProgressAndTheScoreLines) {
     EXPECT_EQ(Windows(), std::vector<std::string>{"Summary(Clone)"});
 
     // One icon per prey of each row, the first prey in selection order selected and in the panel.
-    EXPECT_EQ(Icons(*window->primaryViews), (std::vector<std::string>{"on default", "off default", "off escaped"}));
-    EXPECT_EQ(Icons(*window->secondaryViews), (std::vector<std::string>{"off default", "off escaped"}));
+    EXPECT_EQ(Icons(window->primaryViews), (std::vector<std::string>{"on default", "off default", "off escaped"}));
+    EXPECT_EQ(Icons(window->secondaryViews), (std::vector<std::string>{"off default", "off escaped"}));
+    // Each row's icons stay in that row's container.
+    const std::pair<const std::vector<Engine::Ref<Views::PreyIconView>>*, std::string> rows[] = {
+        {&window->primaryViews, "primaryRow"}, {&window->secondaryViews, "secondaryRow"}};
+    for (const auto& [views, rowName] : rows)
+        for (const auto& view : *views) EXPECT_EQ(view->transform()->parent()->sceneObject()->name(), rowName);
     EXPECT_EQ(Details(), "Alpha 155 default");
     EXPECT_EQ(window->killedZombieText->text(), "Primary 2 of 3");
     EXPECT_EQ(window->secondaryPreyHeaderText->text(), "Secondary 1 of 2");
@@ -504,8 +517,8 @@ TEST_F(SummaryWindowTest, TheWindowShowsTheRowsTheProgressAndTheScoreLines) {
 TEST_F(SummaryWindowTest, ATapOnAnIconShowsThatPreyInThePanel) {
     OpenSummary();
     ASSERT_TRUE(window);
-    const auto& primary = *window->primaryViews;
-    const auto& secondary = *window->secondaryViews;
+    const auto& primary = window->primaryViews;
+    const auto& secondary = window->secondaryViews;
     ASSERT_EQ(primary.size(), 3u);
     ASSERT_EQ(secondary.size(), 2u);
 

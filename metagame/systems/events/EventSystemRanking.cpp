@@ -3,6 +3,7 @@
 // claim.
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "engine/base/Exceptions.h"
@@ -20,6 +21,9 @@ struct Position {
     Rows top;
     Rows neighbours;
     const ::PlayerRankingEntryInfo* self = nullptr;
+    // Where the player's own row is, if anywhere: an index into top or into neighbours.
+    std::optional<std::size_t> inTop;
+    std::optional<std::size_t> inNeighbours;
 };
 
 Position Split(const ::GetEventRankingReply& reply) {
@@ -58,21 +62,20 @@ Engine::Task<::GetEventRankingReply> EventSystem::RequestEventRanking(const std:
 
 namespace {
 
-// The progress list: the top and the neighbours around the player's row (mine finds it), with the
-// first place kept in view.
-template <class Mine>
-Rows ProgressRows(const Position& p, std::size_t size, Mine mine) {
+// The progress list: the top and the neighbours around the player's row, with the first place kept
+// in view.
+Rows ProgressRows(const Position& p, std::size_t size) {
     Rows list;
-    if (mine(p.top) != p.top.end()) {
+    if (p.inTop) {
         list = p.top;
         list.insert(list.end(), p.neighbours.begin(), p.neighbours.end());
         if (list.size() > size) list.resize(size);
-    } else if (mine(p.neighbours) != p.neighbours.end()) {
+    } else if (p.inNeighbours) {
         if (!p.top.empty()) list.push_back(p.top.front());
         Rows sequence = p.top;
         sequence.insert(sequence.end(), p.neighbours.begin(), p.neighbours.end());
         const auto n = static_cast<std::int64_t>(sequence.size());
-        const auto k = static_cast<std::int64_t>(mine(sequence) - sequence.begin());
+        const auto k = static_cast<std::int64_t>(p.top.size() + *p.inNeighbours);
         const auto l = static_cast<std::int64_t>(size);
         std::int64_t start = k == n - 1 ? n - l + 1 : k - 1;
         // Position 0 is already listed when there is a top; without one it is the player's own row
@@ -94,14 +97,13 @@ Rows ProgressRows(const Position& p, std::size_t size, Mine mine) {
 }
 
 // The ended list: the player's row and the rows after it.
-template <class Mine>
-Rows EndedRows(const Position& p, std::size_t size, Mine mine) {
+Rows EndedRows(const Position& p, std::size_t size) {
     Rows list;
-    if (auto inTop = mine(p.top); inTop != p.top.end()) {
-        list.assign(inTop, p.top.end());
+    if (p.inTop) {
+        list.assign(p.top.begin() + static_cast<std::ptrdiff_t>(*p.inTop), p.top.end());
         list.insert(list.end(), p.neighbours.begin(), p.neighbours.end());
-    } else if (auto around = mine(p.neighbours); around != p.neighbours.end()) {
-        list.assign(around, p.neighbours.end());
+    } else if (p.inNeighbours) {
+        list.assign(p.neighbours.begin() + static_cast<std::ptrdiff_t>(*p.inNeighbours), p.neighbours.end());
     } else {
         list.push_back(*p.self);
     }
@@ -124,19 +126,23 @@ Engine::Task<Rows> EventSystem::ShortEventRanking(std::string eventId, std::int3
     auto keep = shared_from_this();
     auto requesting = RequestEventRanking(eventId);
     const ::GetEventRankingReply reply = co_await requesting;
-    const Position p = Split(reply);
+    Position p = Split(reply);
     const std::size_t size = static_cast<std::size_t>(leaderboardSize);
-    auto mine = [this](const Rows& rows) {
-        return std::find_if(rows.begin(), rows.end(), [this](const auto& row) { return IsPlayer(row); });
+    const auto mine = [this](const Rows& rows) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (IsPlayer(rows[i])) return i;
+        return std::nullopt;
     };
-    if (mine(p.top) == p.top.end() && mine(p.neighbours) == p.neighbours.end() && !p.self) {
+    p.inTop = mine(p.top);
+    if (!p.inTop) p.inNeighbours = mine(p.neighbours);
+    if (!p.inTop && !p.inNeighbours && !p.self) {
         // A player without a rank: the top, then the fake entry.
         const auto count = std::min<std::size_t>(size - 1, p.top.size());
         Rows list(p.top.begin(), p.top.begin() + static_cast<std::ptrdiff_t>(count));
         list.push_back(GetFakePlayerEntry());
         co_return list;
     }
-    co_return ended ? EndedRows(p, size, mine) : ProgressRows(p, size, mine);
+    co_return ended ? EndedRows(p, size) : ProgressRows(p, size);
 }
 
 Engine::Task<EventSystem::FullEventRankingInfo>

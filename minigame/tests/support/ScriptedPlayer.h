@@ -27,6 +27,7 @@
 #include "minigame/location/RadarController.h"
 #include "minigame/shooting/InputSystem.h"
 #include "minigame/shooting/PlayerController.h"
+#include "minigame/tests/support/ContextStepper.h"
 
 namespace Tarsk::Minigame::Testing {
 
@@ -44,16 +45,6 @@ struct TraceFrame {
     }
 };
 using InputTrace = std::vector<TraceFrame>;
-
-// Steps a context's systems once per frame, as the game's initializer steps its root context.
-class ContextStepper : public Engine::Behaviour {
-public:
-    std::weak_ptr<Context> context;
-    void Update() override {
-        if (auto c = context.lock()) c->OnUpdate();
-    }
-    ENGINE_DERIVED_FIELDS(ContextStepper, Engine::Behaviour)
-};
 
 class ScriptedPlayer {
 public:

@@ -99,6 +99,7 @@
 #include "minigame/shooting/PlayerController.h"
 #include "minigame/shooting/RaycastWeaponController.h"
 #include "minigame/shooting/ShootingSystem.h"
+#include "minigame/tests/support/ContextStepper.h"
 #include "minigame/tests/support/HuntFixture.h"
 #include "minigame/tests/support/LocationFixture.h"
 #include "minigame/tests/support/PreyFixture.h"
@@ -323,6 +324,10 @@ protected:
     std::shared_ptr<std::vector<std::string>> sounds = std::make_shared<std::vector<std::string>>();
 
     void TearDown() override {
+        // A launched hunt's model holds the context that holds the launcher: let go of the hunts, and
+        // run two frames so that the loops of a finished hunt see their cancellation and end.
+        if (launcher) launcher->launched.clear();
+        if (parent) Frames(2);
         // The conductor holds the parent context: take the window system out so nothing holds itself.
         if (parent) parent->Remove(std::type_index(typeid(Systems::IWindowSystem)));
         windows.reset();
@@ -334,6 +339,13 @@ protected:
         huntContext.reset();
         parent.reset();
         EngineTest::TearDown();
+    }
+
+    // The game's initializer steps its resumed root context every frame; hunts that need the context's
+    // per-frame step (whole hunts, the benchmark) have a stand-in do it after Start.
+    void StepParentEveryFrame() {
+        parent->Resume();
+        Engine::SceneObject::Create("Stepper")->AddComponent<ContextStepper>()->context = parent;
     }
 
     template <class T> std::shared_ptr<T> Hunt() const { return parent->Get<T>(); }
