@@ -84,6 +84,7 @@ protected:
             (*c.buffs)[::LUCK] = luck;
         };
         addMoreSystems = [this](GroundContext& c) {
+            gameSettings->connection.maxMessagesInBuffer = 32;
             connection = std::make_shared<Systems::ConnectionSystem>(
                 gameSettings, std::make_shared<Testing::RecordingSimulator>(),
                 [this](const Systems::ConnectionConfig&, int) {
@@ -336,10 +337,6 @@ TEST_F(Launcher, TheResultRequestReadsTheScoringTheBarrierAndEveryPrey) {
         EXPECT_EQ(hunted.totalweakpointhits(), expected[i].weakPointHits);
         EXPECT_EQ(hunted.combolevel(), expected[i].combo);
         EXPECT_EQ(hunted.time(), 0.0f);
-    }
-    {
-        Engine::Task<> end = flow->End(false);
-        Await(end);
     }
     model.Destroy();
 }
