@@ -2,6 +2,7 @@
 
 #include "core/timer/TimerManager.h"
 #include "engine/scene/DataAsset.h"
+#include "game/audio/GlobalAudioContent.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "metagame/simulators/BuyShopItemServerSimulator.h"
@@ -25,7 +26,7 @@ template <class T> void DisabledMember(const char* name, const Engine::Ref<Engin
 void BuildGameScene() {
     auto game = Engine::SceneObject::Create("Game");
     auto initializer = game->AddComponent<MetagameInitializer>();
-    initializer->settings = Engine::DataAsset::Load<Project::Settings::GameSettings>("settings/GameSettings");
+    initializer->settings = Code::Audio::LoadGameSettings();
     initializer->minigameSettings =
         Engine::DataAsset::Load<Project::Settings::MinigameSettings>("settings/MinigameSettings");
     initializer->uiRoot = Engine::SceneObject::CreateUI("UIRoot", game->transform())->transform();

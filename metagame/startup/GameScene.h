@@ -1,7 +1,8 @@
 #pragma once
 // The online game's scene "Game", the first of the build list. Its objects:
 //
-//   Game                    the MetagameInitializer: settings from "settings/GameSettings", hunt
+//   Game                    the MetagameInitializer: the game's settings ("settings/GameSettings" with
+//                           its connection configurations and sounds, LoadGameSettings), hunt
 //                           settings from "settings/MinigameSettings" (none when missing), the UI
 //                           root below, the server simulator below
 //     UIRoot                the node windows are placed under
