@@ -14,7 +14,7 @@
 #include "game/ui/NotchSystem.h"
 #include "metagame/connection/IConnectionSystem.h"
 #include "metagame/systems/ILureSystem.h"
-#include "minigame/flow/IMinigame.h"
+#include "minigame/flow/Minigame.h"
 #include "minigame/flow/RushPhase.h"
 #include "minigame/flow/StealthPhase.h"
 #include "minigame/location/LocationSystem.h"
@@ -76,7 +76,8 @@ Engine::Task<std::shared_ptr<MiniGame::MinigameFlow>> MinigameLauncher::Launch()
         reply = co_await sending;
     }
 
-    auto minigame = Require<TS::IMinigame>(*context, "IMinigame");
+    // The hunt's context is a context, not a system: the metagame holds it under its class.
+    std::shared_ptr<TS::IMinigame> minigame = Require<TS::Minigame>(*context, "Minigame");
     auto lures = Require<TS::ILureSystem>(*context, "ILureSystem");
     auto content = Require<TS::IContentSystem>(*context, "IContentSystem")->Content();
     if (!content) throw Engine::InvalidOperationException("MinigameLauncher.Launch: the content is not loaded");

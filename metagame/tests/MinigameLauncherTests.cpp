@@ -99,9 +99,6 @@ protected:
             c.Add<Systems::IPlayerSystem>(players);
             c.Remove(std::type_index(typeid(IMinigameLauncher)));
             c.Add<IMinigameLauncher>(online);
-            // The metagame finds the hunt's context by its interface.
-            c.Remove(std::type_index(typeid(Systems::Minigame)));
-            c.Add<Systems::IMinigame>(huntContext);
         };
         Start();
         player->SetContent(content);
@@ -281,7 +278,7 @@ TEST_F(Launcher, TheResultRequestReadsTheScoringTheBarrierAndEveryPrey) {
     ASSERT_TRUE(flow);
     {
         Engine::Task<> init = flow->Init();
-        Await(init);
+        Minigame::Testing::Await(init);
         init.Result();
     }
     auto& model = *flow->Model;
