@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/AudioFacade.h"
 #include "game/audio/AudioSystem.h"
+#include "game/audio/GlobalAudioContent.h"
 #include "game/content/ContentLoadedSignal.h"
 #include "game/content/ContentSystem.h"
 #include "game/context/ApplicationSystem.h"
@@ -25,6 +26,7 @@
 #include "game/context/WebRequestSystem.h"
 #include "game/debug/DebugCommandSystem.h"
 #include "game/debug/SupportDeskSystem.h"
+#include "game/input/KTVRVirtualDevice.h"
 #include "game/player/PlayerModel.h"
 #include "game/rewards/BoosterWindow.h"
 #include "game/rewards/PriceSystem.h"
@@ -81,6 +83,10 @@ Metagame::Metagame(Engine::Ref<GameSettings> settings, Engine::Ref<Project::Sett
     : settings(std::move(settings)), minigameSettings(std::move(minigameSettings)), uiRoot(std::move(uiRoot)),
       serverSimulator(std::move(serverSimulator)), userCultureInfo(CurrentRegion()) {
     Engine::Time::SetTargetFrameRate(60);
+    // What the systems' set-ups expect of the process: the hunt's virtual input device layout and the
+    // game's authored audio (mixer and source templates).
+    Utils::KTVRVirtualDevice::Initialize();
+    Code::Audio::RegisterGlobalAudioAssets();
     if (this->settings && this->settings->eventSystem) Engine::Object::Instantiate(this->settings->eventSystem);
     if (supportEventSourceTemplate) supportEventSource = Engine::Object::Instantiate(supportEventSourceTemplate);
     // Failures of forgotten tasks are logged and the game goes on.

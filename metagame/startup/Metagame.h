@@ -4,7 +4,8 @@
 //
 // Construction makes the process's locale the classic one, sets the target frame rate to 60, records
 // the device's two-letter region, instantiates the settings' UI input event object and the support
-// event source, and has failures of tasks nobody awaits written to the log.
+// event source, registers the hunt input device layout and the authored audio assets, and has failures
+// of tasks nobody awaits written to the log.
 #include <memory>
 #include <string>
 

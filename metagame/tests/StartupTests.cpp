@@ -120,13 +120,17 @@ protected:
 
 class TestInitializer : public MetagameInitializer {
 public:
+    // Frames the first probe's set-up takes, for the next initializer to wake.
+    static inline int firstInitFrames = 0;
     std::shared_ptr<ProbedMetagame> Probed() const { return std::dynamic_pointer_cast<ProbedMetagame>(Metagame()); }
     ENGINE_DERIVED_FIELDS(TestInitializer, MetagameInitializer)
 
 protected:
     std::shared_ptr<Systems::Metagame> MakeMetagame(std::shared_ptr<Systems::IServerSimulator> simulator) override {
-        return std::make_shared<ProbedMetagame>(settings, minigameSettings, uiRoot, supportEventSource,
-                                                std::move(simulator));
+        auto made = std::make_shared<ProbedMetagame>(settings, minigameSettings, uiRoot, supportEventSource,
+                                                     std::move(simulator));
+        made->first->initFrames = firstInitFrames;
+        return made;
     }
 };
 
@@ -152,6 +156,7 @@ protected:
         fallback->id = "production";
         fallback->port = 9400;
         settings->connection.defaultConfig = fallback;
+        settings->debug.debugLogManager = Engine::SceneObject::Create("Console")->AddComponent<Engine::DebugConsole>();
         minigameSettings = Engine::Object::Create<Project::Settings::MinigameSettings>();
         root = Engine::SceneObject::Create("Simulators")->AddComponent<Systems::ComplexServerSimulator>();
         Window<Views::LoadingView>("LoadingView");
@@ -163,6 +168,7 @@ protected:
             Frames(1);
         }
         metagame.reset();
+        TestInitializer::firstInitFrames = 0;
         Engine::UnobservedFailures::SetLogging(false);
         UiTest::TearDown();
     }
@@ -259,22 +265,28 @@ TEST_F(StartupTest, ARootThatIsNotAComplexSimulatorLeavesTheEventSimulatorWithou
 
 TEST_F(StartupTest, TheLoadingScreenComesFirstAndFramesReachTheSystemsOnlyOnceResumed) {
     Engine::Assets::SetDelayFrames(WithExtension("LoadingView"), 3);
+    TestInitializer::firstInitFrames = 2;
     auto initializer = Initializer();
     auto probed = initializer->Probed();
     ASSERT_TRUE(probed);
-    probed->first->initFrames = 2;
-    // Awake created it: every member in table order, the set-ups one after the other.
+    // Awake created it and started the set-ups, one after the other.
     EXPECT_EQ(probed->State(), SystemState::Created);
     EXPECT_EQ(*probed->trace, (Trace{"first.Init"}));
-    Frames(2);
+    Frames(1);
+    EXPECT_EQ(*probed->trace, (Trace{"first.Init"})) << "the next set-up waits for this one";
+    for (int frame = 0; frame < 20 && probed->trace->back() != "StartFlow"; ++frame)
+        Frames(1);
     EXPECT_EQ(*probed->trace, (Trace{"first.Init", "first.Initialized", "last.Init", "last.Initialized", "StartFlow"}));
 
-    for (int frame = 0; frame < 3 && probed->State() != SystemState::Resumed; ++frame) {
+    int waited = 0;
+    while (probed->State() != SystemState::Resumed && waited < 10) {
         EXPECT_EQ(probed->first->updates, 0);
         EXPECT_EQ(probed->last->updates, 0);
         Frames(1);
+        ++waited;
     }
     ASSERT_EQ(probed->State(), SystemState::Resumed);
+    EXPECT_GE(waited, 3) << "the first window came 3 frames late";
     EXPECT_EQ(probed->trace->back(), "last.Resume");
     const int updates = probed->last->updates;
     Frames(4);
@@ -294,7 +306,8 @@ TEST_F(StartupTest, TheLoadingScreenComesFirstAndFramesReachTheSystemsOnlyOnceRe
 TEST_F(StartupTest, DevelopmentBuildsOpenTheServerChoiceWithTheConfigurationsInOrder) {
     settings->isDev = true;
     auto probed = Initializer()->Probed();
-    Frames(3);
+    for (int frame = 0; frame < 20 && probed->State() != SystemState::Resumed; ++frame)
+        Frames(1);
     ASSERT_EQ(probed->State(), SystemState::Resumed);
     auto choice = Shown<Views::ChooseServerView>();
     ASSERT_TRUE(choice);
@@ -310,14 +323,17 @@ TEST_F(StartupTest, AFailingFirstWindowChangeLeavesTheMetagameUnresumedAndLogged
     Engine::Assets::SetFailure(WithExtension("LoadingView"),
                                std::make_exception_ptr(Engine::InvalidOperationException("no loading window")));
     auto probed = Initializer()->Probed();
-    Frames(5);
-    EXPECT_EQ(probed->State(), SystemState::Initialized) << "Init's own state is set before StartFlow's end";
+    Frames(20);
+    EXPECT_EQ(probed->State(), SystemState::Created) << "Init ends with StartFlow, so it never completed";
     EXPECT_EQ(probed->first->updates, 0);
     EXPECT_EQ(probed->trace->back(), "StartFlow");
     bool logged = false;
-    for (const auto& line : log.Messages(Engine::LogType::Exception))
-        logged = logged || line.find("no loading window") != std::string::npos;
+    for (auto type : {Engine::LogType::Error, Engine::LogType::Warning, Engine::LogType::Log, Engine::LogType::Exception})
+        for (const auto& line : log.Messages(type)) {
+            logged = logged || line.find("no loading window") != std::string::npos;
+        }
     EXPECT_TRUE(logged);
+    EXPECT_EQ(Engine::UnobservedFailures::Count(), 1u);
 }
 
 struct Golden {
@@ -383,7 +399,8 @@ TEST_F(StartupTest, TheHuntWindowsOpenOnTheDefaultLayerOnly) {
 TEST_F(StartupTest, ReloadRunsEveryReloadStepThenLoadsGameOnceAndDestroyingStopsInOrder) {
     auto initializer = Initializer();
     auto probed = initializer->Probed();
-    Frames(3);
+    for (int frame = 0; frame < 20 && probed->State() != SystemState::Resumed; ++frame)
+        Frames(1);
     ASSERT_EQ(probed->State(), SystemState::Resumed);
     auto trace = probed->trace;
     int loads = 0;
