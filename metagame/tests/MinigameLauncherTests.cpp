@@ -270,29 +270,29 @@ TEST_F(Launcher, ContentItCannotFindFailsNamingItWithTheBuffsConsumed) {
 }
 
 TEST_F(Launcher, TheResultRequestReadsTheScoringTheBarrierAndEveryPrey) {
-    // The standard prey, so the hunt's prey exist in the scene.
     player->SetBuffEquipped(::RADAR, false);
     player->SetBuffEquipped(::LUCK, false);
     player->ChangeLure("p1");
     auto flow = Launched(Reply());
     ASSERT_TRUE(flow);
-    {
-        Engine::Task<> init = flow->Init();
-        Minigame::Testing::Await(init);
-        init.Result();
-    }
     auto& model = *flow->Model;
     auto scoring = model.ScoringModel();
-    ASSERT_EQ(model.PreyControllers().size(), 3u);
+    const auto& preys = model.Preys();
+    ASSERT_EQ(preys.size(), 3u);
+    // Each prey on a controller of its own, as the flow's Run gives them (the hunt is not played).
+    std::vector<Engine::Ref<Controllers::PreyController>> controllers;
+    for (const auto& prey : preys) {
+        controllers.push_back(Engine::SceneObject::Create("Prey")->AddComponent<Controllers::PreyController>());
+        controllers.back()->SetModel(prey);
+    }
     auto shot = [&](int index, bool weakPoint) {
         Systems::ShootInfo info;
         info.success = true;
-        info.prey = model.PreyControllers()[index];
+        info.prey = controllers[index];
         info.damage = 1000;
         info.hitInfo.hitWeakPoint = weakPoint;
         return info;
     };
-    const auto& preys = model.Preys();
     // Prey 1 dies to the stealth shot on its weak point; prey 2 escapes; prey 3 dies in the rush.
     scoring->SetStealthBonusEnabled(true);
     preys[0]->TakeDamage(1000);
@@ -303,7 +303,7 @@ TEST_F(Launcher, TheResultRequestReadsTheScoringTheBarrierAndEveryPrey) {
     scoring->ChargeCombo(5);
     preys[2]->TakeDamage(1000);
     scoring->AddPreyHit(shot(2, false));
-    model.BarrierModel()->SetHp(750);
+    model.BarrierModel()->SetHp(250);
 
     const ::MinigameResultSubmitRequest request = CreateMinigameResultSubmitRequest(model);
     EXPECT_GT(scoring->TotalScoreIncludingBarrierScore(), 0);
@@ -313,7 +313,7 @@ TEST_F(Launcher, TheResultRequestReadsTheScoringTheBarrierAndEveryPrey) {
     EXPECT_TRUE(request.stealthshotinfo().weakpoint());
     EXPECT_EQ(request.stealthshotinfo().prey_id_number(), 1);
     EXPECT_EQ(request.barrierbasispoint(), model.BarrierModel()->BarrierBasisPoint());
-    EXPECT_EQ(request.barrierbasispoint(), 7500);
+    EXPECT_EQ(request.barrierbasispoint(), 5000);  // 250 of 500
 
     ASSERT_EQ(request.huntedpreys_size(), 3);
     struct Expected {
