@@ -303,6 +303,9 @@ protected:
     bool withBarrier = true;
     std::function<void(Project::Settings::MinigameSettings&)> configureSettings;
     std::function<void(Content::Model::ContentModel&)> configureContent;
+    // Further systems of the stand-in context, added after the standard ones (a test may replace
+    // one: Remove its key, then Add).
+    std::function<void(GroundContext&)> addMoreSystems;
 
     // Built by Start.
     Engine::Ref<Project::Settings::MinigameSettings> settings;
@@ -419,6 +422,7 @@ protected:
             c.Add<Systems::IWindowSystem>(windows);
             c.Add<Project::Code::MiniGame::IMinigameLauncher>(launcher);
             c.Add<Systems::Minigame>(huntContext);
+            if (addMoreSystems) addMoreSystems(c);
         };
         parent->Create(nullptr);
         {

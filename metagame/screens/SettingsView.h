@@ -1,0 +1,13 @@
+#pragma once
+// The settings window; its screen fills it in.
+#include "game/ui/TarskWindow.h"
+#include "metagame/screens/SettingsViewModel.h"
+
+namespace Tarsk::Views {
+
+class SettingsView : public TarskWindow<ViewModels::SettingsViewModel> {
+public:
+    ENGINE_DERIVED_FIELDS(SettingsView, TarskWindow<ViewModels::SettingsViewModel>)
+};
+
+} // namespace Tarsk::Views

@@ -1,0 +1,13 @@
+#pragma once
+// The shop offer's detail window; its screen fills it in.
+#include "game/ui/TarskWindow.h"
+#include "metagame/screens/ShopItemPreviewViewModel.h"
+
+namespace Tarsk::Views {
+
+class ShopItemPreviewView : public TarskWindow<ViewModels::ShopItemPreviewViewModel> {
+public:
+    ENGINE_DERIVED_FIELDS(ShopItemPreviewView, TarskWindow<ViewModels::ShopItemPreviewViewModel>)
+};
+
+} // namespace Tarsk::Views

@@ -1,0 +1,13 @@
+#pragma once
+// The weapon window; its screen fills it in.
+#include "game/ui/TarskWindow.h"
+#include "metagame/screens/WeaponWindowViewModel.h"
+
+namespace Tarsk::Views {
+
+class WeaponWindowView : public TarskWindow<ViewModels::WeaponWindowViewModel> {
+public:
+    ENGINE_DERIVED_FIELDS(WeaponWindowView, TarskWindow<ViewModels::WeaponWindowViewModel>)
+};
+
+} // namespace Tarsk::Views

@@ -1,0 +1,71 @@
+#include "metagame/startup/MetagameConductors.h"
+
+#include <utility>
+
+#include "game/input/InputSwitchView.h"
+#include "game/rewards/BoosterWindow.h"
+#include "game/rewards/ClaimRewardsWindow.h"
+#include "game/rewards/PriceNotAffordableView.h"
+#include "game/ui/ErrorView.h"
+#include "game/ui/ToastView.h"
+#include "game/ui/TooltipView.h"
+#include "metagame/screens/ChooseServerView.h"
+#include "metagame/screens/ConnectionIssuesView.h"
+#include "metagame/screens/EventRankingScreenView.h"
+#include "metagame/screens/EventsHubView.h"
+#include "metagame/screens/LevelUpView.h"
+#include "metagame/screens/LoadingView.h"
+#include "metagame/screens/MainscreenView.h"
+#include "metagame/screens/PlayerProfileView.h"
+#include "metagame/screens/RankingScreenView.h"
+#include "metagame/screens/SettingsView.h"
+#include "metagame/screens/ShopItemPreviewView.h"
+#include "metagame/screens/ShopView.h"
+#include "metagame/screens/WeaponTraitRerollView.h"
+#include "metagame/screens/WeaponTraitSelectTargetView.h"
+#include "metagame/screens/WeaponWindowView.h"
+#include "metagame/screens/ZombieAlbumView.h"
+#include "minigame/flow/MinigameWindowContent.h"
+
+namespace Tarsk {
+
+MetagameTarskConductor::MetagameTarskConductor(std::shared_ptr<IContext> context, Engine::Ref<Engine::Transform> parent)
+    : RecordingTarskConductor(std::move(context), std::move(parent)) {}
+
+void MetagameTarskConductor::RegisterWindows() {
+    BaseTarskConductor::RegisterWindows();
+    // The hunt window's authored content under the address the base registered.
+    Project::Code::States::RegisterMinigameWindowTemplate();
+    Register<Views::ChooseServerView>("ChooseServerView");
+    Register<Views::LoadingView>("LoadingView");
+    Register<Views::InputSwitchView>("InputSwitch");
+    Register<Views::MainscreenView>("MainscreenView");
+    Register<Views::ZombieAlbumView>("ZombieAlbumView");
+    Register<Views::LevelUpView>("LevelUpView");
+    Register<Views::ClaimRewardsView>("ClaimRewardsView");
+    Register<Views::WeaponWindowView>("WeaponView");
+    Register<Views::WeaponTraitRerollView>("WeaponTraitRerollView");
+    Register<Views::WeaponTraitSelectTargetView>("WeaponTraitSelectTarget");
+    Register<PriceNotAffordableView>("PriceNotAffordable");
+    Register<Views::PlayerProfileView>("PlayerProfileView");
+    Register<Views::SettingsView>("SettingsView");
+    Register<Views::TooltipView>("BasicTooltipView");
+    Register<Views::RankingScreenView>("RankingScreenView");
+    Register<Views::BoosterView>("BoosterView");
+    Register<Views::ShopView>("ShopView");
+    Register<Views::EventsHubView>("EventsHubView");
+    Register<Views::EventRankingScreenView>("EventRanksView");
+    Register<Views::TooltipAndIconView>("TooltipAndIconView");
+    Register<Views::ShopItemPreviewView>("ShopOfferPackDetailView");
+}
+
+CriticalTarskConductor::CriticalTarskConductor(std::shared_ptr<IContext> context, Engine::Ref<Engine::Transform> parent)
+    : RecordingTarskConductor(std::move(context), std::move(parent)) {
+    Register<Views::ToastView>("ToastView");
+    Register<Views::ConnectionIssuesView>("InternetConnectionIssuesView");
+    Register<Views::ErrorView>("DefaultPopupView");
+}
+
+void CriticalTarskConductor::RegisterWindows() { ZEV::LibraryConnector::AddressableConductor::RegisterWindows(); }
+
+} // namespace Tarsk
