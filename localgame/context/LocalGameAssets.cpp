@@ -7,6 +7,11 @@
 #include "engine/base/Exceptions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/ui/ImageProgressBar.h"
+#include "game/ui/TarskStateSwitch.h"
+#include "game/input/InputSwitchController.h"
 #include "game/input/InputSwitchView.h"
 #include "game/ui/TarskButton.h"
 #include "game/ui/TooltipView.h"
@@ -42,10 +47,84 @@ template <class TView> Engine::Ref<Engine::SceneObject> Window(const char* name)
     return window;
 }
 
+// The on-screen controls' window: its view hands the settings to a controller (no sticks here).
+Engine::Ref<Engine::SceneObject> InputSwitchWindow() {
+    auto window = Engine::SceneObject::CreateUI("InputSwitch");
+    auto view = window->AddComponent<Views::InputSwitchView>();
+    view->inputSwitchController =
+        Engine::SceneObject::CreateUI("Controls", window->transform())->AddComponent<InputSwitchController>();
+    return window;
+}
+
+Engine::Ref<Views::StateSwitch::TarskStateSwitch> Switch(std::vector<std::string> states,
+                                                         const Engine::Ref<Engine::Transform>& parent) {
+    auto object = Engine::SceneObject::Create("Switch", parent);
+    auto stateSwitch = object->AddComponent<Views::StateSwitch::TarskStateSwitch>();
+    stateSwitch->data.states = ZEV::Base::SerializableList<std::string>(std::move(states));
+    return stateSwitch;
+}
+
+Engine::Ref<Engine::TextLabel> Text(const char* name, const Engine::Ref<Engine::Transform>& parent) {
+    return Engine::SceneObject::CreateUI(name, parent)->AddComponent<Engine::TextLabel>();
+}
+
+// The summary: the prey rows from an inactive icon template, the selected prey's details, the kill
+// progress, the score lines and the reward switch, and the ok button.
 Engine::Ref<Engine::SceneObject> SummaryWindow() {
     auto window = Engine::SceneObject::CreateUI("MinigameSummaryView");
+    window->SetActive(false);
     auto view = window->AddComponent<Views::MinigameSummaryView>();
-    view->okButton = Engine::SceneObject::CreateUI("OkButton", window->transform())->AddComponent<Engine::Button>();
+    const auto root = window->transform();
+
+    auto icon = Engine::SceneObject::CreateUI("PreyIcon", root);
+    icon->SetActive(false);
+    auto iconView = icon->AddComponent<Views::PreyIconView>();
+    iconView->icon = icon->AddComponent<Engine::Image>();
+    iconView->button = icon->AddComponent<Engine::Button>();
+    iconView->escapedStateSwitch = Switch({"default", "escaped"}, icon->transform());
+    iconView->selectedStateSwitch = Switch({"on", "off"}, icon->transform());
+    iconView->rarityStateSwitch = Switch({"common", "rare", "epic", "mythic", "legendary"}, icon->transform());
+    view->preyIconTemplate = iconView;
+
+    auto details = Engine::SceneObject::CreateUI("PreyDetails", root);
+    auto detailsView = details->AddComponent<Views::SummaryPreyDetailsView>();
+    detailsView->preyNameText = Text("Name", details->transform());
+    detailsView->pointsText = Text("Points", details->transform());
+    detailsView->rankText = Text("Rank", details->transform());
+    detailsView->icon = Engine::SceneObject::CreateUI("Picture", details->transform())->AddComponent<Engine::Image>();
+    detailsView->escapeStateSwitch = Switch({"default", "escaped"}, details->transform());
+    view->preyDetails = detailsView;
+
+    auto bar = Engine::SceneObject::CreateUI("Progress", root);
+    auto progress = bar->AddComponent<ZEV::MVVM::ImageProgressBar>();
+    progress->image = bar->AddComponent<Engine::Image>();
+    view->progress = progress;
+    view->progressText = Text("ProgressText", root);
+    view->killedZombieText = Text("PrimaryHeader", root);
+    view->secondaryPreyHeaderText = Text("SecondaryHeader", root);
+
+    auto score = Engine::SceneObject::CreateUI("Score", root);
+    auto scoreView = score->AddComponent<Views::MinigameSummaryScoreDetailsView>();
+    scoreView->summaryScore = Text("Total", score->transform());
+    auto line = Engine::SceneObject::CreateUI("Line", score->transform());
+    line->SetActive(false);
+    auto lineView = line->AddComponent<Views::MinigameSummaryScoreDetailView>();
+    lineView->title = Text("Title", line->transform());
+    lineView->points = Text("Points", line->transform());
+    lineView->colorStateSwitch = Switch({"green", "red"}, line->transform());
+    auto buff = Engine::SceneObject::CreateUI("Buff", line->transform());
+    buff->SetActive(false);
+    auto buffView = buff->AddComponent<Views::SmallBuffIconView>();
+    buffView->icon = buff->AddComponent<Engine::Image>();
+    lineView->buffIconTemplate = buffView;
+    scoreView->detailTemplate = lineView;
+    view->summaryScore = scoreView;
+
+    view->rewardVisible = Switch({"on", "off"}, root);
+    auto ok = Engine::SceneObject::CreateUI("OkButton", root);
+    ok->AddComponent<Engine::Image>();
+    view->okButton = ok->AddComponent<Engine::Button>();
+    window->SetActive(true);
     return window;
 }
 
@@ -64,7 +143,7 @@ const std::vector<std::pair<std::string, std::function<Engine::Ref<Engine::Scene
         {Address("MinigameSummaryView"), [] { return SummaryWindow(); }},
         {Address("MinigameWindow"), [] { return Project::Code::States::BuildMinigameWindowTemplate(); }},
         {Address("LoadingView"), [] { return Window<Views::LocalLoadingView>("LoadingView"); }},
-        {Address("InputSwitch"), [] { return Window<Views::InputSwitchView>("InputSwitch"); }},
+        {Address("InputSwitch"), [] { return InputSwitchWindow(); }},
         {Address("MainscreenViewLocal"), [] { return MainscreenWindow(); }},
         {Address("ZombieGroupSizeSelector"),
          [] { return Window<Views::PreysGroupIndexSelectorView>("ZombieGroupSizeSelector"); }},

@@ -111,7 +111,9 @@ Engine::Task<> LocalMainscreenViewModel::OnBeginMinigame(std::shared_ptr<TarskWi
             co_await init;
         }
         {
-            Engine::Task<> run = flow->Run(CancellationToken());
+            // Not this window's token: the hunt's Init replaces this window by the hunt window, and
+            // the destruction of this window cancels its token, which would cancel the hunt it started.
+            Engine::Task<> run = flow->Run(Engine::CancellationToken::None());
             co_await run;
         }
         const bool respawn = flow->Model->RadarOutcome() == Model::RadarOutcome::Respawn;

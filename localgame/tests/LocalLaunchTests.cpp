@@ -117,13 +117,15 @@ TEST_F(LocalLaunchTest, AnUnknownPreyLogsItsLineAfterTheBuffsWereConsumedAndLeav
 TEST_F(LocalLaunchTest, APreyWhoseFirstLevelHasNoHealthRangeFailsNamingIt) {
     configureLocal = [](LocalGameSettings& s) { s.preys->content[1].lureLevels[0].healthRange.reset(); };
     Boot();
+    const int crosshairs = Crosshairs();
     try {
         Launcher()->Launch();
         ADD_FAILURE() << "the launch went through";
     } catch (const Engine::InvalidOperationException& e) {
         EXPECT_STREQ(e.what(), "LocalMinigameLauncher.Launch: prey p2 has no health range");
     }
-    EXPECT_EQ(Crosshairs(), 0);
+    Frames(1);
+    EXPECT_EQ(Crosshairs(), crosshairs);
 }
 
 TEST_F(LocalLaunchTest, TheSameHuntSeedDrawsTheSameStarsAndTheNextSeedOthers) {

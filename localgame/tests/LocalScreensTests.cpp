@@ -64,16 +64,17 @@ TEST_F(LocalLoadingTest, TheFlowBuildsThePlayerPatchesTheContentAndEndsOnTheMain
     EXPECT_TRUE(content->progress->levels->empty());
 
     // The layer's windows, bottom to top: the controls, the main screen.
+    Frames(2);
     std::vector<std::string> stack;
     for (int i = 0; i < layer->transform()->childCount(); ++i) {
-        auto child = layer->transform()->GetChild(i)->gameObject();
+        auto child = layer->transform()->GetChild(i)->sceneObject();
         if (!child->activeSelf()) continue;
         if (child->GetComponent<Views::InputSwitchView>()) stack.push_back("InputSwitch");
         else if (child->GetComponent<Views::LocalMainscreenView>()) stack.push_back("LocalMainscreen");
         else stack.push_back(child->name());
     }
     EXPECT_EQ(stack, (std::vector<std::string>{"InputSwitch", "LocalMainscreen"}));
-    EXPECT_EQ(Engine::UnobservedFailures::Count(), 0u);
+    EXPECT_EQ(Engine::UnobservedFailures::Count(), 0u) << FailuresText();
 }
 
 TEST_F(LocalLoadingTest, EachBadSettingStopsTheFlowAtItsStep) {
@@ -145,7 +146,15 @@ TEST_F(LocalMainscreenTest, AHuntStartsOnceBlocksTheOtherCommandsAndEndsOnTheLoc
     const int seed = Launcher()->LastHuntSeed();
 
     ASSERT_TRUE(Play([&] { return first.IsCompleted(); })) << FailuresText();
-    first.Result();
+    EXPECT_FALSE(first.IsCanceled()) << "after " << Engine::Time::frameCount() << " frames; unobserved: " << FailuresText();
+    if (first.IsFaulted()) {
+        try {
+            std::rethrow_exception(first.Exception());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the hunt command failed: " << e.what() << " after " << Engine::Time::frameCount()
+                          << " frames; unobserved: " << FailuresText();
+        }
+    }
     EXPECT_EQ(Launcher()->LastHuntSeed(), seed) << "one hunt";
     auto summary = Summary();
     ASSERT_TRUE(summary);
@@ -194,7 +203,9 @@ TEST_F(LocalSummaryTest, PreyAreListedDeadFirstByScoreDownAndTheLaterOfEqualPrey
             continue;
         }
         EXPECT_GE(a.Score(), b.Score());
-        if (a.Score() == b.Score()) EXPECT_GT(a.IdNumber(), b.IdNumber()) << "the later first";
+        if (a.Score() == b.Score()) {
+            EXPECT_GT(a.IdNumber(), b.IdNumber()) << "the later first";
+        }
     }
     EXPECT_EQ(ordered.front()->IsDead(), true);
     model->Destroy();
