@@ -105,6 +105,14 @@ protected:
         game->mainScreenClip = gameSettings->mainScreenClip;
         game->miniGameClip = gameSettings->miniGameClip;
         game->rewardScreenClip = gameSettings->rewardScreenClip;
+        // The user-interface cues, each a recording sound.
+        for (auto* cue : {&game->openWindowEvent, &game->selectionEvent, &game->equippedEvent, &game->upgradingEvent,
+                          &game->backEvent, &game->unequipEvent, &game->badgeAchievedEvent, &game->rewardGainEvent}) {
+            auto sound = Engine::Object::Create<RecordingSound>();
+            sound->label = "ui";
+            sound->log = sounds;
+            *cue = sound;
+        }
         huntSettings = CreateMinigameSettings();
         // The engine objects the embedded text cannot hold come from the standard hunt's settings.
         huntSettings->input = settings->input;
