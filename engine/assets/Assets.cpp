@@ -99,6 +99,15 @@ bool Assets::IsRegistered(std::string_view address) {
     return it != r.entries.end() && (it->second.templateFactory || it->second.assetFactory);
 }
 
+void Assets::Unregister(std::string_view address) {
+    auto& r = Get();
+    auto it = r.entries.find(address);
+    if (it == r.entries.end()) return;
+    it->second.templateFactory = nullptr;
+    it->second.assetFactory = nullptr;
+    it->second.built = nullptr;
+}
+
 void Assets::SetDelayFrames(std::string address, int frames) { Get().entries[std::move(address)].delayFrames = frames; }
 
 void Assets::SetDefaultDelayFrames(int frames) { Get().defaultDelay = frames; }

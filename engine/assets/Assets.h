@@ -38,6 +38,9 @@ public:
     static void RegisterAsset(std::string address, std::function<Ref<Object>()> factory);
     static void RegisterAsset(std::string address, const Ref<Object>& asset);
     static bool IsRegistered(std::string_view address);
+    // Takes the template or asset out of the address (a built template is dropped); the address's
+    // counts stay. Nothing for an address without one.
+    static void Unregister(std::string_view address);
 
     static void SetDelayFrames(std::string address, int frames);
     static void SetDefaultDelayFrames(int frames);

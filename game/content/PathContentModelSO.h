@@ -8,8 +8,8 @@
 #include "game/content/PathContentModel.h"
 
 template <>
-struct Engine::FieldTraits<Assets::Tarsk::Content::Model::PathContentModel>
-    : Tarsk::Utils::ContentRecordFieldTraits<Assets::Tarsk::Content::Model::PathContentModel> {};
+struct Engine::FieldTraits<::Assets::Tarsk::Content::Model::PathContentModel>
+    : Tarsk::Utils::ContentRecordFieldTraits<::Assets::Tarsk::Content::Model::PathContentModel> {};
 
 namespace Assets::Tarsk::Content::Model {
 

@@ -466,7 +466,8 @@ protected:
         return flow;
     }
 
-private:
+protected:
+    // The pieces of Start, for fixtures that build their own contexts over the standard hunt.
     void BuildSettings() {
         actions = Engine::Object::Create<Engine::InputActionAsset>();
         auto action = [](const char* name, Engine::InputActionType type, const char* binding) {

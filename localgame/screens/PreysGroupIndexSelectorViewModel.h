@@ -1,0 +1,14 @@
+#pragma once
+// The view model of the wave picker, opened over the local main screen. Its screen fills it in.
+#include <memory>
+
+#include "game/ui/TarskWindowViewModel.h"
+
+namespace Tarsk::ViewModels {
+
+class PreysGroupIndexSelectorViewModel : public TarskWindowViewModel<> {
+public:
+    explicit PreysGroupIndexSelectorViewModel(std::shared_ptr<IContext> context) : TarskWindowViewModel<>(std::move(context)) {}
+};
+
+} // namespace Tarsk::ViewModels
