@@ -73,11 +73,11 @@ Engine::Task<std::shared_ptr<MiniGame::MinigameFlow>> MinigameLauncher::Launch()
     {
         ::MinigameBeginRequest request;
         Engine::Task<::MinigameBeginReply> sending = connection->SendRequestAsync<::MinigameBeginReply>(request);
-        reply = co_await sending;
+        ::MinigameBeginReply received = co_await sending;
+        reply = std::move(received);
     }
 
-    // The hunt's context is a context, not a system: the metagame holds it under its class.
-    std::shared_ptr<TS::IMinigame> minigame = Require<TS::Minigame>(*context, "Minigame");
+    std::shared_ptr<TS::IMinigame> minigame = Require<TS::IMinigame>(*context, "IMinigame");
     auto lures = Require<TS::ILureSystem>(*context, "ILureSystem");
     auto content = Require<TS::IContentSystem>(*context, "IContentSystem")->Content();
     if (!content) throw Engine::InvalidOperationException("MinigameLauncher.Launch: the content is not loaded");

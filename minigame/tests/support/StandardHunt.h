@@ -421,7 +421,7 @@ protected:
             c.Add<Systems::IBuffSystem>(buffs);
             c.Add<Systems::IWindowSystem>(windows);
             c.Add<Project::Code::MiniGame::IMinigameLauncher>(launcher);
-            c.Add<Systems::Minigame>(huntContext);
+            c.Add<Systems::IMinigame>(huntContext);
             if (addMoreSystems) addMoreSystems(c);
         };
         parent->Create(nullptr);
