@@ -62,6 +62,14 @@ protected:
     }
     // Turns the view up, away from every prey, so the stealth shot hits nothing.
     void AimAtSky() const { Location().PlayerController->SetLocalRotation(Engine::Quaternion::Euler(-30, 0, 0)); }
+    // Fires the stealth shot at the sky; the click's frame ends the stealth phase and one frame later
+    // the rush starts (the caller checks it did).
+    void MissTheStealthShot() {
+        Frames(2);
+        AimAtSky();
+        Click();
+        for (int i = 0; i < 5 && HuntModel().Phase() != MinigamePhase::Rush; ++i) Frames(1);
+    }
     // Presses and releases the shoot button over two frames.
     void Click() {
         Shoot(true);
@@ -168,11 +176,7 @@ TEST_F(HuntPhaseTest, ACancelledHuntWhileWaitingForTheShotEndsTheStealthPhaseQui
 TEST_F(HuntPhaseTest, TheRushSlowsDownFiresOnlyAfterItAndEndsAtTheEvacuatePress) {
     RunUntil(MinigamePhase::Stealth);
     EXPECT_FALSE(Action("Evacuate").enabled());
-    Frames(2);
-    AimAtSky();
-    Click();
-    // The click's frame ended the stealth phase; one frame later the rush starts.
-    for (int i = 0; i < 5 && HuntModel().Phase() != MinigamePhase::Rush; ++i) Frames(1);
+    MissTheStealthShot();
     ASSERT_EQ(HuntModel().Phase(), MinigamePhase::Rush);
     auto& model = HuntModel();
     for (const auto& prey : model.PreyControllers()) EXPECT_TRUE(prey->Model()->Channel()) << "channels assigned";
@@ -219,10 +223,7 @@ TEST_F(HuntPhaseTest, TheRushSlowsDownFiresOnlyAfterItAndEndsAtTheEvacuatePress)
 
 TEST_F(HuntPhaseTest, TheIntroStaggersTheChargesAndADeadPreyNeverStarts) {
     RunUntil(MinigamePhase::Stealth);
-    Frames(2);
-    AimAtSky();
-    Click();
-    for (int i = 0; i < 5 && HuntModel().Phase() != MinigamePhase::Rush; ++i) Frames(1);
+    MissTheStealthShot();
     ASSERT_EQ(HuntModel().Phase(), MinigamePhase::Rush);
     const auto& preys = HuntModel().PreyControllers();
     for (const auto& prey : preys) ASSERT_FALSE(prey->Model()->IsDead());
@@ -273,10 +274,7 @@ TEST_F(HuntPhaseTest, AboutThreeInFiveChargingPreyScream) {
 
 TEST_F(HuntPhaseTest, TheRushReassignsTheChannelsEverySecondOfGameTimeAlsoThroughTheSlowMotion) {
     RunUntil(MinigamePhase::Stealth);
-    Frames(2);
-    AimAtSky();
-    Click();
-    for (int i = 0; i < 5 && HuntModel().Phase() != MinigamePhase::Rush; ++i) Frames(1);
+    MissTheStealthShot();
     ASSERT_EQ(HuntModel().Phase(), MinigamePhase::Rush);
     // The phase assigned the channels in this frame. A later assignment shows in the count of living
     // prey it keeps: a prey is killed, and the count follows at the next assignment.
@@ -310,10 +308,7 @@ TEST_F(HuntPhaseTest, APreyLeftWithoutAChannelStandsAndAStaticPreyRushesInPlace)
     RunUntil(MinigamePhase::Stealth);
     const auto& preys = HuntModel().PreyControllers();
     ASSERT_EQ(preys[0]->LocomotionType(), Model::LocomotionType::Static);
-    Frames(2);
-    AimAtSky();
-    Click();
-    for (int i = 0; i < 5 && HuntModel().Phase() != MinigamePhase::Rush; ++i) Frames(1);
+    MissTheStealthShot();
     ASSERT_EQ(HuntModel().Phase(), MinigamePhase::Rush);
     const Engine::Vector3 staticAt = preys[0]->Position();
     // Every intro delay passes within 2 s of game time.
