@@ -9,9 +9,7 @@ namespace {
 
 class LocalRunTest : public LocalGameTest {};
 
-// Disabled: the second hunt of the run ends in a crash inside the engine's object walk
-// (Object::FindObjectsOfType meets a freed component); not yet tracked down.
-TEST_F(LocalRunTest, DISABLED_ThreeHuntsWithSummariesAndClaimsLeaveTheSceneAsTheFirstDid) {
+TEST_F(LocalRunTest, ThreeHuntsWithSummariesAndClaimsLeaveTheSceneAsTheFirstDid) {
     runSeed = 7;
     Boot();
     std::size_t afterFirst = 0;
@@ -32,7 +30,9 @@ TEST_F(LocalRunTest, DISABLED_ThreeHuntsWithSummariesAndClaimsLeaveTheSceneAsThe
         ASSERT_TRUE(Engine::Testing::StepUntil([&] { return !Summary() && Mainscreen(); })) << FailuresText();
         Frames(2);
         if (hunt == 0) afterFirst = LiveObjects();
-        if (hunt == 2) EXPECT_EQ(LiveObjects(), afterFirst);
+        if (hunt == 2) {
+            EXPECT_EQ(LiveObjects(), afterFirst);
+        }
     }
     EXPECT_EQ(Engine::UnobservedFailures::Count(), 0u) << FailuresText();
     EXPECT_NE(seeds[0], seeds[1]);

@@ -70,9 +70,12 @@ Engine::Task<> RushPhase::Run(Engine::CancellationToken token, MinigameFlow& flo
     }
     flow.ShootingFlow(loopToken).Forget();
 
-    // 14. The first end condition; the evacuate wait runs on the hunt's own token.
+    // 14. The first end condition; the evacuate wait follows the hunt's own token (through a source
+    // of its own, cancelled once the first condition is met).
     std::vector<Engine::Task<>> ends;
-    if (evacuate) ends.push_back(Engine::Task<>(Utils::AsyncTaskExtensions::OnPerformedAsync(*evacuate, token)));
+    evacuation = Engine::CancellationTokenSource::CreateLinkedTokenSource({token});
+    if (evacuate)
+        ends.push_back(Engine::Task<>(Utils::AsyncTaskExtensions::OnPerformedAsync(*evacuate, evacuation->Token())));
     ends.push_back(MinigameFlow::AllPreysDead(model, loopToken));
     ends.push_back(MinigameFlow::BarrierDestroyed(model->BarrierModel(), loopToken));
     int first = 0;
@@ -80,6 +83,8 @@ Engine::Task<> RushPhase::Run(Engine::CancellationToken token, MinigameFlow& flo
         Engine::Task<int> any = Engine::WhenAny(ends);
         first = co_await any;
     }
+    evacuation->Cancel();
+    evacuation.reset();
     // A cancelled hunt ends here with the cancellation; the phase is then not closed.
     if (token.IsCancellationRequested()) throw Engine::OperationCanceledException();
     ends[static_cast<std::size_t>(first)].Result();

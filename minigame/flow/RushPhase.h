@@ -60,6 +60,9 @@ private:
     std::shared_ptr<Systems::IAudioSystem> audioSystem;
     std::shared_ptr<Systems::ChannelSystem> channelSystem;
     std::shared_ptr<Engine::CancellationTokenSource> linked;
+    // The evacuate wait's own source, linked to the hunt's token only: the wait ends with the phase
+    // instead of staying subscribed to the action when the hunt's token is never cancelled.
+    std::shared_ptr<Engine::CancellationTokenSource> evacuation;
     std::int32_t msPool = 0;
 };
 

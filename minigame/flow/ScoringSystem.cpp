@@ -37,4 +37,9 @@ void ScoringSystem::OnUpdateImpl() {
     if (model) model->Tick(Engine::Time::deltaTime());
 }
 
+Engine::Task<> ScoringSystem::StopImpl() {
+    model.reset();
+    return {};
+}
+
 } // namespace Tarsk::Systems

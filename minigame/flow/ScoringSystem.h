@@ -24,6 +24,8 @@ public:
 
 protected:
     void OnUpdateImpl() override;
+    // Lets go of the model: it holds the hunt's root context, which holds this system.
+    Engine::Task<> StopImpl() override;
 
 private:
     Model::ScoringModel& Require() const;

@@ -71,10 +71,13 @@ std::pair<bool, bool> WeaponController::GetRayInfo(const Engine::Vector3& positi
 Engine::Task<> WeaponController::WaitForState(int stateHash) {
     Engine::Ref<WeaponController> self(this);
     // Ends when the weapon object is gone, as a cancellation would.
-    co_await Engine::WaitUntil([self, stateHash] {
+    // The wait is named: a temporary lambda holding `self` in the awaited expression is destroyed
+    // twice by the compiler, which releases the handle's weak count twice.
+    Engine::Task<> reached = Engine::WaitUntil([self, stateHash] {
         if (!self || !self->animation) return true;
         return self->animation->GetCurrentAnimatorStateInfo(0).shortNameHash == stateHash;
     });
+    co_await reached;
 }
 
 Engine::Task<> WeaponController::StartAiming() {

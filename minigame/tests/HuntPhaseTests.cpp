@@ -221,6 +221,23 @@ TEST_F(HuntPhaseTest, TheRushSlowsDownFiresOnlyAfterItAndEndsAtTheEvacuatePress)
     Evacuate(false);
 }
 
+TEST_F(HuntPhaseTest, TheLastKillEndsTheRushAndItsEvacuateWaitWithIt) {
+    RunUntil(MinigamePhase::Stealth);
+    Engine::InputAction& evacuate = Action("Evacuate");
+    const std::size_t listening = evacuate.performed.Count();
+    MissTheStealthShot();
+    ASSERT_EQ(HuntModel().Phase(), MinigamePhase::Rush);
+    Frames(70); // past the slow motion
+    EXPECT_GT(evacuate.performed.Count(), listening) << "the rush waits for the evacuate action";
+    for (const auto& prey : HuntModel().PreyControllers()) prey->Model()->TakeDamage(1e6f);
+    for (int i = 0; i < 120 && !run.IsCompleted(); ++i) Frames(1);
+    ASSERT_TRUE(run.IsCompleted());
+    run.Result();
+    EXPECT_EQ(HuntModel().Phase(), MinigamePhase::End);
+    // The hunt's token is never cancelled here: the wait still ends with the phase.
+    EXPECT_EQ(evacuate.performed.Count(), listening);
+}
+
 TEST_F(HuntPhaseTest, TheIntroStaggersTheChargesAndADeadPreyNeverStarts) {
     RunUntil(MinigamePhase::Stealth);
     MissTheStealthShot();

@@ -12,10 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
@@ -207,14 +203,6 @@ TEST_F(ScriptedPlayerTest, ATraceReplaysToTheSameRotationsBitForBit) {
 // ----- Whole hunts on the standard hunt -----
 
 namespace {
-
-// Objects allocated while one lives are not reported as leaks (address-sanitized builds only).
-struct LeakCheckPause {
-#if defined(__SANITIZE_ADDRESS__)
-    LeakCheckPause() { __lsan_disable(); }
-    ~LeakCheckPause() { __lsan_enable(); }
-#endif
-};
 
 using Flow = Project::Code::MiniGame::MinigameFlow;
 using Model::MinigameModel;
@@ -591,10 +579,6 @@ TEST_F(WholeHuntTest, D_RespawnAndE_TheNextHuntOnPooledPrey) {
 }
 
 TEST_F(WholeHuntTest, ReplayFromTheSeedAndTheTrace) {
-    // Each world's contexts stay alive after their teardown (the scoring system keeps the hunt's
-    // model, which holds the root context): with four worlds in one process, the leak checker would
-    // report the three earlier ones. The other checks stay on.
-    LeakCheckPause pause;
     StartHunt();
     Played recorded = Play(ScriptA());
     ExpectTable(recorded.outcome, A);
