@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,9 +45,12 @@
 #include "metagame/tests/support/ConnectionTestContext.h"
 #include "metagame/tests/support/EventTestSupport.h"
 #include "metagame/tests/support/HuntResult.h"
+#include "metagame/tests/support/PeerSupport.h"
 #include "metagame/tests/support/StartupFixture.h"
 #include "minigame/flow/IMinigameLauncher.h"
 #include "minigame/flow/MinigameFlow.h"
+#include "minigame/tests/support/HuntFixture.h"
+#include "minigame/shooting/RaycastWeaponController.h"
 
 namespace {
 
@@ -54,25 +58,8 @@ using namespace Tarsk;
 using namespace Tarsk::Testing;
 using VessikClient::Testing::BackendPeer;
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 0xF];
-    }
-    return out;
-}
-
-std::string Unhex(const std::string& hex) {
-    std::string out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return out;
-}
-
 // What the command printed, with its exit status; none when it could not run.
-std::optional<std::string> Run(const std::string& command) {
+std::optional<std::string> Output(const std::string& command) {
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return std::nullopt;
     std::string out;
@@ -84,7 +71,7 @@ std::optional<std::string> Run(const std::string& command) {
     return out;
 }
 
-bool ProtocRuns() { return Run("protoc --version 2>/dev/null").has_value(); }
+bool ProtocRuns() { return Output("protoc --version 2>/dev/null").has_value(); }
 
 // The test encodes the sign-in fixture and decodes the result request with protoc.
 #define REQUIRE_PROTOC()                                                                              \
@@ -111,7 +98,17 @@ protected:
             view->okButton = Button(true, object->transform());
             return object;
         });
+        // The sign-in fixture's lure equips the packed content's carbine.
+        Engine::Assets::RegisterTemplate("w_carbine_prefab", [] {
+            auto weapon = Engine::SceneObject::Create("Carbine");
+            weapon->AddComponent<Controllers::RaycastWeaponController>();
+            return weapon;
+        });
+        Engine::Assets::RegisterAsset("crosshair",
+                                      Engine::Ref<Engine::Object>(Engine::SceneObject::CreateUI("Crosshair")));
         Engine::SceneManager::AddBuildScene(Systems::Metagame::ReloadScene, [this] { ++gameLoads; });
+        // The hunt's combo levels, which the result hunt reaches.
+        minigameSettings->scoringViewSettings = Minigame::Testing::FixtureViewSettings();
         settings->connection.connectionCheckInterval = 0.05f;
         settings->connection.timeout = 1;
     }
@@ -136,20 +133,15 @@ protected:
     }
     // The peer's flags with the sign-in reply's payload.
     static std::vector<std::string> Flags(std::vector<std::string> more) {
+        more.push_back("--reply");
+        more.push_back("EquipLureRequest=EquipLureReply");
         more.push_back("--payload");
         more.push_back("LoginReply=" + Hex(SignInReply().SerializeAsString()));
         return more;
     }
 
-    // Runs frames of 10 ms until done, for at most the wall-clock time.
-    bool Pump(const std::function<bool()>& done, int milliseconds = 10000) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (std::chrono::steady_clock::now() < until) {
-            Frames(1, 0.01f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+    static bool Pump(const std::function<bool()>& done, int milliseconds = 10000) {
+        return PumpFrames(done, milliseconds);
     }
 
     template <class T> std::shared_ptr<T> Of() const { return metagame->Get<T>(); }
@@ -189,6 +181,13 @@ protected:
         Of<Systems::ILureSystem>()->Load(player);
         Of<Systems::ILocationSystem>()->Load(player);
         Of<Systems::IBuffSystem>()->Load(player);
+        // The hunt's starting location stays unloaded: the test registers no scene for the packed
+        // content's locations, and the launcher reads none of it.
+        auto lures = Of<Systems::ILureSystem>();
+        ASSERT_TRUE(lures->EquippedLureId());
+        Engine::Task<> equipping = lures->Equip(*lures->EquippedLureId());
+        ASSERT_TRUE(Pump([&] { return equipping.IsCompleted(); }));
+        ASSERT_TRUE(equipping.IsCompletedSuccessfully()) << FailureOf(equipping);
     }
 
     // The frames the peer logged of that code, in order.
@@ -224,9 +223,13 @@ TEST_F(OnlineStart, SignsInFollowsARequestAndLetsNoticesReachThePermanentListene
     category->set_name_id("offers");
     auto* item = category->add_shop_items();
     item->set_id("offer_bundle");
-    item->mutable_price()->set_currency(::HC);
-    item->mutable_price()->set_amount(5);
-    item->set_limit(1);
+    item->set_expires_in(3600);
+    item->set_remaininglimit(1);
+    item->mutable_layout()->set_title_id("offer_bundle_title");
+    auto* price = item->mutable_price()->add_prices();
+    price->set_currency(::HC);
+    price->set_amount(5);
+    item->mutable_reward()->set_xp(3);
     START_BACKEND_PEER(peer, Flags({"--reply", "GetShopOfferRequest=GetShopOfferReply", "--payload",
                                     "GetShopOfferReply=" + Hex(offer.SerializeAsString())}));
     Start(peer.port());
@@ -244,12 +247,13 @@ TEST_F(OnlineStart, SignsInFollowsARequestAndLetsNoticesReachThePermanentListene
 
     // A request and its reply.
     auto shop = Of<Systems::IShopSystem>();
+    const int next = peer.Log("in").back()["req"].get<int>() + 1;
     auto updating = shop->UpdateShopModel();
     ASSERT_TRUE(Pump([&] { return updating.IsCompleted(); }));
     ASSERT_TRUE(updating.IsCompletedSuccessfully()) << FailureOf(updating);
     const auto shopRequests = Logged(peer, "in", 62);
     ASSERT_EQ(shopRequests.size(), 1u);
-    EXPECT_EQ(shopRequests[0]["req"], 3);
+    EXPECT_EQ(shopRequests[0]["req"], next);
     ASSERT_TRUE(shop->ShopModel());
     EXPECT_TRUE(shop->ShopModel()->GetItem("offer_bundle"));
 
@@ -343,28 +347,15 @@ TEST_F(OnlineStart, AHuntAndItsResultAcrossADroppedConnection) {
     int completions = 0;
     auto submitting = connection->SendRequestAsync<::MinigameResultSubmitReply>(request);
     submitting.OnCompleted([&] { ++completions; });
-    ASSERT_TRUE(Pump([&] { return !connection->Connected(); }));
-    ASSERT_TRUE(Pump([&] { return Open<Views::ConnectionIssuesView>().size() == 1; }))
-        << "the connection-issues window opens on the critical layer";
-    ASSERT_TRUE(Pump([&] { return connection->Connected(); }));
-    Engine::Task<> closing = Of<Systems::IWindowSystem>()->BackToPreviousWindow(ViewModels::WindowLayer::Critical);
-    ASSERT_TRUE(Pump([&] { return submitting.IsCompleted(); }));
-    ASSERT_TRUE(submitting.IsCompletedSuccessfully()) << FailureOf(submitting);
-    EXPECT_EQ(submitting.Result().totalscore(), 321);
-    Pump([] { return false; }, 200);
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(Logged(peer, "out", 225).size(), 1u) << "answered once";
-    EXPECT_GE(peer.Upgrades(), 3u);
-
     // The request as the peer received it, read back by protoc.
+    ASSERT_TRUE(Pump([&] { return !Logged(peer, "in", 224).empty(); }));
     const auto sent = Logged(peer, "in", 224);
-    ASSERT_FALSE(sent.empty());
     Engine::Testing::TemporaryFolder folder;
     folder.Write("request.bin", Unhex(sent[0]["payload"].get<std::string>()));
     const std::string source = KTVR_SOURCE_DIR;
     std::string command = "protoc --proto_path=" + source + "/messages --decode=MinigameResultSubmitRequest ";
     command += source + "/messages/messages.proto < " + (folder.path() / "request.bin").string();
-    const auto decoded = Run(command);
+    const auto decoded = Output(command);
     ASSERT_TRUE(decoded);
     std::string expected;
     google::protobuf::TextFormat::PrintToString(request, &expected);
@@ -378,6 +369,23 @@ TEST_F(OnlineStart, AHuntAndItsResultAcrossADroppedConnection) {
     EXPECT_EQ(killed, (std::vector<bool>{true, false, true}));
     EXPECT_TRUE(request.stealthshotinfo().weakpoint());
     EXPECT_EQ(request.barrierbasispoint(), 5000);
+    ASSERT_TRUE(Pump([&] { return !connection->Connected(); }));
+    ASSERT_TRUE(Pump([&] { return Open<Views::ConnectionIssuesView>().size() == 1; }))
+        << "the connection-issues window opens on the critical layer";
+    // The client's own retry pause (1 s) and the refused upgrade come first.
+    ASSERT_TRUE(Pump([&] { return connection->Connected(); }, 30000));
+    Engine::Task<> closing = Of<Systems::IWindowSystem>()->BackToPreviousWindow(ViewModels::WindowLayer::Critical);
+    ASSERT_TRUE(Pump([&] { return submitting.IsCompleted(); }));
+    ASSERT_TRUE(submitting.IsCompletedSuccessfully()) << FailureOf(submitting);
+    EXPECT_EQ(submitting.Result().totalscore(), 321);
+    Pump([] { return false; }, 200);
+    EXPECT_EQ(completions, 1);
+    int answers = 0;
+    for (const auto& record : peer.Log("out"))
+        if (record["type"] == "MinigameResultSubmitReply") ++answers;
+    EXPECT_EQ(answers, 1) << "answered once";
+    EXPECT_GE(peer.Upgrades(), 3u);
+
     model.Destroy();
 }
 
