@@ -94,97 +94,141 @@ Metagame::Metagame(Engine::Ref<GameSettings> settings, Engine::Ref<Project::Sett
 }
 
 void Metagame::AddSignals() {
-    auto& signals = Signals();
-    signals.Add<WeaponTraitUnlockedSignal>();
-    signals.Add<WeaponTraitRerolledSignal>();
-    signals.Add<Model::PlayerCurrencyAmountChanged>();
-    signals.Add<Model::PlayerPreyTokenAmountChanged>();
-    signals.Add<Model::PlayerWeaponTokenAmountChanged>();
-    signals.Add<SecondPassed>();
-    signals.Add<PlayerLoadedSignal>();
-    signals.Add<ContentLoadedSignal>();
-    signals.Add<EventTierAnchorUpdated>();
-    signals.Add<UxTransparencyChangedSignal>();
-    signals.Add<LevelUpSignal>();
-    signals.Add<ViewModels::WindowOpenedSignal>();
-    signals.Add<ToastHiddenSignal>();
-    signals.Add<Model::XpGainedSignal>();
-    signals.Add<ShowToastSignal>();
+    AddSignal<WeaponTraitUnlockedSignal>();
+    AddSignal<WeaponTraitRerolledSignal>();
+    AddSignal<Model::PlayerCurrencyAmountChanged>();
+    AddSignal<Model::PlayerPreyTokenAmountChanged>();
+    AddSignal<Model::PlayerWeaponTokenAmountChanged>();
+    AddSignal<SecondPassed>();
+    AddSignal<PlayerLoadedSignal>();
+    AddSignal<ContentLoadedSignal>();
+    AddSignal<EventTierAnchorUpdated>();
+    AddSignal<UxTransparencyChangedSignal>();
+    AddSignal<LevelUpSignal>();
+    AddSignal<ViewModels::WindowOpenedSignal>();
+    AddSignal<ToastHiddenSignal>();
+    AddSignal<Model::XpGainedSignal>();
+    AddSignal<ShowToastSignal>();
 }
 
+// Every input a row takes is fetched once into a local, recorded, then handed to the constructor.
 void Metagame::AddSystems() {
     auto& signals = Signals();
     auto self = std::dynamic_pointer_cast<IContext>(shared_from_this());
     std::shared_ptr<GameSettings> gameSettings = settings.Lock();
     if (!gameSettings) throw Engine::NullReferenceException("Metagame: the game settings are none");
+    const GameSettings* given = gameSettings.get();
 
     Add<GameSettings>(gameSettings);                                                             // 1
     Add<Utils::Pool>(std::make_shared<Utils::Pool>());                                           // 2
     Add<CrashReportSystem>(std::make_shared<CrashReportSystem>());                               // 3
-    Add<IConnectionSystem>(std::make_shared<ConnectionSystem>(settings, serverSimulator));       // 4
-    Add<IContentSystem>(std::make_shared<ContentSystem>());                                      // 5
-    Add<ILockitSystem>(std::make_shared<LockitSystem>());                                        // 6
-    Add<LogSystem>(std::make_shared<LogSystem>(gameSettings->log));       // 7
-    Add<IRewardSystem>(std::make_shared<MetagameRewardSystem>());                                // 8
-    Add<ILureSystem>(std::make_shared<LureSystem>(Get<IRewardSystem>()));                        // 9
+    Given<IConnectionSystem>(given, serverSimulator.get());                                      // 4
+    auto connection = Add<IConnectionSystem>(std::make_shared<ConnectionSystem>(settings, serverSimulator));
+    auto content = Add<IContentSystem>(std::make_shared<ContentSystem>());                       // 5
+    auto lockit = Add<ILockitSystem>(std::make_shared<LockitSystem>());                          // 6
+    Given<LogSystem>(&gameSettings->log);                                                        // 7
+    Add<LogSystem>(std::make_shared<LogSystem>(gameSettings->log));
+    auto rewards = Add<IRewardSystem>(std::make_shared<MetagameRewardSystem>());                 // 8
+    Given<ILureSystem>(rewards.get());                                                           // 9
+    auto lures = Add<ILureSystem>(std::make_shared<LureSystem>(rewards));
     Add<TemplateSystem>(std::make_shared<TemplateSystem>());                                     // 10
-    Add<IPlayerSystem>(std::make_shared<MetagamePlayerSystem>(                                   // 11
-        signals.Get<Model::PlayerCurrencyAmountChanged>(), signals.Get<Model::PlayerPreyTokenAmountChanged>(),
-        signals.Get<Model::PlayerWeaponTokenAmountChanged>(), signals.Get<PlayerLoadedSignal>()));
-    Add<ISettingsSystem>(std::make_shared<SettingsSystem>(settings));                            // 12
+    auto currency = signals.Get<Model::PlayerCurrencyAmountChanged>();                           // 11
+    auto preyTokens = signals.Get<Model::PlayerPreyTokenAmountChanged>();
+    auto weaponTokens = signals.Get<Model::PlayerWeaponTokenAmountChanged>();
+    auto playerLoaded = signals.Get<PlayerLoadedSignal>();
+    Given<IPlayerSystem>(currency.get(), preyTokens.get(), weaponTokens.get(), playerLoaded.get());
+    auto players = Add<IPlayerSystem>(
+        std::make_shared<MetagamePlayerSystem>(currency, preyTokens, weaponTokens, playerLoaded));
+    Given<ISettingsSystem>(given);                                                               // 12
+    Add<ISettingsSystem>(std::make_shared<SettingsSystem>(settings));
     Add<IResourceSystem>(std::make_shared<ResourceSystem>());                                    // 13
     Add<IWebRequestSystem>(std::make_shared<WebRequestSystem>());                                // 14
     Add<IApplicationSystem>(std::make_shared<ApplicationSystem>());                              // 15
-    WindowSystem::Conductors conductors;                                                         // 16
-    conductors.insert({ViewModels::WindowLayer::Default, std::make_shared<MetagameTarskConductor>(self, uiRoot)});
-    conductors.insert({ViewModels::WindowLayer::Critical, std::make_shared<CriticalTarskConductor>(self, uiRoot)});
-    Add<IWindowSystem>(std::make_shared<WindowSystem>(conductors));
-    Add<ILocationSystem>(std::make_shared<MetagameLocationSystem>(signals.Get<WeaponTraitUnlockedSignal>())); // 17
+    auto defaultLayer = std::make_shared<MetagameTarskConductor>(self, uiRoot);                  // 16
+    auto criticalLayer = std::make_shared<CriticalTarskConductor>(self, uiRoot);
+    WindowSystem::Conductors conductors;
+    conductors.insert({ViewModels::WindowLayer::Default, defaultLayer});
+    conductors.insert({ViewModels::WindowLayer::Critical, criticalLayer});
+    Given<IWindowSystem>(defaultLayer.get(), criticalLayer.get());
+    auto windows = Add<IWindowSystem>(std::make_shared<WindowSystem>(conductors));
+    auto traitUnlocked = signals.Get<WeaponTraitUnlockedSignal>();                               // 17
+    Given<ILocationSystem>(traitUnlocked.get());
+    Add<ILocationSystem>(std::make_shared<MetagameLocationSystem>(traitUnlocked));
     Add<IBuffSystem>(std::make_shared<BuffSystem>());                                            // 18
     Add<Project::Code::MiniGame::IMinigameLauncher>(std::make_shared<Project::Code::Systems::MinigameLauncher>()); // 19
-    Add<IPriceSystem>(std::make_shared<PriceSystem>(Get<IPlayerSystem>()));                      // 20
-    Add<LevelUpSystem>(std::make_shared<LevelUpSystem>(Get<IWindowSystem>(), Get<IConnectionSystem>(), // 21
-                                                       Get<IRewardSystem>()));
-    Add<ITooltipSystem>(std::make_shared<TooltipSystem>(Get<IWindowSystem>(), Get<IContentSystem>(),    // 22
-                                                        Get<ILockitSystem>()));
+    Given<IPriceSystem>(players.get());                                                          // 20
+    Add<IPriceSystem>(std::make_shared<PriceSystem>(players));
+    Given<LevelUpSystem>(windows.get(), connection.get(), rewards.get());                        // 21
+    Add<LevelUpSystem>(std::make_shared<LevelUpSystem>(windows, connection, rewards));
+    Given<ITooltipSystem>(windows.get(), content.get(), lockit.get());                           // 22
+    Add<ITooltipSystem>(std::make_shared<TooltipSystem>(windows, content, lockit));
     Add<ITutorialSystem>(std::make_shared<TutorialSystem>());                                    // 23
-    Add<IBoosterSystem>(std::make_shared<BoosterSystem>(Get<IContentSystem>(), Get<ILockitSystem>())); // 24
-    minigame = std::make_shared<Minigame>(settings, minigameSettings,                            // 25
-                                          signals.Get<UxTransparencyChangedSignal>());
+    Given<IBoosterSystem>(content.get(), lockit.get());                                          // 24
+    Add<IBoosterSystem>(std::make_shared<BoosterSystem>(content, lockit));
+    auto transparency = signals.Get<UxTransparencyChangedSignal>();                              // 25
+    Given<IMinigame>(given, minigameSettings.Lock().get(), transparency.get());
+    minigame = std::make_shared<Minigame>(settings, minigameSettings, transparency);
     Add<IMinigame>(minigame);
-    Add<IWeaponSystem>(std::make_shared<WeaponSystem>(                                           // 26
-        Get<IContentSystem>(), Get<IPlayerSystem>(), Get<IRewardSystem>(), signals.Get<WeaponTraitUnlockedSignal>(),
-        signals.Get<WeaponTraitRerolledSignal>()));
+    auto traitRerolled = signals.Get<WeaponTraitRerolledSignal>();                               // 26
+    Given<IWeaponSystem>(content.get(), players.get(), rewards.get(), traitUnlocked.get(), traitRerolled.get());
+    Add<IWeaponSystem>(std::make_shared<WeaponSystem>(content, players, rewards, traitUnlocked, traitRerolled));
     Add<IRankingSystem>(std::make_shared<RankingSystem>());                                      // 27
-    Add<IAudioSystem>(std::make_shared<AudioSystem>(*gameSettings));                            // 28
-    Add<IAudioFacade>(std::make_shared<AudioFacade>(Get<IAudioSystem>(), *gameSettings));       // 29
+    Given<IAudioSystem>(given);                                                                  // 28
+    auto audio = Add<IAudioSystem>(std::make_shared<AudioSystem>(*gameSettings));
+    Given<IAudioFacade>(audio.get(), given);                                                     // 29
+    Add<IAudioFacade>(std::make_shared<AudioFacade>(audio, *gameSettings));
     Add<IShopSystem>(std::make_shared<ShopSystem>());                                            // 30
     Add<IAnalytics>(std::make_shared<TarskAnalytics>());                                         // 31
-    Add<TimeSystem>(std::make_shared<TimeSystem>(Get<ILockitSystem>(), signals.Get<SecondPassed>())); // 32
-    Add<EventSystem>(std::make_shared<EventSystem>(                                              // 33
-        std::make_shared<EventsModel>(), Get<IContentSystem>(), Get<IConnectionSystem>(), Get<IPlayerSystem>(),
-        Get<IRewardSystem>(), signals.Get<SecondPassed>(), signals.Get<EventsUpdated>(), signals.Get<EventChanged>(),
-        signals.Get<EventStarted>(), signals.Get<EventCompleted>(), signals.Get<EventEnded>(),
-        signals.Get<EventTierAdded>(), signals.Get<EventTierChanged>(), signals.Get<EventTierClaimed>(),
-        signals.Get<EventTierCompleted>(), signals.Get<EventTaskProgressChanged>(), signals.Get<EventTaskClaimed>(),
-        signals.Get<EventTaskCompleted>(), signals.Get<EventLeaderboardClaimed>()));
+    auto secondPassed = signals.Get<SecondPassed>();                                             // 32
+    Given<TimeSystem>(lockit.get(), secondPassed.get());
+    Add<TimeSystem>(std::make_shared<TimeSystem>(lockit, secondPassed));
+    auto eventsModel = std::make_shared<EventsModel>();                                          // 33
+    auto updated = signals.Get<EventsUpdated>();
+    auto changed = signals.Get<EventChanged>();
+    auto started = signals.Get<EventStarted>();
+    auto completed = signals.Get<EventCompleted>();
+    auto ended = signals.Get<EventEnded>();
+    auto tierAdded = signals.Get<EventTierAdded>();
+    auto tierChanged = signals.Get<EventTierChanged>();
+    auto tierClaimed = signals.Get<EventTierClaimed>();
+    auto tierCompleted = signals.Get<EventTierCompleted>();
+    auto taskProgress = signals.Get<EventTaskProgressChanged>();
+    auto taskClaimed = signals.Get<EventTaskClaimed>();
+    auto taskCompleted = signals.Get<EventTaskCompleted>();
+    auto leaderboardClaimed = signals.Get<EventLeaderboardClaimed>();
+    Given<EventSystem>(eventsModel.get(), content.get(), connection.get(), players.get(), rewards.get(),
+                       secondPassed.get(), updated.get(), changed.get(), started.get(), completed.get(), ended.get(),
+                       tierAdded.get(), tierChanged.get(), tierClaimed.get(), tierCompleted.get(), taskProgress.get(),
+                       taskClaimed.get(), taskCompleted.get(), leaderboardClaimed.get());
+    auto events = Add<EventSystem>(std::make_shared<EventSystem>(
+        eventsModel, content, connection, players, rewards, secondPassed, updated, changed, started, completed, ended,
+        tierAdded, tierChanged, tierClaimed, tierCompleted, taskProgress, taskClaimed, taskCompleted,
+        leaderboardClaimed));
     using Code::Metagame::Events::EventSystemNavigation;
     using Code::Metagame::Events::EventsLeaderboardSystem;
-    Add<EventSystemNavigation>(std::make_shared<EventSystemNavigation>(                          // 34
-        Get<EventSystem>(), Get<IPlayerSystem>(), Get<ILureSystem>()));
-    Add<EventsLeaderboardSystem>(std::make_shared<EventsLeaderboardSystem>(Get<EventSystem>())); // 35
-    Add<ServerSimulatorSystem>(std::make_shared<ServerSimulatorSystem>(serverSimulator));        // 36
-    Add<EventSimulatorSystem>(std::make_shared<EventSimulatorSystem>(Get<EventSystem>(), serverSimulator)); // 37
+    Given<EventSystemNavigation>(events.get(), players.get(), lures.get());                     // 34
+    Add<EventSystemNavigation>(std::make_shared<EventSystemNavigation>(events, players, lures));
+    Given<EventsLeaderboardSystem>(events.get());                                                // 35
+    Add<EventsLeaderboardSystem>(std::make_shared<EventsLeaderboardSystem>(events));
+    Given<ServerSimulatorSystem>(serverSimulator.get());                                         // 36
+    Add<ServerSimulatorSystem>(std::make_shared<ServerSimulatorSystem>(serverSimulator));
+    auto complex = std::dynamic_pointer_cast<ComplexServerSimulator>(serverSimulator);          // 37
+    Given<EventSimulatorSystem>(events.get(), complex.get());
+    Add<EventSimulatorSystem>(std::make_shared<EventSimulatorSystem>(events, complex));
     Add<NotchSystem>(std::make_shared<NotchSystem>());                                           // 38
     Add<Tarsk::System::AsynchronousMessageSystem>(std::make_shared<Tarsk::System::AsynchronousMessageSystem>()); // 39
     Add<ToastSystem>(std::make_shared<ToastSystem>());                                           // 40
-    Add<ICustomerSupport>(std::make_shared<SupportDeskSystem>(supportEventSource, userCultureInfo)); // 41
+    Given<ICustomerSupport>(supportEventSource.Lock().get(), &userCultureInfo);                  // 41
+    Add<ICustomerSupport>(std::make_shared<SupportDeskSystem>(supportEventSource, userCultureInfo));
 
     // A release build never reaches the development commands.
     if (gameSettings->isDev) AddDebugSystems();
 }
 
-void Metagame::AddDebugSystems() { Add<DebugCommandSystem>(std::make_shared<DebugCommandSystem>(settings)); }
+void Metagame::AddDebugSystems() {
+    Given<DebugCommandSystem>(settings.Lock().get());
+    Add<DebugCommandSystem>(std::make_shared<DebugCommandSystem>(settings));
+}
 
 Engine::Task<> Metagame::InitImpl() {
     co_await Context::InitImpl();

@@ -8,6 +8,9 @@
 // of tasks nobody awaits written to the log.
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -38,6 +41,17 @@ public:
     // The instance made from the template (none without one).
     Engine::Ref<SupportDeskEventSource> supportEventSource;
 
+    // What AddSystems handed a row's constructor: the identities (most derived object addresses) of its
+    // inputs in the constructor's order, none for an input given as none.
+    struct RowInputs {
+        std::type_index key;
+        std::vector<const void*> inputs;
+    };
+    // The rows that take inputs, in table order (the debug system's last, when added).
+    const std::vector<RowInputs>& Inputs() const { return inputs; }
+    // The classes AddSignals registered, in its order (the signal locator keeps none).
+    const std::vector<std::type_index>& SignalOrder() const { return signalOrder; }
+
     // The scene the reload loads.
     static constexpr const char* ReloadScene = "Game";
 
@@ -51,6 +65,22 @@ protected:
     void ReloadImpl() override;
     // The server choice (development builds) or the loading screen, awaited until the change completes.
     virtual Engine::Task<> StartFlow();
+
+private:
+    template <class T> void AddSignal() {
+        Signals().Add<T>();
+        signalOrder.emplace_back(typeid(T));
+    }
+    template <class T> static const void* Identity(const T* input) {
+        if constexpr (std::is_polymorphic_v<T>) return dynamic_cast<const void*>(input);
+        else return input;
+    }
+    template <class Key, class... T> void Given(const T*... given) {
+        inputs.push_back({std::type_index(typeid(Key)), {Identity(given)...}});
+    }
+
+    std::vector<std::type_index> signalOrder;
+    std::vector<RowInputs> inputs;
 };
 
 } // namespace Tarsk::Systems

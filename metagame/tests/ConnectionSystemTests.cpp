@@ -16,14 +16,7 @@ using namespace Tarsk::Systems;
 using Tarsk::Connection::BackendException;
 using State = VessikClient::Client::State;
 
-template <class T> std::string FailureOf(const Engine::Task<T>& task) {
-    try {
-        task.Result();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no failure)";
-}
+using Tarsk::Testing::FailureOf;
 
 class Connection : public Tarsk::Testing::ConnectionTest {
 protected:

@@ -17,6 +17,7 @@
 #include "metagame/systems/MetagamePlayerSystem.h"
 #include "metagame/systems/MinigameLauncher.h"
 #include "metagame/tests/support/ConnectionTestContext.h"
+#include "metagame/tests/support/HuntResult.h"
 #include "metagame/tests/support/RecordingSimulator.h"
 #include "metagame/tests/support/ScriptedClient.h"
 #include "minigame/tests/support/StandardHunt.h"
@@ -31,14 +32,7 @@ using Project::Code::MiniGame::MinigameFlow;
 using Project::Code::Systems::CreateMinigameResultSubmitRequest;
 using Project::Code::Systems::MinigameLauncher;
 
-template <class T> std::string FailureOf(const Engine::Task<T>& task) {
-    try {
-        task.Result();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no failure)";
-}
+using Testing::FailureOf;
 
 ::MinigameBeginReply BeginReply(const std::vector<std::tuple<std::string, int, int, int, int>>& preys) {
     ::MinigameBeginReply reply;
@@ -59,9 +53,7 @@ class Launcher : public Minigame::Testing::StandardHuntTest {
 protected:
     void SetUp() override {
         StandardHuntTest::SetUp();
-        Systems::BaseServerSimulator::ResetCountersForTests();
-        Engine::Prefs::UseMemory();
-        Engine::Prefs::DeleteAll();
+        Testing::ResetOnlineState();
         configureContent = [](Content::Model::ContentModel& c) {
             (*c.locations)[LocationId].barrierHP = 500;
             Content::Model::Locations::LocationContentModel swamp;
@@ -279,32 +271,7 @@ TEST_F(Launcher, TheResultRequestReadsTheScoringTheBarrierAndEveryPrey) {
     auto scoring = model.ScoringModel();
     const auto& preys = model.Preys();
     ASSERT_EQ(preys.size(), 3u);
-    // Each prey on a controller of its own, as the flow's Run gives them (the hunt is not played).
-    std::vector<Engine::Ref<Controllers::PreyController>> controllers;
-    for (const auto& prey : preys) {
-        controllers.push_back(Engine::SceneObject::Create("Prey")->AddComponent<Controllers::PreyController>());
-        controllers.back()->SetModel(prey);
-    }
-    auto shot = [&](int index, bool weakPoint) {
-        Systems::ShootInfo info;
-        info.success = true;
-        info.prey = controllers[index];
-        info.damage = 1000;
-        info.hitInfo.hitWeakPoint = weakPoint;
-        return info;
-    };
-    // Prey 1 dies to the stealth shot on its weak point; prey 2 escapes; prey 3 dies in the rush.
-    scoring->SetStealthBonusEnabled(true);
-    preys[0]->TakeDamage(1000);
-    scoring->AddPreyHit(shot(0, true));
-    scoring->SetStealthBonusEnabled(false);
-    preys[0]->SetKillComboLevel(2);
-    preys[0]->SetTotalWeakPointHits(3);
-    scoring->ChargeCombo(5);
-    preys[2]->TakeDamage(1000);
-    scoring->AddPreyHit(shot(2, false));
-    model.BarrierModel()->SetHp(250);
-
+    const auto controllers = Testing::MarkThreePreyHunt(model);
     const ::MinigameResultSubmitRequest request = CreateMinigameResultSubmitRequest(model);
     EXPECT_GT(scoring->TotalScoreIncludingBarrierScore(), 0);
     EXPECT_EQ(request.totalscore(), scoring->TotalScoreIncludingBarrierScore());

@@ -10,6 +10,7 @@
 #include "engine/app/Prefs.h"
 #include "metagame/connection/BackendException.h"
 #include "metagame/tests/support/ConnectionTestContext.h"
+#include "metagame/tests/support/PeerSupport.h"
 
 namespace {
 
@@ -26,21 +27,8 @@ VessikClient::ClientOptions FastOptions() {
     return options;
 }
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 0xF];
-    }
-    return out;
-}
-
-std::string Unhex(const std::string& hex) {
-    std::string out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return out;
-}
+using Tarsk::Testing::Hex;
+using Tarsk::Testing::Unhex;
 
 class AgainstPeer : public Tarsk::Testing::ConnectionTest {
 protected:
@@ -61,14 +49,8 @@ protected:
     }
 
     // Runs frames of 10 ms until done, for at most the wall-clock time.
-    bool Pump(const std::function<bool()>& done, int milliseconds = 5000) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (std::chrono::steady_clock::now() < until) {
-            Frames(1, 0.01f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+    static bool Pump(const std::function<bool()>& done, int milliseconds = 5000) {
+        return Tarsk::Testing::PumpFrames(done, milliseconds);
     }
 
     void Connect(unsigned short port) {

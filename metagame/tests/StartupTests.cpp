@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <locale>
+#include <set>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -16,7 +19,13 @@
 #include "engine/time/Time.h"
 #include "game/audio/IAudioFacade.h"
 #include "game/audio/IAudioSystem.h"
+#include "game/content/ContentLoadedSignal.h"
 #include "game/content/IContentSystem.h"
+#include "game/context/PlayerLoadedSignal.h"
+#include "game/context/SecondPassed.h"
+#include "game/player/PlayerModel.h"
+#include "game/ui/ToastSignals.h"
+#include "game/ui/WindowOpenedSignal.h"
 #include "game/context/CrashReportSystem.h"
 #include "game/context/IApplicationSystem.h"
 #include "game/context/ILockitSystem.h"
@@ -72,6 +81,7 @@
 #include "metagame/startup/Metagame.h"
 #include "metagame/startup/MetagameConductors.h"
 #include "metagame/startup/MetagameInitializer.h"
+#include "metagame/tests/support/StartupFixture.h"
 #include "metagame/systems/AsynchronousMessageSystem.h"
 #include "metagame/systems/IAnalytics.h"
 #include "metagame/systems/ILocationSystem.h"
@@ -79,7 +89,11 @@
 #include "metagame/systems/IShopSystem.h"
 #include "metagame/systems/ITutorialSystem.h"
 #include "metagame/systems/IWeaponSystem.h"
+#include "metagame/systems/LevelUpSignal.h"
 #include "metagame/systems/LevelUpSystem.h"
+#include "metagame/systems/WeaponTraitUnlockedSignal.h"
+#include "metagame/systems/events/EventSignals.h"
+#include "metagame/systems/events/EventsModel.h"
 #include "metagame/systems/events/EventSystem.h"
 #include "metagame/systems/events/EventSystemNavigation.h"
 #include "metagame/systems/events/EventsLeaderboardSystem.h"
@@ -92,125 +106,112 @@
 
 using namespace Tarsk;
 using namespace Tarsk::Testing;
-using SystemState = Systems::System::SystemState;
 
 namespace {
 
-// The metagame with a probe before its table and one after it, and its first screen traced.
-class ProbedMetagame : public Systems::Metagame {
-public:
-    using Metagame::Metagame;
+template <class... T> std::vector<std::type_index> KeysOf() { return {std::type_index(typeid(T))...}; }
 
-    std::shared_ptr<Trace> trace = std::make_shared<Trace>();
-    std::shared_ptr<ScriptedSystem> first = std::make_shared<ScriptedSystem>("first", trace);
-    std::shared_ptr<ScriptedSystem> last = std::make_shared<ScriptedSystem>("last", trace);
-
-protected:
-    void AddSystems() override {
-        Add<IService>(first);
-        Metagame::AddSystems();
-        Add<IOtherService>(last);
-    }
-    Engine::Task<> StartFlow() override {
-        trace->push_back("StartFlow");
-        co_await Metagame::StartFlow();
-        trace->push_back("StartFlow.done");
-    }
-};
-
-class TestInitializer : public MetagameInitializer {
-public:
-    // Frames the first probe's set-up takes, for the next initializer to wake.
-    static inline int firstInitFrames = 0;
-    std::shared_ptr<ProbedMetagame> Probed() const { return std::dynamic_pointer_cast<ProbedMetagame>(Metagame()); }
-    ENGINE_DERIVED_FIELDS(TestInitializer, MetagameInitializer)
-
-protected:
-    std::shared_ptr<Systems::Metagame> MakeMetagame(std::shared_ptr<Systems::IServerSimulator> simulator) override {
-        auto made = std::make_shared<ProbedMetagame>(settings, minigameSettings, uiRoot, supportEventSource,
-                                                     std::move(simulator));
-        made->first->initFrames = firstInitFrames;
-        return made;
-    }
-};
-
-std::string WithExtension(const std::string& base) {
-    std::string address = base;
-    address += Engine::Assets::templateExtension;
-    return address;
+std::vector<std::type_index> SignalTable() {
+    using namespace Tarsk::Systems;
+    return KeysOf<WeaponTraitUnlockedSignal, WeaponTraitRerolledSignal, Model::PlayerCurrencyAmountChanged,
+                  Model::PlayerPreyTokenAmountChanged, Model::PlayerWeaponTokenAmountChanged, SecondPassed,
+                  PlayerLoadedSignal, ContentLoadedSignal, EventTierAnchorUpdated, UxTransparencyChangedSignal,
+                  LevelUpSignal, ViewModels::WindowOpenedSignal, ToastHiddenSignal, Model::XpGainedSignal,
+                  ShowToastSignal>();
 }
 
-class StartupTest : public UiTest {
-protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        Engine::UnobservedFailures::Clear();
-        Systems::BaseServerSimulator::ResetCountersForTests();
-        settings = Engine::Object::Create<Project::Settings::GameSettings>();
-        for (const char* id : {"alpha", "beta"}) {
-            auto config = Engine::Object::Create<Systems::ConnectionConfig>();
-            config->id = id;
-            settings->connection.configs.push_back(config);
-        }
-        auto fallback = Engine::Object::Create<Systems::ConnectionConfig>();
-        fallback->id = "production";
-        fallback->port = 9400;
-        settings->connection.defaultConfig = fallback;
-        settings->debug.debugLogManager = Engine::SceneObject::Create("Console")->AddComponent<Engine::DebugConsole>();
-        minigameSettings = Engine::Object::Create<Project::Settings::MinigameSettings>();
-        root = Engine::SceneObject::Create("Simulators")->AddComponent<Systems::ComplexServerSimulator>();
-        Window<Views::LoadingView>("LoadingView");
-        Window<Views::ChooseServerView>("ChooseServerView");
+template <class T> const void* IdentityOf(const T* object) {
+    if constexpr (std::is_polymorphic_v<T>) return dynamic_cast<const void*>(object);
+    else return object;
+}
+template <class T> const void* IdentityOf(const std::shared_ptr<T>& object) { return IdentityOf(object.get()); }
+
+template <class T> const void* SignalIn(Systems::Metagame& made) { return IdentityOf(made.Signals().Get<T>()); }
+template <class T> const void* SystemIn(Systems::Metagame& made) { return IdentityOf(made.Get<T>()); }
+
+// What each row that takes inputs was given, against the objects the context and its locator hold.
+void ExpectInputs(Systems::Metagame& made, bool isDev) {
+    using namespace Tarsk::Systems;
+    using Code::Metagame::Events::EventSystemNavigation;
+    using Code::Metagame::Events::EventsLeaderboardSystem;
+    const void* settings = IdentityOf(made.settings.Lock());
+    const void* simulator = IdentityOf(made.serverSimulator);
+    const void* content = SystemIn<IContentSystem>(made);
+    const void* lockit = SystemIn<ILockitSystem>(made);
+    const void* rewards = SystemIn<IRewardSystem>(made);
+    const void* players = SystemIn<IPlayerSystem>(made);
+    const void* connection = SystemIn<IConnectionSystem>(made);
+    const void* events = SystemIn<EventSystem>(made);
+    const void* secondPassed = SignalIn<SecondPassed>(made);
+    const void* traitUnlocked = SignalIn<WeaponTraitUnlockedSignal>(made);
+
+    const auto& given = made.Inputs();
+    auto find = [&](std::type_index key) -> const Metagame::RowInputs* {
+        for (const auto& row : given)
+            if (row.key == key) return &row;
+        return nullptr;
+    };
+    // Row 16's conductors and row 33's events model are new objects, checked apart.
+    const auto* windows = find(typeid(IWindowSystem));
+    ASSERT_TRUE(windows);
+    ASSERT_EQ(windows->inputs.size(), 2u);
+    EXPECT_TRUE(windows->inputs[0] && windows->inputs[1] && windows->inputs[0] != windows->inputs[1]);
+    const auto* eventRow = find(typeid(EventSystem));
+    ASSERT_TRUE(eventRow);
+    ASSERT_FALSE(eventRow->inputs.empty());
+    const void* eventsModel = eventRow->inputs[0];
+    EXPECT_TRUE(eventsModel);
+
+    struct Row {
+        std::type_index key;
+        std::vector<const void*> inputs;
+    };
+    std::vector<Row> table{
+        {typeid(IConnectionSystem), {settings, simulator}},
+        {typeid(LogSystem), {&made.settings->log}},
+        {typeid(ILureSystem), {rewards}},
+        {typeid(IPlayerSystem),
+         {SignalIn<Model::PlayerCurrencyAmountChanged>(made), SignalIn<Model::PlayerPreyTokenAmountChanged>(made),
+          SignalIn<Model::PlayerWeaponTokenAmountChanged>(made), SignalIn<PlayerLoadedSignal>(made)}},
+        {typeid(ISettingsSystem), {settings}},
+        {typeid(IWindowSystem), windows->inputs},
+        {typeid(ILocationSystem), {traitUnlocked}},
+        {typeid(IPriceSystem), {players}},
+        {typeid(LevelUpSystem), {SystemIn<IWindowSystem>(made), connection, rewards}},
+        {typeid(ITooltipSystem), {SystemIn<IWindowSystem>(made), content, lockit}},
+        {typeid(IBoosterSystem), {content, lockit}},
+        {typeid(IMinigame), {settings, IdentityOf(made.minigameSettings.Lock()),
+                             SignalIn<UxTransparencyChangedSignal>(made)}},
+        {typeid(IWeaponSystem), {content, players, rewards, traitUnlocked, SignalIn<WeaponTraitRerolledSignal>(made)}},
+        {typeid(IAudioSystem), {settings}},
+        {typeid(IAudioFacade), {SystemIn<IAudioSystem>(made), settings}},
+        {typeid(TimeSystem), {lockit, secondPassed}},
+        {typeid(EventSystem),
+         {eventsModel, content, connection, players, rewards, secondPassed, SignalIn<EventsUpdated>(made),
+          SignalIn<EventChanged>(made), SignalIn<EventStarted>(made), SignalIn<EventCompleted>(made),
+          SignalIn<EventEnded>(made), SignalIn<EventTierAdded>(made), SignalIn<EventTierChanged>(made),
+          SignalIn<EventTierClaimed>(made), SignalIn<EventTierCompleted>(made),
+          SignalIn<EventTaskProgressChanged>(made), SignalIn<EventTaskClaimed>(made),
+          SignalIn<EventTaskCompleted>(made), SignalIn<EventLeaderboardClaimed>(made)}},
+        {typeid(EventSystemNavigation), {events, players, SystemIn<ILureSystem>(made)}},
+        {typeid(EventsLeaderboardSystem), {events}},
+        {typeid(ServerSimulatorSystem), {simulator}},
+        {typeid(EventSimulatorSystem), {events, IdentityOf(made.Get<EventSimulatorSystem>()->ServerSimulatorRoot())}},
+        {typeid(ICustomerSupport), {IdentityOf(made.supportEventSource.Lock()), &made.userCultureInfo}},
+    };
+    if (isDev) table.push_back({typeid(DebugCommandSystem), {settings}});
+    ASSERT_EQ(given.size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(table[i].key.name());
+        EXPECT_EQ(given[i].key, table[i].key) << "row order";
+        EXPECT_EQ(given[i].inputs, table[i].inputs);
     }
-    void TearDown() override {
-        if (metagame && metagame->State() != SystemState::Stopped) {
-            Engine::Task<> stopping = metagame->Stop();
-            Frames(1);
-        }
-        metagame.reset();
-        TestInitializer::firstInitFrames = 0;
-        Engine::UnobservedFailures::SetLogging(false);
-        UiTest::TearDown();
-    }
-
-    template <class TWindow> void Window(const std::string& base) {
-        Engine::Assets::RegisterTemplate(WithExtension(base), [] {
-            auto object = Engine::SceneObject::CreateUI("Window");
-            object->AddComponent<TWindow>();
-            return object;
-        });
-    }
-
-    std::shared_ptr<Systems::Metagame> Make(std::shared_ptr<Systems::IServerSimulator> simulator = {}) {
-        metagame = std::make_shared<Systems::Metagame>(settings, minigameSettings, canvas->transform(),
-                                                       Engine::Ref<Systems::SupportDeskEventSource>(),
-                                                       simulator ? simulator : root.Lock());
-        return metagame;
-    }
-
-    // The initializer of a scene object woken once its values are set.
-    Engine::Ref<TestInitializer> Initializer() {
-        auto object = Engine::SceneObject::Create("Game");
-        object->SetActive(false);
-        auto initializer = object->AddComponent<TestInitializer>();
-        initializer->settings = settings;
-        initializer->minigameSettings = minigameSettings;
-        initializer->uiRoot = canvas->transform();
-        initializer->serverSimulator = root;
-        object->SetActive(true);
-        metagame = initializer->Metagame();
-        return initializer;
-    }
-
-    template <class TWindow> static Engine::Ref<TWindow> Shown() { return Engine::Object::FindObjectOfType<TWindow>(); }
-
-    Engine::Ref<Project::Settings::GameSettings> settings;
-    Engine::Ref<Project::Settings::MinigameSettings> minigameSettings;
-    Engine::Ref<Systems::ComplexServerSimulator> root;
-    std::shared_ptr<Systems::Metagame> metagame;
-};
-
-template <class... T> std::vector<std::type_index> KeysOf() { return {std::type_index(typeid(T))...}; }
+    // The signals the rows got are the ones AddSignals registered: none was made on a later request.
+    EXPECT_EQ(made.Get<EventSimulatorSystem>()->ServerSimulatorRoot(), made.serverSimulator);
+    EXPECT_EQ(made.Get<EventSystem>()->Events().size(), 0u);
+    EXPECT_EQ(&made.Get<EventSystem>()->Events(),
+              &static_cast<const EventsModel*>(eventsModel)->Events) << "the new events model";
+}
 
 TEST_F(StartupTest, TheContextHoldsTheTableInOrderAndTheDebugSystemOnlyInDevelopment) {
     using namespace Tarsk::Systems;
@@ -251,6 +252,8 @@ TEST_F(StartupTest, TheContextHoldsTheTableInOrderAndTheDebugSystemOnlyInDevelop
         EXPECT_EQ(made->Get<EventSimulatorSystem>()->ServerSimulatorRoot(), root.Lock());
         EXPECT_TRUE(made->Get<EventSystem>()->Events().empty());
         EXPECT_EQ(made->Get<Project::Settings::GameSettings>(), settings.Lock());
+        EXPECT_EQ(made->SignalOrder(), SignalTable());
+        ExpectInputs(*made, isDev);
         Engine::Task<> stopping = made->Stop();
         Frames(1);
         metagame.reset();
@@ -301,6 +304,29 @@ TEST_F(StartupTest, TheLoadingScreenComesFirstAndFramesReachTheSystemsOnlyOnceRe
     EXPECT_NE(loading->Model()->Config()->Data(), settings->connection.defaultConfig) << "a copy";
     EXPECT_EQ(Engine::Assets::Stats(WithExtension("ChooseServerView")).loads, 0);
     EXPECT_FALSE(Shown<Views::ChooseServerView>());
+}
+
+// Each row's set-up is awaited before the next one starts (the first probe's takes two frames), the first
+// screen opens after the last, and destroying the initializer stops the rows one after the other.
+TEST_F(StartupTest, SetUpsRunOneAfterAnotherBeforeTheFirstScreenAndStopsFollowTheTable) {
+    TestInitializer::firstInitFrames = 2;
+    TestInitializer::traceRowStates = true;
+    auto initializer = Initializer();
+    auto probed = initializer->Probed();
+    ASSERT_TRUE(probed);
+    for (int frame = 0; frame < 20 && probed->State() != SystemState::Resumed; ++frame)
+        Frames(1);
+    ASSERT_EQ(probed->State(), SystemState::Resumed);
+    const Trace started(probed->trace->begin(), probed->trace->begin() + std::min<std::size_t>(probed->trace->size(), 7));
+    EXPECT_EQ(started, (Trace{"first.Init", "rows at first 0", "first.Initialized", "last.Init", "rows at last 1",
+                              "last.Initialized", "StartFlow"}));
+    EXPECT_EQ(probed->RowStates(), (std::set<SystemState>{SystemState::Resumed}));
+
+    probed->trace->clear();
+    Engine::Object::Destroy(initializer->sceneObject());
+    Frames(2);
+    EXPECT_EQ(*probed->trace, (Trace{"rows at first stop 3", "first.Stop", "rows at last stop 5", "last.Stop"}));
+    EXPECT_EQ(probed->State(), SystemState::Stopped);
 }
 
 TEST_F(StartupTest, DevelopmentBuildsOpenTheServerChoiceWithTheConfigurationsInOrder) {
@@ -415,6 +441,8 @@ TEST_F(StartupTest, ReloadRunsEveryReloadStepThenLoadsGameOnceAndDestroyingStops
     EXPECT_EQ((Trace{(*trace)[0], (*trace)[1]}), (Trace{"first.Reload", "last.Reload"}));
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(std::count(trace->begin(), trace->end(), "load Game"), 1);
+    EXPECT_LT(std::find(trace->begin(), trace->end(), "last.Reload"), std::find(trace->begin(), trace->end(), "load Game"))
+        << "the scene loads after every reload step";
     // The load destroys the initializer, which stops every system in table order.
     auto firstStop = std::find(trace->begin(), trace->end(), "first.Stop");
     auto lastStop = std::find(trace->begin(), trace->end(), "last.Stop");

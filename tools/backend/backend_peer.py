@@ -7,6 +7,12 @@ input are commands:
   refuse N     answers the next N upgrades with 503 (keeping the connection open)
   notice T [H] sends a notice (request 0) of type T with the hex payload H (empty without) to every
                session, or queues it for the session's next connection
+  answer Q T [H]
+               answers the oldest request of type Q that no --reply answered with a reply of type T
+               and the hex payload H (empty without)
+
+Replies carry empty payloads unless --payload T=H names the hex payload of replies of type T; a
+LoginReply payload replaces the sign-in reply (its auth id still comes from --login-auth-id).
 
 It keeps its own framing (12-byte big-endian header: code and total length in the first word, then
 sequence and request numbers) and writes its upgrade answers by hand. Sessions live in memory:
@@ -78,6 +84,11 @@ class Peer:
             reply, _, delay = reply.partition("@")
             self.replies[request] = (reply, int(delay or args.reply_delay_ms))
         self.held = []
+        self.payloads = {}
+        for entry in args.payload:
+            reply, hex_payload = entry.split("=", 1)
+            self.payloads[reply] = bytes.fromhex(hex_payload)
+        self.pending = []  # (session, request type, request number), no --reply answers them
 
     # -- log ---------------------------------------------------------------------------------
 
@@ -236,7 +247,10 @@ class Peer:
                 return
             if name == "LoginRequest":
                 reply = self.pb.LoginReply()
-                reply.model_hash = "peer"
+                if "LoginReply" in self.payloads:
+                    reply.ParseFromString(self.payloads["LoginReply"])
+                else:
+                    reply.model_hash = "peer"
                 if self.args.login_auth_id:
                     reply.auth_id = self.args.login_auth_id
                 self.emit(session, self.code_of["LoginReply"], req, reply.SerializeToString())
@@ -248,9 +262,10 @@ class Peer:
                     self.write(conn, struct.pack(">Iii", 5 << 12, 0, 0))
                 return
             if name not in self.replies:
+                self.pending.append((session, name, req))
                 return
             reply_type, delay_ms = self.replies[name]
-            reply = (self.code_of[reply_type], req, b"")
+            reply = (self.code_of[reply_type], req, self.payloads.get(reply_type, b""))
             if self.args.hold_replies:
                 self.held.append(reply)
                 if len(self.held) >= self.args.hold_replies:
@@ -352,6 +367,13 @@ class Peer:
             elif words[0] == "refuse":
                 with self.lock:
                     self.refuse += int(words[1])
+            elif words[0] == "answer":
+                payload = bytes.fromhex(words[3]) if len(words) > 3 else b""
+                with self.lock:
+                    found = next((p for p in self.pending if p[1] == words[1]), None)
+                    if found is not None:
+                        self.pending.remove(found)
+                        self.emit(found[0], self.code_of[words[2]], found[2], payload)
             elif words[0] == "notice":
                 payload = bytes.fromhex(words[2]) if len(words) > 2 else b""
                 with self.lock:
@@ -365,6 +387,7 @@ def main():
     parser.add_argument("--python-dir", required=True, help="where messages_pb2.py is")
     parser.add_argument("--log", required=True)
     parser.add_argument("--reply", action="append", default=[], help="RequestType=ReplyType[@delayMs]")
+    parser.add_argument("--payload", action="append", default=[], help="ReplyType=hex: the payload of those replies")
     parser.add_argument("--reply-type", default="LoginReply", help="type of the unsolicited reply")
     parser.add_argument("--notice-type", default="NewModelAvailableNotice")
     parser.add_argument("--notices-after-login", type=int, default=0)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Prefs.h"
 #include "engine/log/LogManager.h"
 #include "engine/scene/Object.h"
 #include "engine/tasks/TaskCompletionSource.h"
@@ -20,6 +21,25 @@
 #include "metagame/tests/support/ScriptedClient.h"
 
 namespace Tarsk::Testing {
+
+// The message a failed task ends with, "(no failure)" otherwise.
+template <class T> std::string FailureOf(const Engine::Task<T>& task) {
+    try {
+        task.Result();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "(no failure)";
+}
+
+// What a test of the online systems starts from: the simulators' counters at zero, no unobserved
+// failures, and empty preferences kept in memory.
+inline void ResetOnlineState() {
+    Systems::BaseServerSimulator::ResetCountersForTests();
+    Engine::UnobservedFailures::Clear();
+    Engine::Prefs::UseMemory();
+    Engine::Prefs::DeleteAll();
+}
 
 class ScriptedOverlays : public Systems::IConnectionOverlays {
 public:

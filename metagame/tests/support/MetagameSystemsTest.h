@@ -38,10 +38,7 @@ class MetagameSystemsTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        Systems::BaseServerSimulator::ResetCountersForTests();
-        Engine::UnobservedFailures::Clear();
-        Engine::Prefs::UseMemory();
-        Engine::Prefs::DeleteAll();
+        ResetOnlineState();
         RegisterWindow<Views::LevelUpView>("ui/levelup");
         RegisterWindow<Views::PlayerProfileView>("ui/profile");
         RegisterWindow<Views::ShopView>("ui/shop");
