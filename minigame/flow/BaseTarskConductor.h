@@ -13,8 +13,9 @@ class BaseTarskConductor : public ZEV::LibraryConnector::AddressableConductor {
 public:
     BaseTarskConductor(std::shared_ptr<IContext> context, Engine::Ref<Engine::Transform> parent);
 
-    // The game context the conductor was built for.
-    const std::shared_ptr<IContext> Context;
+    // The game context the conductor was built for, held weakly: the context's window system holds
+    // the conductor.
+    const std::weak_ptr<IContext> Context;
 
 protected:
     // The base's registrations, then MinigameSummaryView at "MinigameSummaryView" and MinigameWindow at

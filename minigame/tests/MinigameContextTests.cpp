@@ -179,7 +179,7 @@ TEST_F(ConductorTest, RegistersTheHuntWindowsAtTheirTemplateAddresses) {
     auto context = std::make_shared<GameContext>();
     auto layer = Engine::SceneObject::CreateUI("Layer");
     auto conductor = std::make_shared<OpenConductor>(context, layer->transform());
-    EXPECT_EQ(conductor->Context, context);
+    EXPECT_EQ(conductor->Context.lock(), context);
     conductor->Initialize();
 
     auto summary = conductor->Create(Engine::Type::Of<Views::MinigameSummaryView>());
