@@ -386,17 +386,14 @@ TEST_F(LocalSummaryTest, LinesScoreDeadPreyRankThemAndGiveEscapedOnesNothingUnde
     preys[2]->TakeDamage(1e6f);
     auto summary = std::make_shared<ViewModels::LocalMinigameSummaryViewModel>(context, model);
 
-    // The draws of the fixed seed, in the summary's order: four badge draws, then the rank of a dead prey.
-    Engine::Random expected(5);
-    std::vector<bool> flags;
-    for (int i = 0; i < 4; ++i) flags.push_back(expected.value() > 0.5f);
-    const int rank = expected.Range(1, 200);
-
-    Get<Systems::HuntRandom>()->Reseed(5);
+    // The draws of hunt seed 1, in the summary's order: four badge draws (cross record, prey record,
+    // rank-up, new prey), then the rank of a dead prey.
+    Get<Systems::HuntRandom>()->Reseed(1);
     auto dead = summary->Convert(*preys[0]);
     EXPECT_EQ(dead->Score(), preys[0]->Score());
-    EXPECT_EQ(dead->Rank(), rank);
-    EXPECT_EQ((std::vector<bool>{dead->IsCross(), dead->IsHighscore(), dead->IsRanking(), dead->IsNew()}), flags);
+    EXPECT_EQ(dead->Rank(), 14);
+    EXPECT_EQ((std::vector<bool>{dead->IsCross(), dead->IsHighscore(), dead->IsRanking(), dead->IsNew()}),
+              (std::vector<bool>{false, true, true, false}));
     EXPECT_EQ(dead->MaxStars(), 5) << "p1's own level record";
     EXPECT_TRUE(dead->IsPrimary());
 
