@@ -146,4 +146,11 @@ std::size_t Pool::BookkeepingEntries() const {
     return entries;
 }
 
+std::size_t Pool::OutstandingRentals() const {
+    std::size_t out = 0;
+    for (const auto& [id, rental] : cancellationTokens)
+        if (rental.instance && !rental.ended) ++out;
+    return out;
+}
+
 } // namespace Tarsk::Utils

@@ -47,6 +47,9 @@ public:
 
     // Diagnostics: the entries of all tables (free instances, templates, component lists, sources).
     std::size_t BookkeepingEntries() const;
+    // Diagnostics: the rentals handed out and not released yet; an instance destroyed meanwhile does
+    // not count.
+    std::size_t OutstandingRentals() const;
 
 private:
     struct Poolable {

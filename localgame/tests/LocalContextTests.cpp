@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <typeindex>
 
+#include "engine/app/Screen.h"
+#include "engine/math/Rect.h"
 #include "game/audio/IAudioFacade.h"
 #include "game/audio/IAudioSystem.h"
 #include "game/content/ContentLoadedSignal.h"
@@ -27,7 +29,10 @@
 #include "game/ui/ITooltipSystem.h"
 #include "game/ui/NotchSystem.h"
 #include "game/ui/TooltipView.h"
+#include "game/debug/ICustomerSupport.h"
+#include "game/rewards/BoosterWindow.h"
 #include "localgame/context/LocalGameTarskConductor.h"
+#include "localgame/context/LocalMinigameInitializer.h"
 #include "localgame/screens/DebugChangeWeaponView.h"
 #include "localgame/screens/LocalLoadingView.h"
 #include "localgame/screens/LocalSettingsView.h"
@@ -35,6 +40,15 @@
 #include "localgame/tests/LocalGameFixture.h"
 #include "minigame/flow/MinigameSummaryView.h"
 #include "minigame/flow/MinigameWindow.h"
+// Interfaces only: the local game never links the metagame; its keys are named to show they answer none.
+#include "metagame/connection/IConnectionSystem.h"
+#include "metagame/systems/IAnalytics.h"
+#include "metagame/systems/ILocationSystem.h"
+#include "metagame/systems/ILureSystem.h"
+#include "metagame/systems/IShopSystem.h"
+#include "metagame/systems/ITutorialSystem.h"
+#include "metagame/systems/IWeaponSystem.h"
+#include "metagame/systems/events/IRankingSystem.h"
 
 namespace Tarsk::LocalGame::Testing {
 namespace {
@@ -82,6 +96,9 @@ TEST_F(LocalContextTest, CreateRegistersTheRowsInOrderAndCreatesOnlyTheLifeCycle
 TEST_F(LocalContextTest, FramesBeforeResumeReachNothingAndInitEndsOnTheLoadingWindow) {
     Create();
     Engine::SceneObject::Create("Stepper")->AddComponent<ContextStepper>()->context = context;
+    const Engine::Rect safeArea(10, 20, 1900, 1040);
+    Engine::Screen::SetSafeArea(safeArea);
+    auto notch = Get<Systems::NotchSystem>();
     Engine::Task<> init = context->Init();
     ASSERT_TRUE(Engine::Testing::StepUntil([&] { return init.IsCompleted(); }));
     init.Result();
@@ -89,10 +106,68 @@ TEST_F(LocalContextTest, FramesBeforeResumeReachNothingAndInitEndsOnTheLoadingWi
     // The set-up's last step is the change to the loading window, whose flow then starts.
     EXPECT_TRUE(Engine::Object::FindObjectOfType<Views::LocalLoadingView>(true) ||
                 Engine::Object::FindObjectOfType<Views::InputSwitchView>(true));
-    // Not resumed: the frames so far reached no system (the time system counts nothing).
+    // Not resumed: the frames so far reached no system (the notch system reads the screen each update).
     Frames(5);
     EXPECT_NE(context->State(), Systems::System::SystemState::Resumed);
-    EXPECT_NE(Get<Systems::TimeSystem>()->State(), Systems::System::SystemState::Resumed);
+    EXPECT_EQ(notch->SafeArena()->Value(), Engine::Rect(0, 0, 0, 0));
+    context->Resume();
+    Frames(1);
+    EXPECT_EQ(notch->SafeArena()->Value(), safeArea);
+}
+
+TEST_F(LocalContextTest, AFailingSetUpLeavesTheContextUnresumedAndOpensNoWindow) {
+    // The audio system's set-up (row 7) finds no global mixer.
+    Engine::Assets::Unregister("GlobalAudioMixer");
+    auto scene = Engine::SceneObject::Create("LocalGame");
+    scene->SetActive(false);
+    auto initializer = scene->AddComponent<LocalMinigameInitializer>();
+    initializer->settings = game;
+    initializer->minigameSettings = huntSettings;
+    initializer->localGameSettings = local;
+    initializer->uiRoot = layer->transform();
+    scene->SetActive(true);
+    auto started = initializer->LocalContext();
+    ASSERT_TRUE(started);
+    Engine::Screen::SetSafeArea(Engine::Rect(10, 20, 1900, 1040));
+    Frames(30);
+
+    using State = Systems::System::SystemState;
+    EXPECT_EQ(started->State(), State::Created);
+    auto state = [&](std::type_index key) {
+        return std::dynamic_pointer_cast<Systems::System>(started->Get(key))->State();
+    };
+    // Each set-up ran after the one before it ended: those before the audio system's are done, the
+    // ones after it never started.
+    EXPECT_EQ(state(Key<Systems::IContentSystem>()), State::Initialized);
+    EXPECT_EQ(state(Key<Systems::LogSystem>()), State::Initialized);
+    EXPECT_EQ(state(Key<Systems::IAudioSystem>()), State::Created);
+    EXPECT_EQ(state(Key<Systems::IAudioFacade>()), State::Created);
+    EXPECT_EQ(state(Key<Systems::IWindowSystem>()), State::Created);
+    EXPECT_EQ(state(Key<Systems::NotchSystem>()), State::Created);
+    // No window, and no frame reached a system.
+    EXPECT_EQ(layer->transform()->childCount(), 0);
+    EXPECT_FALSE(Engine::Object::FindObjectOfType<Views::LocalLoadingView>(true));
+    EXPECT_EQ(started->Get<Systems::NotchSystem>()->SafeArena()->Value(), Engine::Rect(0, 0, 0, 0));
+    // The start is not awaited by anyone: its failure is reported as unobserved.
+    EXPECT_EQ(Engine::UnobservedFailures::Take().size(), 1u);
+
+    Engine::Object::Destroy(scene);
+    Frames(2);
+}
+
+TEST_F(LocalContextTest, NoMetagameKeyAnswersAnything) {
+    Boot();
+    // The metagame's keys, its systems' interfaces; none is registered here or in the nested hunt.
+    const std::vector<std::type_index> keys = {
+        Key<Systems::IConnectionSystem>(), Key<Systems::ILocationSystem>(), Key<Systems::ILureSystem>(),
+        Key<Systems::IWeaponSystem>(),     Key<Systems::IShopSystem>(),     Key<Systems::IRankingSystem>(),
+        Key<Systems::ITutorialSystem>(),   Key<Systems::IBoosterSystem>(),  Key<Systems::IAnalytics>(),
+        Key<Systems::ICustomerSupport>()};
+    for (const auto& key : keys) EXPECT_EQ(context->Get(key), nullptr) << key.name();
+    // The local stand-ins answer for what both games share.
+    EXPECT_TRUE(std::dynamic_pointer_cast<Systems::LocalBuffSystem>(Get<Systems::IBuffSystem>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Systems::LocalMinigameLauncher>(
+        Get<Project::Code::MiniGame::IMinigameLauncher>()));
 }
 
 TEST_F(LocalContextTest, ConductorRegistersTheHuntWindowsThenTheLocalOnesInOrder) {

@@ -206,6 +206,11 @@ protected:
     static Engine::Ref<Views::MinigameSummaryView> Summary() {
         return Engine::Object::FindObjectOfType<Views::MinigameSummaryView>();
     }
+    // Frames of 1/60 s until `done`, at most `maxFrames` of them.
+    static bool FramesUntil(const std::function<bool()>& done, int maxFrames = 60 * 60) {
+        for (int i = 0; i < maxFrames && !done(); ++i) Engine::Application::Step(1.0f / 60);
+        return done();
+    }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Application::Step(1.0f / 60);
     }

@@ -188,6 +188,9 @@ TEST_F(LocalBuffTest, AMissingBuffIsAMissingKeyAndAWrongContentKindAnInvalidCast
     buffs->Load(bare);
     EXPECT_THROW(buffs->GetAmountOfBuff(::RADAR), Engine::KeyNotFoundException);
     EXPECT_THROW(buffs->Equip(::RADAR), Engine::KeyNotFoundException);
+    EXPECT_THROW(buffs->Get<Content::Model::Mocks::PrecisionBuffContentModel>(::PRECISION),
+                 Engine::KeyNotFoundException)
+        << "the content is read only for a buff the player holds";
     buffs->Load(player);
     auto local = Get<Systems::IBuffSystem>();
     EXPECT_TRUE(local->Get<Content::Model::Mocks::PrecisionBuffContentModel>(::PRECISION));

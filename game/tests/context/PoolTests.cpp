@@ -214,6 +214,30 @@ TEST_F(PoolTest, DestroyedTemplatesNeverLendTheirInstancesToNewOnes) {
     EXPECT_EQ(pool->BookkeepingEntries(), 1u);
 }
 
+TEST_F(PoolTest, OutstandingRentalsCountWhatIsOutAndNotBackYet) {
+    Ref<SceneObject> a = pool->Rent(bullet);
+    Ref<SceneObject> b = pool->Rent(bullet);
+    EXPECT_EQ(pool->OutstandingRentals(), 2u);
+    pool->ReleaseItem(a);
+    pool->ReleaseItem(a);
+    EXPECT_EQ(pool->OutstandingRentals(), 1u) << "a second release of a parked instance counts once";
+    Task<> later = pool->DelayedRelease(b, 0.0009f);
+    EXPECT_EQ(pool->OutstandingRentals(), 1u) << "out until the delay runs out";
+    Frames(1, 0.0001f);
+    ASSERT_TRUE(later.IsCompletedSuccessfully());
+    EXPECT_EQ(pool->OutstandingRentals(), 0u);
+
+    // Rented again, the same instance is out again; one destroyed outside the pool is not.
+    ASSERT_EQ(pool->Rent(bullet), b);
+    Ref<SceneObject> c = pool->Rent(bullet);
+    EXPECT_EQ(pool->OutstandingRentals(), 2u);
+    Object::DestroyImmediate(c);
+    EXPECT_EQ(pool->OutstandingRentals(), 1u);
+    // Clearing the pool does not bring a rental back.
+    pool->Clear();
+    EXPECT_EQ(pool->OutstandingRentals(), 1u);
+}
+
 TEST_F(PoolTest, TheFactorySpawnsAndReleasesThroughItsPool) {
     Tarsk::Utils::PoolTemplateFactory factory(pool, bullet);
     Task<Ref<SceneObject>> spawn = factory.Spawn();
