@@ -1,0 +1,32 @@
+#pragma once
+// The shop button of the main screen and its holder in the main screen window.
+#include "game/ui/TarskButton.h"
+#include "game/ui/TarskView.h"
+#include "game/ui/ViewWrapper.h"
+#include "metagame/screens/main/MainscreenShopViewModel.h"
+
+namespace Tarsk::Views {
+
+class MainscreenShopView : public TarskView<ViewModels::MainscreenShopViewModel> {
+public:
+    MainscreenShopView() = default;
+
+    ENGINE_DERIVED_FIELDS(MainscreenShopView, Engine::UIBehaviour, button)
+
+    // Serialised.
+    Engine::Ref<TarskButton> button;
+
+protected:
+    void CreateBindings() override {
+        TarskView::CreateBindings();
+        Bind().TarskButtonClick(button, this->viewModel->OpenShop());
+    }
+};
+
+class MainscreenShopViewWrapper : public ViewWrapper<MainscreenShopView> {
+public:
+    MainscreenShopViewWrapper() = default;
+    ENGINE_DERIVED_FIELDS(MainscreenShopViewWrapper, ViewWrapper<MainscreenShopView>)
+};
+
+} // namespace Tarsk::Views
