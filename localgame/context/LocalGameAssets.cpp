@@ -20,7 +20,7 @@
 #include "localgame/screens/LocalMainscreenView.h"
 #include "localgame/screens/LocalSettingsView.h"
 #include "localgame/screens/PreysGroupIndexSelectorView.h"
-#include "minigame/flow/MinigameSummaryView.h"
+#include "minigame/flow/MinigameSummaryContent.h"
 #include "minigame/flow/MinigameWindowContent.h"
 
 namespace Tarsk::LocalGame {
@@ -56,78 +56,6 @@ Engine::Ref<Engine::SceneObject> InputSwitchWindow() {
     return window;
 }
 
-Engine::Ref<Views::StateSwitch::TarskStateSwitch> Switch(std::vector<std::string> states,
-                                                         const Engine::Ref<Engine::Transform>& parent) {
-    auto object = Engine::SceneObject::Create("Switch", parent);
-    auto stateSwitch = object->AddComponent<Views::StateSwitch::TarskStateSwitch>();
-    stateSwitch->data.states = ZEV::Base::SerializableList<std::string>(std::move(states));
-    return stateSwitch;
-}
-
-Engine::Ref<Engine::TextLabel> Text(const char* name, const Engine::Ref<Engine::Transform>& parent) {
-    return Engine::SceneObject::CreateUI(name, parent)->AddComponent<Engine::TextLabel>();
-}
-
-// The summary: the prey rows from an inactive icon template, the selected prey's details, the kill
-// progress, the score lines and the reward switch, and the ok button.
-Engine::Ref<Engine::SceneObject> SummaryWindow() {
-    auto window = Engine::SceneObject::CreateUI("MinigameSummaryView");
-    window->SetActive(false);
-    auto view = window->AddComponent<Views::MinigameSummaryView>();
-    const auto root = window->transform();
-
-    auto icon = Engine::SceneObject::CreateUI("PreyIcon", root);
-    icon->SetActive(false);
-    auto iconView = icon->AddComponent<Views::PreyIconView>();
-    iconView->icon = icon->AddComponent<Engine::Image>();
-    iconView->button = icon->AddComponent<Engine::Button>();
-    iconView->escapedStateSwitch = Switch({"default", "escaped"}, icon->transform());
-    iconView->selectedStateSwitch = Switch({"on", "off"}, icon->transform());
-    iconView->rarityStateSwitch = Switch({"common", "rare", "epic", "mythic", "legendary"}, icon->transform());
-    view->preyIconTemplate = iconView;
-
-    auto details = Engine::SceneObject::CreateUI("PreyDetails", root);
-    auto detailsView = details->AddComponent<Views::SummaryPreyDetailsView>();
-    detailsView->preyNameText = Text("Name", details->transform());
-    detailsView->pointsText = Text("Points", details->transform());
-    detailsView->rankText = Text("Rank", details->transform());
-    detailsView->icon = Engine::SceneObject::CreateUI("Picture", details->transform())->AddComponent<Engine::Image>();
-    detailsView->escapeStateSwitch = Switch({"default", "escaped"}, details->transform());
-    view->preyDetails = detailsView;
-
-    auto bar = Engine::SceneObject::CreateUI("Progress", root);
-    auto progress = bar->AddComponent<ZEV::MVVM::ImageProgressBar>();
-    progress->image = bar->AddComponent<Engine::Image>();
-    view->progress = progress;
-    view->progressText = Text("ProgressText", root);
-    view->killedZombieText = Text("PrimaryHeader", root);
-    view->secondaryPreyHeaderText = Text("SecondaryHeader", root);
-
-    auto score = Engine::SceneObject::CreateUI("Score", root);
-    auto scoreView = score->AddComponent<Views::MinigameSummaryScoreDetailsView>();
-    scoreView->summaryScore = Text("Total", score->transform());
-    auto line = Engine::SceneObject::CreateUI("Line", score->transform());
-    line->SetActive(false);
-    auto lineView = line->AddComponent<Views::MinigameSummaryScoreDetailView>();
-    lineView->title = Text("Title", line->transform());
-    lineView->points = Text("Points", line->transform());
-    lineView->colorStateSwitch = Switch({"green", "red"}, line->transform());
-    auto buff = Engine::SceneObject::CreateUI("Buff", line->transform());
-    buff->SetActive(false);
-    auto buffView = buff->AddComponent<Views::SmallBuffIconView>();
-    buffView->icon = buff->AddComponent<Engine::Image>();
-    lineView->buffIconTemplate = buffView;
-    scoreView->detailTemplate = lineView;
-    view->summaryScore = scoreView;
-
-    view->rewardVisible = Switch({"on", "off"}, root);
-    auto ok = Engine::SceneObject::CreateUI("OkButton", root);
-    ok->AddComponent<Engine::Image>();
-    view->okButton = ok->AddComponent<Engine::Button>();
-    window->SetActive(true);
-    return window;
-}
-
 Engine::Ref<Engine::SceneObject> MainscreenWindow() {
     auto window = Engine::SceneObject::CreateUI("MainscreenViewLocal");
     auto view = window->AddComponent<Views::LocalMainscreenView>();
@@ -140,7 +68,7 @@ Engine::Ref<Engine::SceneObject> MainscreenWindow() {
 // The ten windows in the conductor's order, one factory per view type.
 const std::vector<std::pair<std::string, std::function<Engine::Ref<Engine::SceneObject>()>>>& Templates() {
     static const std::vector<std::pair<std::string, std::function<Engine::Ref<Engine::SceneObject>()>>> templates = {
-        {Address("MinigameSummaryView"), [] { return SummaryWindow(); }},
+        {Address("MinigameSummaryView"), [] { return Project::Code::States::BuildMinigameSummaryTemplate(); }},
         {Address("MinigameWindow"), [] { return Project::Code::States::BuildMinigameWindowTemplate(); }},
         {Address("LoadingView"), [] { return Window<Views::LocalLoadingView>("LoadingView"); }},
         {Address("InputSwitch"), [] { return InputSwitchWindow(); }},
