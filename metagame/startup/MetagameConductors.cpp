@@ -25,6 +25,9 @@
 #include "metagame/screens/WeaponTraitSelectTargetView.h"
 #include "metagame/screens/WeaponWindowView.h"
 #include "metagame/screens/ZombieAlbumView.h"
+#include "metagame/screens/levelup/LevelUpTemplates.h"
+#include "metagame/screens/main/MainscreenTemplates.h"
+#include "minigame/flow/MinigameSummaryContent.h"
 #include "minigame/flow/MinigameWindowContent.h"
 
 namespace Tarsk {
@@ -36,6 +39,10 @@ void MetagameTarskConductor::RegisterWindows() {
     BaseTarskConductor::RegisterWindows();
     // The hunt window's authored content under the address the base registered.
     Project::Code::States::RegisterMinigameWindowTemplate();
+    // The windows built in code, each under the address its window is registered at below.
+    Project::Code::States::RegisterMinigameSummaryTemplate();
+    Views::RegisterMainscreenTemplate();
+    Views::RegisterLevelUpTemplate();
     Register<Views::ChooseServerView>("ChooseServerView");
     Register<Views::LoadingView>("LoadingView");
     Register<Views::InputSwitchView>("InputSwitch");
