@@ -25,6 +25,7 @@
 #include "metagame/screens/LevelUpView.h"
 #include "metagame/screens/PlayerProfileView.h"
 #include "metagame/screens/ShopView.h"
+#include "metagame/screens/levelup/LevelUpTemplates.h"
 #include "metagame/simulators/BaseServerSimulator.h"
 #include "metagame/simulators/ComplexServerSimulator.h"
 #include "metagame/simulators/ServerSimulatorSystem.h"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         ResetOnlineState();
-        RegisterWindow<Views::LevelUpView>("ui/levelup");
+        RegisterWindow<Views::LevelUpView>("ui/levelup", [] { return Views::BuildLevelUpTemplate(); });
         RegisterWindow<Views::PlayerProfileView>("ui/profile");
         RegisterWindow<Views::ShopView>("ui/shop");
         RegisterWindow<PriceNotAffordableView>("ui/not-affordable");
@@ -59,13 +60,17 @@ protected:
         WindowTest::TearDown();
     }
 
-    // A window class the conductors open from a template of its own.
-    template <class TWindow> void RegisterWindow(const std::string& address) {
-        Engine::Assets::RegisterTemplate(address, [] {
-            auto object = Engine::SceneObject::CreateUI("Window");
-            object->AddComponent<TWindow>();
-            return object;
-        });
+    // A window class the conductors open from a template of its own: the given factory's, or a bare
+    // object with the window component.
+    template <class TWindow>
+    void RegisterWindow(const std::string& address, std::function<Engine::Ref<Engine::SceneObject>()> factory = {}) {
+        if (!factory)
+            factory = [] {
+                auto object = Engine::SceneObject::CreateUI("Window");
+                object->AddComponent<TWindow>();
+                return object;
+            };
+        Engine::Assets::RegisterTemplate(address, std::move(factory));
         registrations.push_back([address](ScriptedConductor& c) { c.RegisterWindow<TWindow>(address); });
     }
 
@@ -77,15 +82,13 @@ protected:
 
     // Creates the context (the test's systems after the shared ones), initialises it, loads the content.
     void Start() {
-        connection = std::make_shared<Systems::ConnectionSystem>(
-            settings, root.Lock(),
+        connection = MakeConnection(
             [this](const Systems::ConnectionConfig&, int bufferSize) {
                 auto made = std::make_shared<ScriptedClient>();
                 made->outputBufferSize = bufferSize;
                 client = made;
                 return made;
-            },
-            overlays);
+            });
         context->addSignals = [](TestContext& c) { c.Signals().Add<Systems::ContentLoadedSignal>(); };
         WindowTest::Start(
             [this](Systems::WindowSystem::Conductors& given) {
@@ -115,6 +118,11 @@ protected:
         ASSERT_TRUE(Engine::Testing::StepUntil([&] { return init.IsCompleted() && loading.IsCompleted(); }));
         init.Result();
         loading.Result();
+    }
+
+    // The connection system over the scripted clients; a fixture may make a derived one.
+    virtual std::shared_ptr<Systems::ConnectionSystem> MakeConnection(Systems::ConnectionSystem::ClientFactory clients) {
+        return std::make_shared<Systems::ConnectionSystem>(settings, root.Lock(), std::move(clients), overlays);
     }
 
     // Signs in with the reply; with `loadPlayer` the player system then holds the fixture's player.

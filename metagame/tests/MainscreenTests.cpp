@@ -1,0 +1,319 @@
+// The main screen hub on the screen kit: its hunt cycle with scripted hunts (respawn, the result
+// request, the connection check, the hunt's token, the blocked game commands, failures and the
+// result's deadline), its entry, resumption and exit, the weapons switch and its navigation.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/base/Boxed.h"
+#include "metagame/screens/MainscreenView.h"
+#include "metagame/screens/MainscreenViewModel.h"
+#include "metagame/systems/MinigameLauncher.h"
+#include "metagame/tests/support/HuntResult.h"
+#include "metagame/tests/support/screens/ScreenTest.h"
+#include "minigame/flow/MinigameSummaryView.h"
+#include "minigame/flow/PreyModel.h"
+
+namespace Tarsk::Testing {
+namespace {
+
+using Outcome = ScriptedPhase::Outcome;
+using ViewModels::MainscreenViewModel;
+using ViewModels::WindowLayer;
+
+std::shared_ptr<ScriptedPhase> Phase(Outcome outcome, bool waits = false) {
+    auto phase = std::make_shared<ScriptedPhase>();
+    phase->outcome = outcome;
+    phase->waits = waits;
+    return phase;
+}
+
+::LevelUpInfo LevelUp(int level) {
+    ::LevelUpInfo info;
+    info.set_level(level);
+    return info;
+}
+
+Engine::Task<> Fire(const MainscreenViewModel::Command& command) { return command->Fire(ZEV::Base::Boxed()); }
+
+class MainscreenTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        StartScreens();
+    }
+
+    // Runs the hunt command until the result request has been sent.
+    Engine::Task<> HuntUntilSent(const std::shared_ptr<MainscreenViewModel>& vm, std::size_t sent = 1) {
+        Engine::Task<> hunt = Fire(vm->BeginMinigameCommand());
+        EXPECT_TRUE(RunUntil([&] { return client->SentOf<::MinigameResultSubmitRequest>().size() == sent; }))
+            << FailureOf(hunt);
+        return hunt;
+    }
+    void CloseTop() {
+        Engine::Task<> back = windows->BackToPreviousWindow(WindowLayer::Default);
+        ASSERT_TRUE(RunUntil([&] { return back.IsCompleted(); }));
+        Frame(3);
+    }
+    std::vector<int> ShownLevels() const {
+        std::vector<int> levels;
+        for (const auto& model : OpenedModels<ViewModels::LevelUpViewModel>()) levels.push_back(model->Info().level());
+        return levels;
+    }
+};
+
+TEST_F(MainscreenTest, ARespawnRelaunchesAtOnceAndOnlyTheLastHuntIsSentAndSummarised) {
+    auto respawn = Phase(Outcome::Respawn);
+    auto last = Phase(Outcome::Hunt);
+    launcher->phases = {respawn, last};
+    auto barrierModel = std::make_shared<Model::BarrierModel>(100);
+    barrier->Setup(barrierModel);
+    barrierModel->SetHp(0);
+    ASSERT_TRUE(barrier->Destroyed());
+    auto vm = OpenMainscreen()->Model();
+
+    Engine::Task<> hunt = HuntUntilSent(vm);
+    ASSERT_EQ(launcher->launched.size(), 2u);
+    EXPECT_EQ(respawn->runs, 1);
+    EXPECT_EQ(last->runs, 1);
+    EXPECT_TRUE(launcher->launched[0]->Model->Paths().empty()) << "the respawned hunt is destroyed";
+    EXPECT_TRUE(Windows<Views::MinigameSummaryView>().empty()) << "no summary before the reply";
+    const auto sent = client->SentOf<::MinigameResultSubmitRequest>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->SerializeAsString(),
+              MainscreenViewModel::CreateMinigameResultSubmitRequest(*launcher->launched[1]->Model).SerializeAsString());
+
+    Answer<::MinigameResultSubmitRequest>(::MinigameResultSubmitReply{});
+    ASSERT_TRUE(RunUntil([&] { return hunt.IsCompleted(); }));
+    EXPECT_TRUE(hunt.IsCompletedSuccessfully()) << FailureOf(hunt);
+    EXPECT_EQ(Windows<Views::MinigameSummaryView>().size(), 1u);
+    EXPECT_TRUE(Windows<Views::MainscreenView>().empty()) << "the summary replaced the hub";
+    EXPECT_FALSE(barrier->Destroyed()) << "the barrier stands again behind the summary";
+    EXPECT_EQ(client->SentOf<::MinigameResultSubmitRequest>().size(), 1u);
+}
+
+TEST_F(MainscreenTest, TheCheckPausesForTheHuntWhoseTokenEndsWithTheWindow) {
+    auto phase = Phase(Outcome::Hunt, true);
+    bool checkingInRun = true;
+    phase->onRun = [&](Model::MinigameModel&) { checkingInRun = recordingConnection->checking; };
+    launcher->phases = {phase};
+    auto vm = OpenMainscreen()->Model();
+    ASSERT_TRUE(recordingConnection->checking);
+    recordingConnection->checks.clear();
+
+    Engine::Task<> hunt = Fire(vm->BeginMinigameCommand());
+    ASSERT_TRUE(RunUntil([&] { return phase->runs == 1; }));
+    EXPECT_FALSE(checkingInRun);
+    EXPECT_FALSE(phase->token.IsCancellationRequested());
+
+    // The hub's window goes: its token, and the hunt's linked to it, are cancelled.
+    Engine::Task<Engine::Ref<BareWindow>> replacing = windows->ChangeWindow<BareWindow>(Model("elsewhere"));
+    ASSERT_TRUE(RunUntil([&] { return phase->token.IsCancellationRequested(); }));
+    EXPECT_FALSE(recordingConnection->checking) << "still in the hunt";
+
+    phase->Finish();
+    ASSERT_TRUE(RunUntil([&] { return !client->SentOf<::MinigameResultSubmitRequest>().empty(); }));
+    EXPECT_TRUE(recordingConnection->checking);
+    EXPECT_EQ(recordingConnection->checks, (std::vector<std::string>{"stop", "start"}));
+    Answer<::MinigameResultSubmitRequest>(::MinigameResultSubmitReply{});
+    ASSERT_TRUE(RunUntil([&] { return hunt.IsCompleted(); }));
+    EXPECT_TRUE(hunt.IsCompletedSuccessfully()) << FailureOf(hunt);
+}
+
+TEST_F(MainscreenTest, WhileAHuntRunsOnlyCommandsOfAWindowsOwnContextFire) {
+    auto phase = Phase(Outcome::Hunt, true);
+    launcher->phases = {phase};
+    auto vm = OpenMainscreen()->Model();
+    Engine::Task<> hunt = Fire(vm->BeginMinigameCommand());
+    ASSERT_TRUE(RunUntil([&] { return phase->runs == 1; }));
+
+    EXPECT_FALSE(vm->GoToZombieAlbumCommand()->CanFire());
+    EXPECT_FALSE(vm->BeginMinigameCommand()->CanFire());
+    Engine::Task<> album = Fire(vm->GoToZombieAlbumCommand());
+    Frame(3);
+    EXPECT_TRUE(Windows<Views::ZombieAlbumView>().empty());
+    EXPECT_TRUE(vm->Back()->CanFire()) << "the window's back runs on the window's own gate";
+
+    phase->Finish();
+    HuntUntilSent(vm).Forget();
+    Answer<::MinigameResultSubmitRequest>(::MinigameResultSubmitReply{});
+    ASSERT_TRUE(RunUntil([&] { return hunt.IsCompleted(); }));
+    EXPECT_TRUE(vm->GoToZombieAlbumCommand()->CanFire());
+}
+
+TEST_F(MainscreenTest, AFailedHuntGivesTheHubBackAndTheCommandFiresAgain) {
+    launcher->phases = {Phase(Outcome::Fail)};
+    auto vm = OpenMainscreen()->Model();
+    Engine::Task<> hunt = Fire(vm->BeginMinigameCommand());
+    ASSERT_TRUE(RunUntil([&] { return hunt.IsCompleted(); }));
+    EXPECT_EQ(FailureOf(hunt), "scripted hunt failure");
+    EXPECT_TRUE(recordingConnection->checking);
+    EXPECT_TRUE(launcher->launched[0]->Model->Paths().empty()) << "the failed hunt is destroyed";
+    EXPECT_TRUE(client->SentOf<::MinigameResultSubmitRequest>().empty());
+    EXPECT_TRUE(vm->OpenRanksWindowCommand()->CanFire()) << "the game's gate is open again";
+
+    Engine::Task<> again = HuntUntilSent(vm);
+    EXPECT_EQ(launcher->launched.size(), 2u);
+    Answer<::MinigameResultSubmitRequest>(::MinigameResultSubmitReply{});
+    ASSERT_TRUE(RunUntil([&] { return again.IsCompleted(); }));
+    EXPECT_TRUE(again.IsCompletedSuccessfully()) << FailureOf(again);
+}
+
+TEST_F(MainscreenTest, AFailedLaunchLeavesTheCheckAlone) {
+    launcher->launchFailure = "no hunt today";
+    auto vm = OpenMainscreen()->Model();
+    recordingConnection->checks.clear();
+    Engine::Task<> hunt = Fire(vm->BeginMinigameCommand());
+    ASSERT_TRUE(RunUntil([&] { return hunt.IsCompleted(); }));
+    EXPECT_EQ(FailureOf(hunt), "no hunt today");
+    EXPECT_TRUE(recordingConnection->checks.empty());
+    EXPECT_TRUE(vm->BeginMinigameCommand()->CanFire());
+}
+
+TEST_F(MainscreenTest, AResultWithoutReplyFailsTheHuntAtTheTimeout) {
+    auto vm = OpenMainscreen()->Model();
+    Engine::Task<> hunt = HuntUntilSent(vm);
+    Seconds(4.5f);
+    EXPECT_FALSE(hunt.IsCompleted());
+    ASSERT_TRUE(RunUntil([&] { return hunt.IsCompleted(); }, 1));
+    EXPECT_TRUE(hunt.IsFaulted());
+    EXPECT_NE(FailureOf(hunt).find("no reply"), std::string::npos) << FailureOf(hunt);
+    EXPECT_TRUE(Windows<Views::MinigameSummaryView>().empty());
+    EXPECT_TRUE(vm->BeginMinigameCommand()->CanFire());
+    EXPECT_TRUE(recordingConnection->checking);
+}
+
+// The request of a finished hunt, field by field, against the hunt's model: a three-prey hunt and a
+// hunt without prey.
+TEST_F(MainscreenTest, TheResultRequestCarriesEveryFieldOfTheHunt) {
+    auto content = this->content->Content();
+    ASSERT_TRUE(content);
+    std::vector<std::string> species;
+    for (const auto& [id, prey] : content->prey)
+        if (species.size() < 3) species.push_back(id);
+    ASSERT_EQ(species.size(), 3u);
+
+    struct Row {
+        const char* name;
+        int preys;
+    };
+    for (const Row row : {Row{"three prey", 3}, Row{"no prey", 0}}) {
+        SCOPED_TRACE(row.name);
+        auto barrierModel = std::make_shared<Model::BarrierModel>(1000);
+        auto blackboard = std::make_shared<Model::PreyBlackboard>();
+        blackboard->SetBarrier(barrierModel);
+        auto preys = std::make_shared<std::vector<std::shared_ptr<Model::PreyModel>>>();
+        for (int i = 0; i < row.preys; ++i) {
+            std::shared_ptr<const Content::Model::Animals::PreyContentModel> record(content, &content->prey.at(species[i]));
+            preys->push_back(std::make_shared<Model::PreyModel>(10 + i, record, 100.0f, 50 * (i + 1), i + 1, i == 0, blackboard));
+        }
+        Model::MinigameModel::Args args;
+        args.waves.emplace_back(preys);
+        args.barrierModel = barrierModel;
+        args.preyBlackboard = blackboard;
+        args.context = huntContext;
+        auto model = Model::MinigameModel::Create(std::move(args));
+        auto controllers = MarkThreePreyHunt(*model);
+        if (row.preys == 0) {
+            barrierModel->SetHp(250);
+            model->ScoringModel()->ChargeCombo(3);
+        }
+
+        const ::MinigameResultSubmitRequest request = MainscreenViewModel::CreateMinigameResultSubmitRequest(*model);
+        auto scoring = model->ScoringModel();
+        EXPECT_EQ(request.barrierbasispoint(), barrierModel->BarrierBasisPoint());
+        EXPECT_GT(request.barrierbasispoint(), 0);
+        EXPECT_EQ(request.totalscore(), scoring->TotalScoreIncludingBarrierScore());
+        EXPECT_GT(request.totalscore(), 0);
+        EXPECT_EQ(request.stealthshotinfo().weakpoint(), scoring->StealthShotInfo().Weakpoint);
+        EXPECT_EQ(request.stealthshotinfo().prey_id_number(), scoring->StealthShotInfo().PreyIdNumber);
+        EXPECT_EQ(request.maxcombolevel(), scoring->MaxComboLevelReached());
+        EXPECT_GT(request.maxcombolevel(), 0);
+        ASSERT_EQ(request.huntedpreys_size(), row.preys);
+        for (int i = 0; i < row.preys; ++i) {
+            const auto& prey = *(*preys)[i];
+            const auto& hunted = request.huntedpreys(i);
+            EXPECT_EQ(hunted.time(), prey.KillTime());
+            EXPECT_EQ(hunted.prey_id_number(), prey.IdNumber());
+            EXPECT_EQ(hunted.stealth(), prey.IsStealthKill());
+            EXPECT_EQ(hunted.combolevel(), prey.KillComboLevel());
+            EXPECT_EQ(hunted.weakpointkill(), prey.IsWeakpointKill());
+            EXPECT_EQ(hunted.totalweakpointhits(), prey.TotalWeakPointHits());
+            EXPECT_EQ(hunted.waskilled(), prey.IsDead());
+        }
+        if (row.preys == 3) {
+            EXPECT_TRUE(request.huntedpreys(0).waskilled());
+            EXPECT_TRUE(request.huntedpreys(0).stealth());
+            EXPECT_FALSE(request.huntedpreys(1).waskilled());
+            EXPECT_EQ(request.stealthshotinfo().prey_id_number(), 10);
+        }
+    }
+}
+
+TEST_F(MainscreenTest, EnteringShowsTheQueuedLevelUpsOneAfterTheOtherBeforeAiming) {
+    messages->Enqueue(std::make_shared<Model::LevelUpAsynchronousMessage>(LevelUp(5)));
+    messages->Enqueue(std::make_shared<Model::LevelUpAsynchronousMessage>(LevelUp(6)));
+    auto vm = std::make_shared<MainscreenViewModel>(context);
+    Engine::Task<Engine::Ref<Views::MainscreenView>> opening = windows->AddWindow<Views::MainscreenView>(vm);
+    ASSERT_TRUE(RunUntil([&] { return ShownLevels().size() == 1; }));
+    EXPECT_EQ(Windows<Views::LevelUpView>().size(), 1u);
+    EXPECT_FALSE(input->IsAiming());
+    CloseTop();
+    ASSERT_TRUE(RunUntil([&] { return ShownLevels().size() == 2; }));
+    EXPECT_EQ(ShownLevels(), (std::vector<int>{5, 6}));
+    EXPECT_FALSE(input->IsAiming());
+    audio->trace.clear();
+    CloseTop();
+    ASSERT_TRUE(RunUntil([&] { return input->IsAiming(); }));
+    EXPECT_EQ(audio->trace, (std::vector<std::string>{"reset", "weight(0,1)", "transition(0)"}));
+    EXPECT_EQ(client->SentOf<::GetShopOfferRequest>().size(), 1u) << "the shop update is started";
+}
+
+TEST_F(MainscreenTest, ResumingBlendsOverTwoSecondsAndLeavingStopsAiming) {
+    auto view = OpenMainscreen();
+    ASSERT_TRUE(input->IsAiming());
+    auto over = Add<BareWindow>(Model("over"));
+    audio->trace.clear();
+    CloseTop();
+    ASSERT_TRUE(RunUntil([&] { return !audio->trace.empty() && audio->trace.back() == "transition(2)"; }));
+    EXPECT_EQ(audio->trace, (std::vector<std::string>{"ambient(1)", "reset", "weight(0,1)", "transition(2)"}));
+    EXPECT_TRUE(input->IsAiming());
+
+    Engine::Task<Engine::Ref<BareWindow>> leaving = windows->ChangeWindow<BareWindow>(Model("next"));
+    ASSERT_TRUE(RunUntil([&] { return leaving.IsCompleted(); }));
+    Frame(2);
+    EXPECT_FALSE(input->IsAiming());
+}
+
+TEST_F(MainscreenTest, TheWeaponsPanelShowsOnceTheLevelReachesTheFeature) {
+    weapons->featureLevel = player->GetPlayerLevel() + 1;
+    auto view = OpenMainscreen();
+    EXPECT_EQ(view->weaponsVisibleSwitch->CurrentState().value_or(""), "off");
+    ::LevelUpInfo next;
+    next.set_level(player->GetPlayerLevel() + 1);
+    player->Update(next);
+    Frame();
+    EXPECT_EQ(view->Model()->WeaponsVisible()->Value(), "on");
+    EXPECT_EQ(view->weaponsVisibleSwitch->CurrentState().value_or(""), "on");
+}
+
+TEST_F(MainscreenTest, TheEventsHubOpensOnlyWithAnUnlockedEventAndTheRanksOpenOnTheHuntLocation) {
+    auto vm = OpenMainscreen()->Model();
+    Engine::Task<> hub = Fire(vm->OpenEventsHubCommand());
+    Frame(3);
+    EXPECT_TRUE(hub.IsCompletedSuccessfully()) << FailureOf(hub);
+    EXPECT_TRUE(Windows<Views::EventsHubView>().empty());
+
+    Engine::Task<> ranks = Fire(vm->OpenRanksWindowCommand());
+    ASSERT_TRUE(RunUntil([&] { return ranks.IsCompleted(); }));
+    EXPECT_TRUE(ranks.IsCompletedSuccessfully()) << FailureOf(ranks);
+    const auto opened = OpenedModels<ViewModels::RankingScreenViewModel>();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]->LocationId(), std::optional<std::string>("hunt_location"));
+    EXPECT_EQ(opened[0]->PreyId(), std::nullopt);
+}
+
+} // namespace
+} // namespace Tarsk::Testing

@@ -1,0 +1,233 @@
+#pragma once
+// Stand-ins the screen tests put in the metagame context:
+// - RecordingConnectionSystem notes the starts and stops of the connection check;
+// - RecordingLockit answers "[key]" for every key and records the keys asked, in order;
+// - RecordingAudioSystem writes its mixer and ambience calls into a trace instead of playing;
+// - FakeWeaponSystem says which weapons have a trait the player can afford, and opens the weapons
+//   feature at a player level;
+// - FakeLocationSystem has one equipped location;
+// - ScriptedPhase and ScriptedLauncher: hunts whose one phase the test drives (finish, respawn, fail)
+//   on flows of a hunt context of their own, whose hunt window does not replace the test's windows.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/Exceptions.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "game/audio/AudioSystem.h"
+#include "game/context/ILockitSystem.h"
+#include "game/context/System.h"
+#include "game/player/IPlayerSystem.h"
+#include "game/player/LocationModel.h"
+#include "game/context/Pool.h"
+#include "metagame/connection/ConnectionSystem.h"
+#include "metagame/systems/ILocationSystem.h"
+#include "metagame/systems/IWeaponSystem.h"
+#include "minigame/flow/BarrierModel.h"
+#include "minigame/flow/IMinigameLauncher.h"
+#include "minigame/flow/IMinigamePhase.h"
+#include "minigame/flow/MinigameFlow.h"
+#include "minigame/flow/MinigameModel.h"
+#include "minigame/flow/PreyBlackboard.h"
+#include "minigame/prey/BarrierController.h"
+
+namespace Tarsk::Testing {
+
+// Notes whether the periodic connection check runs, and every start and stop.
+class RecordingConnectionSystem : public Systems::ConnectionSystem {
+public:
+    using ConnectionSystem::ConnectionSystem;
+    bool checking = false;
+    std::vector<std::string> checks;
+
+    void StartConnectionCheck() override {
+        checking = true;
+        checks.push_back("start");
+        ConnectionSystem::StartConnectionCheck();
+    }
+    void StopConnectionCheck() override {
+        checking = false;
+        checks.push_back("stop");
+        ConnectionSystem::StopConnectionCheck();
+    }
+};
+
+class RecordingLockit : public Systems::System, public virtual Systems::ILockitSystem {
+public:
+    mutable std::vector<std::string> asked;
+
+    std::string Language() const override { return "en"; }
+    std::string GetLockit(const std::optional<std::string>& id) const override {
+        const std::string key = id.value_or(std::string());
+        asked.push_back(key);
+        std::string text = "[";
+        text += key;
+        text += "]";
+        return text;
+    }
+    std::string ProcessText(const std::optional<std::string>& text) const override { return text.value_or(std::string()); }
+    Engine::Task<> Load(std::string, std::string) override { return {}; }
+};
+
+// Plays nothing; "ambient(n)", "reset", "weight(snapshot,value)" and "transition(seconds)" in order.
+class RecordingAudioSystem : public Systems::AudioSystem {
+public:
+    explicit RecordingAudioSystem(Project::Settings::GameSettings& settings) : AudioSystem(settings) {}
+    std::vector<std::string> trace;
+
+    void ApplyMuteSettings() override {}
+    void PlayOneShot(const Engine::Ref<Architecture::SO::AudioEvent>&) override {}
+    void PlayAmbient(Code::Audio::AmbientAudio location) override {
+        trace.push_back("ambient(" + std::to_string(static_cast<int>(location)) + ")");
+    }
+    Systems::AudioSystem& SetWeight(SnapshotName name, float weight) override {
+        trace.push_back("weight(" + std::to_string(static_cast<int>(name)) + "," + Engine::ToString(weight) + ")");
+        return *this;
+    }
+    Systems::AudioSystem& Reset() override {
+        trace.push_back("reset");
+        return *this;
+    }
+    void Transition(float timeToReach) override { trace.push_back("transition(" + Engine::ToString(timeToReach) + ")"); }
+
+protected:
+    Engine::Task<> InitImpl() override { return {}; }
+};
+
+class FakeWeaponSystem : public Systems::System, public virtual Systems::IWeaponSystem {
+public:
+    // Weapons (by id) with a trait the player can afford.
+    std::set<std::string> affordable;
+    // The player level at which the weapons feature opens.
+    int featureLevel = 0;
+
+    Engine::Task<bool> UnlockTrait(std::string, std::string, PreyId) override { co_return false; }
+    Engine::Task<bool> RerollTrait(std::string, std::string, PreyId) override { co_return false; }
+    void ClaimUnlockingRewards() override {}
+    bool IsFeatureUnlocked() const override {
+        auto context = Context();
+        auto players = context ? context->Get<Systems::IPlayerSystem>() : nullptr;
+        return players && players->Player() && players->Player()->GetPlayerLevel() >= featureLevel;
+    }
+    bool IsTraitUnlocked(const std::string&, const std::string&) const override { return false; }
+    bool IsParentTraitUnlocked(const std::string&, const std::string&) const override { return true; }
+    bool CanBeUnlocked(const std::string&, const std::string&) const override { return false; }
+    bool TraitUnlockLevelReached(const std::string&, const std::string&) const override { return false; }
+    bool IsTraitPreySpecific(const std::string&, const std::string&) const override { return false; }
+    bool IsTraitPreySpecific(const TraitContent*) const override { return false; }
+    bool HasAffordableTrait(const Model::IWeaponModel& weapon) const override {
+        return weapon.Id() && affordable.count(*weapon.Id()) > 0;
+    }
+    std::vector<PreyId> GetTraitUnlockTargetPreys(const std::string&, const std::string&) const override { return {}; }
+    PriceModel GetTraitUnlockPrice(const std::string&, const std::string&, const PreyId&) const override { return {}; }
+    PriceModel GetTraitRerollPrice(const std::string&, const std::string&, const PreyId&) const override { return {}; }
+    PriceModel GetTraitUnlockPriceWithoutPreyTokens(const std::string&, const std::string&) const override { return {}; }
+    PriceModel GetTraitUnlockPriceOnlyPreyTokens(const std::string&, const std::string&) const override { return {}; }
+    PriceModel GetTraitRerollPriceOnlyPreyTokens(const std::string&, const std::string&) const override { return {}; }
+    float GetWeaponDamageWithTraitMultiplier(const std::string&) const override { return 0; }
+    float GetWeaponRoundsPerSecond(const std::string&) const override { return 0; }
+    float GetWeaponRecoil(const std::string&) const override { return 0; }
+};
+
+class FakeLocationSystem : public Systems::System, public virtual Systems::ILocationSystem {
+public:
+    explicit FakeLocationSystem(std::string equipped)
+        : equippedId(std::move(equipped)),
+          models{std::make_shared<Model::LocationModel>(equippedId, 0, 0, 0, 0, 0, false)} {}
+
+    const std::vector<std::shared_ptr<Model::LocationModel>>& LocationModels() const override { return models; }
+    const std::string& EquippedLocationId() const override { return equippedId; }
+    void Load(std::shared_ptr<Model::IPlayerModel>) override {}
+    std::shared_ptr<Model::LocationModel> GetLocationModel(const std::string& identifier) const override {
+        for (const auto& model : models)
+            if (model->Identifier() == identifier) return model;
+        throw Engine::KeyNotFoundException(identifier);
+    }
+    std::shared_ptr<Model::LocationModel> GetEquippedLocationModel() const override { return models.front(); }
+    std::vector<std::shared_ptr<Systems::ILureModel>> GetLocationLureModels(const std::string&) const override { return {}; }
+    bool IsLocationLocked(const std::string&) const override { return false; }
+    bool LocationContainsLure(const std::string&, const std::string&) const override { return false; }
+
+private:
+    std::string equippedId;
+    std::vector<std::shared_ptr<Model::LocationModel>> models;
+};
+
+// The one phase of a scripted hunt. It notes the hunt's token and what happened, leaves a marker
+// path on the hunt (Destroy removes it), then waits for `Finish` (or not, with `waits` false) and ends
+// as scripted: a normal end, a respawn request, or a failure.
+class ScriptedPhase : public MiniGame::IMinigamePhase {
+public:
+    enum class Outcome { Hunt, Respawn, Fail };
+
+    Outcome outcome = Outcome::Hunt;
+    bool waits = false;
+    int runs = 0;
+    Engine::CancellationToken token;
+    std::function<void(Model::MinigameModel&)> onRun;
+
+    void Finish() { finished.TrySetResult(); }
+
+    Engine::Task<> Run(Engine::CancellationToken huntToken, Project::Code::MiniGame::MinigameFlow&,
+                       std::shared_ptr<Model::MinigameModel> model) override {
+        token = huntToken;
+        ++runs;
+        model->AddPath(Engine::SceneObject::Create("HuntMarker")->transform());
+        if (onRun) onRun(*model);
+        if (waits) {
+            Engine::Task<> waiting = finished.Task();
+            co_await waiting;
+        }
+        if (outcome == Outcome::Respawn) model->RequestRespawn();
+        if (outcome == Outcome::Fail) throw Engine::InvalidOperationException("scripted hunt failure");
+    }
+
+private:
+    Engine::TaskCompletionSource<> finished;
+};
+
+// Yields one flow per launch from the queued phases (a normal, immediate hunt when the queue is
+// empty), or fails the launch with `launchFailure`. The flows live in `huntContext`.
+class ScriptedLauncher : public Systems::System, public virtual Project::Code::MiniGame::IMinigameLauncher {
+public:
+    std::shared_ptr<IContext> huntContext;
+    std::deque<std::shared_ptr<ScriptedPhase>> phases;
+    std::vector<std::shared_ptr<Project::Code::MiniGame::MinigameFlow>> launched;
+    std::optional<std::string> launchFailure;
+    Engine::Ref<Controllers::BarrierController> barrier;
+    std::shared_ptr<Utils::Pool> pool;
+
+    Engine::Task<std::shared_ptr<Project::Code::MiniGame::MinigameFlow>> Launch() override {
+        if (launchFailure) throw Engine::InvalidOperationException(*launchFailure);
+        std::shared_ptr<ScriptedPhase> phase;
+        if (phases.empty()) {
+            phase = std::make_shared<ScriptedPhase>();
+        } else {
+            phase = phases.front();
+            phases.pop_front();
+        }
+        auto barrierModel = std::make_shared<Model::BarrierModel>(1000);
+        auto blackboard = std::make_shared<Model::PreyBlackboard>();
+        blackboard->SetBarrier(barrierModel);
+        Model::MinigameModel::Args args;
+        args.waves.emplace_back(std::make_shared<std::vector<std::shared_ptr<Model::PreyModel>>>());
+        args.barrierModel = barrierModel;
+        args.barrierController = barrier;
+        args.preyBlackboard = blackboard;
+        args.pool = pool;
+        args.context = huntContext;
+        auto model = Model::MinigameModel::Create(std::move(args));
+        Project::Code::MiniGame::MinigameFlow::PhaseList list{phase};
+        auto flow = std::make_shared<Project::Code::MiniGame::MinigameFlow>(model, std::move(list), huntContext);
+        launched.push_back(flow);
+        co_return flow;
+    }
+};
+
+} // namespace Tarsk::Testing
