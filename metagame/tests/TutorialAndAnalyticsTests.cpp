@@ -16,6 +16,7 @@
 #include "metagame/systems/TarskAnalytics.h"
 #include "metagame/systems/TutorialSystem.h"
 #include "metagame/tests/support/MetagameSystemsTest.h"
+#include "metagame/tests/support/screens/ScreenTest.h"
 #include "quality/acquisition/Tracking.h"
 #include "quality/acquisition/UserAcquisitionEvents.h"
 #include "quality/acquisition/UserAcquisitionService.h"
@@ -53,16 +54,17 @@ public:
     using ShopViewModel::ShopViewModel;
 };
 
-class TutorialTest : public Tarsk::Testing::MetagameSystemsTest {
+// On the screen kit's context: the main screen needs the systems its panels read and a signed-in player.
+class TutorialTest : public Tarsk::Testing::ScreenTest {
 protected:
     void SetUp() override {
-        MetagameSystemsTest::SetUp();
-        addSystems = [this](Tarsk::Testing::TestContext& c) {
+        ScreenTest::SetUp();
+        moreSystems = [this](Tarsk::Testing::TestContext& c) {
             c.Add<ITooltipSystem>(tooltips);
             c.Add<IAnalytics>(analytics);
             c.Add<ITutorialSystem>(tutorial);
         };
-        Start();
+        StartScreens();
     }
 
     void Open(std::shared_ptr<TarskWindowViewModel<>> model) {

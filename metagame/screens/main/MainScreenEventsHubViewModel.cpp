@@ -68,7 +68,7 @@ void MainScreenEventsHubViewModel::UpdateWidget() {
     const std::int32_t count = eventSystem->GetEventCount();
     ctaCounterText->Setup(Engine::ToString(cta));
     widgetState->Setup(GetWidgetState(count, cta));
-    notificationStateSwitch->Setup(cta > 0 ? On : Off);
+    notificationStateSwitch->Setup(cta > 0 ? SwitchOn : SwitchOff);
 
     topEvent = eventSystem->GetTopEvent();
     if (!topEvent) return;

@@ -35,8 +35,8 @@ public:
     static constexpr const char* LockOpen = "Open";
     static constexpr const char* LockEnded = "Ended";
     static constexpr const char* LockNone = "None";
-    static constexpr const char* On = "On";
-    static constexpr const char* Off = "Off";
+    static constexpr const char* SwitchOn = "On";
+    static constexpr const char* SwitchOff = "Off";
     static constexpr const char* True = "true";
     static constexpr const char* False = "false";
     static constexpr const char* EventEndedKey = "event_ended";

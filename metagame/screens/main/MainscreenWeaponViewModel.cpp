@@ -68,9 +68,9 @@ MainscreenWeaponViewModel::MainscreenWeaponViewModel(std::shared_ptr<IContext> c
     int affordable = 0;
     for (const auto& [id, owned] : player->Weapons()->Value())
         if (owned && weaponSystem->HasAffordableTrait(*owned)) ++affordable;
-    notificationStateSwitch = Fixed(std::string(affordable > 0 ? On : Off));
+    notificationStateSwitch = Fixed(std::string(affordable > 0 ? SwitchOn : SwitchOff));
     notificationAmount = Fixed(Engine::ToString(affordable));
-    upgradeStateSwitch = Fixed(std::string(weaponSystem->HasAffordableTrait(*weapon) ? On : Off));
+    upgradeStateSwitch = Fixed(std::string(weaponSystem->HasAffordableTrait(*weapon) ? SwitchOn : SwitchOff));
 }
 
 } // namespace Tarsk::ViewModels

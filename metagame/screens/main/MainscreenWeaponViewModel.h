@@ -19,8 +19,8 @@ public:
     using Command = std::shared_ptr<ZEV::Base::ICommand<>>;
     using SpriteSource = std::shared_ptr<ZEV::LibraryConnector::ISpriteSource>;
 
-    static constexpr const char* On = "On";
-    static constexpr const char* Off = "Off";
+    static constexpr const char* SwitchOn = "On";
+    static constexpr const char* SwitchOff = "Off";
 
     // NullReferenceException without a weapon, a player, a content, lockit, location or weapon system.
     MainscreenWeaponViewModel(std::shared_ptr<IContext> context, std::shared_ptr<Model::IWeaponModel> weapon,

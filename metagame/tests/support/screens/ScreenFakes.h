@@ -141,6 +141,12 @@ public:
         : equippedId(std::move(equipped)),
           models{std::make_shared<Model::LocationModel>(equippedId, 0, 0, 0, 0, 0, false)} {}
 
+    // Makes the location of that id the one equipped (and the only one).
+    void Equip(std::string identifier) {
+        equippedId = std::move(identifier);
+        models = {std::make_shared<Model::LocationModel>(equippedId, 0, 0, 0, 0, 0, false)};
+    }
+
     const std::vector<std::shared_ptr<Model::LocationModel>>& LocationModels() const override { return models; }
     const std::string& EquippedLocationId() const override { return equippedId; }
     void Load(std::shared_ptr<Model::IPlayerModel>) override {}

@@ -1,0 +1,112 @@
+#pragma once
+// Records the screen tests add to the packed content, applied as a content modifier (so the content
+// system reads them with the rest): prey (location, rarity, weapon, small icon), locations (title
+// key, unlock level), weapons (full icon, a number of traits), events (name key, icon, tiers) and the
+// prey's maximum stars.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/content/ContentModel.h"
+#include "game/content/IContentSystem.h"
+
+namespace Tarsk::Testing {
+
+struct ContentFixture {
+    struct Prey {
+        std::string id;
+        std::string location;
+        Content::Model::Animals::Rarity rarity = Content::Model::Animals::Rarity::COMMON;
+        std::optional<std::string> weapon;
+    };
+    struct Location {
+        std::string id;
+        std::optional<std::string> titleId;
+        int unlockLevel = 0;
+    };
+    struct Weapon {
+        std::string id;
+        int traits = 0;
+    };
+    struct Event {
+        std::string id;
+        std::optional<std::string> nameId;
+        int tiers = 1;
+    };
+
+    std::vector<Prey> preys;
+    std::vector<Location> locations;
+    std::vector<Weapon> weapons;
+    std::vector<Event> events;
+    std::optional<int> preysMaxStars;
+
+    void Apply(Content::Model::ContentModel& model) const {
+        namespace C = Content::Model;
+        for (const auto& weapon : weapons) {
+            C::Weapons::WeaponContentModel record;
+            record.id = weapon.id;
+            record.fullIcon = C::AssetBundleEntry("weapons", weapon.id + "_icon");
+            record.traits.emplace();
+            for (int i = 0; i < weapon.traits; ++i) {
+                C::Weapons::WeaponTraitContentModel trait;
+                trait.id = "trait_" + std::to_string(i);
+                record.traits->push_back(trait);
+            }
+            model.weapons[weapon.id] = record;
+        }
+        if (!locations.empty()) {
+            if (!model.locations) model.locations.emplace();
+            if (!model.progress) model.progress.emplace();
+            if (!model.progress->locationsProgress) model.progress->locationsProgress.emplace();
+        }
+        for (const auto& location : locations) {
+            C::Locations::LocationContentModel record;
+            record.id = location.id;
+            record.TitleId = location.titleId;
+            (*model.locations)[location.id] = record;
+            C::Locations::ProgressLocationContentModel progress;
+            progress.location = location.id;
+            progress.unlockLevel = location.unlockLevel;
+            model.progress->locationsProgress->push_back(progress);
+        }
+        for (const auto& prey : preys) {
+            C::Animals::PreyContentModel record;
+            if (!model.prey.empty()) record = model.prey.begin()->second;
+            record.id = prey.id;
+            record.locationId = prey.location;
+            record.rarity = prey.rarity;
+            record.weaponId = prey.weapon;
+            record.iconSmall = C::AssetBundleEntry("prey", prey.id + "_small");
+            model.prey[prey.id] = record;
+        }
+        if (!events.empty() && !model.events) model.events.emplace();
+        for (const auto& event : events) {
+            C::Events::EventContentModel record;
+            record.id = event.id;
+            record.nameId = event.nameId;
+            record.icon = C::AssetBundleEntry("events", event.id + "_icon");
+            record.tiers.emplace();
+            for (int i = 0; i < event.tiers; ++i) {
+                C::Events::EventTierContentModel tier;
+                tier.id = "tier_" + std::to_string(i);
+                tier.tasks.emplace();
+                record.tiers->push_back(tier);
+            }
+            (*model.events)[event.id] = record;
+        }
+        if (preysMaxStars) {
+            if (!model.settings) model.settings.emplace();
+            model.settings->preysMaxStars = *preysMaxStars;
+        }
+    }
+
+    // Adds the records to every model the content system reads from now on.
+    void AddTo(Systems::IContentSystem& content) const {
+        auto copy = std::make_shared<ContentFixture>(*this);
+        content.AddContentModifier(
+            Systems::IContentSystem::ContentModifier([copy](Content::Model::ContentModel& model) { copy->Apply(model); }));
+    }
+};
+
+} // namespace Tarsk::Testing
