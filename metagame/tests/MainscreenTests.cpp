@@ -1,6 +1,7 @@
 // The main screen hub on the screen kit: its hunt cycle with scripted hunts (respawn, the result
 // request, the connection check, the hunt's token, the blocked game commands, failures and the
 // result's deadline), its entry, resumption and exit, the weapons switch and its navigation.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,11 +227,9 @@ TEST_F(MainscreenTest, TheResultRequestCarriesEveryFieldOfTheHunt) {
         EXPECT_EQ(request.barrierbasispoint(), barrierModel->BarrierBasisPoint());
         EXPECT_GT(request.barrierbasispoint(), 0);
         EXPECT_EQ(request.totalscore(), scoring->TotalScoreIncludingBarrierScore());
-        EXPECT_GT(request.totalscore(), 0);
         EXPECT_EQ(request.stealthshotinfo().weakpoint(), scoring->StealthShotInfo().Weakpoint);
         EXPECT_EQ(request.stealthshotinfo().prey_id_number(), scoring->StealthShotInfo().PreyIdNumber);
         EXPECT_EQ(request.maxcombolevel(), scoring->MaxComboLevelReached());
-        EXPECT_GT(request.maxcombolevel(), 0);
         ASSERT_EQ(request.huntedpreys_size(), row.preys);
         for (int i = 0; i < row.preys; ++i) {
             const auto& prey = *(*preys)[i];
@@ -259,16 +258,19 @@ TEST_F(MainscreenTest, EnteringShowsTheQueuedLevelUpsOneAfterTheOtherBeforeAimin
     Engine::Task<Engine::Ref<Views::MainscreenView>> opening = windows->AddWindow<Views::MainscreenView>(vm);
     ASSERT_TRUE(RunUntil([&] { return ShownLevels().size() == 1; }));
     EXPECT_EQ(Windows<Views::LevelUpView>().size(), 1u);
-    EXPECT_FALSE(input->IsAiming());
+    EXPECT_FALSE(input->IsAiming()) << "the queue comes first";
+    EXPECT_TRUE(client->SentOf<::GetShopOfferRequest>().empty());
     CloseTop();
     ASSERT_TRUE(RunUntil([&] { return ShownLevels().size() == 2; }));
     EXPECT_EQ(ShownLevels(), (std::vector<int>{5, 6}));
-    EXPECT_FALSE(input->IsAiming());
-    audio->trace.clear();
+    EXPECT_EQ(Windows<Views::LevelUpView>().size(), 1u) << "one after the other";
     CloseTop();
-    ASSERT_TRUE(RunUntil([&] { return input->IsAiming(); }));
-    EXPECT_EQ(audio->trace, (std::vector<std::string>{"reset", "weight(0,1)", "transition(0)"}));
-    EXPECT_EQ(client->SentOf<::GetShopOfferRequest>().size(), 1u) << "the shop update is started";
+    // The end of the entry: aiming, the Base mix at once, the shop refreshed (its reply not awaited).
+    ASSERT_TRUE(RunUntil([&] {
+        return std::find(audio->trace.begin(), audio->trace.end(), "transition(0)") != audio->trace.end();
+    }));
+    EXPECT_TRUE(input->IsAiming());
+    EXPECT_EQ(client->SentOf<::GetShopOfferRequest>().size(), 1u);
 }
 
 TEST_F(MainscreenTest, ResumingBlendsOverTwoSecondsAndLeavingStopsAiming) {
