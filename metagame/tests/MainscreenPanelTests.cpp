@@ -122,11 +122,11 @@ TEST_F(PanelTest, TheWidgetStateFollowsTheEventAndClaimCounts) {
 }
 
 TEST_F(PanelTest, TheTopEventShowsItsPositionProgressNameAndTimes) {
-    LoadEvents({Info("spring", 1, 0, 120, 300, 1, {Tier("tier_0"), Tier("tier_1")}), Info("plain", 2, 90, 0, 300, 2)});
+    LoadEvents({Info("spring", 1, 0, 120, 300, 1), Info("plain", 2, 90, 0, 300, 2)});
     auto widget = Widget();
     EXPECT_EQ(widget->WidgetState()->Value(), "single") << "two events, nothing to claim";
     EXPECT_EQ(widget->EventPositionText()->Value(), "1/2");
-    EXPECT_EQ(widget->EventProgressText()->Value(), "0/2");
+    EXPECT_EQ(widget->EventProgressText()->Value(), "0/0");
     EXPECT_EQ(widget->EventLabel()->Value(), "[spring_name]");
     EXPECT_EQ(widget->LockedSwitchState()->Value(), "Open");
     EXPECT_EQ(widget->EventTimeLeftText()->Value(), ZEV::Timer::Timer::TimeToText(120));

@@ -164,7 +164,8 @@ protected:
 
     // Steps the virtual clock in steps of `dt` until `done` or `seconds` of game time have passed.
     bool RunUntil(const std::function<bool()>& done, float seconds = 10, float dt = 0.05f) {
-        for (float t = 0; t <= seconds; t += dt) {
+        const int steps = static_cast<int>(seconds / dt + 0.5f);
+        for (int i = 0; i < steps; ++i) {
             if (done()) return true;
             Engine::Application::Step(dt);
         }
