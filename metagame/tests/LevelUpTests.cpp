@@ -79,6 +79,21 @@ TEST_F(LevelUpTest, ALocationTheContentLacksGivesNoIconsAndTheEmptyTitle) {
     EXPECT_TRUE(Icons(vm).empty());
 }
 
+TEST_F(LevelUpTest, TheTemplateShowsTheLevelThePreviewAndOneIconViewPerUnlockable) {
+    auto vm = std::make_shared<LevelUpViewModel>(context, LevelUp(12, {"marsh", "ridge"}));
+    auto view = Show<Views::LevelUpView>("ui/levelup", vm);
+    ASSERT_TRUE(view);
+    const auto texts = Texts(view);
+    EXPECT_EQ(texts.at("Level"), "12");
+    EXPECT_EQ(texts.at("NextVisible/Next/Level"), "4");
+    EXPECT_EQ(texts.at("NextVisible/Next/Location"), "[marsh_title]");
+    EXPECT_EQ(States(view).at("NextVisible"), "visible");
+    std::vector<std::string> shown;
+    for (const auto& icon : view->sceneObject()->GetComponentsInChildren<Views::LevelUpUnlockableView>(false))
+        if (icon && icon->icon) shown.push_back(icon->sceneObject()->name());
+    EXPECT_EQ(shown.size(), 7u);
+}
+
 TEST_F(LevelUpTest, ContinueShowsAndClaimsTheRewardThenCloses) {
     Add<BareWindow>(Model("hub"));
     auto vm = std::make_shared<LevelUpViewModel>(context, LevelUp(8, {"ridge"}, 4242));
