@@ -101,7 +101,11 @@ TEST_F(PanelTest, TheWidgetStateFollowsTheEventAndClaimCounts) {
         const char* state;
     };
     for (const Row& row : {Row{0, 0, "none"}, Row{1, 3, "single"}, Row{2, 0, "single"}, Row{2, 1, "few"}, Row{5, 2, "few"}}) {
-        SCOPED_TRACE(std::to_string(row.events) + " events, " + std::to_string(row.claimable) + " to claim");
+        std::string trace = std::to_string(row.events);
+        trace += " events, ";
+        trace += std::to_string(row.claimable);
+        trace += " to claim";
+        SCOPED_TRACE(trace);
         EXPECT_EQ(MainScreenEventsHubViewModel::GetWidgetState(row.events, row.claimable), row.state);
     }
     struct LockRow {

@@ -84,20 +84,32 @@ public:
     void ApplyMuteSettings() override {}
     void PlayOneShot(const Engine::Ref<Architecture::SO::AudioEvent>&) override {}
     void PlayAmbient(Code::Audio::AmbientAudio location) override {
-        trace.push_back("ambient(" + std::to_string(static_cast<int>(location)) + ")");
+        Note("ambient(", std::to_string(static_cast<int>(location)));
     }
     Systems::AudioSystem& SetWeight(SnapshotName name, float weight) override {
-        trace.push_back("weight(" + std::to_string(static_cast<int>(name)) + "," + Engine::ToString(weight) + ")");
+        std::string values = std::to_string(static_cast<int>(name));
+        values += ",";
+        values += Engine::ToString(weight);
+        Note("weight(", values);
         return *this;
     }
     Systems::AudioSystem& Reset() override {
         trace.push_back("reset");
         return *this;
     }
-    void Transition(float timeToReach) override { trace.push_back("transition(" + Engine::ToString(timeToReach) + ")"); }
+    void Transition(float timeToReach) override { Note("transition(", Engine::ToString(timeToReach)); }
 
 protected:
     Engine::Task<> InitImpl() override { return {}; }
+
+private:
+    // Built in steps: GCC 12 warns falsely on a temporary plus a literal under the precompiled header.
+    void Note(const char* call, const std::string& values) {
+        std::string entry = call;
+        entry += values;
+        entry += ")";
+        trace.push_back(std::move(entry));
+    }
 };
 
 class FakeWeaponSystem : public Systems::System, public virtual Systems::IWeaponSystem {
