@@ -189,37 +189,19 @@ TEST_F(MainscreenTest, AResultWithoutReplyFailsTheHuntAtTheTimeout) {
 // The request of a finished hunt, field by field, against the hunt's model: a three-prey hunt and a
 // hunt without prey.
 TEST_F(MainscreenTest, TheResultRequestCarriesEveryFieldOfTheHunt) {
-    auto content = this->content->Content();
-    ASSERT_TRUE(content);
-    std::vector<std::string> species;
-    for (const auto& [id, prey] : content->prey)
-        if (species.size() < 3) species.push_back(id);
-    ASSERT_EQ(species.size(), 3u);
-
     struct Row {
         const char* name;
         int preys;
     };
     for (const Row row : {Row{"three prey", 3}, Row{"no prey", 0}}) {
         SCOPED_TRACE(row.name);
-        auto barrierModel = std::make_shared<Model::BarrierModel>(1000);
-        auto blackboard = std::make_shared<Model::PreyBlackboard>();
-        blackboard->SetBarrier(barrierModel);
-        auto preys = std::make_shared<std::vector<std::shared_ptr<Model::PreyModel>>>();
-        for (int i = 0; i < row.preys; ++i) {
-            std::shared_ptr<const Content::Model::Animals::PreyContentModel> record(content, &content->prey.at(species[i]));
-            preys->push_back(std::make_shared<Model::PreyModel>(10 + i, record, 100.0f, 50 * (i + 1), i + 1, i == 0, blackboard));
-        }
-        Model::MinigameModel::Args args;
-        args.waves.emplace_back(preys);
-        args.barrierModel = barrierModel;
-        args.preyBlackboard = blackboard;
-        args.context = huntContext;
-        auto model = Model::MinigameModel::Create(std::move(args));
+        auto model = HuntModel(row.preys);
+        auto barrierModel = model->BarrierModel();
+        const auto& preys = model->Preys();
         auto controllers = MarkThreePreyHunt(*model);
         if (row.preys == 0) {
             barrierModel->SetHp(250);
-            model->ScoringModel()->ChargeCombo(3);
+            model->ScoringModel()->ChargeCombo(5);
         }
 
         const ::MinigameResultSubmitRequest request = MainscreenViewModel::CreateMinigameResultSubmitRequest(*model);
@@ -227,12 +209,14 @@ TEST_F(MainscreenTest, TheResultRequestCarriesEveryFieldOfTheHunt) {
         EXPECT_EQ(request.barrierbasispoint(), barrierModel->BarrierBasisPoint());
         EXPECT_GT(request.barrierbasispoint(), 0);
         EXPECT_EQ(request.totalscore(), scoring->TotalScoreIncludingBarrierScore());
+        EXPECT_GT(request.totalscore(), 0);
         EXPECT_EQ(request.stealthshotinfo().weakpoint(), scoring->StealthShotInfo().Weakpoint);
         EXPECT_EQ(request.stealthshotinfo().prey_id_number(), scoring->StealthShotInfo().PreyIdNumber);
         EXPECT_EQ(request.maxcombolevel(), scoring->MaxComboLevelReached());
+        EXPECT_GT(request.maxcombolevel(), 0);
         ASSERT_EQ(request.huntedpreys_size(), row.preys);
         for (int i = 0; i < row.preys; ++i) {
-            const auto& prey = *(*preys)[i];
+            const auto& prey = *preys[i];
             const auto& hunted = request.huntedpreys(i);
             EXPECT_EQ(hunted.time(), prey.KillTime());
             EXPECT_EQ(hunted.prey_id_number(), prey.IdNumber());

@@ -41,24 +41,7 @@ protected:
         StartScreens();
 
         // Prey 10 dies to the stealth shot, 11 escapes, 12 dies in the rush (HuntResult.h).
-        auto model = content->Content();
-        auto barrierModel = std::make_shared<Model::BarrierModel>(1000);
-        auto blackboard = std::make_shared<Model::PreyBlackboard>();
-        blackboard->SetBarrier(barrierModel);
-        auto preys = std::make_shared<std::vector<std::shared_ptr<Model::PreyModel>>>();
-        int number = 10;
-        for (const auto& [id, prey] : model->prey) {
-            if (preys->size() == 3) break;
-            std::shared_ptr<const Content::Model::Animals::PreyContentModel> record(model, &prey);
-            preys->push_back(std::make_shared<Model::PreyModel>(number, record, 100.0f, 40 + number, 2, number == 10, blackboard));
-            ++number;
-        }
-        Model::MinigameModel::Args args;
-        args.waves.emplace_back(preys);
-        args.barrierModel = barrierModel;
-        args.preyBlackboard = blackboard;
-        args.context = huntContext;
-        hunt = Model::MinigameModel::Create(std::move(args));
+        hunt = HuntModel(3);
         controllers = MarkThreePreyHunt(*hunt);
     }
 

@@ -220,6 +220,8 @@ public:
     std::optional<std::string> launchFailure;
     Engine::Ref<Controllers::BarrierController> barrier;
     std::shared_ptr<Utils::Pool> pool;
+    // The hunt's player: its weapon carries the scoring rules the hunt's sums read.
+    std::shared_ptr<Model::IPlayerModel> hunter;
 
     Engine::Task<std::shared_ptr<Project::Code::MiniGame::MinigameFlow>> Launch() override {
         if (launchFailure) throw Engine::InvalidOperationException(*launchFailure);
@@ -235,6 +237,7 @@ public:
         blackboard->SetBarrier(barrierModel);
         Model::MinigameModel::Args args;
         args.waves.emplace_back(std::make_shared<std::vector<std::shared_ptr<Model::PreyModel>>>());
+        args.playerModel = hunter;
         args.barrierModel = barrierModel;
         args.barrierController = barrier;
         args.preyBlackboard = blackboard;

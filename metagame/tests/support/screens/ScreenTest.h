@@ -43,6 +43,8 @@
 #include "minigame/flow/MinigameWindowContent.h"
 #include "minigame/location/LocationSystem.h"
 #include "minigame/shooting/InputSystem.h"
+#include "minigame/flow/PreyModel.h"
+#include "minigame/tests/support/HuntFixture.h"
 
 namespace Tarsk::Testing {
 
@@ -120,6 +122,11 @@ protected:
         launcher->huntContext = huntContext;
         launcher->barrier = barrier;
         launcher->pool = std::make_shared<Utils::Pool>();
+        hunter = std::make_shared<Model::PlayerModel>();
+        auto weapon = Minigame::Testing::WeaponContent(Minigame::Testing::FixtureScoringSettings());
+        hunter->AddWeapon(weapon);
+        hunter->ChangeWeapon(*weapon);
+        launcher->hunter = hunter;
         addSystems = [this](TestContext& c) {
             c.Add<Systems::ILockitSystem>(lockit);
             audio = std::make_shared<RecordingAudioSystem>(*settings.Lock());
@@ -152,6 +159,30 @@ protected:
         google::protobuf::RepeatedPtrField<::EventInfo> list;
         for (const auto& info : infos) *list.Add() = info;
         events->Load(list);
+    }
+
+    // A hunt model in the scripted hunts' context, with the first `preyCount` prey of the content
+    // (id numbers from 10, scores 50, 100, ..., stars 1, 2, ..., the first primary) on a barrier of 1,000.
+    std::shared_ptr<Model::MinigameModel> HuntModel(int preyCount) {
+        auto model = content->Content();
+        auto barrierModel = std::make_shared<Model::BarrierModel>(1000);
+        auto blackboard = std::make_shared<Model::PreyBlackboard>();
+        blackboard->SetBarrier(barrierModel);
+        auto preys = std::make_shared<std::vector<std::shared_ptr<Model::PreyModel>>>();
+        for (const auto& [id, prey] : model->prey) {
+            const int i = static_cast<int>(preys->size());
+            if (i == preyCount) break;
+            std::shared_ptr<const Content::Model::Animals::PreyContentModel> record(model, &prey);
+            preys->push_back(std::make_shared<Model::PreyModel>(10 + i, record, 100.0f, 50 * (i + 1), i + 1, i == 0, blackboard));
+        }
+        EXPECT_EQ(static_cast<int>(preys->size()), preyCount);
+        Model::MinigameModel::Args args;
+        args.playerModel = hunter;
+        args.waves.emplace_back(preys);
+        args.barrierModel = barrierModel;
+        args.preyBlackboard = blackboard;
+        args.context = huntContext;
+        return Model::MinigameModel::Create(std::move(args));
     }
 
     // Opens the main screen (a new view model when none is given) and runs frames until it is shown.
@@ -231,6 +262,7 @@ protected:
     std::shared_ptr<Systems::ShopSystem> shop = std::make_shared<Systems::ShopSystem>();
     std::shared_ptr<ScriptedLauncher> launcher = std::make_shared<ScriptedLauncher>();
     std::shared_ptr<TestContext> huntContext;
+    std::shared_ptr<Model::PlayerModel> hunter;
     std::shared_ptr<Systems::WindowSystem> huntWindows;
     std::shared_ptr<Systems::SecondPassed> secondPassed;
     Engine::Ref<Engine::SceneObject> barrierObject;
