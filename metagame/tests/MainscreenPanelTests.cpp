@@ -154,17 +154,19 @@ TEST_F(PanelTest, AnEndedTopEventShowsEventEndedWhileTheLockTimeStillCounts) {
 }
 
 TEST_F(PanelTest, OnlyAChangeOfTheTopEventUpdatesTheWidget) {
-    LoadEvents({Info("spring", 1, 0, 120, 300, 1), Info("plain", 2, 0, 60, 300, 2)});
+    LoadEvents({Info("spring", 1, 0, 120, 300, 1), Info("plain", 2, 90, 0, 300, 2)});
     auto widget = Widget();
     auto top = events->GetTopEvent();
     ASSERT_EQ(top->Id(), "spring_1");
     ASSERT_EQ(widget->LockedSwitchState()->Value(), "Open");
-    top->SetState(State::Locked);
+    // Still the top event once ended: neither is active and its priority comes first.
+    top->SetState(State::Ended);
+    ASSERT_EQ(events->GetTopEvent(), top);
 
     context->Signals().Get<Systems::EventChanged>()->Dispatch(std::string("plain_2"));
     EXPECT_EQ(widget->LockedSwitchState()->Value(), "Open");
     context->Signals().Get<Systems::EventChanged>()->Dispatch(std::string("spring_1"));
-    EXPECT_EQ(widget->LockedSwitchState()->Value(), "Locked");
+    EXPECT_EQ(widget->LockedSwitchState()->Value(), "Ended");
 }
 
 TEST_F(PanelTest, WithoutEventsTheWidgetKeepsItsTextsAndANamelessEventReadsNoLockit) {
