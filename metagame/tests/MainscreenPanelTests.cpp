@@ -139,9 +139,10 @@ TEST_F(PanelTest, TheTopEventShowsItsPositionProgressNameAndTimes) {
     EXPECT_EQ(widget->NotificationStateSwitch()->Value(), "Off");
     EXPECT_EQ(widget->CtaCounterText()->Value(), "0");
 
-    Seconds(3, 0.5f);
+    // Half a second past a whole one, so the whole seconds left do not hang on rounding.
+    Seconds(3.5f, 0.5f);
     secondPassed->Dispatch();
-    EXPECT_EQ(widget->EventTimeLeftText()->Value(), ZEV::Timer::Timer::TimeToText(117));
+    EXPECT_EQ(widget->EventTimeLeftText()->Value(), ZEV::Timer::Timer::TimeToText(116));
 }
 
 TEST_F(PanelTest, AnEndedTopEventShowsEventEndedWhileTheLockTimeStillCounts) {
