@@ -136,6 +136,11 @@ TEST_F(MainscreenTest, WhileAHuntRunsOnlyCommandsOfAWindowsOwnContextFire) {
     Frame(3);
     EXPECT_TRUE(Windows<Views::ZombieAlbumView>().empty());
     EXPECT_TRUE(vm->Back()->CanFire()) << "the window's back runs on the window's own gate";
+    auto other = Model("over");
+    Add<BareWindow>(other);
+    Engine::Task<> back = other->Back()->Fire(ZEV::Base::Boxed());
+    EXPECT_TRUE(back.IsCompletedSuccessfully()) << FailureOf(back);
+    ASSERT_TRUE(RunUntil([&] { return Windows<BareWindow>().empty(); })) << "a window's own command fires";
 
     phase->Finish();
     HuntUntilSent(vm).Forget();
