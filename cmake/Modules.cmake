@@ -1,11 +1,3 @@
-# One static library per top-level module, built from every source below the module's folder except
-# its tests/ folder; the module's tests build into one GoogleTest binary registered with CTest.
-#
-#   ktvr_module(NAME engine DEPS ... [PUBLIC_LIBS ...] [PCH header ...])
-#
-# PCH names the heavy third-party headers (JSON, protobuf) most of the module's sources include: they
-# are compiled once per target instead of once per source. The test binary precompiles them too, with
-# GoogleTest and GoogleMock.
 # Definitions that hold a path of this checkout go only to the sources that name them. On a whole
 # target they would enter its precompiled header and every compile command, and then no source of it
 # would hit the compiler cache from a checkout at another path (CI's).
@@ -28,6 +20,14 @@ function(ktvr_path_definitions sources)
   endforeach()
 endfunction()
 
+# One static library per top-level module, built from every source below the module's folder except
+# its tests/ folder; the module's tests build into one GoogleTest binary registered with CTest.
+#
+#   ktvr_module(NAME engine DEPS ... [PUBLIC_LIBS ...] [PCH header ...])
+#
+# PCH names the heavy third-party headers (JSON, protobuf) most of the module's sources include: they
+# are compiled once per target instead of once per source. The test binary precompiles them too, with
+# GoogleTest and GoogleMock.
 function(ktvr_module)
   cmake_parse_arguments(M "" "NAME" "DEPS;PUBLIC_LIBS;TEST_LIBS;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
