@@ -1,3 +1,25 @@
+# Definitions that hold a path of this checkout go only to the sources that name them. On a whole
+# target they would enter its precompiled header and every compile command, and then no source of it
+# would hit the compiler cache from a checkout at another path (CI's).
+#   ktvr_path_definitions("<sources>" NAME="value" ...)
+function(ktvr_path_definitions sources)
+  foreach(source ${sources})
+    file(READ ${source} text)
+    get_source_file_property(present ${source} COMPILE_DEFINITIONS)
+    set(definitions "")
+    foreach(definition ${ARGN})
+      string(REGEX REPLACE "=.*" "" name "${definition}")
+      string(FIND "${text}" "${name}" found)
+      if(NOT found EQUAL -1 AND NOT definition IN_LIST present)
+        list(APPEND definitions "${definition}")
+      endif()
+    endforeach()
+    if(definitions)
+      set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS ${definitions})
+    endif()
+  endforeach()
+endfunction()
+
 # One static library per top-level module, built from every source below the module's folder except
 # its tests/ folder; the module's tests build into one GoogleTest binary registered with CTest.
 #
@@ -36,8 +58,8 @@ function(ktvr_module)
       add_executable(${target}_tests ${test_sources})
       target_link_libraries(${target}_tests PRIVATE ${target} ${M_TEST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
       target_precompile_headers(${target}_tests PRIVATE ${M_PCH} <gtest/gtest.h> <gmock/gmock.h>)
-      target_compile_definitions(${target}_tests PRIVATE
-        KTVR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KTVR_BINARY_DIR="${PROJECT_BINARY_DIR}")
+      ktvr_path_definitions("${test_sources}" KTVR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        KTVR_BINARY_DIR="${PROJECT_BINARY_DIR}")
       gtest_discover_tests(${target}_tests
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         DISCOVERY_TIMEOUT 60
@@ -63,5 +85,8 @@ function(ktvr_backend_peer_python test_target)
     add_custom_target(ktvr_backend_python DEPENDS ${python_out}/messages_pb2.py)
   endif()
   add_dependencies(${test_target} ktvr_backend_python)
-  target_compile_definitions(${test_target} PRIVATE KTVR_BACKEND_PYTHON_DIR="${python_out}")
+  # Call it once the target has all its sources: the peer's runner may come from another module.
+  get_target_property(peer_sources ${test_target} SOURCES)
+  ktvr_path_definitions("${peer_sources}" KTVR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    KTVR_BACKEND_PYTHON_DIR="${python_out}")
 endfunction()

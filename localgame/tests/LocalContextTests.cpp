@@ -113,6 +113,9 @@ TEST_F(LocalContextTest, FramesBeforeResumeReachNothingAndInitEndsOnTheLoadingWi
     context->Resume();
     Frames(1);
     EXPECT_EQ(notch->SafeArena()->Value(), safeArea);
+    // The loading flow goes on to the main screen. Its content read runs on a worker thread, which must
+    // not be left running when the test ends.
+    ASSERT_TRUE(Engine::Testing::StepUntil([&] { return Mainscreen() != nullptr; })) << FailuresText();
 }
 
 TEST_F(LocalContextTest, AFailingSetUpLeavesTheContextUnresumedAndOpensNoWindow) {

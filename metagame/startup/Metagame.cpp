@@ -111,7 +111,7 @@ void Metagame::AddSignals() {
     AddSignal<ShowToastSignal>();
 }
 
-// Every input a row takes is fetched once into a local, recorded, then handed to the constructor.
+// Every input a row takes is fetched once into a local; AddGiven records what it hands the constructor.
 void Metagame::AddSystems() {
     auto& signals = Signals();
     auto self = std::dynamic_pointer_cast<IContext>(shared_from_this());
@@ -122,25 +122,20 @@ void Metagame::AddSystems() {
     Add<GameSettings>(gameSettings);                                                             // 1
     Add<Utils::Pool>(std::make_shared<Utils::Pool>());                                           // 2
     Add<CrashReportSystem>(std::make_shared<CrashReportSystem>());                               // 3
-    Given<IConnectionSystem>(given, serverSimulator.get());                                      // 4
-    auto connection = Add<IConnectionSystem>(std::make_shared<ConnectionSystem>(settings, serverSimulator));
+    auto connection = AddGiven<IConnectionSystem, ConnectionSystem>(settings, serverSimulator);   // 4
     auto content = Add<IContentSystem>(std::make_shared<ContentSystem>());                       // 5
     auto lockit = Add<ILockitSystem>(std::make_shared<LockitSystem>());                          // 6
-    Given<LogSystem>(&gameSettings->log);                                                        // 7
-    Add<LogSystem>(std::make_shared<LogSystem>(gameSettings->log));
+    AddGiven<LogSystem, LogSystem>(gameSettings->log);                                            // 7
     auto rewards = Add<IRewardSystem>(std::make_shared<MetagameRewardSystem>());                 // 8
-    Given<ILureSystem>(rewards.get());                                                           // 9
-    auto lures = Add<ILureSystem>(std::make_shared<LureSystem>(rewards));
+    auto lures = AddGiven<ILureSystem, LureSystem>(rewards);                                      // 9
     Add<TemplateSystem>(std::make_shared<TemplateSystem>());                                     // 10
     auto currency = signals.Get<Model::PlayerCurrencyAmountChanged>();                           // 11
     auto preyTokens = signals.Get<Model::PlayerPreyTokenAmountChanged>();
     auto weaponTokens = signals.Get<Model::PlayerWeaponTokenAmountChanged>();
     auto playerLoaded = signals.Get<PlayerLoadedSignal>();
-    Given<IPlayerSystem>(currency.get(), preyTokens.get(), weaponTokens.get(), playerLoaded.get());
-    auto players = Add<IPlayerSystem>(
-        std::make_shared<MetagamePlayerSystem>(currency, preyTokens, weaponTokens, playerLoaded));
-    Given<ISettingsSystem>(given);                                                               // 12
-    Add<ISettingsSystem>(std::make_shared<SettingsSystem>(settings));
+    auto players =
+        AddGiven<IPlayerSystem, MetagamePlayerSystem>(currency, preyTokens, weaponTokens, playerLoaded);
+    AddGiven<ISettingsSystem, SettingsSystem>(settings);                                          // 12
     Add<IResourceSystem>(std::make_shared<ResourceSystem>());                                    // 13
     Add<IWebRequestSystem>(std::make_shared<WebRequestSystem>());                                // 14
     Add<IApplicationSystem>(std::make_shared<ApplicationSystem>());                              // 15
@@ -152,36 +147,27 @@ void Metagame::AddSystems() {
     Given<IWindowSystem>(defaultLayer.get(), criticalLayer.get());
     auto windows = Add<IWindowSystem>(std::make_shared<WindowSystem>(conductors));
     auto traitUnlocked = signals.Get<WeaponTraitUnlockedSignal>();                               // 17
-    Given<ILocationSystem>(traitUnlocked.get());
-    Add<ILocationSystem>(std::make_shared<MetagameLocationSystem>(traitUnlocked));
+    AddGiven<ILocationSystem, MetagameLocationSystem>(traitUnlocked);
     Add<IBuffSystem>(std::make_shared<BuffSystem>());                                            // 18
     Add<Project::Code::MiniGame::IMinigameLauncher>(std::make_shared<Project::Code::Systems::MinigameLauncher>()); // 19
-    Given<IPriceSystem>(players.get());                                                          // 20
-    Add<IPriceSystem>(std::make_shared<PriceSystem>(players));
-    Given<LevelUpSystem>(windows.get(), connection.get(), rewards.get());                        // 21
-    Add<LevelUpSystem>(std::make_shared<LevelUpSystem>(windows, connection, rewards));
-    Given<ITooltipSystem>(windows.get(), content.get(), lockit.get());                           // 22
-    Add<ITooltipSystem>(std::make_shared<TooltipSystem>(windows, content, lockit));
+    AddGiven<IPriceSystem, PriceSystem>(players);                                                 // 20
+    AddGiven<LevelUpSystem, LevelUpSystem>(windows, connection, rewards);                         // 21
+    AddGiven<ITooltipSystem, TooltipSystem>(windows, content, lockit);                            // 22
     Add<ITutorialSystem>(std::make_shared<TutorialSystem>());                                    // 23
-    Given<IBoosterSystem>(content.get(), lockit.get());                                          // 24
-    Add<IBoosterSystem>(std::make_shared<BoosterSystem>(content, lockit));
+    AddGiven<IBoosterSystem, BoosterSystem>(content, lockit);                                     // 24
     auto transparency = signals.Get<UxTransparencyChangedSignal>();                              // 25
     Given<IMinigame>(given, minigameSettings.Lock().get(), transparency.get());
     minigame = std::make_shared<Minigame>(settings, minigameSettings, transparency);
     Add<IMinigame>(minigame);
     auto traitRerolled = signals.Get<WeaponTraitRerolledSignal>();                               // 26
-    Given<IWeaponSystem>(content.get(), players.get(), rewards.get(), traitUnlocked.get(), traitRerolled.get());
-    Add<IWeaponSystem>(std::make_shared<WeaponSystem>(content, players, rewards, traitUnlocked, traitRerolled));
+    AddGiven<IWeaponSystem, WeaponSystem>(content, players, rewards, traitUnlocked, traitRerolled);
     Add<IRankingSystem>(std::make_shared<RankingSystem>());                                      // 27
-    Given<IAudioSystem>(given);                                                                  // 28
-    auto audio = Add<IAudioSystem>(std::make_shared<AudioSystem>(*gameSettings));
-    Given<IAudioFacade>(audio.get(), given);                                                     // 29
-    Add<IAudioFacade>(std::make_shared<AudioFacade>(audio, *gameSettings));
+    auto audio = AddGiven<IAudioSystem, AudioSystem>(*gameSettings);                              // 28
+    AddGiven<IAudioFacade, AudioFacade>(audio, *gameSettings);                                    // 29
     Add<IShopSystem>(std::make_shared<ShopSystem>());                                            // 30
     Add<IAnalytics>(std::make_shared<TarskAnalytics>());                                         // 31
     auto secondPassed = signals.Get<SecondPassed>();                                             // 32
-    Given<TimeSystem>(lockit.get(), secondPassed.get());
-    Add<TimeSystem>(std::make_shared<TimeSystem>(lockit, secondPassed));
+    AddGiven<TimeSystem, TimeSystem>(lockit, secondPassed);
     auto eventsModel = std::make_shared<EventsModel>();                                          // 33
     auto updated = signals.Get<EventsUpdated>();
     auto changed = signals.Get<EventChanged>();
@@ -196,38 +182,28 @@ void Metagame::AddSystems() {
     auto taskClaimed = signals.Get<EventTaskClaimed>();
     auto taskCompleted = signals.Get<EventTaskCompleted>();
     auto leaderboardClaimed = signals.Get<EventLeaderboardClaimed>();
-    Given<EventSystem>(eventsModel.get(), content.get(), connection.get(), players.get(), rewards.get(),
-                       secondPassed.get(), updated.get(), changed.get(), started.get(), completed.get(), ended.get(),
-                       tierAdded.get(), tierChanged.get(), tierClaimed.get(), tierCompleted.get(), taskProgress.get(),
-                       taskClaimed.get(), taskCompleted.get(), leaderboardClaimed.get());
-    auto events = Add<EventSystem>(std::make_shared<EventSystem>(
+    auto events = AddGiven<EventSystem, EventSystem>(
         eventsModel, content, connection, players, rewards, secondPassed, updated, changed, started, completed, ended,
         tierAdded, tierChanged, tierClaimed, tierCompleted, taskProgress, taskClaimed, taskCompleted,
-        leaderboardClaimed));
+        leaderboardClaimed);
     using Code::Metagame::Events::EventSystemNavigation;
     using Code::Metagame::Events::EventsLeaderboardSystem;
-    Given<EventSystemNavigation>(events.get(), players.get(), lures.get());                     // 34
-    Add<EventSystemNavigation>(std::make_shared<EventSystemNavigation>(events, players, lures));
-    Given<EventsLeaderboardSystem>(events.get());                                                // 35
-    Add<EventsLeaderboardSystem>(std::make_shared<EventsLeaderboardSystem>(events));
-    Given<ServerSimulatorSystem>(serverSimulator.get());                                         // 36
-    Add<ServerSimulatorSystem>(std::make_shared<ServerSimulatorSystem>(serverSimulator));
+    AddGiven<EventSystemNavigation, EventSystemNavigation>(events, players, lures);               // 34
+    AddGiven<EventsLeaderboardSystem, EventsLeaderboardSystem>(events);                           // 35
+    AddGiven<ServerSimulatorSystem, ServerSimulatorSystem>(serverSimulator);                      // 36
     auto complex = std::dynamic_pointer_cast<ComplexServerSimulator>(serverSimulator);          // 37
-    Given<EventSimulatorSystem>(events.get(), complex.get());
-    Add<EventSimulatorSystem>(std::make_shared<EventSimulatorSystem>(events, complex));
+    AddGiven<EventSimulatorSystem, EventSimulatorSystem>(events, complex);
     Add<NotchSystem>(std::make_shared<NotchSystem>());                                           // 38
     Add<Tarsk::System::AsynchronousMessageSystem>(std::make_shared<Tarsk::System::AsynchronousMessageSystem>()); // 39
     Add<ToastSystem>(std::make_shared<ToastSystem>());                                           // 40
-    Given<ICustomerSupport>(supportEventSource.Lock().get(), &userCultureInfo);                  // 41
-    Add<ICustomerSupport>(std::make_shared<SupportDeskSystem>(supportEventSource, userCultureInfo));
+    AddGiven<ICustomerSupport, SupportDeskSystem>(supportEventSource, userCultureInfo);           // 41
 
     // A release build never reaches the development commands.
     if (gameSettings->isDev) AddDebugSystems();
 }
 
 void Metagame::AddDebugSystems() {
-    Given<DebugCommandSystem>(settings.Lock().get());
-    Add<DebugCommandSystem>(std::make_shared<DebugCommandSystem>(settings));
+    AddGiven<DebugCommandSystem, DebugCommandSystem>(settings);
 }
 
 Engine::Task<> Metagame::InitImpl() {

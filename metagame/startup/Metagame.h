@@ -75,8 +75,22 @@ private:
         if constexpr (std::is_polymorphic_v<T>) return dynamic_cast<const void*>(input);
         else return input;
     }
+    // What a constructor input stands for: the object a handle or a reference leads to.
+    template <class T> static const void* InputIdentity(const std::shared_ptr<T>& input) { return Identity(input.get()); }
+    template <class T>
+    requires requires(const T& input) { input.Lock(); }
+    static const void* InputIdentity(const T& input) { return Identity(input.Lock().get()); }
+    template <class T> static const void* InputIdentity(const T& input) { return Identity(&input); }
+
     template <class Key, class... T> void Given(const T*... given) {
         inputs.push_back({std::type_index(typeid(Key)), {Identity(given)...}});
+    }
+    // Records the row's inputs from the very arguments its constructor is handed, then adds the row.
+    template <class Key, class T, class... Args> std::shared_ptr<T> AddGiven(Args&&... args) {
+        inputs.push_back({std::type_index(typeid(Key)), {InputIdentity(args)...}});
+        auto instance = std::make_shared<T>(std::forward<Args>(args)...);
+        Add<Key>(std::shared_ptr<Key>(instance));
+        return instance;
     }
 
     std::vector<std::type_index> signalOrder;
