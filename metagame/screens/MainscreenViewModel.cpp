@@ -198,7 +198,9 @@ Engine::Task<> MainscreenViewModel::OnBeginMinigame(std::shared_ptr<TarskWindowV
         }
         if (!flow || !flow->Model) throw Engine::NullReferenceException("MainscreenViewModel: the launcher gave no hunt");
         connection->StopConnectionCheck();
-        auto hunt = Engine::CancellationTokenSource::CreateLinkedTokenSource({CancellationToken()});
+        // Not linked to the hub's token: that one is cancelled when the hub's window closes, and the
+        // flow's Init replaces the hub with the hunt's window.
+        auto hunt = Engine::CancellationTokenSource::CreateLinkedTokenSource({Engine::CancellationToken::None()});
         bool respawn = false;
         std::exception_ptr failure;
         try {

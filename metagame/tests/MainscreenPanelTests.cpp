@@ -190,6 +190,9 @@ TEST_F(PanelTest, WithoutEventsTheWidgetKeepsItsTextsAndANamelessEventReadsNoLoc
 
 TEST_F(PanelTest, TheHubsTemplateShowsThePanelsStates) {
     LoadEvents({Info("spring", 1, 0, 120, 300, 1)});
+    auto rifle = content->GetWeaponContentModel("three_traits");
+    player->AddWeapon(rifle);
+    player->ChangeWeapon(*rifle);
     auto view = OpenMainscreen();
     const auto states = States(view);
     EXPECT_EQ(states.at("EventsWidget/View/MainState"), "single");

@@ -95,7 +95,7 @@ TEST_F(MainscreenTest, ARespawnRelaunchesAtOnceAndOnlyTheLastHuntIsSentAndSummar
     EXPECT_EQ(client->SentOf<::MinigameResultSubmitRequest>().size(), 1u);
 }
 
-TEST_F(MainscreenTest, TheCheckPausesForTheHuntWhoseTokenEndsWithTheWindow) {
+TEST_F(MainscreenTest, TheCheckPausesForTheHuntWhichOutlivesTheHubsWindow) {
     auto phase = Phase(Outcome::Hunt, true);
     bool checkingInRun = true;
     phase->onRun = [&](Model::MinigameModel&) { checkingInRun = recordingConnection->checking; };
@@ -109,9 +109,11 @@ TEST_F(MainscreenTest, TheCheckPausesForTheHuntWhoseTokenEndsWithTheWindow) {
     EXPECT_FALSE(checkingInRun);
     EXPECT_FALSE(phase->token.IsCancellationRequested());
 
-    // The hub's window goes: its token, and the hunt's linked to it, are cancelled.
+    // The hunt's own window replaces the hub, as the flow's Init does: the window manager enters windows
+    // without a token of their life, so the hunt's token, linked to the hub's, stays live.
     Engine::Task<Engine::Ref<BareWindow>> replacing = windows->ChangeWindow<BareWindow>(Model("elsewhere"));
-    ASSERT_TRUE(RunUntil([&] { return phase->token.IsCancellationRequested(); }));
+    ASSERT_TRUE(RunUntil([&] { return replacing.IsCompleted(); }));
+    EXPECT_FALSE(phase->token.IsCancellationRequested());
     EXPECT_FALSE(recordingConnection->checking) << "still in the hunt";
 
     phase->Finish();

@@ -8,10 +8,45 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
 #include "game/content/ContentModel.h"
 #include "game/content/IContentSystem.h"
 
 namespace Tarsk::Testing {
+
+// The headless build has no art: every icon the content names gets a small sprite at its address, so
+// the screens' image bindings load something.
+inline void RegisterIconSprites(const Content::Model::ContentModel& model) {
+    auto add = [](const std::optional<Content::Model::AssetBundleEntry>& entry) {
+        if (!entry || entry->assetName.empty() || Engine::Assets::IsRegistered(entry->assetName)) return;
+        Engine::Assets::RegisterAsset(entry->assetName,
+                                      Engine::Sprite::Create(Engine::Object::Create<Engine::Texture2D>(8, 8),
+                                                             Engine::Rect(0, 0, 8, 8)));
+    };
+    for (const auto& [id, prey] : model.prey) {
+        for (const auto* icon : {&prey.iconPrey, &prey.iconSmall, &prey.iconTypeBig, &prey.iconTypeSmall, &prey.iconCard})
+            add(*icon);
+    }
+    for (const auto& [id, weapon] : model.weapons) {
+        add(weapon.crosshairIcon);
+        add(weapon.fullIcon);
+    }
+    if (model.events) {
+        for (const auto& [id, event] : *model.events) {
+            add(event.icon);
+            add(event.backgroundImage);
+        }
+    }
+    if (model.locations) {
+        for (const auto& [id, location] : *model.locations)
+            add(location.iconAssetBundle);
+    }
+    if (model.buffs) {
+        for (const auto& [buff, record] : *model.buffs)
+            if (record) add(record->icon);
+    }
+}
 
 struct ContentFixture {
     struct Prey {
@@ -99,6 +134,7 @@ struct ContentFixture {
             if (!model.settings) model.settings.emplace();
             model.settings->preysMaxStars = *preysMaxStars;
         }
+        RegisterIconSprites(model);
     }
 
     // Adds the records to every model the content system reads from now on.

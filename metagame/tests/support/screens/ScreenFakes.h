@@ -222,6 +222,8 @@ public:
     std::shared_ptr<Utils::Pool> pool;
     // The hunt's player: its weapon carries the scoring rules the hunt's sums read.
     std::shared_ptr<Model::IPlayerModel> hunter;
+    Engine::Ref<Controllers::WeaponController> weaponController;
+    Engine::Ref<Project::Settings::MinigameSettings> settings;
 
     Engine::Task<std::shared_ptr<Project::Code::MiniGame::MinigameFlow>> Launch() override {
         if (launchFailure) throw Engine::InvalidOperationException(*launchFailure);
@@ -243,6 +245,8 @@ public:
         args.preyBlackboard = blackboard;
         args.pool = pool;
         args.context = huntContext;
+        args.settings = settings;
+        args.currentWeaponController = weaponController;
         auto model = Model::MinigameModel::Create(std::move(args));
         Project::Code::MiniGame::MinigameFlow::PhaseList list{phase};
         auto flow = std::make_shared<Project::Code::MiniGame::MinigameFlow>(model, std::move(list), huntContext);

@@ -36,6 +36,7 @@
 #include "metagame/systems/ShopSystem.h"
 #include "metagame/systems/events/EventSystem.h"
 #include "metagame/tests/support/MetagameSystemsTest.h"
+#include "metagame/tests/support/screens/ContentFixture.h"
 #include "metagame/tests/support/screens/ScreenFakes.h"
 #include "minigame/flow/MinigameSummaryContent.h"
 #include "minigame/flow/MinigameSummaryView.h"
@@ -91,6 +92,7 @@ protected:
         RegisterWindow<Views::EventsHubView>("ui/events");
         RegisterWindow<Views::RankingScreenView>("ui/ranking");
         settings->connection.timeout = 5;
+        ContentFixture{}.AddTo(*content);
         barrierObject = Engine::SceneObject::Create("Barrier");
         barrier = barrierObject->AddComponent<Controllers::BarrierController>();
         huntLayer = Engine::SceneObject::CreateUI("Hunt", canvas->transform());
@@ -99,7 +101,18 @@ protected:
     void TearDown() override {
         if (checkFailures) {
             auto failures = Engine::UnobservedFailures::Take();
-            EXPECT_TRUE(failures.empty()) << failures.size() << " unobserved task failure(s)";
+            std::string text;
+            for (const auto& failure : failures) {
+                try {
+                    std::rethrow_exception(failure);
+                } catch (const std::exception& e) {
+                    text += "\n  ";
+                    text += e.what();
+                } catch (...) {
+                    text += "\n  (not an exception)";
+                }
+            }
+            EXPECT_TRUE(failures.empty()) << failures.size() << " unobserved task failure(s):" << text;
         }
         launcher->launched.clear();
         if (huntContext) {
@@ -127,6 +140,12 @@ protected:
         hunter->AddWeapon(weapon);
         hunter->ChangeWeapon(*weapon);
         launcher->hunter = hunter;
+        weaponController = Engine::SceneObject::Create("Weapon")->AddComponent<Controllers::RaycastWeaponController>();
+        weaponController->SetModel(hunter->EquippedWeapon()->Value());
+        launcher->weaponController = weaponController;
+        huntSettings = Engine::Object::Create<Project::Settings::MinigameSettings>();
+        huntSettings->scoringViewSettings = Minigame::Testing::FixtureViewSettings();
+        launcher->settings = huntSettings;
         addSystems = [this](TestContext& c) {
             c.Add<Systems::ILockitSystem>(lockit);
             audio = std::make_shared<RecordingAudioSystem>(*settings.Lock());
@@ -182,6 +201,8 @@ protected:
         args.barrierModel = barrierModel;
         args.preyBlackboard = blackboard;
         args.context = huntContext;
+        args.settings = huntSettings;
+        args.currentWeaponController = weaponController;
         return Model::MinigameModel::Create(std::move(args));
     }
 
@@ -263,6 +284,8 @@ protected:
     std::shared_ptr<ScriptedLauncher> launcher = std::make_shared<ScriptedLauncher>();
     std::shared_ptr<TestContext> huntContext;
     std::shared_ptr<Model::PlayerModel> hunter;
+    Engine::Ref<Controllers::WeaponController> weaponController;
+    Engine::Ref<Project::Settings::MinigameSettings> huntSettings;
     std::shared_ptr<Systems::WindowSystem> huntWindows;
     std::shared_ptr<Systems::SecondPassed> secondPassed;
     Engine::Ref<Engine::SceneObject> barrierObject;
