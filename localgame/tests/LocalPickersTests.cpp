@@ -228,7 +228,8 @@ TEST_F(WavePickerTest, OneRowPerWaveTheStoredOneOnAndATapPersistsTheWaveOfTheNex
     Boot();
     ASSERT_EQ(local->waves.size(), 3u);
     Get<Systems::PlayTestSystem>()->ModifyGroupIndex(2);
-    auto view = Open<Views::PreysGroupIndexSelectorView>(Mainscreen()->GoToZombieAlbumCommand());
+    auto screen = Mainscreen();
+    auto view = Open<Views::PreysGroupIndexSelectorView>(screen->GoToZombieAlbumCommand());
     ASSERT_TRUE(view);
     auto rows = RowsOf<Row>(view->layout);
     ASSERT_EQ(rows.size(), 3u);
@@ -242,7 +243,6 @@ TEST_F(WavePickerTest, OneRowPerWaveTheStoredOneOnAndATapPersistsTheWaveOfTheNex
     EXPECT_EQ(Engine::Prefs::GetInt(Systems::PlayTestSystem::PreferenceKey, -1), 1);
 
     // The ok button goes back to the main screen, and the next hunt plays wave 1.
-    auto screen = Mainscreen();
     view->okButton->Press();
     ASSERT_TRUE(FramesUntil([&] { return !Engine::Object::FindObjectOfType<Views::PreysGroupIndexSelectorView>(); }));
     EXPECT_EQ(Mainscreen(), screen);
