@@ -73,10 +73,9 @@ const std::vector<std::pair<std::string, std::function<Engine::Ref<Engine::Scene
         {Address("LoadingView"), [] { return Window<Views::LocalLoadingView>("LoadingView"); }},
         {Address("InputSwitch"), [] { return InputSwitchWindow(); }},
         {Address("MainscreenViewLocal"), [] { return MainscreenWindow(); }},
-        {Address("ZombieGroupSizeSelector"),
-         [] { return Window<Views::PreysGroupIndexSelectorView>("ZombieGroupSizeSelector"); }},
-        {Address("DebugChangeWeapon"), [] { return Window<Views::DebugChangeWeaponView>("DebugChangeWeapon"); }},
-        {Address("SettingsViewLocal"), [] { return Window<Views::LocalSettingsView>("SettingsViewLocal"); }},
+        {Address("ZombieGroupSizeSelector"), [] { return Views::PreysGroupIndexSelectorView::CreateTemplate(); }},
+        {Address("DebugChangeWeapon"), [] { return Views::DebugChangeWeaponView::CreateTemplate(); }},
+        {Address("SettingsViewLocal"), [] { return Views::LocalSettingsView::CreateTemplate(); }},
         {Address("BasicTooltipView"), [] { return Window<Views::TooltipView>("BasicTooltipView"); }},
         {Address("TooltipAndIconView"), [] { return Window<Views::TooltipAndIconView>("TooltipAndIconView"); }},
     };
