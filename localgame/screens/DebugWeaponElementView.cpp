@@ -1,9 +1,6 @@
 #include "localgame/screens/DebugWeaponElementView.h"
 
-#include <string>
-#include <vector>
-
-#include "engine/ui/Image.h"
+#include "localgame/screens/PickerRowTemplate.h"
 
 namespace Tarsk::Views {
 
@@ -15,17 +12,7 @@ void DebugWeaponElementView::CreateBindings() {
 }
 
 Engine::Ref<DebugWeaponElementView> DebugWeaponElementView::CreateTemplate(const Engine::Ref<Engine::Transform>& parent) {
-    auto row = Engine::SceneObject::CreateUI("WeaponRow", parent);
-    row->SetActive(false);
-    row->rectTransform()->SetSizeDelta({400, 80});
-    auto view = row->AddComponent<DebugWeaponElementView>();
-    view->idText = Engine::SceneObject::CreateUI("Id", row->transform())->AddComponent<Engine::TextLabel>();
-    auto chosen = Engine::SceneObject::CreateUI("Chosen", row->transform())->AddComponent<StateSwitch::TarskStateSwitch>();
-    chosen->data.states = ZEV::Base::SerializableList<std::string>(std::vector<std::string>{"on", "off"});
-    view->isChosenStateSwitch = chosen;
-    row->AddComponent<Engine::Image>();
-    view->button = row->AddComponent<TarskButton>();
-    return view;
+    return CreatePickerRow<DebugWeaponElementView>("WeaponRow", "Id", &DebugWeaponElementView::idText, parent);
 }
 
 } // namespace Tarsk::Views

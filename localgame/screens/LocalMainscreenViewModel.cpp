@@ -1,8 +1,8 @@
 #include "localgame/screens/LocalMainscreenViewModel.h"
 
-#include "core/base/AsyncDelegateCommand.h"
 #include "game/audio/AudioSystem.h"
 #include "game/player/IPlayerSystem.h"
+#include "game/ui/MainscreenParts.h"
 #include "localgame/screens/DebugChangeWeaponView.h"
 #include "localgame/screens/LocalSettingsView.h"
 #include "localgame/screens/PreysGroupIndexSelectorView.h"
@@ -16,11 +16,6 @@
 
 namespace Tarsk::ViewModels {
 
-namespace {
-using Argument = std::shared_ptr<const void>;
-using Call = Engine::Task<> (LocalMainscreenViewModel::*)(std::shared_ptr<TarskWindowViewModel<>>);
-} // namespace
-
 LocalMainscreenViewModel::LocalMainscreenViewModel(std::shared_ptr<IContext> context)
     : TarskWindowViewModel<>(context), gameContext(context) {
     auto players = context->Get<Systems::IPlayerSystem>();
@@ -29,31 +24,11 @@ LocalMainscreenViewModel::LocalMainscreenViewModel(std::shared_ptr<IContext> con
     locationSystem = context->Get<Systems::LocationSystem>();
     audioSystem = context->Get<Systems::IAudioSystem>();
 
-    // The commands go through the game context's gate, so the blocking hunt blocks every command of it.
-    std::weak_ptr<ZEV::Base::ICommandExecutionContext> gate = std::shared_ptr<ZEV::Base::ICommandExecutionContext>(context);
-    auto make = [this, gate](Call call, bool blocking) -> Command {
-        return std::make_shared<ZEV::Base::AsyncDelegateCommand<Argument>>(
-            gate,
-            [this, call](const Argument&) {
-                auto self = shared_from_this();
-                return (this->*call)(std::move(self));
-            },
-            blocking);
-    };
-    beginMinigameCommand = make(&LocalMainscreenViewModel::OnBeginMinigame, true);
-    goToZombieAlbumCommand = make(&LocalMainscreenViewModel::OnGoToZombieAlbum, false);
-    goToChangeWeaponWindowCommand = make(&LocalMainscreenViewModel::OnGoToChangeWeaponWindow, false);
-    goToSettingsWindowCommand = make(&LocalMainscreenViewModel::OnGoToSettingsWindow, false);
-
-    std::weak_ptr<IContext> weak = context;
-    Command album = goToZombieAlbumCommand;
-    selectedLure = Watch(
-        [weak, album](const Model::IPlayerModel::LurePtr& lure) -> std::shared_ptr<MainscreenLureViewModel> {
-            auto owner = weak.lock();
-            if (!lure || !owner) return nullptr;
-            return std::make_shared<MainscreenLureViewModel>(owner, lure, album);
-        },
-        player->EquippedLure());
+    beginMinigameCommand = MakeGameCommand(*this, context, &LocalMainscreenViewModel::OnBeginMinigame, true);
+    goToZombieAlbumCommand = MakeGameCommand(*this, context, &LocalMainscreenViewModel::OnGoToZombieAlbum, false);
+    goToChangeWeaponWindowCommand = MakeGameCommand(*this, context, &LocalMainscreenViewModel::OnGoToChangeWeaponWindow, false);
+    goToSettingsWindowCommand = MakeGameCommand(*this, context, &LocalMainscreenViewModel::OnGoToSettingsWindow, false);
+    selectedLure = WatchEquippedLure(*this, context, *player, goToZombieAlbumCommand);
     buffsViewModel = std::make_shared<MainscreenBuffViewModel>(context);
 }
 

@@ -1,9 +1,6 @@
 #include "localgame/screens/PreysGroupIndexElementView.h"
 
-#include <string>
-#include <vector>
-
-#include "engine/ui/Image.h"
+#include "localgame/screens/PickerRowTemplate.h"
 
 namespace Tarsk::Views {
 
@@ -14,19 +11,8 @@ void PreysGroupIndexElementView::CreateBindings() {
     Bind().TarskButtonClick(button, viewModel->SetClicked());
 }
 
-Engine::Ref<PreysGroupIndexElementView> PreysGroupIndexElementView::CreateTemplate(
-    const Engine::Ref<Engine::Transform>& parent) {
-    auto row = Engine::SceneObject::CreateUI("WaveRow", parent);
-    row->SetActive(false);
-    row->rectTransform()->SetSizeDelta({400, 80});
-    auto view = row->AddComponent<PreysGroupIndexElementView>();
-    view->valueText = Engine::SceneObject::CreateUI("Value", row->transform())->AddComponent<Engine::TextLabel>();
-    auto chosen = Engine::SceneObject::CreateUI("Chosen", row->transform())->AddComponent<StateSwitch::TarskStateSwitch>();
-    chosen->data.states = ZEV::Base::SerializableList<std::string>(std::vector<std::string>{"on", "off"});
-    view->isChosenStateSwitch = chosen;
-    row->AddComponent<Engine::Image>();
-    view->button = row->AddComponent<TarskButton>();
-    return view;
+Engine::Ref<PreysGroupIndexElementView> PreysGroupIndexElementView::CreateTemplate(const Engine::Ref<Engine::Transform>& parent) {
+    return CreatePickerRow<PreysGroupIndexElementView>("WaveRow", "Value", &PreysGroupIndexElementView::valueText, parent);
 }
 
 } // namespace Tarsk::Views

@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include "core/base/AsyncDelegateCommand.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
 #include "engine/tasks/Cancellation.h"
@@ -12,6 +11,7 @@
 #include "game/context/GameSettings.h"
 #include "game/player/IPlayerSystem.h"
 #include "game/player/WeaponModel.h"
+#include "game/ui/MainscreenParts.h"
 #include "metagame/connection/IConnectionSystem.h"
 #include "metagame/screens/EventsHubView.h"
 #include "metagame/screens/RankingScreenView.h"
@@ -35,8 +35,6 @@ namespace Tarsk::ViewModels {
 
 namespace {
 
-using Argument = std::shared_ptr<const void>;
-using Call = Engine::Task<> (MainscreenViewModel::*)(std::shared_ptr<TarskWindowViewModel<>>);
 using Project::Code::MiniGame::IMinigameLauncher;
 using Project::Code::MiniGame::MinigameFlow;
 
@@ -57,32 +55,14 @@ MainscreenViewModel::MainscreenViewModel(std::shared_ptr<IContext> context)
     locationSystem = context->Get<Systems::LocationSystem>();
     audioSystem = context->Get<Systems::IAudioSystem>();
 
-    // The game context's gate, not the window's: the blocking hunt holds every command of the game.
-    std::weak_ptr<ZEV::Base::ICommandExecutionContext> gate = std::shared_ptr<ZEV::Base::ICommandExecutionContext>(context);
-    auto make = [this, gate](Call call, bool blocking) -> Command {
-        return std::make_shared<ZEV::Base::AsyncDelegateCommand<Argument>>(
-            gate,
-            [this, call](const Argument&) {
-                auto self = shared_from_this();
-                return (this->*call)(std::move(self));
-            },
-            blocking);
-    };
-    goToZombieAlbumCommand = make(&MainscreenViewModel::OnGoToZombieAlbum, false);
-    goToWeaponAlbumCommand = make(&MainscreenViewModel::OnGoToWeaponAlbum, false);
-    beginMinigameCommand = make(&MainscreenViewModel::OnBeginMinigame, true);
-    openEventsHubCommand = make(&MainscreenViewModel::OnOpenEventsHub, false);
-    openRanksWindowCommand = make(&MainscreenViewModel::OnOpenRanksWindow, false);
+    goToZombieAlbumCommand = MakeGameCommand(*this, context, &MainscreenViewModel::OnGoToZombieAlbum, false);
+    goToWeaponAlbumCommand = MakeGameCommand(*this, context, &MainscreenViewModel::OnGoToWeaponAlbum, false);
+    beginMinigameCommand = MakeGameCommand(*this, context, &MainscreenViewModel::OnBeginMinigame, true);
+    openEventsHubCommand = MakeGameCommand(*this, context, &MainscreenViewModel::OnOpenEventsHub, false);
+    openRanksWindowCommand = MakeGameCommand(*this, context, &MainscreenViewModel::OnOpenRanksWindow, false);
+    selectedLure = WatchEquippedLure(*this, context, *player, goToZombieAlbumCommand);
 
     std::weak_ptr<IContext> weak = context;
-    Command album = goToZombieAlbumCommand;
-    selectedLure = Watch(
-        [weak, album](const Model::IPlayerModel::LurePtr& lure) -> std::shared_ptr<MainscreenLureViewModel> {
-            auto owner = weak.lock();
-            if (!lure || !owner) return nullptr;
-            return std::make_shared<MainscreenLureViewModel>(owner, lure, album);
-        },
-        player->EquippedLure());
     Command weapons = goToWeaponAlbumCommand;
     weapon = Watch(
         [weak, weapons](const std::shared_ptr<Model::WeaponModel>& equipped) -> std::shared_ptr<MainscreenWeaponViewModel> {
