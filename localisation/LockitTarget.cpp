@@ -15,3 +15,6 @@ void LockitTarget::Clear() {
 }
 
 } // namespace ZEV::LockitManager
+
+// The stored fields of LockitTarget's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::LockitManager::LockitTarget, Engine::Behaviour)

@@ -26,7 +26,7 @@ public:
     // Forgets the shared processor and the manager instance.
     static void Clear();
 
-    ENGINE_DERIVED_FIELDS(LockitTarget, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(LockitTarget)
 
 protected:
     LockitTarget() { SetRunInEditMode(true); }

@@ -7,7 +7,7 @@ namespace ZEV::LockitManager {
 // A lockit target over the engine's plain text label.
 class TextLockitTarget : public LockitTargetFor<Engine::PlainText> {
 public:
-    ENGINE_DERIVED_FIELDS(TextLockitTarget, LockitTargetFor<Engine::PlainText>)
+    ENGINE_DECLARE_FIELDS(TextLockitTarget)
 
 protected:
     void Apply(Engine::PlainText& label, const std::string& expanded) override { label.SetText(expanded); }

@@ -13,3 +13,6 @@ void AbstractQualityLevelHandler::OnDisable() {
 }
 
 } // namespace ZEV::Rendering::Quality
+
+// The stored fields of AbstractQualityLevelHandler's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Rendering::Quality::AbstractQualityLevelHandler, Engine::Behaviour)

@@ -10,7 +10,7 @@ class AbstractQualityLevelHandler : public Engine::Behaviour, public IQualityLev
 public:
     int ExecutionOrder() const override { return 0; }
 
-    ENGINE_DERIVED_FIELDS(AbstractQualityLevelHandler, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(AbstractQualityLevelHandler)
 
 protected:
     AbstractQualityLevelHandler() = default;

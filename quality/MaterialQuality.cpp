@@ -38,3 +38,7 @@ QualityLevel MaterialQuality::GetInitialQualityLevel() {
 }
 
 } // namespace ZEV::Rendering::Quality
+
+// The stored fields of MaterialQuality's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Rendering::Quality::MaterialQuality, AbstractQualityLevelHandler, ultra, medium,
+                             low, cachedRenderer)

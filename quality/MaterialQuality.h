@@ -27,7 +27,7 @@ public:
 
     void OnValidate() override;
 
-    ENGINE_DERIVED_FIELDS(MaterialQuality, AbstractQualityLevelHandler, ultra, medium, low, cachedRenderer)
+    ENGINE_DECLARE_FIELDS(MaterialQuality)
 
 protected:
     void Awake() override;

@@ -156,3 +156,8 @@ void MaterialQualityReplacer::DestroyCopies(std::vector<Engine::Ref<Engine::Mate
 }
 
 } // namespace ZEV::Rendering::Quality
+
+// The stored fields of MaterialQualityReplacer's types.
+ENGINE_DEFINE_FIELDS(::ZEV::Rendering::Quality::MaterialQualityReplacer::Rule, matchShaderOnly, ultra, medium, low)
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Rendering::Quality::MaterialQualityReplacer, AbstractQualityLevelHandler, rules,
+                             targets, meshRenderers, sourceMaterials)

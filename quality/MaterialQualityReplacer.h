@@ -27,7 +27,7 @@ public:
         Engine::Ref<Engine::Material> ultra;
         Engine::Ref<Engine::Material> medium;
         Engine::Ref<Engine::Material> low;
-        ENGINE_FIELDS(Rule, matchShaderOnly, ultra, medium, low)
+        ENGINE_DECLARE_FIELDS(Rule)
     };
 
     MaterialQualityReplacer() = default;
@@ -48,8 +48,7 @@ public:
 
     void OnValidate() override;
 
-    ENGINE_DERIVED_FIELDS(MaterialQualityReplacer, AbstractQualityLevelHandler, rules, targets, meshRenderers,
-                          sourceMaterials)
+    ENGINE_DECLARE_FIELDS(MaterialQualityReplacer)
 
 protected:
     void Awake() override;

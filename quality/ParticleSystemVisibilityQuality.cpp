@@ -14,3 +14,7 @@ void ParticleSystemVisibilityQuality::SetComponentEnabled(bool e) {
 bool ParticleSystemVisibilityQuality::GetComponentEnabled() { return component->isPlaying(); }
 
 } // namespace ZEV::Rendering::Quality
+
+// The stored fields of ParticleSystemVisibilityQuality's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Rendering::Quality::ParticleSystemVisibilityQuality,
+                             ComponentEnabledQualityHandler<Engine::ParticleSystem>, withChildren)

@@ -12,8 +12,7 @@ public:
 
     bool withChildren = false;
 
-    ENGINE_DERIVED_FIELDS(ParticleSystemVisibilityQuality, ComponentEnabledQualityHandler<Engine::ParticleSystem>,
-                          withChildren)
+    ENGINE_DECLARE_FIELDS(ParticleSystemVisibilityQuality)
 
 protected:
     void SetComponentEnabled(bool e) override;

@@ -52,3 +52,7 @@ void PostprocessQuality::OnQualityLevelChanged(QualityLevel qualityLevel) {
 }
 
 } // namespace ZEV::Rendering::Quality
+
+// The stored fields of PostprocessQuality's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Rendering::Quality::PostprocessQuality, AbstractQualityLevelHandler, ultra, medium,
+                             low)

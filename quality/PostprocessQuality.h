@@ -24,7 +24,7 @@ public:
     // ultra for Ultra, medium for Medium, low for every other level; then the feature's Create().
     void OnQualityLevelChanged(QualityLevel qualityLevel) override;
 
-    ENGINE_DERIVED_FIELDS(PostprocessQuality, AbstractQualityLevelHandler, ultra, medium, low)
+    ENGINE_DECLARE_FIELDS(PostprocessQuality)
 };
 
 } // namespace ZEV::Rendering::Quality

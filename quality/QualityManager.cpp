@@ -191,3 +191,6 @@ void QualityManager::RunDelayedInitialization() {
 }
 
 } // namespace ZEV::Rendering::Quality
+
+// The stored fields of QualityManager's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Rendering::Quality::QualityManager, Engine::Behaviour)

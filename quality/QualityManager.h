@@ -37,7 +37,7 @@ public:
     // The handlers waiting for the delayed pass (still registered ones only).
     std::size_t delayedCount() const;
 
-    ENGINE_DERIVED_FIELDS(QualityManager, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(QualityManager)
 
 protected:
     void Awake() override;

@@ -7,3 +7,7 @@ void RendererVisibilityQuality::SetComponentEnabled(bool e) { component->SetEnab
 bool RendererVisibilityQuality::GetComponentEnabled() { return component->enabled(); }
 
 } // namespace ZEV::Rendering::Quality
+
+// The stored fields of RendererVisibilityQuality's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Rendering::Quality::RendererVisibilityQuality,
+                             ComponentEnabledQualityHandler<Engine::Renderer>)

@@ -9,7 +9,7 @@ class RendererVisibilityQuality : public ComponentEnabledQualityHandler<Engine::
 public:
     RendererVisibilityQuality() = default;
 
-    ENGINE_DERIVED_FIELDS(RendererVisibilityQuality, ComponentEnabledQualityHandler<Engine::Renderer>)
+    ENGINE_DECLARE_FIELDS(RendererVisibilityQuality)
 
 protected:
     void SetComponentEnabled(bool e) override;

@@ -38,3 +38,7 @@ QualityLevel ResolutionQuality::GetInitialQualityLevel() {
 }
 
 } // namespace ZEV::Rendering::Quality
+
+// The stored fields of ResolutionQuality's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Rendering::Quality::ResolutionQuality, AbstractQualityLevelHandler, ultraScale,
+                             mediumScale, lowScale, scale)

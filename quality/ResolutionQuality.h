@@ -21,7 +21,7 @@ public:
     // pipeline asset that has a render scale.
     QualityLevel GetInitialQualityLevel() override;
 
-    ENGINE_DERIVED_FIELDS(ResolutionQuality, AbstractQualityLevelHandler, ultraScale, mediumScale, lowScale, scale)
+    ENGINE_DECLARE_FIELDS(ResolutionQuality)
 };
 
 } // namespace ZEV::Rendering::Quality

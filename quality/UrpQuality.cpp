@@ -21,3 +21,6 @@ QualityLevel UrpQuality::GetInitialQualityLevel() {
 }
 
 } // namespace ZEV::Rendering::Quality
+
+// The stored fields of UrpQuality's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Rendering::Quality::UrpQuality, AbstractQualityLevelHandler, ultra, medium, low)

@@ -18,7 +18,7 @@ public:
     // The quality settings' asset by identity: low, then medium, then ultra; none of them: Undefined.
     QualityLevel GetInitialQualityLevel() override;
 
-    ENGINE_DERIVED_FIELDS(UrpQuality, AbstractQualityLevelHandler, ultra, medium, low)
+    ENGINE_DECLARE_FIELDS(UrpQuality)
 };
 
 } // namespace ZEV::Rendering::Quality

@@ -33,3 +33,7 @@ QualityLevel VisibilityQuality::GetInitialQualityLevel() {
 }
 
 } // namespace ZEV::Rendering::Quality
+
+// The stored fields of VisibilityQuality's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Rendering::Quality::VisibilityQuality, AbstractQualityLevelHandler, ultra, medium,
+                             low, targets)

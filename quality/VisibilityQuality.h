@@ -20,7 +20,7 @@ public:
     void OnQualityLevelChanged(QualityLevel qualityLevel) override;
     QualityLevel GetInitialQualityLevel() override;
 
-    ENGINE_DERIVED_FIELDS(VisibilityQuality, AbstractQualityLevelHandler, ultra, medium, low, targets)
+    ENGINE_DECLARE_FIELDS(VisibilityQuality)
 };
 
 } // namespace ZEV::Rendering::Quality

@@ -94,3 +94,7 @@ void CrosspromoController::OnDestroy() {
 }
 
 } // namespace ZevCommon::Crosspromo
+
+// The stored fields of CrosspromoController's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZevCommon::Crosspromo::CrosspromoController, SceneSingleton<CrosspromoController>,
+                             gamename, devCrosspromoURL, prodCrosspromoURL, playerId)

@@ -50,8 +50,7 @@ public:
     const std::shared_ptr<Connection::CrosspromoConnectionDownload>& lastDownload() const { return connectionDownload; }
     const std::shared_ptr<Connection::CrosspromoConnectionClick>& lastClick() const { return connectionClick; }
 
-    ENGINE_DERIVED_FIELDS(CrosspromoController, SceneSingleton<CrosspromoController>, gamename, devCrosspromoURL,
-                          prodCrosspromoURL, playerId)
+    ENGINE_DECLARE_FIELDS(CrosspromoController)
 
 protected:
     void Awake() override;

@@ -102,3 +102,6 @@ void CrosspromoIconDragger::OnPointerUp(Engine::PointerEventData&) {
 }
 
 } // namespace ZevCommon::Crosspromo
+
+// The stored fields of CrosspromoIconDragger's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZevCommon::Crosspromo::CrosspromoIconDragger, Engine::Behaviour)

@@ -43,7 +43,7 @@ public:
     void OnPointerDown(Engine::PointerEventData& eventData) override;
     void OnPointerUp(Engine::PointerEventData& eventData) override;
 
-    ENGINE_DERIVED_FIELDS(CrosspromoIconDragger, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(CrosspromoIconDragger)
 
 protected:
     void Start() override;

@@ -15,3 +15,6 @@ void SimpleIconSiblingAligner::OnGUI() {
 }
 
 } // namespace ZevCommon::Crosspromo
+
+// The stored fields of SimpleIconSiblingAligner's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZevCommon::Crosspromo::SimpleIconSiblingAligner, Engine::Behaviour)

@@ -8,7 +8,7 @@ namespace ZevCommon::Crosspromo {
 class SimpleIconSiblingAligner : public Engine::Behaviour {
 public:
     SimpleIconSiblingAligner() = default;
-    ENGINE_DERIVED_FIELDS(SimpleIconSiblingAligner, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(SimpleIconSiblingAligner)
 
 protected:
     void OnGUI() override;

@@ -26,3 +26,6 @@ void TestCrosspromoIconCreator::OnDestroy() {
 }
 
 } // namespace ZevCommon::Crosspromo
+
+// The stored fields of TestCrosspromoIconCreator's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZevCommon::Crosspromo::TestCrosspromoIconCreator, Engine::Behaviour, texture, pivot)

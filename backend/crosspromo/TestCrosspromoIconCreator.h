@@ -20,7 +20,7 @@ public:
 
     const std::unique_ptr<CrosspromoIconCreator>& iconCreator() const { return iconCreator_; }
 
-    ENGINE_DERIVED_FIELDS(TestCrosspromoIconCreator, Engine::Behaviour, texture, pivot)
+    ENGINE_DECLARE_FIELDS(TestCrosspromoIconCreator)
 
 protected:
     void Awake() override;

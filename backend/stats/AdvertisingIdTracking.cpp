@@ -80,3 +80,6 @@ Engine::Task<> AdvertisingIdTracking::send(std::string userId, std::string adver
 void AdvertisingIdTracking::OnDestroy() { lifetime_->Cancel(); }
 
 } // namespace ZevCommon
+
+// The stored fields of AdvertisingIdTracking's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZevCommon::AdvertisingIdTracking, Engine::Behaviour, appId_, trackingUrl_)

@@ -26,7 +26,7 @@ public:
     const std::string& appId() const { return appId_; }
     const std::string& trackingUrl() const { return trackingUrl_; }
 
-    ENGINE_DERIVED_FIELDS(AdvertisingIdTracking, Engine::Behaviour, appId_, trackingUrl_)
+    ENGINE_DECLARE_FIELDS(AdvertisingIdTracking)
 
 protected:
     void OnDestroy() override;

@@ -18,3 +18,6 @@ void Test::makeSomeFun() {
 }
 
 } // namespace ZevCommon
+
+// The stored fields of Test's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZevCommon::Test, Engine::Behaviour)

@@ -19,7 +19,7 @@ public:
     // The pile store of the last sample.
     const std::shared_ptr<Datapile>& datapile() const { return datapile_; }
 
-    ENGINE_DERIVED_FIELDS(Test, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(Test)
 
 private:
     std::shared_ptr<Datapile> datapile_;

@@ -32,3 +32,7 @@ ZEV_VALUE_LIBRARY_KIND(Curves, Engine::AnimationCurve, curves, curvesRepository)
 #undef ZEV_VALUE_LIBRARY_KIND
 
 } // namespace ZEV::Base
+
+// The stored fields of ValueLibrary's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Base::ValueLibrary, Engine::DataAsset, baseLibrary, bools, ints, floats, strings,
+                             vectors2, vectors3, colors, curves)

@@ -40,8 +40,7 @@ public:
     SerializableDictionary<std::string, Engine::Color> colors;
     SerializableDictionary<std::string, Engine::AnimationCurve> curves;
 
-    ENGINE_DERIVED_FIELDS(ValueLibrary, Engine::DataAsset, baseLibrary, bools, ints, floats, strings, vectors2,
-                          vectors3, colors, curves)
+    ENGINE_DECLARE_FIELDS(ValueLibrary)
 
 private:
     template <class T>

@@ -90,3 +90,6 @@ int AntutuBenchmark::ReadInt() {
 }
 
 } // namespace ZEV::PerformanceBenchmark
+
+// The stored fields of AntutuBenchmark's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::PerformanceBenchmark::AntutuBenchmark, Engine::Behaviour, scoresSheet)

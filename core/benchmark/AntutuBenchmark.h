@@ -23,7 +23,7 @@ public:
     // Ask HasScore first.
     static int Score();
 
-    ENGINE_DERIVED_FIELDS(AntutuBenchmark, Engine::Behaviour, scoresSheet)
+    ENGINE_DECLARE_FIELDS(AntutuBenchmark)
 
 protected:
     void Awake() override;

@@ -44,3 +44,6 @@ void BenchmarkRunner::Update() {
 }
 
 } // namespace ZEV::PerformanceBenchmark
+
+// The stored fields of BenchmarkRunner's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::PerformanceBenchmark::BenchmarkRunner, Engine::Behaviour, minBenchmarkTimeMs)

@@ -35,7 +35,7 @@ public:
     // Collected anew at each use.
     std::vector<Engine::Ref<IBenchmark>> benchmarks() const;
 
-    ENGINE_DERIVED_FIELDS(BenchmarkRunner, Engine::Behaviour, minBenchmarkTimeMs)
+    ENGINE_DECLARE_FIELDS(BenchmarkRunner)
 
 protected:
     void Update() override;

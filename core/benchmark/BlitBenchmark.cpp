@@ -141,3 +141,7 @@ std::int64_t BlitBenchmark::GetScore() {
 }
 
 } // namespace ZEV::PerformanceBenchmark
+
+// The stored fields of BlitBenchmark's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::PerformanceBenchmark::BlitBenchmark, Engine::Behaviour, blitShader,
+                             updateDurationMs, resolution)

@@ -39,7 +39,7 @@ public:
     const Engine::Ref<Engine::Material>& material() const { return blitMaterial; }
     const Engine::Ref<Engine::Mesh>& quad() const { return fullScreenQuad; }
 
-    ENGINE_DERIVED_FIELDS(BlitBenchmark, Engine::Behaviour, blitShader, updateDurationMs, resolution)
+    ENGINE_DECLARE_FIELDS(BlitBenchmark)
 
 protected:
     void Start() override;

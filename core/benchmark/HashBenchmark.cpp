@@ -45,3 +45,6 @@ std::int64_t HashBenchmark::GetScore() {
 }
 
 } // namespace ZEV::PerformanceBenchmark
+
+// The stored fields of HashBenchmark's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::PerformanceBenchmark::HashBenchmark, Engine::Behaviour, updateDurationMs)

@@ -34,7 +34,7 @@ public:
     // The xorshift step: seed ^= seed << 21; seed ^= seed >> 35 (sign-copying); seed ^= seed << 4.
     static std::int64_t NextSeed(std::int64_t seed);
 
-    ENGINE_DERIVED_FIELDS(HashBenchmark, Engine::Behaviour, updateDurationMs)
+    ENGINE_DECLARE_FIELDS(HashBenchmark)
 
 protected:
     void Start() override { stopwatch.emplace(); }

@@ -49,3 +49,8 @@ void SceneProfilingHelper::RestoreMaterials(const Engine::Ref<Engine::SceneObjec
 }
 
 } // namespace ZEV::Profiling
+
+// The stored fields of SceneProfilingHelper's types.
+ENGINE_DEFINE_FIELDS(::ZEV::Profiling::SceneProfilingHelper::Entry, items)
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Profiling::SceneProfilingHelper, Engine::Behaviour, materialsButton, shadowsButton,
+                             meshButton, basicMaterial, dynamicLight, entryPoints)

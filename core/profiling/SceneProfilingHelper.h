@@ -23,7 +23,7 @@ public:
     struct Entry {
         // The roots of the group.
         std::vector<Engine::Ref<Engine::SceneObject>> items;
-        ENGINE_FIELDS(Entry, items)
+        ENGINE_DECLARE_FIELDS(Entry)
     };
 
     struct MaterialRepository {
@@ -57,8 +57,7 @@ public:
     int materialEntryIndex() const { return materialEntry; }
     int meshEntryIndex() const { return meshEntry; }
 
-    ENGINE_DERIVED_FIELDS(SceneProfilingHelper, Engine::Behaviour, materialsButton, shadowsButton, meshButton,
-                          basicMaterial, dynamicLight, entryPoints)
+    ENGINE_DECLARE_FIELDS(SceneProfilingHelper)
 
 private:
     int materialEntry = -1;

@@ -88,3 +88,6 @@ void TimerManager::RemoveTaskFromTaskList(std::vector<TimerTask>& list, int task
 }
 
 } // namespace ZEV::Timer
+
+// The stored fields of TimerManager's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Timer::TimerManager, Engine::Behaviour)

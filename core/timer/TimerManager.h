@@ -44,7 +44,7 @@ public:
     // Queues the removal; -1 is ignored.
     void RemoveTask(int taskId);
 
-    ENGINE_DERIVED_FIELDS(TimerManager, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(TimerManager)
 
 protected:
     void Awake() override;

@@ -17,3 +17,6 @@ void GizmosHelper::OnDrawGizmos() {
 }
 
 } // namespace Tarsk::Utils
+
+// The stored fields of GizmosHelper's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Utils::GizmosHelper, Singleton<GizmosHelper>)

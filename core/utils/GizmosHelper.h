@@ -16,7 +16,7 @@ public:
 
     void Draw(std::function<void()> action, float timeout);
 
-    ENGINE_DERIVED_FIELDS(GizmosHelper, Singleton<GizmosHelper>)
+    ENGINE_DECLARE_FIELDS(GizmosHelper)
 
 protected:
     void OnDrawGizmos() override;

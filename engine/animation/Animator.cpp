@@ -462,3 +462,7 @@ std::vector<AnimatorStateBehaviour*> Animator::AllBehaviours() {
 }
 
 } // namespace Engine
+
+// The stored fields of Animator's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Animator, Behaviour, runtimeAnimatorController_, speed_, applyRootMotion_,
+                             updateMode_)

@@ -96,7 +96,7 @@ public:
     template <class T>
     std::vector<T*> GetBehaviours();
 
-    ENGINE_DERIVED_FIELDS(Animator, Behaviour, runtimeAnimatorController_, speed_, applyRootMotion_, updateMode_)
+    ENGINE_DECLARE_FIELDS(Animator)
 
 protected:
     void OnEnable() override;

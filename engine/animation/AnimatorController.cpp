@@ -149,3 +149,13 @@ Ref<AnimatorController> AnimatorController::Load(std::string_view path) {
 }
 
 } // namespace Engine
+
+// The stored fields of AnimatorController's types.
+ENGINE_DEFINE_FIELDS(::Engine::AnimatorControllerParameter, name, type, defaultFloat, defaultInt, defaultBool)
+ENGINE_DEFINE_FIELDS(::Engine::AnimatorCondition, mode, parameter, threshold)
+ENGINE_DEFINE_FIELDS(::Engine::AnimatorStateTransition, destination, conditions, hasExitTime, exitTime)
+ENGINE_DEFINE_FIELDS(::Engine::AnimationEvent, time, functionName)
+ENGINE_DEFINE_FIELDS(::Engine::AnimatorState, name, length, loop, speed, speedParameter, rootVelocity, events,
+                     behaviours, transitions)
+ENGINE_DEFINE_FIELDS(::Engine::AnimatorControllerLayer, name, defaultState, states, anyStateTransitions)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::AnimatorController, DataAsset, parameters, layers)

@@ -27,7 +27,7 @@ struct AnimatorControllerParameter {
     float defaultFloat = 0;
     int defaultInt = 0;
     bool defaultBool = false;
-    ENGINE_FIELDS(AnimatorControllerParameter, name, type, defaultFloat, defaultInt, defaultBool)
+    ENGINE_DECLARE_FIELDS(AnimatorControllerParameter)
 };
 
 enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
@@ -37,7 +37,7 @@ struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     std::string parameter;
     float threshold = 0;
-    ENGINE_FIELDS(AnimatorCondition, mode, parameter, threshold)
+    ENGINE_DECLARE_FIELDS(AnimatorCondition)
 };
 
 struct AnimatorStateTransition {
@@ -46,14 +46,14 @@ struct AnimatorStateTransition {
     bool hasExitTime = false;
     // Normalised time of the source state.
     float exitTime = 1;
-    ENGINE_FIELDS(AnimatorStateTransition, destination, conditions, hasExitTime, exitTime)
+    ENGINE_DECLARE_FIELDS(AnimatorStateTransition)
 };
 
 struct AnimationEvent {
     // Normalised time within the state (0 start, 1 end).
     float time = 0;
     std::string functionName;
-    ENGINE_FIELDS(AnimationEvent, time, functionName)
+    ENGINE_DECLARE_FIELDS(AnimationEvent)
 };
 
 struct AnimatorState {
@@ -75,8 +75,7 @@ struct AnimatorState {
     template <class T>
     void AddBehaviour();
 
-    ENGINE_FIELDS(AnimatorState, name, length, loop, speed, speedParameter, rootVelocity, events, behaviours,
-                  transitions)
+    ENGINE_DECLARE_FIELDS(AnimatorState)
 };
 
 struct AnimatorControllerLayer {
@@ -85,7 +84,7 @@ struct AnimatorControllerLayer {
     std::string defaultState;
     std::vector<AnimatorState> states;
     std::vector<AnimatorStateTransition> anyStateTransitions;
-    ENGINE_FIELDS(AnimatorControllerLayer, name, defaultState, states, anyStateTransitions)
+    ENGINE_DECLARE_FIELDS(AnimatorControllerLayer)
 };
 
 namespace detail {
@@ -112,7 +111,7 @@ public:
     // The form made last, made now when there is none.
     std::shared_ptr<const detail::AnimatorDefinition> Definition() const;
 
-    ENGINE_DERIVED_FIELDS(AnimatorController, DataAsset, parameters, layers)
+    ENGINE_DECLARE_FIELDS(AnimatorController)
 
 private:
     mutable std::shared_ptr<const detail::AnimatorDefinition> compiled_; // run time

@@ -42,3 +42,17 @@ void WeightedTransforms::SetTransform(int index, const Ref<Transform>& transform
 }
 
 } // namespace Engine
+
+// The stored fields of Rig's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Rig, Behaviour, weight_)
+ENGINE_DEFINE_FIELDS(::Engine::RigLayer, rig, active)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::RigBuilder, Behaviour, layers)
+ENGINE_DEFINE_FIELDS(::Engine::WeightedTransform, transform, weight)
+ENGINE_DEFINE_FIELDS(::Engine::WeightedTransforms, items_)
+ENGINE_DEFINE_FIELDS(::Engine::AimConstraintData, constrainedObject, sourceObjects, limits)
+ENGINE_DEFINE_FIELDS(::Engine::TwistChainConstraintData, root, tip, rootTarget, tipTarget)
+ENGINE_DEFINE_FIELDS(::Engine::TwoBoneIkConstraintData, root, mid, tip, target, hint)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::RigConstraint, Behaviour, weight_)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::AimConstraint, RigConstraint, data)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::TwistChainConstraint, RigConstraint, data)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::TwoBoneIkConstraint, RigConstraint, data)

@@ -13,7 +13,7 @@ public:
     float weight() const { return weight_; }
     void SetWeight(float weight);
 
-    ENGINE_DERIVED_FIELDS(Rig, Behaviour, weight_)
+    ENGINE_DECLARE_FIELDS(Rig)
 
 private:
     float weight_ = 1;
@@ -22,7 +22,7 @@ private:
 struct RigLayer {
     Ref<Rig> rig;
     bool active = true;
-    ENGINE_FIELDS(RigLayer, rig, active)
+    ENGINE_DECLARE_FIELDS(RigLayer)
 };
 
 class RigBuilder : public Behaviour {
@@ -33,7 +33,7 @@ public:
     bool Build();
     int buildCount() const { return buildCount_; }
 
-    ENGINE_DERIVED_FIELDS(RigBuilder, Behaviour, layers)
+    ENGINE_DECLARE_FIELDS(RigBuilder)
 
 private:
     int buildCount_ = 0;
@@ -42,7 +42,7 @@ private:
 struct WeightedTransform {
     Ref<Transform> transform;
     float weight = 0;
-    ENGINE_FIELDS(WeightedTransform, transform, weight)
+    ENGINE_DECLARE_FIELDS(WeightedTransform)
 };
 
 // An ordered list of source transforms with weights.
@@ -56,7 +56,7 @@ public:
     float GetWeight(int index) const { return (*this)[index].weight; }
     void SetTransform(int index, const Ref<Transform>& transform);
 
-    ENGINE_FIELDS(WeightedTransforms, items_)
+    ENGINE_DECLARE_FIELDS(WeightedTransforms)
 
 private:
     void Check(int index) const;
@@ -68,7 +68,7 @@ struct AimConstraintData {
     WeightedTransforms sourceObjects;
     // Minimum and maximum aim angles in degrees.
     Vector2 limits = Vector2(-180, 180);
-    ENGINE_FIELDS(AimConstraintData, constrainedObject, sourceObjects, limits)
+    ENGINE_DECLARE_FIELDS(AimConstraintData)
 };
 
 struct TwistChainConstraintData {
@@ -76,7 +76,7 @@ struct TwistChainConstraintData {
     Ref<Transform> tip;
     Ref<Transform> rootTarget;
     Ref<Transform> tipTarget;
-    ENGINE_FIELDS(TwistChainConstraintData, root, tip, rootTarget, tipTarget)
+    ENGINE_DECLARE_FIELDS(TwistChainConstraintData)
 };
 
 struct TwoBoneIkConstraintData {
@@ -85,7 +85,7 @@ struct TwoBoneIkConstraintData {
     Ref<Transform> tip;
     Ref<Transform> target;
     Ref<Transform> hint;
-    ENGINE_FIELDS(TwoBoneIkConstraintData, root, mid, tip, target, hint)
+    ENGINE_DECLARE_FIELDS(TwoBoneIkConstraintData)
 };
 
 // The weight every constraint has.
@@ -94,7 +94,7 @@ public:
     float weight() const { return weight_; }
     void SetWeight(float weight);
 
-    ENGINE_DERIVED_FIELDS(RigConstraint, Behaviour, weight_)
+    ENGINE_DECLARE_FIELDS(RigConstraint)
 
 protected:
     RigConstraint() = default;
@@ -106,19 +106,19 @@ private:
 class AimConstraint : public RigConstraint {
 public:
     AimConstraintData data;
-    ENGINE_DERIVED_FIELDS(AimConstraint, RigConstraint, data)
+    ENGINE_DECLARE_FIELDS(AimConstraint)
 };
 
 class TwistChainConstraint : public RigConstraint {
 public:
     TwistChainConstraintData data;
-    ENGINE_DERIVED_FIELDS(TwistChainConstraint, RigConstraint, data)
+    ENGINE_DECLARE_FIELDS(TwistChainConstraint)
 };
 
 class TwoBoneIkConstraint : public RigConstraint {
 public:
     TwoBoneIkConstraintData data;
-    ENGINE_DERIVED_FIELDS(TwoBoneIkConstraint, RigConstraint, data)
+    ENGINE_DECLARE_FIELDS(TwoBoneIkConstraint)
 };
 
 } // namespace Engine

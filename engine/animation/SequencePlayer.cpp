@@ -137,3 +137,6 @@ void SequencePlayer::Kill() {
 }
 
 } // namespace Engine
+
+// The stored fields of SequencePlayer's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::SequencePlayer, Behaviour, steps, playOnAwake, timeScaleIndependent)

@@ -34,7 +34,7 @@ public:
     bool IsPlaying() const { return playing_; }
     float Duration() const;
 
-    ENGINE_DERIVED_FIELDS(SequencePlayer, Behaviour, steps, playOnAwake, timeScaleIndependent)
+    ENGINE_DECLARE_FIELDS(SequencePlayer)
 
 protected:
     void OnEnable() override;

@@ -40,7 +40,7 @@ public:
     virtual void Complete() {}
     virtual void Kill() {}
 
-    ENGINE_DERIVED_FIELDS(SequenceStep, Behaviour, delay_)
+    ENGINE_DECLARE_FIELDS(SequenceStep)
 
 protected:
     SequenceStep() = default;
@@ -62,7 +62,7 @@ public:
     float duration = 1;
     float Duration() const override { return duration; }
     std::string DisplayName() const override { return "Wait"; }
-    ENGINE_DERIVED_FIELDS(WaitStep, SequenceStep, duration)
+    ENGINE_DECLARE_FIELDS(WaitStep)
 };
 
 // Raises callback at its start (listeners are added at run time).
@@ -71,7 +71,7 @@ public:
     Event<> callback;
     std::string DisplayName() const override { return "Callback"; }
     void Play() override;
-    ENGINE_DERIVED_FIELDS(CallbackStep, SequenceStep)
+    ENGINE_DECLARE_FIELDS(CallbackStep)
 };
 
 // A tween of a target's value from where it is when the step starts to `end` over `duration`.
@@ -111,7 +111,7 @@ protected:
 class CanvasGroupFadeStep : public TweenStep<CanvasGroup, float> {
 public:
     std::string DisplayName() const override { return "Fade Canvas Group"; }
-    ENGINE_DERIVED_FIELDS(CanvasGroupFadeStep, Self)
+    ENGINE_DECLARE_FIELDS(CanvasGroupFadeStep)
 
 protected:
     Tween MakeTween() override;
@@ -122,7 +122,7 @@ protected:
 class TransformScaleStep : public TweenStep<Transform, Vector3> {
 public:
     std::string DisplayName() const override { return "Scale Transform"; }
-    ENGINE_DERIVED_FIELDS(TransformScaleStep, Self)
+    ENGINE_DECLARE_FIELDS(TransformScaleStep)
 
 protected:
     Tween MakeTween() override;
@@ -138,7 +138,7 @@ public:
     std::string DisplayName() const override { return "Punch Scale"; }
     // A punch ends where it started.
     void Complete() override { RestoreStart(); }
-    ENGINE_DERIVED_FIELDS(PunchScaleStep, Self, vibrato, elasticity)
+    ENGINE_DECLARE_FIELDS(PunchScaleStep)
 
 protected:
     Tween MakeTween() override;
@@ -149,7 +149,7 @@ protected:
 class AnchoredMoveStep : public TweenStep<RectTransform, Vector2> {
 public:
     std::string DisplayName() const override { return "Move Anchored Position"; }
-    ENGINE_DERIVED_FIELDS(AnchoredMoveStep, Self)
+    ENGINE_DECLARE_FIELDS(AnchoredMoveStep)
 
 protected:
     Tween MakeTween() override;
@@ -160,7 +160,7 @@ protected:
 class GraphicColorStep : public TweenStep<Graphic, Color> {
 public:
     std::string DisplayName() const override { return "Graphic Color"; }
-    ENGINE_DERIVED_FIELDS(GraphicColorStep, Self)
+    ENGINE_DECLARE_FIELDS(GraphicColorStep)
 
 protected:
     Tween MakeTween() override;

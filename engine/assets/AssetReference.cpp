@@ -30,3 +30,6 @@ void AssetReference::ReleaseAsset() {
 }
 
 } // namespace Engine
+
+// The stored fields of AssetReference's types.
+ENGINE_DEFINE_FIELDS(::Engine::AssetReference, assetId_, subObjectName_)

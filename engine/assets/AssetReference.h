@@ -37,7 +37,7 @@ public:
     // Releases the loaded asset and drops the operation.
     void ReleaseAsset();
 
-    ENGINE_FIELDS(AssetReference, assetId_, subObjectName_)
+    ENGINE_DECLARE_FIELDS(AssetReference)
 
 private:
     Task<Ref<Object>> Start(Type type);

@@ -17,3 +17,6 @@ Ref<AudioClip> AudioClip::Create(const std::string& name, int samples, int chann
 }
 
 } // namespace Engine
+
+// The stored fields of AudioClip's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::AudioClip, Object, samples_, channels_, frequency_)

@@ -35,7 +35,7 @@ public:
         return frequency_ > 0 ? static_cast<float>(samples_) / static_cast<float>(frequency_) : 0;
     }
 
-    ENGINE_DERIVED_FIELDS(AudioClip, Object, samples_, channels_, frequency_)
+    ENGINE_DECLARE_FIELDS(AudioClip)
 
 private:
     int samples_ = 0;

@@ -82,3 +82,8 @@ bool AudioMixer::ClearFloat(const std::string& name) {
 }
 
 } // namespace Engine
+
+// The stored fields of AudioMixer's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::AudioMixerGroup, Object)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::AudioMixerSnapshot, Object)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::AudioMixer, Object)

@@ -20,7 +20,7 @@ public:
     // The path from the mixer's root group, "Master/UI".
     const std::string& path() const { return path_; }
     Ref<AudioMixer> audioMixer() const { return mixer_; }
-    ENGINE_DERIVED_FIELDS(AudioMixerGroup, Object)
+    ENGINE_DECLARE_FIELDS(AudioMixerGroup)
 
 private:
     friend class AudioMixer;
@@ -34,7 +34,7 @@ public:
     Ref<AudioMixer> audioMixer() const { return mixer_; }
     // The mixer's transition to this snapshot alone.
     void TransitionTo(float timeToReach);
-    ENGINE_DERIVED_FIELDS(AudioMixerSnapshot, Object)
+    ENGINE_DECLARE_FIELDS(AudioMixerSnapshot)
 
 private:
     friend class AudioMixer;
@@ -72,7 +72,7 @@ public:
 
     const std::vector<Transition>& transitions() const { return transitions_; }
 
-    ENGINE_DERIVED_FIELDS(AudioMixer, Object)
+    ENGINE_DECLARE_FIELDS(AudioMixer)
 
 private:
     struct Parameter {

@@ -102,3 +102,7 @@ void AudioSource::OnDisable() {
 }
 
 } // namespace Engine
+
+// The stored fields of AudioSource's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::AudioSource, Behaviour, clip_, volume_, pitch_, loop_, mute_, playOnAwake_,
+                             output_)

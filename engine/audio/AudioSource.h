@@ -54,7 +54,7 @@ public:
     int stopCount() const { return stopCount_; }
     const std::vector<OneShot>& oneShots() const { return oneShots_; }
 
-    ENGINE_DERIVED_FIELDS(AudioSource, Behaviour, clip_, volume_, pitch_, loop_, mute_, playOnAwake_, output_)
+    ENGINE_DECLARE_FIELDS(AudioSource)
 
 protected:
     void OnEnable() override;

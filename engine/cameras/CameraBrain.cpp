@@ -54,3 +54,6 @@ void CameraBrain::ManualUpdate() {
 }
 
 } // namespace Engine
+
+// The stored fields of CameraBrain's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::CameraBrain, Behaviour, updateMethod_)

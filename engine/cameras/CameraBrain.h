@@ -19,7 +19,7 @@ public:
     void SetUpdateMethod(CameraBrainUpdateMethod method) { updateMethod_ = method; }
     void ManualUpdate();
 
-    ENGINE_DERIVED_FIELDS(CameraBrain, Behaviour, updateMethod_)
+    ENGINE_DECLARE_FIELDS(CameraBrain)
 
 protected:
     void OnEnable() override;

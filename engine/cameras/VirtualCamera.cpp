@@ -39,3 +39,7 @@ Ref<VirtualCamera> VirtualCamera::Live() {
 }
 
 } // namespace Engine
+
+// The stored fields of VirtualCamera's types.
+ENGINE_DEFINE_FIELDS(::Engine::LensSettings, FieldOfView, NearClipPlane, FarClipPlane, OrthographicSize)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::VirtualCamera, Behaviour, priority_, lens_)

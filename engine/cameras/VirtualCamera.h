@@ -14,7 +14,7 @@ struct LensSettings {
     float NearClipPlane = 0.1f;
     float FarClipPlane = 5000;
     float OrthographicSize = 10;
-    ENGINE_FIELDS(LensSettings, FieldOfView, NearClipPlane, FarClipPlane, OrthographicSize)
+    ENGINE_DECLARE_FIELDS(LensSettings)
 };
 
 class VirtualCamera : public Behaviour {
@@ -28,7 +28,7 @@ public:
     // The live camera, none when no virtual camera is enabled.
     static Ref<VirtualCamera> Live();
 
-    ENGINE_DERIVED_FIELDS(VirtualCamera, Behaviour, priority_, lens_)
+    ENGINE_DECLARE_FIELDS(VirtualCamera)
 
 protected:
     void OnEnable() override;

@@ -195,3 +195,9 @@ void ParticleSystem::OnDisable() {
 }
 
 } // namespace Engine
+
+// The stored fields of ParticleSystem's types.
+ENGINE_DEFINE_FIELDS(::Engine::ParticleMainModule, duration, loop, startLifetime, playOnAwake, useUnscaledTime,
+                     stopAction)
+ENGINE_DEFINE_FIELDS(::Engine::ParticleEmissionModule, rateOverTime)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::ParticleSystem, Behaviour, main_, emission_)

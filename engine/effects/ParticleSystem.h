@@ -32,12 +32,12 @@ struct ParticleMainModule {
     bool playOnAwake = true;
     bool useUnscaledTime = false;
     ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
-    ENGINE_FIELDS(ParticleMainModule, duration, loop, startLifetime, playOnAwake, useUnscaledTime, stopAction)
+    ENGINE_DECLARE_FIELDS(ParticleMainModule)
 };
 
 struct ParticleEmissionModule {
     float rateOverTime = 10;
-    ENGINE_FIELDS(ParticleEmissionModule, rateOverTime)
+    ENGINE_DECLARE_FIELDS(ParticleEmissionModule)
 };
 
 class ParticleSystem : public Behaviour {
@@ -64,7 +64,7 @@ public:
     // Seconds into the current cycle.
     float time() const;
 
-    ENGINE_DERIVED_FIELDS(ParticleSystem, Behaviour, main_, emission_)
+    ENGINE_DECLARE_FIELDS(ParticleSystem)
 
 protected:
     void OnEnable() override;

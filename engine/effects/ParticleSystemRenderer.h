@@ -7,7 +7,7 @@ namespace Engine {
 class ParticleSystemRenderer : public Renderer {
 public:
     ParticleSystemRenderer() = default;
-    ENGINE_DERIVED_FIELDS(ParticleSystemRenderer, Renderer)
+    ENGINE_DECLARE_FIELDS(ParticleSystemRenderer)
 };
 
 } // namespace Engine

@@ -65,3 +65,6 @@ void TrailRenderer::Advance(double now) {
 }
 
 } // namespace Engine
+
+// The stored fields of TrailRenderer's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::TrailRenderer, Renderer, time_, widthMultiplier_, emitting_, minVertexDistance_)

@@ -31,7 +31,7 @@ public:
     // An index outside [0, positionCount) is ArgumentOutOfRangeException.
     Vector3 GetPosition(int index) const;
 
-    ENGINE_DERIVED_FIELDS(TrailRenderer, Renderer, time_, widthMultiplier_, emitting_, minVertexDistance_)
+    ENGINE_DECLARE_FIELDS(TrailRenderer)
 
 private:
     friend struct TrailRuntime;

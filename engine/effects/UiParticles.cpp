@@ -21,3 +21,6 @@ bool UiParticles::isPlaying() const {
 }
 
 } // namespace Engine
+
+// The stored fields of UiParticles's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::UiParticles, Behaviour)

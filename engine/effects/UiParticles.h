@@ -17,7 +17,7 @@ public:
     int playCount() const { return playCount_; }
     int stopCount() const { return stopCount_; }
 
-    ENGINE_DERIVED_FIELDS(UiParticles, Behaviour)
+    ENGINE_DECLARE_FIELDS(UiParticles)
 
 private:
     int playCount_ = 0;

@@ -32,3 +32,9 @@ void InputActionAsset::Disable() {
 }
 
 } // namespace Engine
+
+// The stored fields of InputActionAsset's types.
+ENGINE_DEFINE_FIELDS(::Engine::InputActionDefinition, name, type, bindings)
+ENGINE_DEFINE_FIELDS(::Engine::InputActionMap, name, actions)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::InputActionAsset, DataAsset, maps)
+ENGINE_DEFINE_FIELDS(::Engine::InputActionReference, asset, actionPath)

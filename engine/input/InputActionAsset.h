@@ -17,13 +17,13 @@ struct InputActionDefinition {
     std::string name;
     InputActionType type = InputActionType::Value;
     std::vector<std::string> bindings;
-    ENGINE_FIELDS(InputActionDefinition, name, type, bindings)
+    ENGINE_DECLARE_FIELDS(InputActionDefinition)
 };
 
 struct InputActionMap {
     std::string name;
     std::vector<InputActionDefinition> actions;
-    ENGINE_FIELDS(InputActionMap, name, actions)
+    ENGINE_DECLARE_FIELDS(InputActionMap)
 };
 
 class InputActionAsset : public DataAsset {
@@ -38,7 +38,7 @@ public:
     void Enable();
     void Disable();
 
-    ENGINE_DERIVED_FIELDS(InputActionAsset, DataAsset, maps)
+    ENGINE_DECLARE_FIELDS(InputActionAsset)
 
 private:
     struct Made {
@@ -58,7 +58,7 @@ struct InputActionReference {
     // The action, nullptr when the asset or the action is missing.
     InputAction* action() const { return asset ? asset->FindAction(actionPath) : nullptr; }
 
-    ENGINE_FIELDS(InputActionReference, asset, actionPath)
+    ENGINE_DECLARE_FIELDS(InputActionReference)
 };
 
 } // namespace Engine

@@ -102,3 +102,7 @@ void NavigationAgent::Step(float dt) {
 }
 
 } // namespace Engine
+
+// The stored fields of NavigationAgent's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::NavigationAgent, Behaviour, speed_, stoppingDistance_, baseOffset_, height_,
+                             autoBraking_, updateRotation_)

@@ -38,8 +38,7 @@ public:
     void SetUpdateRotation(bool update) { updateRotation_ = update; }
     Vector3 velocity() const { return velocity_; }
 
-    ENGINE_DERIVED_FIELDS(NavigationAgent, Behaviour, speed_, stoppingDistance_, baseOffset_, height_, autoBraking_,
-                          updateRotation_)
+    ENGINE_DECLARE_FIELDS(NavigationAgent)
 
 protected:
     void OnEnable() override;

@@ -98,3 +98,7 @@ void BezierPath::Sample() const {
 }
 
 } // namespace Engine
+
+// The stored fields of BezierPath's types.
+ENGINE_DEFINE_FIELDS(::Engine::PathPoint, position, stateMask)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::BezierPath, Component, points_, isClosed_, controlMode_, globalNormalsAngle_)

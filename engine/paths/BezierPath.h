@@ -17,7 +17,7 @@ enum class BezierControlMode { Aligned = 0, Mirrored = 1, Free = 2, Automatic = 
 struct PathPoint {
     Vector3 position;
     int stateMask = 0;
-    ENGINE_FIELDS(PathPoint, position, stateMask)
+    ENGINE_DECLARE_FIELDS(PathPoint)
 };
 
 class BezierPath : public Component {
@@ -41,7 +41,7 @@ public:
 
     const SampledPath& sampledPath() const;
 
-    ENGINE_DERIVED_FIELDS(BezierPath, Component, points_, isClosed_, controlMode_, globalNormalsAngle_)
+    ENGINE_DECLARE_FIELDS(BezierPath)
 
 private:
     void Sample() const;

@@ -18,3 +18,6 @@ void BoxCollider::BuildShape(const detail::WorldFrame& frame, detail::PhysicsSha
 }
 
 } // namespace Engine
+
+// The stored fields of BoxCollider's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::BoxCollider, Collider, center_, size_)

@@ -19,7 +19,7 @@ public:
         MarkShapeChanged();
     }
 
-    ENGINE_DERIVED_FIELDS(BoxCollider, Collider, center_, size_)
+    ENGINE_DECLARE_FIELDS(BoxCollider)
 
 protected:
     void BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape,

@@ -32,3 +32,6 @@ void CapsuleCollider::BuildShape(const detail::WorldFrame& frame, detail::Physic
 }
 
 } // namespace Engine
+
+// The stored fields of CapsuleCollider's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::CapsuleCollider, Collider, center_, radius_, height_, direction_)

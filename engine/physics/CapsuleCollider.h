@@ -28,7 +28,7 @@ public:
     // 0, 1 or 2; ArgumentOutOfRangeException otherwise.
     void SetDirection(int direction);
 
-    ENGINE_DERIVED_FIELDS(CapsuleCollider, Collider, center_, radius_, height_, direction_)
+    ENGINE_DECLARE_FIELDS(CapsuleCollider)
 
 protected:
     void BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape,

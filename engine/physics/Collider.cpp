@@ -139,3 +139,6 @@ void Collider::OnEnable() { detail::PhysicsWorld::Get().Register(this); }
 void Collider::OnDisable() { detail::PhysicsWorld::Get().Unregister(this); }
 
 } // namespace Engine
+
+// The stored fields of Collider's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Collider, Behaviour, isTrigger_)

@@ -37,7 +37,7 @@ public:
         return box_;
     }
 
-    ENGINE_DERIVED_FIELDS(Collider, Behaviour, isTrigger_)
+    ENGINE_DECLARE_FIELDS(Collider)
 
 protected:
     Collider() = default;

@@ -90,3 +90,6 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
 }
 
 } // namespace Engine
+
+// The stored fields of Rigidbody's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Rigidbody, Behaviour, isKinematic_, useGravity_, mass_)

@@ -46,7 +46,7 @@ public:
     // Bodies do not rotate, so the point of application only matters for the linear push.
     void AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode = ForceMode::Force);
 
-    ENGINE_DERIVED_FIELDS(Rigidbody, Behaviour, isKinematic_, useGravity_, mass_)
+    ENGINE_DECLARE_FIELDS(Rigidbody)
 
 protected:
     void CheckCanAddTo(const SceneObject& object) const override;

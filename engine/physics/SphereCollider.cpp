@@ -18,3 +18,6 @@ void SphereCollider::BuildShape(const detail::WorldFrame& frame, detail::Physics
 }
 
 } // namespace Engine
+
+// The stored fields of SphereCollider's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::SphereCollider, Collider, center_, radius_)

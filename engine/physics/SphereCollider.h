@@ -19,7 +19,7 @@ public:
         MarkShapeChanged();
     }
 
-    ENGINE_DERIVED_FIELDS(SphereCollider, Collider, center_, radius_)
+    ENGINE_DECLARE_FIELDS(SphereCollider)
 
 protected:
     void BuildShape(const detail::WorldFrame& frame, detail::PhysicsShape& shape,

@@ -68,3 +68,7 @@ void Camera::SetFocalLength(float millimetres) {
 }
 
 } // namespace Engine
+
+// The stored fields of Camera's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Camera, Behaviour, orthographic_, orthographicSize_, fieldOfView_,
+                             nearClipPlane_, farClipPlane_, depth_, cullingMask_, sensorSize_)

@@ -53,8 +53,7 @@ public:
     // The first enabled camera tagged "MainCamera" in the loaded scenes, none without one.
     static Ref<Camera> main();
 
-    ENGINE_DERIVED_FIELDS(Camera, Behaviour, orthographic_, orthographicSize_, fieldOfView_, nearClipPlane_,
-                          farClipPlane_, depth_, cullingMask_, sensorSize_)
+    ENGINE_DECLARE_FIELDS(Camera)
 
 private:
     // Half the view's extent at unit distance (perspective) or in world units (orthographic).

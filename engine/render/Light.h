@@ -41,9 +41,7 @@ public:
     LightShape shape() const { return shape_; }
     void SetShape(LightShape shape) { shape_ = shape; }
 
-    ENGINE_DERIVED_FIELDS(Light, Behaviour, type_, color_, intensity_, bounceIntensity_, range_, shadows_,
-                          shadowStrength_, shadowNearPlane_, renderMode_, cullingMask_, spotAngle_, innerSpotAngle_,
-                          shape_)
+    ENGINE_DECLARE_FIELDS(Light)
 
 private:
     LightType type_ = LightType::Point;

@@ -20,3 +20,6 @@ void LightProbes::SetBakedProbes(std::vector<SphericalHarmonics> probes) {
 }
 
 } // namespace Engine
+
+// The stored fields of LightProbes's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::LightProbes, Object)

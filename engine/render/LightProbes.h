@@ -19,7 +19,7 @@ public:
     // A list whose length is not count() is ArgumentException.
     void SetBakedProbes(std::vector<SphericalHarmonics> probes);
 
-    ENGINE_DERIVED_FIELDS(LightProbes, Object)
+    ENGINE_DECLARE_FIELDS(LightProbes)
 
 private:
     std::vector<SphericalHarmonics> bakedProbes_;

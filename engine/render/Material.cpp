@@ -75,3 +75,7 @@ void Material::CopyPropertiesFromMaterial(const Ref<Material>& other) {
 }
 
 } // namespace Engine
+
+// The stored fields of Material's types.
+ENGINE_DEFINE_FIELDS(::Engine::Material::Property, name, kind, value, color, vector, texture)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Material, Object, shader_, properties_)

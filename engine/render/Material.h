@@ -22,7 +22,7 @@ public:
         Color color;
         Vector4 vector;
         Ref<Texture> texture;
-        ENGINE_FIELDS(Property, name, kind, value, color, vector, texture)
+        ENGINE_DECLARE_FIELDS(Property)
     };
 
     Material() = default;
@@ -53,7 +53,7 @@ public:
     // Takes every property of the other material (its shader stays).
     void CopyPropertiesFromMaterial(const Ref<Material>& other);
 
-    ENGINE_DERIVED_FIELDS(Material, Object, shader_, properties_)
+    ENGINE_DECLARE_FIELDS(Material)
 
 private:
     const Property* Find(std::string_view name) const;

@@ -77,3 +77,7 @@ void Mesh::UploadMeshData(bool markNoLongerReadable) {
 }
 
 } // namespace Engine
+
+// The stored fields of Mesh's types.
+ENGINE_DEFINE_FIELDS(::Engine::Mesh::SubMesh, indices, topology)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Mesh, Object, vertices_, colors_, normals_, uvs_, subMeshes_, bounds_)

@@ -19,7 +19,7 @@ public:
     struct SubMesh {
         std::vector<int> indices;
         MeshTopology topology = MeshTopology::Triangles;
-        ENGINE_FIELDS(SubMesh, indices, topology)
+        ENGINE_DECLARE_FIELDS(SubMesh)
     };
 
     Mesh() = default;
@@ -64,7 +64,7 @@ public:
     bool isReadable() const { return readable_; }
     int uploadCount() const { return uploads_; }
 
-    ENGINE_DERIVED_FIELDS(Mesh, Object, vertices_, colors_, normals_, uvs_, subMeshes_, bounds_)
+    ENGINE_DECLARE_FIELDS(Mesh)
 
 private:
     const SubMesh& SubMeshAt(int index) const;

@@ -18,3 +18,8 @@ void ForwardPipelineAsset::SetMaxAdditionalLightsCount(int count) {
 }
 
 } // namespace Engine
+
+// The stored fields of PipelineAsset's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::PipelineAsset, DataAsset)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::ForwardPipelineAsset, PipelineAsset, renderScale_, shadowDistance_,
+                             maxAdditionalLightsCount_, renderer_)

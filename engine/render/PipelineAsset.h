@@ -12,7 +12,7 @@ namespace Engine {
 class PipelineAsset : public DataAsset {
 public:
     PipelineAsset() = default;
-    ENGINE_DERIVED_FIELDS(PipelineAsset, DataAsset)
+    ENGINE_DECLARE_FIELDS(PipelineAsset)
 };
 
 class PipelineRendererData : public DataAsset {
@@ -49,8 +49,7 @@ public:
     Ref<PipelineRendererData> renderer() const { return renderer_; }
     void SetRenderer(const Ref<PipelineRendererData>& renderer) { renderer_ = renderer; }
 
-    ENGINE_DERIVED_FIELDS(ForwardPipelineAsset, PipelineAsset, renderScale_, shadowDistance_,
-                          maxAdditionalLightsCount_, renderer_)
+    ENGINE_DECLARE_FIELDS(ForwardPipelineAsset)
 
 private:
     float renderScale_ = 1;

@@ -40,9 +40,7 @@ public:
     Ref<Texture> bakedTexture() const { return bakedTexture_; }
     void SetBakedTexture(const Ref<Texture>& texture) { bakedTexture_ = texture; }
 
-    ENGINE_DERIVED_FIELDS(ReflectionProbe, Behaviour, importance_, intensity_, size_, center_, resolution_,
-                          hdr_, shadowDistance_, clearFlags_, backgroundColor_, cullingMask_, nearClipPlane_,
-                          farClipPlane_, bakedTexture_)
+    ENGINE_DECLARE_FIELDS(ReflectionProbe)
 
 private:
     int importance_ = 1;

@@ -30,3 +30,6 @@ void RenderTexture::ReleaseTemporary(const Ref<RenderTexture>& texture) {
 int RenderTexture::temporaryCount() { return static_cast<int>(Temporaries().size()); }
 
 } // namespace Engine
+
+// The stored fields of RenderTexture's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::RenderTexture, Texture, depth_)

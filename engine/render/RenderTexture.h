@@ -17,7 +17,7 @@ public:
     static void ReleaseTemporary(const Ref<RenderTexture>& texture);
     static int temporaryCount();
 
-    ENGINE_DERIVED_FIELDS(RenderTexture, Texture, depth_)
+    ENGINE_DECLARE_FIELDS(RenderTexture)
 
 private:
     int depth_ = 0;

@@ -30,3 +30,8 @@ Ref<Material> Renderer::material() {
 }
 
 } // namespace Engine
+
+// The stored fields of Renderer's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Renderer, Component, enabled_, sharedMaterials_, lightmapIndex_,
+                             lightmapScaleOffset_)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::MeshRenderer, Renderer)

@@ -33,7 +33,7 @@ public:
     // Set by StaticBatching::Combine.
     bool isPartOfStaticBatch() const { return isPartOfStaticBatch_; }
 
-    ENGINE_DERIVED_FIELDS(Renderer, Component, enabled_, sharedMaterials_, lightmapIndex_, lightmapScaleOffset_)
+    ENGINE_DECLARE_FIELDS(Renderer)
 
 protected:
     Renderer() = default;
@@ -51,7 +51,7 @@ private:
 class MeshRenderer : public Renderer {
 public:
     MeshRenderer() = default;
-    ENGINE_DERIVED_FIELDS(MeshRenderer, Renderer)
+    ENGINE_DECLARE_FIELDS(MeshRenderer)
 };
 
 } // namespace Engine

@@ -16,7 +16,7 @@ public:
     virtual void Create() { ++createCount_; }
     int createCount() const { return createCount_; }
 
-    ENGINE_DERIVED_FIELDS(RendererFeature, DataAsset, isActive_)
+    ENGINE_DECLARE_FIELDS(RendererFeature)
 
 private:
     bool isActive_ = true;
@@ -27,7 +27,7 @@ private:
 class PostProcessSettings : public DataAsset {
 public:
     PostProcessSettings() = default;
-    ENGINE_DERIVED_FIELDS(PostProcessSettings, DataAsset)
+    ENGINE_DECLARE_FIELDS(PostProcessSettings)
 };
 
 // The mobile post-processing feature: Create() rebuilds its pass from its settings; each call records
@@ -41,7 +41,7 @@ public:
     void Create() override;
     const std::vector<Ref<PostProcessSettings>>& createdWith() const { return createdWith_; }
 
-    ENGINE_DERIVED_FIELDS(PostProcessFeature, RendererFeature, settings_)
+    ENGINE_DECLARE_FIELDS(PostProcessFeature)
 
 private:
     Ref<PostProcessSettings> settings_;

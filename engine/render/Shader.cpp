@@ -17,3 +17,6 @@ Ref<Shader> Shader::Find(std::string_view name) {
 }
 
 } // namespace Engine
+
+// The stored fields of Shader's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Shader, Object)

@@ -12,7 +12,7 @@ public:
     Shader() = default;
     static Ref<Shader> Find(std::string_view name);
 
-    ENGINE_DERIVED_FIELDS(Shader, Object)
+    ENGINE_DECLARE_FIELDS(Shader)
 };
 
 } // namespace Engine

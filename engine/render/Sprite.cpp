@@ -12,3 +12,6 @@ Ref<Sprite> Sprite::Create(const Ref<Texture2D>& texture, const Rect& rect, cons
 }
 
 } // namespace Engine
+
+// The stored fields of Sprite's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Sprite, Object, texture_, rect_, pivot_, pixelsPerUnit_)

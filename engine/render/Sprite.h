@@ -16,7 +16,7 @@ public:
     Vector2 pivot() const { return pivot_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
 
-    ENGINE_DERIVED_FIELDS(Sprite, Object, texture_, rect_, pivot_, pixelsPerUnit_)
+    ENGINE_DECLARE_FIELDS(Sprite)
 
 private:
     Ref<Texture2D> texture_;

@@ -20,3 +20,8 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
 }
 
 } // namespace Engine
+
+// The stored fields of Texture's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Texture, Object, width_, height_, filterMode_)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Texture2D, Texture, format_, mipChain_)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Cubemap, Texture)

@@ -18,7 +18,7 @@ public:
     FilterMode filterMode() const { return filterMode_; }
     void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
 
-    ENGINE_DERIVED_FIELDS(Texture, Object, width_, height_, filterMode_)
+    ENGINE_DECLARE_FIELDS(Texture)
 
 protected:
     Texture() = default;
@@ -44,7 +44,7 @@ public:
     // and leaves the texture as it was.
     bool LoadImage(std::span<const std::uint8_t> bytes);
 
-    ENGINE_DERIVED_FIELDS(Texture2D, Texture, format_, mipChain_)
+    ENGINE_DECLARE_FIELDS(Texture2D)
 
 private:
     TextureFormat format_ = TextureFormat::RGBA32;
@@ -56,7 +56,7 @@ class Cubemap : public Texture {
 public:
     Cubemap() = default;
     explicit Cubemap(int width) : Texture(width, width) {}
-    ENGINE_DERIVED_FIELDS(Cubemap, Texture)
+    ENGINE_DECLARE_FIELDS(Cubemap)
 };
 
 } // namespace Engine

@@ -37,3 +37,6 @@ void Behaviour::RunGuiPass() { SceneRuntime::Get().RunGuiPass(); }
 void Behaviour::RunGizmosPass() { SceneRuntime::Get().RunPass(&Behaviour::OnDrawGizmos); }
 
 } // namespace Engine
+
+// The stored fields of Behaviour's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Behaviour, Component)

@@ -49,7 +49,7 @@ public:
     // behaviour of the loaded scenes, inactive ones included, in scene order; nothing while playing.
     static void RunValidatePass();
 
-    ENGINE_DERIVED_FIELDS(Behaviour, Component)
+    ENGINE_DECLARE_FIELDS(Behaviour)
 
 protected:
     Behaviour() = default;

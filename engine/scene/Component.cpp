@@ -24,3 +24,6 @@ bool Component::CompareTag(std::string_view tag) const { return owner_->CompareT
 Ref<Component> Component::GetComponent(const Type& type) const { return owner_->GetComponent(type); }
 
 } // namespace Engine
+
+// The stored fields of Component's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Component, Object)

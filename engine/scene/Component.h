@@ -43,7 +43,7 @@ public:
     SceneObject* owner() const { return owner_; }
     virtual Behaviour* AsBehaviour() { return nullptr; }
 
-    ENGINE_DERIVED_FIELDS(Component, Object)
+    ENGINE_DECLARE_FIELDS(Component)
 
 protected:
     Component() = default;

@@ -33,3 +33,6 @@ std::string ResourceName(std::string_view path) {
 std::optional<std::string> ResourceText(std::string_view path) { return Resources::LoadText(path); }
 
 } // namespace Engine::detail
+
+// The stored fields of DataAsset's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::DataAsset, Object)

@@ -33,7 +33,7 @@ public:
     template <class T>
     static Ref<T> Load(std::string_view path);
 
-    ENGINE_DERIVED_FIELDS(DataAsset, Object)
+    ENGINE_DECLARE_FIELDS(DataAsset)
 };
 
 template <class T>

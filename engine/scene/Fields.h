@@ -875,10 +875,25 @@ private:
         ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, Self, __VA_ARGS__)                                       \
     }
 
-// The long form: declares DeclareFields, defined by hand in the source file.
+// The long form: declares DeclareFields, defined in the source file, by hand or with one of the two
+// macros below. Sources that include the header then compile none of the field machinery of the type.
 #define ENGINE_DECLARE_FIELDS(Self)                                                                          \
     ENGINE_DETAIL_FIELDS_COMMON(Self)                                                                        \
     static void DeclareFields(::Engine::FieldList<Self>& fields);
+
+// The source-file halves of ENGINE_FIELDS and ENGINE_DERIVED_FIELDS for a type declared with
+// ENGINE_DECLARE_FIELDS, at namespace scope, with the type's qualified name:
+//     ENGINE_DEFINE_DERIVED_FIELDS(::Game::Spinner, Engine::Behaviour, speed_, target)
+#define ENGINE_DEFINE_FIELDS(Self, ...)                                                                      \
+    void Self::DeclareFields([[maybe_unused]] ::Engine::FieldList<Self>& engineFields_) {                   \
+        ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, Self, __VA_ARGS__)                                       \
+    }
+
+#define ENGINE_DEFINE_DERIVED_FIELDS(Self, BaseType, ...)                                                    \
+    void Self::DeclareFields(::Engine::FieldList<Self>& engineFields_) {                                    \
+        engineFields_.template Inherit<BaseType>();                                                          \
+        ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, Self, __VA_ARGS__)                                       \
+    }
 
 #define ENGINE_DETAIL_ENUM_ENTRY(E, value) std::pair<E, std::string_view>{E::value, #value},
 #define ENGINE_ENUM_NAMES(E, ...)                                                                            \

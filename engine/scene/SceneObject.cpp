@@ -156,3 +156,6 @@ TemplateScope::TemplateScope() { ++SceneRuntime::Get().templateDepth; }
 TemplateScope::~TemplateScope() { --SceneRuntime::Get().templateDepth; }
 
 } // namespace Engine
+
+// The stored fields of SceneObject's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::SceneObject, Object)

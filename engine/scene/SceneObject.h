@@ -86,7 +86,7 @@ public:
     using Visitor = bool (*)(Component*, void*);
     bool VisitComponents(Reach reach, bool includeInactive, Visitor visit, void* context) const;
 
-    ENGINE_DERIVED_FIELDS(SceneObject, Object)
+    ENGINE_DECLARE_FIELDS(SceneObject)
 
 private:
     friend class detail::SceneRuntime;

@@ -13,3 +13,6 @@ Ref<TextAsset> TextAsset::Load(std::string_view path) {
 }
 
 } // namespace Engine
+
+// The stored fields of TextAsset's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::TextAsset, Object, text_)

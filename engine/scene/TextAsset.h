@@ -19,7 +19,7 @@ public:
     // last part; none when missing.
     static Ref<TextAsset> Load(std::string_view path);
 
-    ENGINE_DERIVED_FIELDS(TextAsset, Object, text_)
+    ENGINE_DECLARE_FIELDS(TextAsset)
 
 private:
     std::string text_;

@@ -67,3 +67,6 @@ bool DebugConsole::Execute(const std::string& command, std::span<const std::any>
 }
 
 } // namespace Engine
+
+// The stored fields of DebugConsole's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::DebugConsole, Behaviour)

@@ -48,7 +48,7 @@ public:
     // or method is missing, or the call fails.
     bool Execute(const std::string& command, std::span<const std::any> arguments = {});
 
-    ENGINE_DERIVED_FIELDS(DebugConsole, Behaviour)
+    ENGINE_DECLARE_FIELDS(DebugConsole)
 
 private:
     // Calls the method on the instance; false when the receiver is gone or has no such method.

@@ -10,7 +10,7 @@ public:
     void Show() { shown_ = true; }
     void Hide() { shown_ = false; }
     bool isShown() const { return shown_; }
-    ENGINE_DERIVED_FIELDS(FrameRateMonitor, Behaviour)
+    ENGINE_DECLARE_FIELDS(FrameRateMonitor)
 
 private:
     bool shown_ = true;

@@ -11,3 +11,6 @@ void BaseMeshEffect::Refresh() {
 }
 
 } // namespace Engine
+
+// The stored fields of BaseMeshEffect's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::BaseMeshEffect, UIBehaviour)

@@ -12,7 +12,7 @@ class BaseMeshEffect : public UIBehaviour, public IMeshModifier {
 public:
     Ref<Graphic> graphic() const;
 
-    ENGINE_DERIVED_FIELDS(BaseMeshEffect, UIBehaviour)
+    ENGINE_DECLARE_FIELDS(BaseMeshEffect)
 
 protected:
     BaseMeshEffect() = default;

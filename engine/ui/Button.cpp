@@ -12,3 +12,6 @@ void Button::OnPointerClick(PointerEventData& eventData) {
 }
 
 } // namespace Engine
+
+// The stored fields of Button's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Button, Selectable)

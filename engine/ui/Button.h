@@ -17,7 +17,7 @@ public:
     // The submit key clicks it.
     void OnSubmit(BaseEventData&) override { Click(); }
 
-    ENGINE_DERIVED_FIELDS(Button, Selectable)
+    ENGINE_DECLARE_FIELDS(Button)
 
 private:
     Event<> onClick_;

@@ -138,3 +138,7 @@ void Canvas::Fit() {
 }
 
 } // namespace Engine
+
+// The stored fields of Canvas's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Canvas, Behaviour, renderMode_, worldCamera_, planeDistance_, scaleFactor_,
+                             sortingOrder_)

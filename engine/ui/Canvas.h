@@ -41,7 +41,7 @@ public:
     // Engine use: fits the enabled root canvases to the screen (layout phase).
     static void FitRootCanvases();
 
-    ENGINE_DERIVED_FIELDS(Canvas, Behaviour, renderMode_, worldCamera_, planeDistance_, scaleFactor_, sortingOrder_)
+    ENGINE_DECLARE_FIELDS(Canvas)
 
 protected:
     void OnEnable() override;

@@ -76,3 +76,7 @@ void CanvasGroup::NotifyChanged() {
 }
 
 } // namespace Engine
+
+// The stored fields of CanvasGroup's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::CanvasGroup, Behaviour, alpha_, interactable_, blocksRaycasts_,
+                             ignoreParentGroups_)

@@ -26,7 +26,7 @@ public:
     static bool AllowsRaycasts(const SceneObject* object);
     static float CombinedAlpha(const SceneObject* object);
 
-    ENGINE_DERIVED_FIELDS(CanvasGroup, Behaviour, alpha_, interactable_, blocksRaycasts_, ignoreParentGroups_)
+    ENGINE_DECLARE_FIELDS(CanvasGroup)
 
 protected:
     void OnEnable() override { NotifyChanged(); }

@@ -17,7 +17,7 @@ public:
     Color GetColor() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
 
-    ENGINE_DERIVED_FIELDS(CanvasRenderer, Component)
+    ENGINE_DECLARE_FIELDS(CanvasRenderer)
 
 private:
     Ref<Mesh> mesh_;

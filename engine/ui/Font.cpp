@@ -11,3 +11,6 @@ Ref<Font> Font::Create(std::string name, float characterWidth, float lineHeight)
 }
 
 } // namespace Engine
+
+// The stored fields of Font's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Font, Object, characterWidth_, lineHeight_)

@@ -17,7 +17,7 @@ public:
     float characterWidth() const { return characterWidth_; }
     float lineHeight() const { return lineHeight_; }
 
-    ENGINE_DERIVED_FIELDS(Font, Object, characterWidth_, lineHeight_)
+    ENGINE_DECLARE_FIELDS(Font)
 
 private:
     float characterWidth_ = 0.5f;

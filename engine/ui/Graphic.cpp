@@ -131,3 +131,6 @@ void Graphic::OnPopulateMesh(VertexHelper& vertices) {
 }
 
 } // namespace Engine
+
+// The stored fields of Graphic's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Graphic, UIBehaviour, color_, raycastTarget_)

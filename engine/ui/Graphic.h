@@ -44,7 +44,7 @@ public:
     // and every canvas group above lets raycasts through.
     virtual bool Raycast(const Vector2& screenPoint, const Ref<Camera>& eventCamera) const;
 
-    ENGINE_DERIVED_FIELDS(Graphic, UIBehaviour, color_, raycastTarget_)
+    ENGINE_DECLARE_FIELDS(Graphic)
 
 protected:
     Graphic() = default;

@@ -30,3 +30,6 @@ void Image::SetPreserveAspect(bool value) {
 }
 
 } // namespace Engine
+
+// The stored fields of Image's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Image, Graphic, sprite_, type_, fillAmount_, preserveAspect_)

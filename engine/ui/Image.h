@@ -21,7 +21,7 @@ public:
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool value);
 
-    ENGINE_DERIVED_FIELDS(Image, Graphic, sprite_, type_, fillAmount_, preserveAspect_)
+    ENGINE_DECLARE_FIELDS(Image)
 
 private:
     Ref<Sprite> sprite_;

@@ -77,3 +77,7 @@ void InputField::OnDisable() {
 }
 
 } // namespace Engine
+
+// The stored fields of InputField's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::InputField, Selectable, text_, characterLimit_, lineType_, readOnly_,
+                             textComponent_)

@@ -43,7 +43,7 @@ public:
     void OnSelect(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
 
-    ENGINE_DERIVED_FIELDS(InputField, Selectable, text_, characterLimit_, lineType_, readOnly_, textComponent_)
+    ENGINE_DECLARE_FIELDS(InputField)
 
 protected:
     void OnDisable() override;

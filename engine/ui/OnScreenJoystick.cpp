@@ -31,3 +31,6 @@ void OnScreenJoystick::SetDirection(Vector2 direction) {
 }
 
 } // namespace Engine
+
+// The stored fields of OnScreenJoystick's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::OnScreenJoystick, UIBehaviour, handleRange_, deadZone_)

@@ -25,7 +25,7 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
 
-    ENGINE_DERIVED_FIELDS(OnScreenJoystick, UIBehaviour, handleRange_, deadZone_)
+    ENGINE_DECLARE_FIELDS(OnScreenJoystick)
 
 protected:
     void OnDisable() override { direction_ = Vector2(); }

@@ -84,3 +84,7 @@ void PlainText::OnPopulateMesh(VertexHelper& vertices) {
 }
 
 } // namespace Engine
+
+// The stored fields of PlainText's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::PlainText, Graphic, text_, font_, fontSize_, lineSpacing_, alignment_,
+                             supportRichText_, useLegacyMeshGeneration_)

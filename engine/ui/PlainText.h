@@ -45,8 +45,7 @@ public:
     float flexibleHeight() const override { return -1; }
     int layoutPriority() const override { return 0; }
 
-    ENGINE_DERIVED_FIELDS(PlainText, Graphic, text_, font_, fontSize_, lineSpacing_, alignment_, supportRichText_,
-                          useLegacyMeshGeneration_)
+    ENGINE_DECLARE_FIELDS(PlainText)
 
 protected:
     // Only with a font.

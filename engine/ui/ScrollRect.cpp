@@ -332,3 +332,9 @@ void ScrollRect::SetLayoutVertical() {
 }
 
 } // namespace Engine
+
+// The stored fields of ScrollRect's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::ScrollRect, UIBehaviour, content_, horizontal_, vertical_, movementType_,
+                             elasticity_, inertia_, decelerationRate_, scrollSensitivity_, viewport_,
+                             horizontalScrollbar_, verticalScrollbar_, horizontalScrollbarVisibility_,
+                             verticalScrollbarVisibility_, horizontalScrollbarSpacing_, verticalScrollbarSpacing_)

@@ -104,10 +104,7 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
-    ENGINE_DERIVED_FIELDS(ScrollRect, UIBehaviour, content_, horizontal_, vertical_, movementType_, elasticity_,
-                          inertia_, decelerationRate_, scrollSensitivity_, viewport_, horizontalScrollbar_,
-                          verticalScrollbar_, horizontalScrollbarVisibility_, verticalScrollbarVisibility_,
-                          horizontalScrollbarSpacing_, verticalScrollbarSpacing_)
+    ENGINE_DECLARE_FIELDS(ScrollRect)
 
 protected:
     void OnEnable() override;

@@ -110,3 +110,6 @@ void Scrollbar::UpdateVisuals() {
 }
 
 } // namespace Engine
+
+// The stored fields of Scrollbar's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Scrollbar, Selectable, value_, size_, numberOfSteps_, direction_, handleRect_)

@@ -32,7 +32,7 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
 
-    ENGINE_DERIVED_FIELDS(Scrollbar, Selectable, value_, size_, numberOfSteps_, direction_, handleRect_)
+    ENGINE_DECLARE_FIELDS(Scrollbar)
 
 protected:
     void OnEnable() override { UpdateVisuals(); }

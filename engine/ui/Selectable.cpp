@@ -53,3 +53,6 @@ void Selectable::OnDisable() {
 }
 
 } // namespace Engine
+
+// The stored fields of Selectable's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Selectable, UIBehaviour, interactable_, targetGraphic_)

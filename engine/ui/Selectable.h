@@ -37,7 +37,7 @@ public:
     void OnSelect(BaseEventData&) override { hasSelection_ = true; }
     void OnDeselect(BaseEventData&) override { hasSelection_ = false; }
 
-    ENGINE_DERIVED_FIELDS(Selectable, UIBehaviour, interactable_, targetGraphic_)
+    ENGINE_DECLARE_FIELDS(Selectable)
 
 protected:
     Selectable() = default;

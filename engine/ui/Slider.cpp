@@ -123,3 +123,7 @@ void Slider::UpdateVisuals() {
 }
 
 } // namespace Engine
+
+// The stored fields of Slider's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Slider, Selectable, minValue_, maxValue_, wholeNumbers_, value_, direction_,
+                             fillRect_, handleRect_)

@@ -44,8 +44,7 @@ public:
     void OnInitializePotentialDrag(PointerEventData& eventData) override { eventData.SetUseDragThreshold(false); }
     void OnDrag(PointerEventData& eventData) override;
 
-    ENGINE_DERIVED_FIELDS(Slider, Selectable, minValue_, maxValue_, wholeNumbers_, value_, direction_, fillRect_,
-                          handleRect_)
+    ENGINE_DECLARE_FIELDS(Slider)
 
 protected:
     void OnEnable() override { UpdateVisuals(); }

@@ -30,3 +30,7 @@ void TextLabel::SetRichText(bool value) {
 }
 
 } // namespace Engine
+
+// The stored fields of TextLabel's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::TextLabel, Graphic, text_, fontSize_, alignment_, richText_,
+                             enableVertexGradient_, colorGradient_)

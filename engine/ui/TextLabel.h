@@ -27,8 +27,7 @@ public:
     const VertexGradient& colorGradient() const { return colorGradient_; }
     void SetColorGradient(const VertexGradient& gradient) { colorGradient_ = gradient; }
 
-    ENGINE_DERIVED_FIELDS(TextLabel, Graphic, text_, fontSize_, alignment_, richText_, enableVertexGradient_,
-                          colorGradient_)
+    ENGINE_DECLARE_FIELDS(TextLabel)
 
 protected:
     void OnPopulateMesh(VertexHelper& vertices) override { vertices.Clear(); }

@@ -18,3 +18,6 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
 }
 
 } // namespace Engine
+
+// The stored fields of Toggle's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::Toggle, Selectable, isOn_)

@@ -20,7 +20,7 @@ public:
     // The submit key clicks it.
     void OnSubmit(BaseEventData&) override { Click(); }
 
-    ENGINE_DERIVED_FIELDS(Toggle, Selectable, isOn_)
+    ENGINE_DECLARE_FIELDS(Toggle)
 
 private:
     void Set(bool value, bool notify);

@@ -11,3 +11,6 @@ UIBehaviour::UIBehaviour() {
 }
 
 } // namespace Engine
+
+// The stored fields of UIBehaviour's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::UIBehaviour, Behaviour)

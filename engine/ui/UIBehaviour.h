@@ -13,7 +13,7 @@ public:
     // Canvas groups call it on the behaviours of their subtree when a group setting changes.
     virtual void OnCanvasGroupChanged() {}
 
-    ENGINE_DERIVED_FIELDS(UIBehaviour, Behaviour)
+    ENGINE_DECLARE_FIELDS(UIBehaviour)
 
 protected:
     UIBehaviour();

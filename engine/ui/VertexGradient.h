@@ -19,7 +19,7 @@ struct VertexGradient {
         : topLeft(tl), topRight(tr), bottomLeft(bl), bottomRight(br) {}
 
     friend bool operator==(const VertexGradient&, const VertexGradient&) = default;
-    ENGINE_FIELDS(VertexGradient, topLeft, topRight, bottomLeft, bottomRight)
+    ENGINE_DECLARE_FIELDS(VertexGradient)
 };
 
 } // namespace Engine

@@ -27,7 +27,7 @@ class AssetArchive : public Object {
 public:
     AssetArchive() = default;
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
-    ENGINE_DERIVED_FIELDS(AssetArchive, Object)
+    ENGINE_DECLARE_FIELDS(AssetArchive)
 
 private:
     friend class DownloadHandlerAssetArchive;

@@ -8,7 +8,7 @@ namespace Tarsk::Architecture::SO {
 class AudioEvent : public Engine::DataAsset {
 public:
     virtual void Play(const Engine::Ref<Engine::AudioSource>& source) = 0;
-    ENGINE_DERIVED_FIELDS(AudioEvent, Engine::DataAsset)
+    ENGINE_DECLARE_FIELDS(AudioEvent)
 };
 
 } // namespace Tarsk::Architecture::SO

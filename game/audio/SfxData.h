@@ -7,7 +7,7 @@ namespace Tarsk::Architecture::SO {
 class WeaponSFXData : public Engine::DataAsset {
 public:
     Engine::Ref<AudioEvent> shoot;
-    ENGINE_DERIVED_FIELDS(WeaponSFXData, Engine::DataAsset, shoot)
+    ENGINE_DECLARE_FIELDS(WeaponSFXData)
 };
 
 class PreySFXData : public Engine::DataAsset {
@@ -16,7 +16,7 @@ public:
     Engine::Ref<AudioEvent> idle;
     Engine::Ref<AudioEvent> dead;
     Engine::Ref<AudioEvent> alert;
-    ENGINE_DERIVED_FIELDS(PreySFXData, Engine::DataAsset, attack, idle, dead, alert)
+    ENGINE_DECLARE_FIELDS(PreySFXData)
 };
 
 } // namespace Tarsk::Architecture::SO

@@ -9,3 +9,7 @@ void SimpleAudioEvent::Play(const Engine::Ref<Engine::AudioSource>& source) {
 }
 
 } // namespace Tarsk::Architecture::SO
+
+// The stored fields of SimpleAudioEvent's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Architecture::SO::VolumeRange, minValue, maxValue)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Architecture::SO::SimpleAudioEvent, AudioEvent, volumeRange, clip)

@@ -9,7 +9,7 @@ namespace Tarsk::Architecture::SO {
 struct VolumeRange {
     float minValue = 1;
     float maxValue = 1;
-    ENGINE_FIELDS(VolumeRange, minValue, maxValue)
+    ENGINE_DECLARE_FIELDS(VolumeRange)
 };
 
 class SimpleAudioEvent : public AudioEvent {
@@ -18,7 +18,7 @@ public:
     Engine::Ref<Engine::AudioClip> clip;
 
     void Play(const Engine::Ref<Engine::AudioSource>& source) override;
-    ENGINE_DERIVED_FIELDS(SimpleAudioEvent, AudioEvent, volumeRange, clip)
+    ENGINE_DECLARE_FIELDS(SimpleAudioEvent)
 };
 
 } // namespace Tarsk::Architecture::SO

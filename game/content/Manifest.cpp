@@ -24,3 +24,6 @@ std::optional<std::string> Manifest::LocalLockits(const std::string& lang) const
 }
 
 } // namespace Tarsk::Content
+
+// The stored fields of Manifest's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Content::Manifest, modelHash, lockitHash, lockits)

@@ -16,7 +16,7 @@ struct Manifest {
     std::optional<std::string> modelHash;
     std::optional<std::string> lockitHash;
     std::vector<std::string> lockits;
-    ENGINE_FIELDS(Manifest, modelHash, lockitHash, lockits)
+    ENGINE_DECLARE_FIELDS(Manifest)
 
     // The packed model's text; none, with "Missing local model" in the log, when there is none.
     static std::optional<std::string> GetLocalModel();

@@ -17,7 +17,7 @@ class PathContentModelSO : public Engine::DataAsset {
 public:
     std::vector<PathContentModel> content;
 
-    ENGINE_DERIVED_FIELDS(PathContentModelSO, Engine::DataAsset, content)
+    ENGINE_DECLARE_FIELDS(PathContentModelSO)
 };
 
 } // namespace Assets::Tarsk::Content::Model

@@ -16,7 +16,7 @@ class PreyContentModelSO : public Engine::DataAsset {
 public:
     std::vector<PreyContentModel> content;
 
-    ENGINE_DERIVED_FIELDS(PreyContentModelSO, Engine::DataAsset, content)
+    ENGINE_DECLARE_FIELDS(PreyContentModelSO)
 };
 
 } // namespace Tarsk::Content::Model::Animals

@@ -14,7 +14,7 @@ class ScoringSettingsSO : public Engine::DataAsset {
 public:
     ScoringSettings contentModel;
 
-    ENGINE_DERIVED_FIELDS(ScoringSettingsSO, Engine::DataAsset, contentModel)
+    ENGINE_DECLARE_FIELDS(ScoringSettingsSO)
 };
 
 } // namespace Tarsk::Content::Model::Minigame

@@ -16,7 +16,7 @@ class WeaponContentModelSO : public Engine::DataAsset {
 public:
     std::vector<Weapons::WeaponContentModel> content;
 
-    ENGINE_DERIVED_FIELDS(WeaponContentModelSO, Engine::DataAsset, content)
+    ENGINE_DECLARE_FIELDS(WeaponContentModelSO)
 };
 
 } // namespace Tarsk::Content::Model::Animals

@@ -36,3 +36,7 @@ void ConnectionConfig::LoadAll(const std::vector<Engine::Ref<ConnectionConfig>>&
 }
 
 } // namespace Tarsk::Systems
+
+// The stored fields of ConnectionConfig's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Systems::ConnectionConfig, Engine::DataAsset, id, host, port, path, encrypted,
+                             httpUrl, assetBundlesUrl, useProductionPins, sosHost, sosPort, overrideAuthId, authId)

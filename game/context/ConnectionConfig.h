@@ -40,8 +40,7 @@ public:
     // Each config from the text under its key; a missing key changes nothing.
     static void LoadAll(const std::vector<Engine::Ref<ConnectionConfig>>& configs);
 
-    ENGINE_DERIVED_FIELDS(ConnectionConfig, Engine::DataAsset, id, host, port, path, encrypted, httpUrl,
-                          assetBundlesUrl, useProductionPins, sosHost, sosPort, overrideAuthId, authId)
+    ENGINE_DECLARE_FIELDS(ConnectionConfig)
 };
 
 } // namespace Tarsk::Systems

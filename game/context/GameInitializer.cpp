@@ -38,3 +38,6 @@ void GameInitializer::OnDestroy() {
 }
 
 } // namespace Tarsk
+
+// The stored fields of GameInitializer's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::GameInitializer, Engine::Behaviour)

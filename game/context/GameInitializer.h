@@ -22,7 +22,7 @@ public:
 
     void Reload();
 
-    ENGINE_DERIVED_FIELDS(GameInitializer, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(GameInitializer)
 
 protected:
     void Awake() override;

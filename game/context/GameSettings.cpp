@@ -12,3 +12,17 @@ const GameSettings::AmbientMap& GameSettings::GetAmbientAudio() {
 }
 
 } // namespace Project::Settings
+
+// The stored fields of GameSettings's types.
+ENGINE_DEFINE_FIELDS(::Project::Settings::LogSettings, logLevel, useRemoteConsole)
+ENGINE_DEFINE_FIELDS(::Project::Settings::DebugSettings, debugLogManager, frameRateMonitor)
+ENGINE_DEFINE_FIELDS(::Project::Settings::ConnectionSettings, configs, defaultConfig, maxMessagesInBuffer,
+                     connectionCheckInterval, timeout)
+ENGINE_DEFINE_FIELDS(::Project::Settings::BuildSettings, isPlayground, appBundleId)
+ENGINE_DEFINE_FIELDS(::Project::Settings::QualitySettings, renderScale)
+ENGINE_DEFINE_FIELDS(::Project::Settings::PathSettings, pathCreator)
+ENGINE_DEFINE_DERIVED_FIELDS(::Project::Settings::GameSettings, Engine::DataAsset, isDev, log, debug, connection, build,
+                             eventSystem, quality, mainScreenClip, miniGameClip, rewardScreenClip, musicBlendTimeSec,
+                             openWindowEvent, selectionEvent, equippedEvent, upgradingEvent, backEvent, unequipEvent,
+                             weaponTraitRollEvent, weaponTraitBronze, weaponTraitSilver, weaponTraitGold,
+                             badgeAchievedEvent, rewardGainEvent, levelUpEvent, lootBoxOpenEvent)

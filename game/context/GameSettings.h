@@ -23,13 +23,13 @@ namespace Project::Settings {
 struct LogSettings {
     Engine::LogLevel logLevel = Engine::LogLevel::On;
     bool useRemoteConsole = false;
-    ENGINE_FIELDS(LogSettings, logLevel, useRemoteConsole)
+    ENGINE_DECLARE_FIELDS(LogSettings)
 };
 
 struct DebugSettings {
     Engine::Ref<Engine::DebugConsole> debugLogManager;
     Engine::Ref<Engine::FrameRateMonitor> frameRateMonitor;
-    ENGINE_FIELDS(DebugSettings, debugLogManager, frameRateMonitor)
+    ENGINE_DECLARE_FIELDS(DebugSettings)
 };
 
 struct ConnectionSettings {
@@ -38,25 +38,24 @@ struct ConnectionSettings {
     std::int32_t maxMessagesInBuffer = 0;
     float connectionCheckInterval = 5;
     float timeout = 5;
-    ENGINE_FIELDS(ConnectionSettings, configs, defaultConfig, maxMessagesInBuffer, connectionCheckInterval,
-                  timeout)
+    ENGINE_DECLARE_FIELDS(ConnectionSettings)
 };
 
 struct BuildSettings {
     bool isPlayground = false;
     std::int32_t appBundleId = 0;
-    ENGINE_FIELDS(BuildSettings, isPlayground, appBundleId)
+    ENGINE_DECLARE_FIELDS(BuildSettings)
 };
 
 struct QualitySettings {
     float renderScale = 1;
-    ENGINE_FIELDS(QualitySettings, renderScale)
+    ENGINE_DECLARE_FIELDS(QualitySettings)
 };
 
 // Held by the hunt's settings; the path component is the hunt's own type.
 struct PathSettings {
     Engine::Ref<Engine::Component> pathCreator;
-    ENGINE_FIELDS(PathSettings, pathCreator)
+    ENGINE_DECLARE_FIELDS(PathSettings)
 };
 
 class GameSettings : public Engine::DataAsset, public virtual Tarsk::Systems::ISystem {
@@ -94,12 +93,7 @@ public:
     // None); later edits of the clips are not seen.
     const AmbientMap& GetAmbientAudio();
 
-    ENGINE_DERIVED_FIELDS(GameSettings, Engine::DataAsset, isDev, log, debug, connection, build, eventSystem,
-                          quality, mainScreenClip, miniGameClip, rewardScreenClip, musicBlendTimeSec,
-                          openWindowEvent, selectionEvent, equippedEvent, upgradingEvent, backEvent,
-                          unequipEvent, weaponTraitRollEvent, weaponTraitBronze, weaponTraitSilver,
-                          weaponTraitGold, badgeAchievedEvent, rewardGainEvent, levelUpEvent,
-                          lootBoxOpenEvent)
+    ENGINE_DECLARE_FIELDS(GameSettings)
 
 private:
     std::optional<AmbientMap> ambientAudios;

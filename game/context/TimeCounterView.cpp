@@ -18,3 +18,6 @@ void TimeCounterView::Update() {
 }
 
 } // namespace ZEV::Timer
+
+// The stored fields of TimeCounterView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Timer::TimeCounterView, Engine::Behaviour)

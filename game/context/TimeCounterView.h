@@ -17,7 +17,7 @@ public:
     void Setup(std::shared_ptr<Tarsk::Code::TimePointModel> value) override;
     float EndTimestamp() const { return endTimestamp; }
 
-    ENGINE_DERIVED_FIELDS(TimeCounterView, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(TimeCounterView)
 
 protected:
     void Update() override;

@@ -29,3 +29,6 @@ void TimeScaleManager::Change(float by) {
 }
 
 } // namespace Tarsk::Utils
+
+// The stored fields of TimeScaleManager's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Utils::TimeScaleManager, Engine::Behaviour, timeScaleUp, timeScaleDown)

@@ -12,7 +12,7 @@ public:
     Engine::InputActionReference timeScaleUp;
     Engine::InputActionReference timeScaleDown;
 
-    ENGINE_DERIVED_FIELDS(TimeScaleManager, Engine::Behaviour, timeScaleUp, timeScaleDown)
+    ENGINE_DECLARE_FIELDS(TimeScaleManager)
 
 protected:
     void Start() override;

@@ -117,3 +117,6 @@ Engine::SupportUser SupportDeskConfig::GetAnonymousUser() const {
 }
 
 } // namespace Tarsk::Systems
+
+// The stored fields of SupportDeskConfig's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Systems::SupportDeskSettings, apiKey, domainName, appId)

@@ -19,7 +19,7 @@ struct SupportDeskSettings {
     std::string apiKey;
     std::string domainName;
     std::string appId;
-    ENGINE_FIELDS(SupportDeskSettings, apiKey, domainName, appId)
+    ENGINE_DECLARE_FIELDS(SupportDeskSettings)
 
     // The packed "settings/SupportDesk"; empty values (with a warning) when it is missing or unreadable.
     static SupportDeskSettings Load();

@@ -120,3 +120,9 @@ void ProceduralFlinch::ShootTheZombieFromWorldBack() {
 }
 
 } // namespace Tarsk
+
+// The stored fields of ProceduralFlinch's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::ProceduralFlinch, Engine::Behaviour, hitDuration, effectorWeightCurve,
+                             maxSpineTwistAngle, rigs, debugZombieShootingWithMouse, maxSidewayRotation,
+                             sidewayRotationModifier, spineBaseRotationModifier, chainConstraint, leftArmTwoBoneIK,
+                             capsuleCollider)

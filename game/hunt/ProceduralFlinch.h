@@ -57,9 +57,7 @@ public:
     float HitLocationFlinchModifier() const { return hitLocationFlinchModifier; }
     const std::array<float, QuantizedSamples>& QuantizedAnimationCurve() const { return quantizedAnimationCurve; }
 
-    ENGINE_DERIVED_FIELDS(ProceduralFlinch, Engine::Behaviour, hitDuration, effectorWeightCurve, maxSpineTwistAngle,
-                          rigs, debugZombieShootingWithMouse, maxSidewayRotation, sidewayRotationModifier,
-                          spineBaseRotationModifier, chainConstraint, leftArmTwoBoneIK, capsuleCollider)
+    ENGINE_DECLARE_FIELDS(ProceduralFlinch)
 
 protected:
     void Awake() override;

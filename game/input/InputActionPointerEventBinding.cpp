@@ -34,3 +34,6 @@ void InputActionPointerEventBinding::OnCanceled(Engine::InputAction::CallbackCon
 }
 
 } // namespace Tarsk::Utils
+
+// The stored fields of InputActionPointerEventBinding's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Utils::InputActionPointerEventBinding, Engine::Behaviour, inputActionReference)

@@ -13,7 +13,7 @@ namespace Tarsk::Utils {
 class InputActionPointerEventBinding : public Engine::Behaviour {
 public:
     Engine::InputActionReference inputActionReference;
-    ENGINE_DERIVED_FIELDS(InputActionPointerEventBinding, Engine::Behaviour, inputActionReference)
+    ENGINE_DECLARE_FIELDS(InputActionPointerEventBinding)
 
 protected:
     void Start() override;

@@ -33,3 +33,6 @@ void InputSwitchController::SetupBaseSensitivity(const Tarsk::ViewModels::BaseSe
     if (joystickController) joystickController->baseJoystickSensitivity = args.baseJoystickSensitvity;
     if (touchController) touchController->baseTouchSensitivity = args.baseTouchSensitvity;
 }
+
+// The stored fields of InputSwitchController's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::InputSwitchController, Engine::Behaviour, touchController, joystickController)

@@ -21,5 +21,5 @@ public:
     void SetHandedness(Tarsk::Model::HandMode handedness);
     void SetupBaseSensitivity(const Tarsk::ViewModels::BaseSensitivities& args);
 
-    ENGINE_DERIVED_FIELDS(InputSwitchController, Engine::Behaviour, touchController, joystickController)
+    ENGINE_DECLARE_FIELDS(InputSwitchController)
 };

@@ -24,3 +24,7 @@ void InputSwitchView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of InputSwitchView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::InputSwitchView, TarskWindow<ViewModels::InputSwitchViewModel>,
+                             inputSwitchController)

@@ -14,7 +14,7 @@ public:
 
     void SetInputEnabled(bool) override {}
 
-    ENGINE_DERIVED_FIELDS(InputSwitchView, TarskWindow<ViewModels::InputSwitchViewModel>, inputSwitchController)
+    ENGINE_DECLARE_FIELDS(InputSwitchView)
 
 protected:
     void CreateBindings() override;

@@ -68,3 +68,10 @@ void OnJoystickLook::Update() {
 }
 
 } // namespace Tarsk::Input
+
+// The stored fields of OnScreenControls's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Input::OnScreenShoot, Engine::Behaviour)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Input::OnScreenEvacuate, Engine::Behaviour)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Input::OnScreenLook, Engine::Behaviour, baseTouchSensitivity, sensitivity)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Input::OnJoystickLook, Engine::Behaviour, inputProcessor, baseJoystickSensitivity,
+                             sensitivity)

@@ -27,7 +27,7 @@ class OnScreenShoot : public Engine::Behaviour, public Engine::IPointerDownHandl
 public:
     void OnPointerDown(Engine::PointerEventData& eventData) override;
     void OnPointerUp(Engine::PointerEventData& eventData) override;
-    ENGINE_DERIVED_FIELDS(OnScreenShoot, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(OnScreenShoot)
 
 private:
     bool warnedNoDevice = false;
@@ -41,7 +41,7 @@ public:
     void OnPointerDown(Engine::PointerEventData& eventData) override;
     void OnPointerUp(Engine::PointerEventData& eventData) override;
     void OnDrop(Engine::PointerEventData& eventData) override;
-    ENGINE_DERIVED_FIELDS(OnScreenEvacuate, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(OnScreenEvacuate)
 
 private:
     void Write(float value);
@@ -59,7 +59,7 @@ public:
     void Setup(float sens) { sensitivity = sens; }
     void SetBaseSens(float baseSensitivity) { baseTouchSensitivity = baseSensitivity; }
     void OnDrag(Engine::PointerEventData& eventData) override;
-    ENGINE_DERIVED_FIELDS(OnScreenLook, Engine::Behaviour, baseTouchSensitivity, sensitivity)
+    ENGINE_DECLARE_FIELDS(OnScreenLook)
 
 private:
     bool warnedNoDevice = false;
@@ -76,7 +76,7 @@ public:
 
     void Setup(float sens) { sensitivity = sens; }
     void SetBaseSens(float baseSensitivity) { baseJoystickSensitivity = baseSensitivity; }
-    ENGINE_DERIVED_FIELDS(OnJoystickLook, Engine::Behaviour, inputProcessor, baseJoystickSensitivity, sensitivity)
+    ENGINE_DECLARE_FIELDS(OnJoystickLook)
 
 protected:
     void Awake() override;

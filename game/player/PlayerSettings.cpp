@@ -24,3 +24,8 @@ PlayerSettings PlayerSettings::FromStoredText(const std::string& text) {
 }
 
 } // namespace Tarsk::Model
+
+// The stored fields of PlayerSettings's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Model::PlayerSettings, isAudioMuted, isMusicMuted, handMode, qualityLevel,
+                     controllerSensitivityModifier, controllerType, antutuBenchmarkScore, blitBenchmarkScore,
+                     hashBenchmarkScore)

@@ -31,9 +31,7 @@ public:
     // and a text that does not load gives it too, with a warning (stored preferences can be edited).
     static PlayerSettings FromStoredText(const std::string& text);
 
-    ENGINE_FIELDS(PlayerSettings, isAudioMuted, isMusicMuted, handMode, qualityLevel,
-                  controllerSensitivityModifier, controllerType, antutuBenchmarkScore, blitBenchmarkScore,
-                  hashBenchmarkScore)
+    ENGINE_DECLARE_FIELDS(PlayerSettings)
 };
 
 } // namespace Tarsk::Model

@@ -124,3 +124,7 @@ void BoosterView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of BoosterWindow's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::BoosterView, TarskWindow<ViewModels::BoosterViewModel>, titleText,
+                             boosterImage, openButton, animator, controller)

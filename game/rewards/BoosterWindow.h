@@ -93,8 +93,7 @@ namespace Tarsk::Views {
 
 class BoosterView : public TarskWindow<ViewModels::BoosterViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(BoosterView, TarskWindow<ViewModels::BoosterViewModel>, titleText, boosterImage,
-                          openButton, animator, controller)
+    ENGINE_DECLARE_FIELDS(BoosterView)
     Engine::Ref<Engine::TextLabel> titleText;
     Engine::Ref<Engine::Image> boosterImage;
     Engine::Ref<TarskButton> openButton;

@@ -110,3 +110,9 @@ void ClaimRewardsView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of ClaimRewardsWindow's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::ClaimRewardItemView, Engine::UIBehaviour, amountText, nameText, icon)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::ClaimRewardView, Engine::UIBehaviour, itemTemplate)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::ClaimRewardsView, TarskWindow<ViewModels::ClaimRewardsViewModel>,
+                             rewardView, claimButton, descriptionText)

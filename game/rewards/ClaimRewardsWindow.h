@@ -87,8 +87,7 @@ namespace Tarsk::Views {
 
 class ClaimRewardItemView : public TarskView<ViewModels::ClaimRewardItemViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(ClaimRewardItemView, Engine::UIBehaviour, amountText,
-                          nameText, icon)
+    ENGINE_DECLARE_FIELDS(ClaimRewardItemView)
     Engine::Ref<Engine::TextLabel> amountText;
     Engine::Ref<Engine::TextLabel> nameText;
     Engine::Ref<Engine::Image> icon;
@@ -99,7 +98,7 @@ protected:
 
 class ClaimRewardView : public TarskView<ViewModels::ClaimRewardViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(ClaimRewardView, Engine::UIBehaviour, itemTemplate)
+    ENGINE_DECLARE_FIELDS(ClaimRewardView)
     Engine::Ref<ClaimRewardItemView> itemTemplate;
     // The tiles made from the template, in the order of the items.
     std::shared_ptr<std::vector<Engine::Ref<ClaimRewardItemView>>> itemViews =
@@ -111,8 +110,7 @@ protected:
 
 class ClaimRewardsView : public TarskWindow<ViewModels::ClaimRewardsViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(ClaimRewardsView, TarskWindow<ViewModels::ClaimRewardsViewModel>, rewardView,
-                          claimButton, descriptionText)
+    ENGINE_DECLARE_FIELDS(ClaimRewardsView)
     Engine::Ref<ClaimRewardView> rewardView;
     Engine::Ref<TarskButton> claimButton;
     Engine::Ref<Engine::TextLabel> descriptionText;

@@ -7,7 +7,7 @@ namespace Tarsk {
 class PriceNotAffordableView : public Views::TarskWindow<PriceNotAffordableViewModel> {
 public:
     PriceNotAffordableView() = default;
-    ENGINE_DERIVED_FIELDS(PriceNotAffordableView, Views::TarskWindow<PriceNotAffordableViewModel>)
+    ENGINE_DECLARE_FIELDS(PriceNotAffordableView)
 };
 
 } // namespace Tarsk

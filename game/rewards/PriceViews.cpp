@@ -126,3 +126,9 @@ void ComplexPriceView::CreateBindings() {
 }
 
 } // namespace Tarsk
+
+// The stored fields of PriceViews's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::SinglePriceView, Engine::UIBehaviour, icon, text, notEnoughMoney, descriptionText,
+                             inAppStateSwitch)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::ComplexPriceView, Engine::UIBehaviour, layout, itemTemplate, free, notEnoughMoney,
+                             descriptionText)

@@ -78,8 +78,7 @@ private:
 
 class SinglePriceView : public ViewModels::TarskViewElement<SinglePriceViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(SinglePriceView, Engine::UIBehaviour, icon, text, notEnoughMoney, descriptionText,
-                          inAppStateSwitch)
+    ENGINE_DECLARE_FIELDS(SinglePriceView)
     Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::TextLabel> text;
     Engine::Ref<Views::StateSwitch::TarskStateSwitch> notEnoughMoney;
@@ -92,8 +91,7 @@ protected:
 
 class ComplexPriceView : public ViewModels::TarskViewElement<ComplexPriceViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(ComplexPriceView, Engine::UIBehaviour, layout, itemTemplate, free, notEnoughMoney,
-                          descriptionText)
+    ENGINE_DECLARE_FIELDS(ComplexPriceView)
     Engine::Ref<Engine::SceneObject> layout;
     Engine::Ref<SinglePriceView> itemTemplate;
     // The entry views; none when the view keeps no list.

@@ -43,3 +43,9 @@ void RewardView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of RewardViews's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::RewardItemView, Engine::UIBehaviour, amountText, icon, nameText)
+ENGINE_DEFINE_FIELDS(::Tarsk::Views::RewardViewTemplateSource, mainSource, defaultTemplate, templateVariants)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::ScriptableRewardViewTemplateSource, Engine::DataAsset, templates)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::RewardView, Engine::UIBehaviour, templates, claimButton, layout)

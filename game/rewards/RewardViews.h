@@ -18,7 +18,7 @@ class ScriptableRewardViewTemplateSource;
 
 class RewardItemView : public TarskView<RewardItemViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(RewardItemView, Engine::UIBehaviour, amountText, icon, nameText)
+    ENGINE_DECLARE_FIELDS(RewardItemView)
     Engine::Ref<Engine::TextLabel> amountText;
     Engine::Ref<Engine::Image> icon;
     // May be left empty.
@@ -38,19 +38,19 @@ public:
     // reached last. The parent is not used.
     Engine::Ref<RewardItemView> GetTemplate(const Engine::Ref<Engine::Transform>& parent, RewardItemType type) const;
 
-    ENGINE_FIELDS(RewardViewTemplateSource, mainSource, defaultTemplate, templateVariants)
+    ENGINE_DECLARE_FIELDS(RewardViewTemplateSource)
 };
 
 // One set of tile templates several views share.
 class ScriptableRewardViewTemplateSource : public Engine::DataAsset {
 public:
     RewardViewTemplateSource templates;
-    ENGINE_DERIVED_FIELDS(ScriptableRewardViewTemplateSource, Engine::DataAsset, templates)
+    ENGINE_DECLARE_FIELDS(ScriptableRewardViewTemplateSource)
 };
 
 class RewardView : public TarskView<RewardViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(RewardView, Engine::UIBehaviour, templates, claimButton, layout)
+    ENGINE_DECLARE_FIELDS(RewardView)
     RewardViewTemplateSource templates;
     // Each may be left empty.
     Engine::Ref<TarskButton> claimButton;

@@ -54,3 +54,7 @@ void FieldTraits<Ptr>::FromJson(Ptr& v, const Json& j, std::string_view path) {
 }
 
 } // namespace Engine
+
+// The stored fields of SerializableRewardModel's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::SerializableRewardItemModel, itemType, amount, itemId, status)
+ENGINE_DEFINE_FIELDS(::Tarsk::SerializableRewardModel, id, source, status, xp, items)

@@ -44,7 +44,7 @@ public:
     Code::Utils::MinMaxModel Amount() const override { return Code::Utils::MinMaxModel(amount); }
     std::optional<std::string> ItemId() const override { return itemId; }
 
-    ENGINE_FIELDS(SerializableRewardItemModel, itemType, amount, itemId, status)
+    ENGINE_DECLARE_FIELDS(SerializableRewardItemModel)
 
 private:
     RewardItemType itemType = RewardItemType::SC;
@@ -80,7 +80,7 @@ public:
     // After a load: every stored item takes the reward's status.
     void OnAfterDeserialize();
 
-    ENGINE_FIELDS(SerializableRewardModel, id, source, status, xp, items)
+    ENGINE_DECLARE_FIELDS(SerializableRewardModel)
 
 private:
     std::int64_t id = 0;

@@ -41,3 +41,6 @@ void AnchorProgressBar::OnDestroy() {
 }
 
 } // namespace ZEV::MVVM
+
+// The stored fields of AnchorProgressBar's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::MVVM::AnchorProgressBar, ProgressBar, animated, fillDuration, rect)

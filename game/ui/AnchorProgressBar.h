@@ -13,7 +13,7 @@ public:
     AnchorProgressBar() = default;
     void Setup(float value) override;
 
-    ENGINE_DERIVED_FIELDS(AnchorProgressBar, ProgressBar, animated, fillDuration, rect)
+    ENGINE_DECLARE_FIELDS(AnchorProgressBar)
 
     // Serialised.
     bool animated = false;

@@ -14,3 +14,6 @@ void AnimToggle::SetIsVisible(bool value) {
 }
 
 } // namespace Tarsk::Utils
+
+// The stored fields of AnimToggle's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Utils::AnimToggle, Engine::Behaviour, showAnim, hideAnim, initialState)

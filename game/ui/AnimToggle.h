@@ -20,7 +20,7 @@ public:
     bool IsVisible() const { return isVisible; }
     void SetIsVisible(bool value);
 
-    ENGINE_DERIVED_FIELDS(AnimToggle, Engine::Behaviour, showAnim, hideAnim, initialState)
+    ENGINE_DECLARE_FIELDS(AnimToggle)
 
 protected:
     void Awake() override;

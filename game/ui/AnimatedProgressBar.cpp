@@ -67,3 +67,7 @@ void AnimatedProgressBar::OnDestroy() {
 }
 
 } // namespace ZEV::MVVM
+
+// The stored fields of AnimatedProgressBar's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::MVVM::AnimatedProgressBar, ProgressBar, progressBar, animationController,
+                             fillDuration)

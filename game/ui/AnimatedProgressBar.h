@@ -15,7 +15,7 @@ public:
     AnimatedProgressBar() = default;
     void Setup(float value) override;
 
-    ENGINE_DERIVED_FIELDS(AnimatedProgressBar, ProgressBar, progressBar, animationController, fillDuration)
+    ENGINE_DECLARE_FIELDS(AnimatedProgressBar)
 
     // Serialised: the image with fill, the optional decoration sequence, the fill time.
     Engine::Ref<Engine::Image> progressBar;

@@ -32,3 +32,6 @@ void AnimationSequencerRecycler::OnPoolAwake(Pool& pool) {
 }
 
 } // namespace Tarsk::Utils
+
+// The stored fields of AnimationSequencerRecycler's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Utils::AnimationSequencerRecycler, Engine::Behaviour, playOnPoolAwake)

@@ -17,7 +17,7 @@ public:
 
     void OnPoolAwake(Pool& pool) override;
 
-    ENGINE_DERIVED_FIELDS(AnimationSequencerRecycler, Engine::Behaviour, playOnPoolAwake)
+    ENGINE_DECLARE_FIELDS(AnimationSequencerRecycler)
 
 protected:
     void Awake() override;

@@ -12,3 +12,7 @@ void BuffElementView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of BuffElementView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::BuffElementView, Engine::UIBehaviour, amountText, icon, state, button,
+                             tooltip)

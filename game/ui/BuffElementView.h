@@ -14,7 +14,7 @@ class BuffElementView : public ViewModels::TarskViewElement<ViewModels::BuffElem
 public:
     BuffElementView() = default;
 
-    ENGINE_DERIVED_FIELDS(BuffElementView, Engine::UIBehaviour, amountText, icon, state, button, tooltip)
+    ENGINE_DECLARE_FIELDS(BuffElementView)
 
     // Serialised.
     Engine::Ref<Engine::TextLabel> amountText;

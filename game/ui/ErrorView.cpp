@@ -10,3 +10,7 @@ void ErrorView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of ErrorView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::ErrorView, TarskWindow<ViewModels::ErrorViewModel>, title, description,
+                             okButton)

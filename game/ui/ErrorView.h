@@ -11,7 +11,7 @@ class ErrorView : public TarskWindow<ViewModels::ErrorViewModel> {
 public:
     ErrorView() = default;
 
-    ENGINE_DERIVED_FIELDS(ErrorView, TarskWindow<ViewModels::ErrorViewModel>, title, description, okButton)
+    ENGINE_DECLARE_FIELDS(ErrorView)
 
     // Serialised.
     Engine::Ref<Engine::TextLabel> title;

@@ -7,3 +7,6 @@ void ImageProgressBar::Setup(float value) {
 }
 
 } // namespace ZEV::MVVM
+
+// The stored fields of ImageProgressBar's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::MVVM::ImageProgressBar, ProgressBar, image)

@@ -10,7 +10,7 @@ public:
     ImageProgressBar() = default;
     void Setup(float value) override;
 
-    ENGINE_DERIVED_FIELDS(ImageProgressBar, ProgressBar, image)
+    ENGINE_DECLARE_FIELDS(ImageProgressBar)
 
     // Serialised: an image with fill.
     Engine::Ref<Engine::Image> image;

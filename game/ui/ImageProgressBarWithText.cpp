@@ -16,3 +16,6 @@ void ImageProgressBarWithText::CreateBindings() {
 }
 
 } // namespace ZEV::MVVM
+
+// The stored fields of ImageProgressBarWithText's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::MVVM::ImageProgressBarWithText, Engine::UIBehaviour, image, text, textCopy)

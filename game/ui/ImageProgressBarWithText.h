@@ -12,7 +12,7 @@ class ImageProgressBarWithText : public Tarsk::ViewModels::TarskViewElement<Prog
 public:
     ImageProgressBarWithText() = default;
 
-    ENGINE_DERIVED_FIELDS(ImageProgressBarWithText, Engine::UIBehaviour, image, text, textCopy)
+    ENGINE_DECLARE_FIELDS(ImageProgressBarWithText)
 
     // Serialised; the labels are optional.
     Engine::Ref<Engine::Image> image;

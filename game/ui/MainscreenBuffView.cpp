@@ -9,3 +9,7 @@ void MainscreenBuffView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of MainscreenBuffView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::MainscreenBuffView, Engine::UIBehaviour, powerups)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::MainscreenBuffViewWrapper, ViewWrapper<MainscreenBuffView>)

@@ -14,7 +14,7 @@ class MainscreenBuffView : public ViewModels::TarskViewElement<ViewModels::Mains
 public:
     MainscreenBuffView() = default;
 
-    ENGINE_DERIVED_FIELDS(MainscreenBuffView, Engine::UIBehaviour, powerups)
+    ENGINE_DECLARE_FIELDS(MainscreenBuffView)
 
     // Serialised.
     std::vector<Engine::Ref<BuffElementView>> powerups;
@@ -26,7 +26,7 @@ protected:
 class MainscreenBuffViewWrapper : public ViewWrapper<MainscreenBuffView> {
 public:
     MainscreenBuffViewWrapper() = default;
-    ENGINE_DERIVED_FIELDS(MainscreenBuffViewWrapper, ViewWrapper<MainscreenBuffView>)
+    ENGINE_DECLARE_FIELDS(MainscreenBuffViewWrapper)
 };
 
 } // namespace Tarsk::Views

@@ -11,7 +11,7 @@ class MainscreenHuntView : public ViewModels::TarskViewElement<ViewModels::Mains
 public:
     MainscreenHuntView() = default;
 
-    ENGINE_DERIVED_FIELDS(MainscreenHuntView, Engine::UIBehaviour, button, buttonText)
+    ENGINE_DECLARE_FIELDS(MainscreenHuntView)
 
     // Serialised.
     Engine::Ref<TarskButton> button;
@@ -28,7 +28,7 @@ protected:
 class MainscreenHuntViewWrapper : public ViewWrapper<MainscreenHuntView> {
 public:
     MainscreenHuntViewWrapper() = default;
-    ENGINE_DERIVED_FIELDS(MainscreenHuntViewWrapper, ViewWrapper<MainscreenHuntView>)
+    ENGINE_DECLARE_FIELDS(MainscreenHuntViewWrapper)
 };
 
 } // namespace Tarsk::Views

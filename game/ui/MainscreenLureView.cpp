@@ -16,3 +16,9 @@ void MainscreenLureView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of MainscreenLureView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::MainscreenLureView, Engine::UIBehaviour, nameText, rarityText, levelText,
+                             notificationText, button, preyIcon, notificationStateSwitch, upgradeStateSwitch,
+                             progressFill)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::MainscreenLureViewWrapper, ViewWrapper<MainscreenLureView>)

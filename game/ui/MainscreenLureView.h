@@ -15,8 +15,7 @@ class MainscreenLureView : public ViewModels::TarskViewElement<ViewModels::Mains
 public:
     MainscreenLureView() = default;
 
-    ENGINE_DERIVED_FIELDS(MainscreenLureView, Engine::UIBehaviour, nameText, rarityText, levelText, notificationText,
-                          button, preyIcon, notificationStateSwitch, upgradeStateSwitch, progressFill)
+    ENGINE_DECLARE_FIELDS(MainscreenLureView)
 
     // Serialised.
     Engine::Ref<Engine::TextLabel> nameText;
@@ -36,7 +35,7 @@ protected:
 class MainscreenLureViewWrapper : public ViewWrapper<MainscreenLureView> {
 public:
     MainscreenLureViewWrapper() = default;
-    ENGINE_DERIVED_FIELDS(MainscreenLureViewWrapper, ViewWrapper<MainscreenLureView>)
+    ENGINE_DECLARE_FIELDS(MainscreenLureViewWrapper)
 };
 
 } // namespace Tarsk::Views

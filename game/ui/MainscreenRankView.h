@@ -27,7 +27,7 @@ class MainscreenRankView : public ViewModels::TarskViewElement<MainScreenRankVie
 public:
     MainscreenRankView() = default;
 
-    ENGINE_DERIVED_FIELDS(MainscreenRankView, Engine::UIBehaviour, button)
+    ENGINE_DECLARE_FIELDS(MainscreenRankView)
 
     // Serialised.
     Engine::Ref<Views::TarskButton> button;
@@ -42,7 +42,7 @@ protected:
 class MainscreenRankViewWrapper : public Views::ViewWrapper<MainscreenRankView> {
 public:
     MainscreenRankViewWrapper() = default;
-    ENGINE_DERIVED_FIELDS(MainscreenRankViewWrapper, Views::ViewWrapper<MainscreenRankView>)
+    ENGINE_DECLARE_FIELDS(MainscreenRankViewWrapper)
 };
 
 } // namespace Tarsk::Code::States::Mainscreen

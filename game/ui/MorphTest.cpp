@@ -12,3 +12,6 @@ void MorphTest::Update() {
 }
 
 } // namespace Tarsk::Code::TarskMorpher
+
+// The stored fields of MorphTest's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Code::TarskMorpher::MorphTest, Engine::Behaviour, begin, end)

@@ -13,7 +13,7 @@ public:
     Engine::Ref<TarskMorphTarget> begin;
     Engine::Ref<TarskMorphTarget> end;
 
-    ENGINE_DERIVED_FIELDS(MorphTest, Engine::Behaviour, begin, end)
+    ENGINE_DECLARE_FIELDS(MorphTest)
 
 protected:
     void Update() override;

@@ -20,3 +20,6 @@ void NotchAdjuster::Setup(Engine::Rect safeArena) {
 }
 
 } // namespace Tarsk::Code::Notch::View
+
+// The stored fields of NotchAdjuster's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Code::Notch::View::NotchAdjuster, Engine::Behaviour)

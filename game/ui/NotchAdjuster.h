@@ -18,7 +18,7 @@ public:
 
     void Setup(Engine::Rect safeArena) override;
 
-    ENGINE_DERIVED_FIELDS(NotchAdjuster, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(NotchAdjuster)
 
 private:
     Engine::Ref<Engine::RectTransform> _rectTransform;

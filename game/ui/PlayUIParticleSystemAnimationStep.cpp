@@ -26,3 +26,7 @@ void PlayUIParticleSystemAnimationStep::StepFinished() {
 }
 
 } // namespace Tarsk::Utils
+
+// The stored fields of PlayUIParticleSystemAnimationStep's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Utils::PlayUIParticleSystemAnimationStep, Engine::SequenceStep, particleSystem,
+                             duration, stopEmittingWhenOver)

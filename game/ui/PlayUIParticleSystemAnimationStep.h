@@ -29,8 +29,7 @@ public:
     void Complete() override {}
     void Kill() override {}
 
-    ENGINE_DERIVED_FIELDS(PlayUIParticleSystemAnimationStep, Engine::SequenceStep, particleSystem, duration,
-                          stopEmittingWhenOver)
+    ENGINE_DECLARE_FIELDS(PlayUIParticleSystemAnimationStep)
 };
 
 } // namespace Tarsk::Utils

@@ -9,3 +9,6 @@ float ProgressBar::Shown(float value) {
 }
 
 } // namespace ZEV::MVVM
+
+// The stored fields of ProgressBar's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::MVVM::ProgressBar, Engine::Behaviour, progress)

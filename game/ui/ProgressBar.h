@@ -11,7 +11,7 @@ public:
     void Setup(float value) override = 0;
     void UpdateEditor() { UpdateEditorImpl(progress); }
 
-    ENGINE_DERIVED_FIELDS(ProgressBar, Engine::Behaviour, progress)
+    ENGINE_DECLARE_FIELDS(ProgressBar)
 
     // Serialised: the preview value.
     float progress = 0;

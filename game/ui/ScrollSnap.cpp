@@ -338,3 +338,9 @@ void ScrollSnap::OnPointerUp(Engine::PointerEventData&) {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of ScrollSnap's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::ScrollSnap, Engine::UIBehaviour, startingItem, movementPlane, sizeType,
+                             size, pivot, anchorMin, anchorMax, padding, relativePadding, spacing, autoLayout,
+                             infiniteScroll, snappingSpeedThreshold, snapDuration, hardSnap, useScaleXFunction,
+                             scaleXFunction, useScaleYFunction, scaleYFunction, useAlphaFunction, alphaFunction)

@@ -111,10 +111,7 @@ public:
     bool useAlphaFunction = false;
     Engine::AnimationCurve alphaFunction;
 
-    ENGINE_DERIVED_FIELDS(ScrollSnap, Engine::UIBehaviour, startingItem, movementPlane, sizeType, size, pivot,
-                          anchorMin, anchorMax, padding, relativePadding, spacing, autoLayout, infiniteScroll,
-                          snappingSpeedThreshold, snapDuration, hardSnap, useScaleXFunction, scaleXFunction,
-                          useScaleYFunction, scaleYFunction, useAlphaFunction, alphaFunction)
+    ENGINE_DECLARE_FIELDS(ScrollSnap)
 
 protected:
     void Awake() override;

@@ -10,3 +10,6 @@ void SliderView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of SliderView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::SliderView, Engine::UIBehaviour, slider, text)

@@ -16,7 +16,7 @@ public:
     Engine::Ref<Engine::Slider> slider;
     Engine::Ref<Engine::TextLabel> text;
 
-    ENGINE_DERIVED_FIELDS(SliderView, Engine::UIBehaviour, slider, text)
+    ENGINE_DECLARE_FIELDS(SliderView)
 
 protected:
     void CreateBindings() override;

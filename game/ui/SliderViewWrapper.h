@@ -7,7 +7,7 @@ namespace Tarsk::Views {
 class SliderViewWrapper : public ViewWrapper<SliderView> {
 public:
     SliderViewWrapper() = default;
-    ENGINE_DERIVED_FIELDS(SliderViewWrapper, ViewWrapper<SliderView>)
+    ENGINE_DECLARE_FIELDS(SliderViewWrapper)
 };
 
 } // namespace Tarsk::Views

@@ -9,7 +9,7 @@ class SmallZombieIconView : public ViewModels::TarskViewElement<ViewModels::Smal
 public:
     SmallZombieIconView() = default;
 
-    ENGINE_DERIVED_FIELDS(SmallZombieIconView, Engine::UIBehaviour, icon)
+    ENGINE_DECLARE_FIELDS(SmallZombieIconView)
 
     // Serialised.
     Engine::Ref<Engine::Image> icon;

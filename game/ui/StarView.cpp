@@ -11,3 +11,6 @@ void StarView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of StarView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::StarView, Engine::UIBehaviour, isActiveStateSwitch)

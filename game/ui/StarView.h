@@ -16,7 +16,7 @@ public:
     Engine::Ref<StateSwitch::TarskStateSwitch> isActiveStateSwitch;
 
     using ElementBase = ZEV::MVVM::ViewElement<std::shared_ptr<Systems::StarViewModel>>;
-    ENGINE_DERIVED_FIELDS(StarView, Engine::UIBehaviour, isActiveStateSwitch)
+    ENGINE_DECLARE_FIELDS(StarView)
 
 protected:
     void CreateBindings() override;

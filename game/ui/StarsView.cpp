@@ -15,3 +15,6 @@ void StarsView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of StarsView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::StarsView, Engine::UIBehaviour, starTemplate, layout)

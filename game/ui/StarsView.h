@@ -23,7 +23,7 @@ public:
     Engine::Ref<ZEV::Layouts::DynamicLayout> layout;
 
     using ElementBase = ViewModels::TarskViewElement<Systems::StarsViewModel>;
-    ENGINE_DERIVED_FIELDS(StarsView, Engine::UIBehaviour, starTemplate, layout)
+    ENGINE_DECLARE_FIELDS(StarsView)
 
 protected:
     void CreateBindings() override;

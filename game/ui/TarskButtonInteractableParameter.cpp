@@ -6,3 +6,7 @@ void TarskButtonInteractableParameter::SetValue(bool value) { target()->SetInter
 bool TarskButtonInteractableParameter::GetValue() { return target()->interactable(); }
 
 } // namespace Tarsk::Views::StateSwitch
+
+// The stored fields of TarskButtonInteractableParameter's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::StateSwitch::TarskButtonInteractableParameter,
+                             ZEV::StateSwitch::BoolParameter<TarskButton>)

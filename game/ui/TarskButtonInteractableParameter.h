@@ -8,7 +8,7 @@ namespace Tarsk::Views::StateSwitch {
 class TarskButtonInteractableParameter : public ZEV::StateSwitch::BoolParameter<TarskButton> {
 public:
     TarskButtonInteractableParameter() = default;
-    ENGINE_DERIVED_FIELDS(TarskButtonInteractableParameter, ZEV::StateSwitch::BoolParameter<TarskButton>)
+    ENGINE_DECLARE_FIELDS(TarskButtonInteractableParameter)
 
 protected:
     void SetValue(bool value) override;

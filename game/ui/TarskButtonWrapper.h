@@ -7,7 +7,7 @@ namespace Tarsk::Views {
 class TarskButtonWrapper : public ViewWrapper<TarskButton> {
 public:
     TarskButtonWrapper() = default;
-    ENGINE_DERIVED_FIELDS(TarskButtonWrapper, ViewWrapper<TarskButton>)
+    ENGINE_DECLARE_FIELDS(TarskButtonWrapper)
 };
 
 } // namespace Tarsk::Views

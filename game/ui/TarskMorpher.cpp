@@ -12,3 +12,6 @@ void TarskMorphDefinition::CreateDefinitions() {
 }
 
 } // namespace Tarsk::Code::TarskMorpher
+
+// The stored fields of TarskMorpher's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Code::TarskMorpher::TarskMorphTarget, TargetBase)

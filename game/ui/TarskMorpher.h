@@ -18,7 +18,7 @@ class TarskMorphTarget : public ZEV::ObjectMorpher::MorphTarget<TarskMorphDefini
 public:
     TarskMorphTarget() = default;
     using TargetBase = ZEV::ObjectMorpher::MorphTarget<TarskMorphDefinition>;
-    ENGINE_DERIVED_FIELDS(TarskMorphTarget, TargetBase)
+    ENGINE_DECLARE_FIELDS(TarskMorphTarget)
 };
 
 class TarskMorpher {

@@ -29,3 +29,7 @@ Engine::Task<> TarskMorpherTransitionAnimation::Run(ZEV::WindowManager::WindowRe
 }
 
 } // namespace Tarsk::Code::TarskMorpher
+
+// The stored fields of TarskMorpherTransitionAnimation's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Code::TarskMorpher::TarskMorpherTransitionAnimation,
+                             ZEV::WindowManager::MonoTransitionAnimation, morphDuration, morphEasing)

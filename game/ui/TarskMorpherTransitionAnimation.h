@@ -21,8 +21,7 @@ public:
     float morphDuration = 0;
     Engine::AnimationCurve morphEasing = Engine::AnimationCurve::Linear(0, 0, 1, 1);
 
-    ENGINE_DERIVED_FIELDS(TarskMorpherTransitionAnimation, ZEV::WindowManager::MonoTransitionAnimation, morphDuration,
-                          morphEasing)
+    ENGINE_DECLARE_FIELDS(TarskMorpherTransitionAnimation)
 };
 
 } // namespace Tarsk::Code::TarskMorpher

@@ -16,3 +16,8 @@ void TarskParameterLibrary::RegisterParameterTypes() {
 }
 
 } // namespace Tarsk::Views::StateSwitch
+
+// The stored fields of TarskParameterLibrary's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::StateSwitch::TarskParameterLibrary,
+                             ZEV::StateSwitch::DefaultParameterLibrary, textLabelTexts, lockitTargets,
+                             tarskButtonInteractable)

@@ -18,8 +18,7 @@ public:
     std::vector<ZEV::LibraryConnector::LockitTargetParameter> lockitTargets;
     std::vector<TarskButtonInteractableParameter> tarskButtonInteractable;
 
-    ENGINE_DERIVED_FIELDS(TarskParameterLibrary, ZEV::StateSwitch::DefaultParameterLibrary, textLabelTexts,
-                          lockitTargets, tarskButtonInteractable)
+    ENGINE_DECLARE_FIELDS(TarskParameterLibrary)
 
 protected:
     void RegisterParameterTypes() override;

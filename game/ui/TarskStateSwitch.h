@@ -13,7 +13,7 @@ class TarskStateSwitchData
 public:
     TarskStateSwitchData() = default;
     using DataBase = ZEV::StateSwitch::StateSwitchData<ZEV::StateSwitch::DefaultTargetLibrary, TarskParameterLibrary>;
-    ENGINE_DERIVED_FIELDS(TarskStateSwitchData, DataBase)
+    ENGINE_DECLARE_FIELDS(TarskStateSwitchData)
 };
 
 class TarskStateSwitch : public ZEV::StateSwitch::StateSwitch<TarskStateSwitchData, ZEV::StateSwitch::DefaultTargetLibrary,
@@ -22,7 +22,7 @@ public:
     TarskStateSwitch() = default;
     using SwitchBase =
         ZEV::StateSwitch::StateSwitch<TarskStateSwitchData, ZEV::StateSwitch::DefaultTargetLibrary, TarskParameterLibrary>;
-    ENGINE_DERIVED_FIELDS(TarskStateSwitch, SwitchBase)
+    ENGINE_DECLARE_FIELDS(TarskStateSwitch)
 };
 
 } // namespace Tarsk::Views::StateSwitch

@@ -39,3 +39,7 @@ Engine::Task<> ToastView::Play(Engine::Ref<StateSwitch::TarskStateSwitch> visibi
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of ToastView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::ToastView, TarskWindow<ViewModels::ToastViewModel>, text,
+                             visibilityStateSwitch)

@@ -21,7 +21,7 @@ public:
 
     Engine::Task<> Show();
 
-    ENGINE_DERIVED_FIELDS(ToastView, TarskWindow<ViewModels::ToastViewModel>, text, visibilityStateSwitch)
+    ENGINE_DECLARE_FIELDS(ToastView)
 
     // Serialised.
     Engine::Ref<Engine::TextLabel> text;

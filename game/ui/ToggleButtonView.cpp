@@ -9,3 +9,6 @@ void ToggleButtonView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of ToggleButtonView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::ToggleButtonView, Engine::UIBehaviour, toggledStateSwitch, button)

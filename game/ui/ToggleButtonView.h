@@ -15,7 +15,7 @@ public:
     Engine::Ref<StateSwitch::TarskStateSwitch> toggledStateSwitch;
     Engine::Ref<TarskButton> button;
 
-    ENGINE_DERIVED_FIELDS(ToggleButtonView, Engine::UIBehaviour, toggledStateSwitch, button)
+    ENGINE_DECLARE_FIELDS(ToggleButtonView)
 
 protected:
     void CreateBindings() override;

@@ -7,7 +7,7 @@ namespace Tarsk::Views {
 class ToggleButtonViewWrapper : public ViewWrapper<ToggleButtonView> {
 public:
     ToggleButtonViewWrapper() = default;
-    ENGINE_DERIVED_FIELDS(ToggleButtonViewWrapper, ViewWrapper<ToggleButtonView>)
+    ENGINE_DECLARE_FIELDS(ToggleButtonViewWrapper)
 };
 
 } // namespace Tarsk::Views

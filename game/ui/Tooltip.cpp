@@ -45,3 +45,6 @@ bool Tooltip::PointerHeld() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of Tooltip's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::Tooltip, Engine::UIBehaviour, holdDuration)

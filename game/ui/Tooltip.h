@@ -28,7 +28,7 @@ public:
 
     void OnPointerDown(Engine::PointerEventData& eventData) override;
 
-    ENGINE_DERIVED_FIELDS(Tooltip, Engine::UIBehaviour, holdDuration)
+    ENGINE_DECLARE_FIELDS(Tooltip)
 
 protected:
     void OnDestroy() override;

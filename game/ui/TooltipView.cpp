@@ -18,3 +18,9 @@ void TooltipAndIconView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of TooltipView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::TooltipView, TarskWindow<ViewModels::TooltipViewModel>, title, description,
+                             button)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::TooltipAndIconView, TarskWindow<ViewModels::TooltipAndIconViewModel>,
+                             title, description, button, icon)

@@ -12,7 +12,7 @@ class TooltipView : public TarskWindow<ViewModels::TooltipViewModel> {
 public:
     TooltipView() = default;
 
-    ENGINE_DERIVED_FIELDS(TooltipView, TarskWindow<ViewModels::TooltipViewModel>, title, description, button)
+    ENGINE_DECLARE_FIELDS(TooltipView)
 
     // Serialised.
     Engine::Ref<Engine::TextLabel> title;
@@ -28,8 +28,7 @@ class TooltipAndIconView : public TarskWindow<ViewModels::TooltipAndIconViewMode
 public:
     TooltipAndIconView() = default;
 
-    ENGINE_DERIVED_FIELDS(TooltipAndIconView, TarskWindow<ViewModels::TooltipAndIconViewModel>, title, description,
-                          button, icon)
+    ENGINE_DECLARE_FIELDS(TooltipAndIconView)
 
     // Serialised.
     Engine::Ref<Engine::TextLabel> title;

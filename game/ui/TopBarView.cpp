@@ -21,3 +21,8 @@ void TopBarView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of TopBarView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::TopBarView, Engine::UIBehaviour, softCurrency, hardCurrency, playerLevel,
+                             playerName, goToPlayerProfileButton, playerAvatar, xpProgressBar, softCurrencyButton,
+                             hardCurrencyButton)

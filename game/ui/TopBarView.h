@@ -13,9 +13,7 @@ class TopBarView : public ViewModels::TarskViewElement<ViewModels::TopBarViewMod
 public:
     TopBarView() = default;
 
-    ENGINE_DERIVED_FIELDS(TopBarView, Engine::UIBehaviour, softCurrency, hardCurrency, playerLevel,
-                          playerName, goToPlayerProfileButton, playerAvatar, xpProgressBar,
-                          softCurrencyButton, hardCurrencyButton)
+    ENGINE_DECLARE_FIELDS(TopBarView)
 
     // Serialised.
     Engine::Ref<Engine::TextLabel> softCurrency;

@@ -7,7 +7,7 @@ namespace Tarsk::Views {
 class TopBarViewWrapper : public ViewWrapper<TopBarView> {
 public:
     TopBarViewWrapper() = default;
-    ENGINE_DERIVED_FIELDS(TopBarViewWrapper, ViewWrapper<TopBarView>)
+    ENGINE_DECLARE_FIELDS(TopBarViewWrapper)
 };
 
 } // namespace Tarsk::Views

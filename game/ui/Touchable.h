@@ -8,7 +8,7 @@ namespace Tarsk::Utils {
 class Touchable : public Engine::PlainText {
 public:
     Touchable() = default;
-    ENGINE_DERIVED_FIELDS(Touchable, Engine::PlainText)
+    ENGINE_DECLARE_FIELDS(Touchable)
 };
 
 } // namespace Tarsk::Utils

@@ -9,3 +9,10 @@ const PreyLevelSettings& LocalGameSettings::GetPreyLevel(const std::string& prey
 }
 
 } // namespace Tarsk
+
+// The stored fields of LocalGameSettings's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::WaveSettings, preys)
+ENGINE_DEFINE_FIELDS(::Tarsk::PreyLevelSettings, preyId, currentLevel, maxLevel)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::LocalGameSettings, Engine::DataAsset, lightingPreset, model, waves, weapons,
+                             locationContent, paths, preys, defaultPreyLevel, preyLevels, scoringSettings,
+                             equippedLureId, playerAvatar, baseStarScore, minStars, maxStars, minigameReward, buffs)

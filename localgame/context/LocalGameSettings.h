@@ -62,7 +62,7 @@ namespace Tarsk {
 // One playable wave: prey ids in order; an id listed twice is two prey.
 struct WaveSettings {
     std::vector<std::string> preys;
-    ENGINE_FIELDS(WaveSettings, preys)
+    ENGINE_DECLARE_FIELDS(WaveSettings)
 };
 
 // A prey's level record; the local mode reads preyId and maxLevel (a prey's most stars).
@@ -70,7 +70,7 @@ struct PreyLevelSettings {
     std::string preyId;
     std::int32_t currentLevel = 0;
     std::int32_t maxLevel = 0;
-    ENGINE_FIELDS(PreyLevelSettings, preyId, currentLevel, maxLevel)
+    ENGINE_DECLARE_FIELDS(PreyLevelSettings)
 };
 
 class LocalGameSettings : public Engine::DataAsset, public virtual Systems::ISystem {
@@ -101,9 +101,7 @@ public:
     // The first level record of the prey (ordinal comparison), else defaultPreyLevel.
     const PreyLevelSettings& GetPreyLevel(const std::string& preyId) const;
 
-    ENGINE_DERIVED_FIELDS(LocalGameSettings, Engine::DataAsset, lightingPreset, model, waves, weapons,
-                          locationContent, paths, preys, defaultPreyLevel, preyLevels, scoringSettings,
-                          equippedLureId, playerAvatar, baseStarScore, minStars, maxStars, minigameReward, buffs)
+    ENGINE_DECLARE_FIELDS(LocalGameSettings)
 };
 
 } // namespace Tarsk

@@ -23,3 +23,7 @@ void LocalMinigameInitializer::OnDestroy() {
 }
 
 } // namespace Tarsk
+
+// The stored fields of LocalMinigameInitializer's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::LocalMinigameInitializer, GameInitializer, settings, minigameSettings,
+                             localGameSettings, uiRoot, seed)

@@ -26,8 +26,7 @@ public:
     std::shared_ptr<Context> RootContext() override;
     const std::shared_ptr<LocalGameContext>& LocalContext() const { return localGameContext; }
 
-    ENGINE_DERIVED_FIELDS(LocalMinigameInitializer, GameInitializer, settings, minigameSettings, localGameSettings,
-                          uiRoot, seed)
+    ENGINE_DECLARE_FIELDS(LocalMinigameInitializer)
 
 protected:
     // Registers the local window templates, then the game initializer's start.

@@ -50,3 +50,7 @@ Engine::Ref<Engine::SceneObject> DebugChangeWeaponView::CreateTemplate() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of DebugChangeWeaponView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::DebugChangeWeaponView, TarskWindow<ViewModels::DebugChangeWeaponViewModel>,
+                             layout, elementTemplate)

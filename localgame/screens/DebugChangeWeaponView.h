@@ -28,8 +28,7 @@ public:
     // A column of rows under the parent that makes every row (the local pickers' lists are short).
     static Engine::Ref<ZEV::Layouts::DynamicLayout> CreateRowLayout(const Engine::Ref<Engine::Transform>& parent);
 
-    ENGINE_DERIVED_FIELDS(DebugChangeWeaponView, TarskWindow<ViewModels::DebugChangeWeaponViewModel>, layout,
-                          elementTemplate)
+    ENGINE_DECLARE_FIELDS(DebugChangeWeaponView)
 
 protected:
     void CreateBindings() override;

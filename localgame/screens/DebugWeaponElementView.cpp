@@ -16,3 +16,7 @@ Engine::Ref<DebugWeaponElementView> DebugWeaponElementView::CreateTemplate(const
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of DebugWeaponElementView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::DebugWeaponElementView, Engine::UIBehaviour, idText, isChosenStateSwitch,
+                             button)

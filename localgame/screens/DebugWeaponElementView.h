@@ -21,7 +21,7 @@ public:
     // An inactive row under the parent, as the picker's template authors it.
     static Engine::Ref<DebugWeaponElementView> CreateTemplate(const Engine::Ref<Engine::Transform>& parent);
 
-    ENGINE_DERIVED_FIELDS(DebugWeaponElementView, Engine::UIBehaviour, idText, isChosenStateSwitch, button)
+    ENGINE_DECLARE_FIELDS(DebugWeaponElementView)
 
 protected:
     void CreateBindings() override;

@@ -8,7 +8,7 @@ namespace Tarsk::Views {
 
 class LocalLoadingView : public TarskWindow<ViewModels::LocalLoadingViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(LocalLoadingView, TarskWindow<ViewModels::LocalLoadingViewModel>)
+    ENGINE_DECLARE_FIELDS(LocalLoadingView)
 };
 
 } // namespace Tarsk::Views

@@ -20,8 +20,7 @@ public:
     // The view model it shows.
     const std::shared_ptr<ViewModels::LocalMainscreenViewModel>& Model() const { return this->viewModel; }
 
-    ENGINE_DERIVED_FIELDS(LocalMainscreenView, TarskWindow<ViewModels::LocalMainscreenViewModel>, beginMinigameButton,
-                          lurePanel, weaponPanel, buffs)
+    ENGINE_DECLARE_FIELDS(LocalMainscreenView)
 
 protected:
     void CreateBindings() override {

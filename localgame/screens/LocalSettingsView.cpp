@@ -86,3 +86,8 @@ Engine::Ref<Engine::SceneObject> LocalSettingsView::CreateTemplate() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of LocalSettingsView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::LocalSettingsView, TarskWindow<ViewModels::LocalSettingsViewModel>,
+                             audioToggleButtonViewWrapper, musicToggleButtonViewWrapper, sensitivitySliderViewWrapper,
+                             controllerTouchButton, controllerJoypadButton, leftHandButton, rightHandButton)

@@ -30,9 +30,7 @@ public:
     // "Off"/"On" switch) and a slider from -5 to 5 with its label.
     static Engine::Ref<Engine::SceneObject> CreateTemplate();
 
-    ENGINE_DERIVED_FIELDS(LocalSettingsView, TarskWindow<ViewModels::LocalSettingsViewModel>,
-                          audioToggleButtonViewWrapper, musicToggleButtonViewWrapper, sensitivitySliderViewWrapper,
-                          controllerTouchButton, controllerJoypadButton, leftHandButton, rightHandButton)
+    ENGINE_DECLARE_FIELDS(LocalSettingsView)
 
 protected:
     void CreateBindings() override;

@@ -16,3 +16,7 @@ Engine::Ref<PreysGroupIndexElementView> PreysGroupIndexElementView::CreateTempla
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of PreysGroupIndexElementView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::PreysGroupIndexElementView, Engine::UIBehaviour, valueText,
+                             isChosenStateSwitch, button)

@@ -21,7 +21,7 @@ public:
     // An inactive row under the parent, as the picker's template authors it.
     static Engine::Ref<PreysGroupIndexElementView> CreateTemplate(const Engine::Ref<Engine::Transform>& parent);
 
-    ENGINE_DERIVED_FIELDS(PreysGroupIndexElementView, Engine::UIBehaviour, valueText, isChosenStateSwitch, button)
+    ENGINE_DECLARE_FIELDS(PreysGroupIndexElementView)
 
 protected:
     void CreateBindings() override;

@@ -32,3 +32,8 @@ Engine::Ref<Engine::SceneObject> PreysGroupIndexSelectorView::CreateTemplate() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of PreysGroupIndexSelectorView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::PreysGroupIndexSelectorView,
+                             TarskWindow<ViewModels::PreysGroupIndexSelectorViewModel>, layout, elementTemplate,
+                             okButton)

@@ -28,8 +28,7 @@ public:
     // template and the ok button.
     static Engine::Ref<Engine::SceneObject> CreateTemplate();
 
-    ENGINE_DERIVED_FIELDS(PreysGroupIndexSelectorView, TarskWindow<ViewModels::PreysGroupIndexSelectorViewModel>,
-                          layout, elementTemplate, okButton)
+    ENGINE_DECLARE_FIELDS(PreysGroupIndexSelectorView)
 
 protected:
     void CreateBindings() override;

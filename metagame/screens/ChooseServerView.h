@@ -10,7 +10,7 @@ public:
     // The model the window shows (none before its set-up).
     const std::shared_ptr<ViewModels::ChooseServerViewModel>& Model() const { return this->viewModel; }
 
-    ENGINE_DERIVED_FIELDS(ChooseServerView, TarskWindow<ViewModels::ChooseServerViewModel>)
+    ENGINE_DECLARE_FIELDS(ChooseServerView)
 };
 
 } // namespace Tarsk::Views

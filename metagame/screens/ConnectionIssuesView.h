@@ -9,7 +9,7 @@ class ConnectionIssuesView : public TarskWindow<ViewModels::ConnectionIssuesView
 public:
     ConnectionIssuesView() = default;
 
-    ENGINE_DERIVED_FIELDS(ConnectionIssuesView, TarskWindow<ViewModels::ConnectionIssuesViewModel>)
+    ENGINE_DECLARE_FIELDS(ConnectionIssuesView)
 };
 
 } // namespace Tarsk::Views

@@ -7,7 +7,7 @@ namespace Tarsk::Views {
 
 class EventRankingScreenView : public TarskWindow<ViewModels::EventRankingScreenViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(EventRankingScreenView, TarskWindow<ViewModels::EventRankingScreenViewModel>)
+    ENGINE_DECLARE_FIELDS(EventRankingScreenView)
 };
 
 } // namespace Tarsk::Views

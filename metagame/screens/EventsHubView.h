@@ -7,7 +7,7 @@ namespace Tarsk::Views {
 
 class EventsHubView : public TarskWindow<ViewModels::EventsHubViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(EventsHubView, TarskWindow<ViewModels::EventsHubViewModel>)
+    ENGINE_DECLARE_FIELDS(EventsHubView)
 };
 
 } // namespace Tarsk::Views

@@ -12,8 +12,7 @@ namespace Tarsk::Views {
 
 class LevelUpView : public TarskWindow<ViewModels::LevelUpViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(LevelUpView, TarskWindow<ViewModels::LevelUpViewModel>, levelText, nextVisible, nextView,
-                          claimButton)
+    ENGINE_DECLARE_FIELDS(LevelUpView)
 
     // Serialised.
     Engine::Ref<Engine::TextLabel> levelText;

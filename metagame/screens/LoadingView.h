@@ -10,7 +10,7 @@ public:
     // The model the window shows (none before its set-up).
     const std::shared_ptr<ViewModels::LoadingViewModel>& Model() const { return this->viewModel; }
 
-    ENGINE_DERIVED_FIELDS(LoadingView, TarskWindow<ViewModels::LoadingViewModel>)
+    ENGINE_DECLARE_FIELDS(LoadingView)
 };
 
 } // namespace Tarsk::Views

@@ -16,9 +16,7 @@ namespace Tarsk::Views {
 
 class MainscreenView : public TarskWindow<ViewModels::MainscreenViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(MainscreenView, TarskWindow<ViewModels::MainscreenViewModel>, lurePanelWrapper,
-                          buffPanelWrapper, huntViewWrapper, weaponViewWrapper, shopViewWrapper, weaponsVisibleSwitch,
-                          eventsHubViewWrapper, rankViewWrapper)
+    ENGINE_DECLARE_FIELDS(MainscreenView)
 
     // Serialised.
     Engine::Ref<MainscreenLureViewWrapper> lurePanelWrapper;

@@ -6,7 +6,7 @@ namespace Tarsk::Views {
 
 class PlayerProfileView : public TarskWindow<ViewModels::PlayerProfileViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(PlayerProfileView, TarskWindow<ViewModels::PlayerProfileViewModel>)
+    ENGINE_DECLARE_FIELDS(PlayerProfileView)
 };
 
 } // namespace Tarsk::Views

@@ -7,7 +7,7 @@ namespace Tarsk::Views {
 
 class RankingScreenView : public TarskWindow<ViewModels::RankingScreenViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(RankingScreenView, TarskWindow<ViewModels::RankingScreenViewModel>)
+    ENGINE_DECLARE_FIELDS(RankingScreenView)
 };
 
 } // namespace Tarsk::Views

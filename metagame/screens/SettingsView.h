@@ -7,7 +7,7 @@ namespace Tarsk::Views {
 
 class SettingsView : public TarskWindow<ViewModels::SettingsViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(SettingsView, TarskWindow<ViewModels::SettingsViewModel>)
+    ENGINE_DECLARE_FIELDS(SettingsView)
 };
 
 } // namespace Tarsk::Views

@@ -7,7 +7,7 @@ namespace Tarsk::Views {
 
 class ShopItemPreviewView : public TarskWindow<ViewModels::ShopItemPreviewViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(ShopItemPreviewView, TarskWindow<ViewModels::ShopItemPreviewViewModel>)
+    ENGINE_DECLARE_FIELDS(ShopItemPreviewView)
 };
 
 } // namespace Tarsk::Views

@@ -6,7 +6,7 @@ namespace Tarsk::Views {
 
 class ShopView : public TarskWindow<ViewModels::ShopViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(ShopView, TarskWindow<ViewModels::ShopViewModel>)
+    ENGINE_DECLARE_FIELDS(ShopView)
 };
 
 } // namespace Tarsk::Views

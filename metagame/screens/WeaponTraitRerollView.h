@@ -6,7 +6,7 @@ namespace Tarsk::Views {
 
 class WeaponTraitRerollView : public TarskWindow<ViewModels::WeaponTraitRerollViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(WeaponTraitRerollView, TarskWindow<ViewModels::WeaponTraitRerollViewModel>)
+    ENGINE_DECLARE_FIELDS(WeaponTraitRerollView)
 };
 
 } // namespace Tarsk::Views

@@ -7,7 +7,7 @@ namespace Tarsk::Views {
 
 class WeaponTraitSelectTargetView : public TarskWindow<ViewModels::WeaponTraitSelectTargetViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(WeaponTraitSelectTargetView, TarskWindow<ViewModels::WeaponTraitSelectTargetViewModel>)
+    ENGINE_DECLARE_FIELDS(WeaponTraitSelectTargetView)
 };
 
 } // namespace Tarsk::Views

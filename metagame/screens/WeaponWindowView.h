@@ -7,7 +7,7 @@ namespace Tarsk::Views {
 
 class WeaponWindowView : public TarskWindow<ViewModels::WeaponWindowViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(WeaponWindowView, TarskWindow<ViewModels::WeaponWindowViewModel>)
+    ENGINE_DECLARE_FIELDS(WeaponWindowView)
 };
 
 } // namespace Tarsk::Views

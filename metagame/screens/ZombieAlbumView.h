@@ -6,7 +6,7 @@ namespace Tarsk::Views {
 
 class ZombieAlbumView : public TarskWindow<ViewModels::ZombieAlbumViewModel> {
 public:
-    ENGINE_DERIVED_FIELDS(ZombieAlbumView, TarskWindow<ViewModels::ZombieAlbumViewModel>)
+    ENGINE_DECLARE_FIELDS(ZombieAlbumView)
 };
 
 } // namespace Tarsk::Views

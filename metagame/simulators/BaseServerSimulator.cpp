@@ -166,3 +166,6 @@ void BaseServerSimulator::RemoveContentModifier() {
 }
 
 } // namespace Tarsk::Systems
+
+// The stored fields of BaseServerSimulator's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Systems::BaseServerSimulator, Engine::Behaviour)

@@ -80,7 +80,7 @@ public:
     const std::vector<Data>& ModifyEntries() const { return entries.modifyResponse; }
     const std::vector<std::int64_t>& CreatedRewards() const { return createdRewards; }
 
-    ENGINE_DERIVED_FIELDS(BaseServerSimulator, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(BaseServerSimulator)
 
 protected:
     void OnEnable() override;

@@ -32,3 +32,6 @@ BuyShopItemServerSimulator::SimulateBuy(const ::PurchaseShopItemRequest& request
 }
 
 } // namespace Tarsk::Simulator
+
+// The stored fields of BuyShopItemServerSimulator's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Simulator::BuyShopItemServerSimulator, Systems::BaseServerSimulator)

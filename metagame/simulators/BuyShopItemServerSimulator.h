@@ -12,7 +12,7 @@ class BuyShopItemServerSimulator : public Systems::BaseServerSimulator {
 public:
     const std::map<std::string, ::ShopItemInfo>& Infos() const { return infos; }
 
-    ENGINE_DERIVED_FIELDS(BuyShopItemServerSimulator, Systems::BaseServerSimulator)
+    ENGINE_DECLARE_FIELDS(BuyShopItemServerSimulator)
 
 protected:
     void Register() override;

@@ -52,3 +52,6 @@ void ComplexServerSimulator::RemoveSimulator(IServerSimulator* simulator) {
 void ComplexServerSimulator::OnAsynchronousMessage(google::protobuf::Message& message) { asyncMessage.Invoke(message); }
 
 } // namespace Tarsk::Systems
+
+// The stored fields of ComplexServerSimulator's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Systems::ComplexServerSimulator, Engine::Behaviour)

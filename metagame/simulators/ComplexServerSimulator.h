@@ -30,7 +30,7 @@ public:
 
     const std::vector<IServerSimulator*>& Simulators() const { return simulators; }
 
-    ENGINE_DERIVED_FIELDS(ComplexServerSimulator, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(ComplexServerSimulator)
 
 private:
     Engine::Event<google::protobuf::Message&> asyncMessage;

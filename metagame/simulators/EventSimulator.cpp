@@ -229,3 +229,6 @@ void EventSimulator::Update() {
 }
 
 } // namespace Tarsk::Code::Metagame
+
+// The stored fields of EventSimulator's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Code::Metagame::EventSimulator, Systems::BaseServerSimulator)

@@ -61,7 +61,7 @@ public:
 
     void UnclaimAllTasks();
 
-    ENGINE_DERIVED_FIELDS(EventSimulator, Systems::BaseServerSimulator)
+    ENGINE_DECLARE_FIELDS(EventSimulator)
 
 protected:
     void ModifyContent(Content::Model::ContentModel& content) override;

@@ -8,3 +8,7 @@ void ModifyPreyNamesServerSimulator::ModifyContent(Content::Model::ContentModel&
 }
 
 } // namespace Tarsk::Code::Simulator
+
+// The stored fields of ModifyPreyNamesServerSimulator's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Code::Simulator::ModifyPreyNamesServerSimulator, Systems::BaseServerSimulator,
+                             newName)

@@ -10,7 +10,7 @@ class ModifyPreyNamesServerSimulator : public Systems::BaseServerSimulator {
 public:
     std::string newName;
 
-    ENGINE_DERIVED_FIELDS(ModifyPreyNamesServerSimulator, Systems::BaseServerSimulator, newName)
+    ENGINE_DECLARE_FIELDS(ModifyPreyNamesServerSimulator)
 
 protected:
     void ModifyContent(Content::Model::ContentModel& content) override;

@@ -21,3 +21,6 @@ void ShowLevelUpServerSimulator::SendLevelUp() {
 }
 
 } // namespace Tarsk::Code::Simulator
+
+// The stored fields of ShowLevelUpServerSimulator's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Code::Simulator::ShowLevelUpServerSimulator, Systems::BaseServerSimulator)

@@ -8,7 +8,7 @@ class ShowLevelUpServerSimulator : public Systems::BaseServerSimulator {
 public:
     void SendLevelUp();
 
-    ENGINE_DERIVED_FIELDS(ShowLevelUpServerSimulator, Systems::BaseServerSimulator)
+    ENGINE_DECLARE_FIELDS(ShowLevelUpServerSimulator)
 };
 
 } // namespace Tarsk::Code::Simulator

@@ -23,3 +23,7 @@ void MetagameInitializer::Reload() {
 }
 
 } // namespace Tarsk
+
+// The stored fields of MetagameInitializer's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::MetagameInitializer, GameInitializer, settings, minigameSettings, uiRoot,
+                             supportEventSource, serverSimulator)

@@ -29,8 +29,7 @@ public:
     // Hides the base's: the metagame's reload already loads the scene.
     void Reload();
 
-    ENGINE_DERIVED_FIELDS(MetagameInitializer, GameInitializer, settings, minigameSettings, uiRoot,
-                          supportEventSource, serverSimulator)
+    ENGINE_DECLARE_FIELDS(MetagameInitializer)
 
 protected:
     // Builds the metagame from the scene's values (a test build may return a derived one).

@@ -19,7 +19,7 @@ struct PhaseSettings {
     CameraSettings camera;
     // Applied by the weapon model in that phase.
     float damageMultiplier = 0;
-    ENGINE_FIELDS(PhaseSettings, camera, damageMultiplier)
+    ENGINE_DECLARE_FIELDS(PhaseSettings)
 };
 
 class MinigameSettings : public Engine::DataAsset {
@@ -43,9 +43,7 @@ public:
     float slomoDuration = 0;
     float idleSpeed = 0;
 
-    ENGINE_DERIVED_FIELDS(MinigameSettings, Engine::DataAsset, distanceToShowWeakPoint, input, weapon, preparation,
-                          stealth, rush, path, scoringViewSettings, audio, dangerCamera, aimAssistDistance, barrierHp,
-                          preyBloodVfx, preyBloodSplatVfx, slomoDuration, idleSpeed)
+    ENGINE_DECLARE_FIELDS(MinigameSettings)
 };
 
 } // namespace Project::Settings

@@ -80,3 +80,21 @@ void MinigameSummaryView::CreateBindings() {
 }
 
 } // namespace Tarsk::Views
+
+// The stored fields of MinigameSummaryView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::SmallBuffIconView, Engine::UIBehaviour, icon)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::MinigameSummaryScoreDetailView, Engine::UIBehaviour, title, points,
+                             colorStateSwitch, buffIconTemplate)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::MinigameSummaryScoreDetailsView, Engine::UIBehaviour, detailTemplate,
+                             summaryScore)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::PreyIconView, Engine::UIBehaviour, button, icon, escapedStateSwitch,
+                             selectedStateSwitch, rarityStateSwitch)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::SummaryPreyDetailsView, Engine::UIBehaviour, pointsText, preyNameText,
+                             rankText, icon, starsGrid, rarityStateSwitch, tooltipStateSwitch, escapeStateSwitch,
+                             newBadgeStateSwitch, scoreBadgeStateSwitch, rankingBadgeStateSwitch, crossBadgeStateSwitch,
+                             newBadgeValueStateSwitch, scoreBadgeValueStateSwitch, rankingBadgeValueStateSwitch,
+                             crossBadgeValueStateSwitch)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::MinigameSummaryView, TarskWindow<ViewModels::MinigameSummaryViewModel>,
+                             preyIconTemplate, primaryViews, secondaryViews, okButton, preyDetails, progress,
+                             progressText, killedZombieText, secondaryPreyHeaderText, summaryScore, rewardVisible,
+                             reward)

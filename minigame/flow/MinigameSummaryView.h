@@ -24,7 +24,7 @@ using SummarySwitch = StateSwitch::TarskStateSwitch;
 class SmallBuffIconView : public TarskView<ViewModels::SmallBuffIconViewModel> {
 public:
     Engine::Ref<Engine::Image> icon;
-    ENGINE_DERIVED_FIELDS(SmallBuffIconView, Engine::UIBehaviour, icon)
+    ENGINE_DECLARE_FIELDS(SmallBuffIconView)
 
 protected:
     void CreateBindings() override;
@@ -38,8 +38,7 @@ public:
     Engine::Ref<SmallBuffIconView> buffIconTemplate;
     std::shared_ptr<std::vector<Engine::Ref<SmallBuffIconView>>> buffViews =
         std::make_shared<std::vector<Engine::Ref<SmallBuffIconView>>>();
-    ENGINE_DERIVED_FIELDS(MinigameSummaryScoreDetailView, Engine::UIBehaviour, title, points, colorStateSwitch,
-                          buffIconTemplate)
+    ENGINE_DECLARE_FIELDS(MinigameSummaryScoreDetailView)
 
 protected:
     void CreateBindings() override;
@@ -51,7 +50,7 @@ public:
     Engine::Ref<Engine::TextLabel> summaryScore;
     std::shared_ptr<std::vector<Engine::Ref<MinigameSummaryScoreDetailView>>> detailViews =
         std::make_shared<std::vector<Engine::Ref<MinigameSummaryScoreDetailView>>>();
-    ENGINE_DERIVED_FIELDS(MinigameSummaryScoreDetailsView, Engine::UIBehaviour, detailTemplate, summaryScore)
+    ENGINE_DECLARE_FIELDS(MinigameSummaryScoreDetailsView)
 
 protected:
     void CreateBindings() override;
@@ -64,8 +63,7 @@ public:
     Engine::Ref<SummarySwitch> escapedStateSwitch;
     Engine::Ref<SummarySwitch> selectedStateSwitch;
     Engine::Ref<SummarySwitch> rarityStateSwitch;
-    ENGINE_DERIVED_FIELDS(PreyIconView, Engine::UIBehaviour, button, icon, escapedStateSwitch, selectedStateSwitch,
-                          rarityStateSwitch)
+    ENGINE_DECLARE_FIELDS(PreyIconView)
 
 protected:
     void CreateBindings() override;
@@ -89,11 +87,7 @@ public:
     Engine::Ref<SummarySwitch> scoreBadgeValueStateSwitch;
     Engine::Ref<SummarySwitch> rankingBadgeValueStateSwitch;
     Engine::Ref<SummarySwitch> crossBadgeValueStateSwitch;
-    ENGINE_DERIVED_FIELDS(SummaryPreyDetailsView, Engine::UIBehaviour, pointsText, preyNameText, rankText, icon,
-                          starsGrid, rarityStateSwitch, tooltipStateSwitch, escapeStateSwitch, newBadgeStateSwitch,
-                          scoreBadgeStateSwitch, rankingBadgeStateSwitch, crossBadgeStateSwitch,
-                          newBadgeValueStateSwitch, scoreBadgeValueStateSwitch, rankingBadgeValueStateSwitch,
-                          crossBadgeValueStateSwitch)
+    ENGINE_DECLARE_FIELDS(SummaryPreyDetailsView)
 
     // Called from the panel's animation.
     void PlayBadgeSound();
@@ -118,9 +112,7 @@ public:
     Engine::Ref<MinigameSummaryScoreDetailsView> summaryScore;
     Engine::Ref<SummarySwitch> rewardVisible;
     Engine::Ref<RewardView> reward;
-    ENGINE_DERIVED_FIELDS(MinigameSummaryView, TarskWindow<ViewModels::MinigameSummaryViewModel>, preyIconTemplate,
-                          primaryViews, secondaryViews, okButton, preyDetails, progress, progressText,
-                          killedZombieText, secondaryPreyHeaderText, summaryScore, rewardVisible, reward)
+    ENGINE_DECLARE_FIELDS(MinigameSummaryView)
 
 protected:
     void CreateBindings() override;

@@ -166,3 +166,9 @@ void MinigameWindow::StopListening() {
 }
 
 } // namespace Project::Code::States
+
+// The stored fields of MinigameWindow's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Project::Code::States::MinigameWindow, MinigameWindowBase, shootButton, radarPanel,
+                             shootButtonAnimation, radarPanelAnimation, notch, CrosshairParent, aimOrShootText,
+                             barrierInfoElement, allPreyDeadCallOut, escapedCallOut, hudFadeOutAnim, barrierToggle,
+                             vignette)

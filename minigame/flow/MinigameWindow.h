@@ -73,9 +73,7 @@ public:
     // mirror. Both anchored at 0 horizontally; the radar panel keeps its vertical values.
     void SetLeftOrRightHandedness(Tarsk::Model::HandMode handedness);
 
-    ENGINE_DERIVED_FIELDS(MinigameWindow, MinigameWindowBase, shootButton, radarPanel, shootButtonAnimation,
-                          radarPanelAnimation, notch, CrosshairParent, aimOrShootText, barrierInfoElement,
-                          allPreyDeadCallOut, escapedCallOut, hudFadeOutAnim, barrierToggle, vignette)
+    ENGINE_DECLARE_FIELDS(MinigameWindow)
 
 protected:
     void OnDestroy() override;

@@ -7,7 +7,7 @@ namespace Tarsk {
 
 class PlayerRoot : public Engine::Behaviour {
 public:
-    ENGINE_DERIVED_FIELDS(PlayerRoot, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(PlayerRoot)
 };
 
 } // namespace Tarsk

@@ -183,3 +183,11 @@ void ScoringView::Update() {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of ScoringView's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::ScoringView, Engine::Behaviour, timeoutBar, comboChargeProgressBar,
+                             comboProgressBar, comboText, totalScoreText, weakpointKillPraise, stealthKillPraise,
+                             targetKillPraise, comboBreakerTimedPraise, comboBreakerBarrierPraise,
+                             comboBreakerContainer, comboPraiseContainer, timerIcon, weakPointKillAnimation,
+                             stealthKillAnimation, targetKillAnimation, comboBrokenTimedAnimation,
+                             comboBrokenBarrierAnimation, comboStateSwitch, comboInfoTextStateSwitch, timerStateSwitch)

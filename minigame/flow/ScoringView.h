@@ -68,12 +68,7 @@ public:
     // "" up to 100 %, else "x" and the multiplier in whole units, halves to even.
     static std::string MultiplierText(int percent);
 
-    ENGINE_DERIVED_FIELDS(ScoringView, Engine::Behaviour, timeoutBar, comboChargeProgressBar, comboProgressBar,
-                          comboText, totalScoreText, weakpointKillPraise, stealthKillPraise, targetKillPraise,
-                          comboBreakerTimedPraise, comboBreakerBarrierPraise, comboBreakerContainer,
-                          comboPraiseContainer, timerIcon, weakPointKillAnimation, stealthKillAnimation,
-                          targetKillAnimation, comboBrokenTimedAnimation, comboBrokenBarrierAnimation,
-                          comboStateSwitch, comboInfoTextStateSwitch, timerStateSwitch)
+    ENGINE_DECLARE_FIELDS(ScoringView)
 
 protected:
     void Awake() override;

@@ -15,16 +15,16 @@ struct ScoringViewSettings {
     // The weight of one score category in each bucket; a missing key weighs 0.
     struct ScoreSettings {
         ZEV::Base::SerializableDictionary<DisplayBucket, float> displayBuckets;
-        ENGINE_FIELDS(ScoreSettings, displayBuckets)
+        ENGINE_DECLARE_FIELDS(ScoreSettings)
     };
     struct Level {
         Engine::Ref<Engine::SceneObject> splash;
         Engine::VertexGradient counterTextColor;
-        ENGINE_FIELDS(Level, splash, counterTextColor)
+        ENGINE_DECLARE_FIELDS(Level)
     };
     struct ComboSettings {
         std::vector<Level> levels;
-        ENGINE_FIELDS(ComboSettings, levels)
+        ENGINE_DECLARE_FIELDS(ComboSettings)
     };
 
     ScoreSettings primaryKillSettings;
@@ -33,8 +33,7 @@ struct ScoringViewSettings {
     ScoreSettings weakPointKillSettings;
     ScoreSettings barrierSettings;
     ComboSettings comboSettings;
-    ENGINE_FIELDS(ScoringViewSettings, primaryKillSettings, secondaryKillSettings, stealthKillSettings,
-                  weakPointKillSettings, barrierSettings, comboSettings)
+    ENGINE_DECLARE_FIELDS(ScoringViewSettings)
 };
 
 ENGINE_ENUM_NAMES(ScoringViewSettings::DisplayBucket, PrimaryKill, SecondaryKill, Barrier, ComboAndSkill)

@@ -18,3 +18,7 @@ void TargetScorePraise::Setup(int totalScore, int comboLevel, const Engine::Ref<
 void TargetScorePraise::OnPoolAwake(Utils::Pool& owner) { pool = owner.weak_from_this(); }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of TargetScorePraise's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::TargetScorePraise, Engine::Behaviour, scoreText,
+                             comboLevelStateSwitch, animation)

@@ -26,7 +26,7 @@ public:
 
     std::shared_ptr<Utils::Pool> OwnerPool() const { return pool.lock(); }
 
-    ENGINE_DERIVED_FIELDS(TargetScorePraise, Engine::Behaviour, scoreText, comboLevelStateSwitch, animation)
+    ENGINE_DECLARE_FIELDS(TargetScorePraise)
 
 private:
     std::array<std::string, 4> killScorePraiseStates{"x1_combo", "x2_combo", "x3_combo", "x4_combo"};

@@ -11,7 +11,7 @@ public:
     Engine::Ref<Architecture::SO::AudioEvent> AudioEvent;
     Engine::Ref<Engine::AudioSource> source;
 
-    ENGINE_DERIVED_FIELDS(AudioEventPlayer, Engine::Behaviour, AudioEvent, source)
+    ENGINE_DECLARE_FIELDS(AudioEventPlayer)
 
 protected:
     void OnEnable() override {

@@ -18,8 +18,7 @@ struct AudioSettings {
     EventRef comboIncrease;
     // One per combo level.
     std::vector<EventRef> comboLevels;
-    ENGINE_FIELDS(AudioSettings, weakpoint, weakpointKill, stealthKill, reward, hunt, comboBroken, comboIncrease,
-                  comboLevels)
+    ENGINE_DECLARE_FIELDS(AudioSettings)
 };
 
 } // namespace Project::Settings

@@ -73,3 +73,11 @@ Engine::Vector3 BackgroundBakerSetup::GetProjectedFaceLocalPosition(FaceType fac
 }
 
 } // namespace Tarsk::Rendering::BackgroundBaker
+
+// The stored fields of BackgroundBakerSetup's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Rendering::BackgroundBaker::BackgroundBakerSetup::Target, go, policy)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Rendering::BackgroundBaker::BackgroundBakerSetup::Face, Engine::Behaviour)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Rendering::BackgroundBaker::BackgroundBakerSetup, Engine::Behaviour,
+                             outputSceneName, outputAssetKey, registerOutputAsset, bakeWhenSkimming,
+                             lightmapWhenSkimming, targets, geometry, sourceResolution, filterMode, shader,
+                             renderPipelineAsset, faces)

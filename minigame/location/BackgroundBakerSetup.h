@@ -27,14 +27,14 @@ public:
     public:
         Engine::Ref<Engine::SceneObject> go;
         Policy policy = Policy::Only3D;
-        ENGINE_FIELDS(Target, go, policy)
+        ENGINE_DECLARE_FIELDS(Target)
     };
 
     // Marks each face object of the box.
     class Face : public Engine::Behaviour {
     public:
         Face() = default;
-        ENGINE_DERIVED_FIELDS(Face, Engine::Behaviour)
+        ENGINE_DECLARE_FIELDS(Face)
     };
 
     BackgroundBakerSetup() = default;
@@ -72,9 +72,7 @@ public:
     // a value outside FaceType.
     static Engine::Vector3 GetProjectedFaceLocalPosition(FaceType face, const Engine::Vector3& position);
 
-    ENGINE_DERIVED_FIELDS(BackgroundBakerSetup, Engine::Behaviour, outputSceneName, outputAssetKey,
-                          registerOutputAsset, bakeWhenSkimming, lightmapWhenSkimming, targets, geometry,
-                          sourceResolution, filterMode, shader, renderPipelineAsset, faces)
+    ENGINE_DECLARE_FIELDS(BackgroundBakerSetup)
 
 private:
     void SetVisible(Policy policy, bool visible);

@@ -13,7 +13,7 @@ public:
     std::string sourceSceneName;
     std::string assetKey;
 
-    ENGINE_DERIVED_FIELDS(BackgroundBakerSourceSceneInfo, Engine::Behaviour, sourceSceneName, assetKey)
+    ENGINE_DECLARE_FIELDS(BackgroundBakerSourceSceneInfo)
 };
 
 } // namespace Tarsk::Rendering::BackgroundBaker

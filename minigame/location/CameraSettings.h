@@ -7,7 +7,7 @@ namespace Project::Settings {
 struct CameraSettings {
     // A layer mask.
     int cullingMask = 0;
-    ENGINE_FIELDS(CameraSettings, cullingMask)
+    ENGINE_DECLARE_FIELDS(CameraSettings)
 };
 
 } // namespace Project::Settings

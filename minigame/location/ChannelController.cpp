@@ -42,3 +42,8 @@ void ChannelController::Reset() {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of ChannelController's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Controllers::ChannelController::ChannelLink, source, toLock, connector)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::ChannelController, Engine::Behaviour, tags, cachedPlacement,
+                             isAttackSpot, links)

@@ -19,7 +19,7 @@ public:
         PreyTags source{};
         PreyTags toLock{};
         Engine::Ref<ChannelController> connector;
-        ENGINE_FIELDS(ChannelLink, source, toLock, connector)
+        ENGINE_DECLARE_FIELDS(ChannelLink)
     };
 
     PreyTags tags{};
@@ -47,7 +47,7 @@ public:
     void Unlock(PreyTags value);
     void Reset();
 
-    ENGINE_DERIVED_FIELDS(ChannelController, Engine::Behaviour, tags, cachedPlacement, isAttackSpot, links)
+    ENGINE_DECLARE_FIELDS(ChannelController)
 
 private:
     Engine::Ref<Engine::Transform> Placement() const { return cachedPlacement ? cachedPlacement : transform(); }

@@ -30,3 +30,7 @@ void DynamicResolutionManager::Update() {
 }
 
 } // namespace ZEV::DynamicResolution
+
+// The stored fields of DynamicResolutionManager's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::DynamicResolution::DynamicResolutionManager, Engine::Behaviour, settings,
+                             enableInEditor)

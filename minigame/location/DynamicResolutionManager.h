@@ -19,7 +19,7 @@ public:
     // None before the start and when the settings were refused.
     const std::optional<DynamicResolutionState>& State() const { return state; }
 
-    ENGINE_DERIVED_FIELDS(DynamicResolutionManager, Engine::Behaviour, settings, enableInEditor)
+    ENGINE_DECLARE_FIELDS(DynamicResolutionManager)
 
 protected:
     void Start() override;

@@ -77,3 +77,8 @@ float DynamicResolutionSettings::GetTargetFrameTimeFromHistogram(const std::vect
 }
 
 } // namespace ZEV::DynamicResolution
+
+// The stored fields of DynamicResolutionSettings's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::DynamicResolution::DynamicResolutionSettings, Engine::DataAsset, histogramSize,
+                             histogramDampening, maxHistogramFrameTime, minHistogramFrameTime, goodFrameTimeFactor,
+                             badFrameTimeFactor, perfRateDrag, scaleChangeThrottleTime, targetFrameTimes, allowedScales)

@@ -53,9 +53,7 @@ public:
     // The target frame time nearest the median bin's frame time; the last target without bins.
     float GetTargetFrameTimeFromHistogram(const std::vector<float>& histogram) const;
 
-    ENGINE_DERIVED_FIELDS(DynamicResolutionSettings, Engine::DataAsset, histogramSize, histogramDampening,
-                          maxHistogramFrameTime, minHistogramFrameTime, goodFrameTimeFactor, badFrameTimeFactor,
-                          perfRateDrag, scaleChangeThrottleTime, targetFrameTimes, allowedScales)
+    ENGINE_DECLARE_FIELDS(DynamicResolutionSettings)
 };
 
 } // namespace ZEV::DynamicResolution

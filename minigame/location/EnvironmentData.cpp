@@ -43,3 +43,8 @@ void EnvironmentData::Deserialize() const {
 }
 
 } // namespace Tarsk::Systems
+
+// The stored fields of EnvironmentData's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Systems::EnvironmentData, skybox, ambientEquatorColor, ambientGroundColor,
+                     ambientIntensity, ambientLight, ambientMode, ambientProbe, ambientSkyColor, fog, fogMode, fogColor,
+                     fogDensity, fogEndDistance, fogStartDistance, subtractiveShadowColor)

@@ -31,9 +31,7 @@ struct EnvironmentData {
     // Sets all fifteen settings in declaration order.
     void Deserialize() const;
 
-    ENGINE_FIELDS(EnvironmentData, skybox, ambientEquatorColor, ambientGroundColor, ambientIntensity, ambientLight,
-                  ambientMode, ambientProbe, ambientSkyColor, fog, fogMode, fogColor, fogDensity, fogEndDistance,
-                  fogStartDistance, subtractiveShadowColor)
+    ENGINE_DECLARE_FIELDS(EnvironmentData)
 };
 
 } // namespace Tarsk::Systems

@@ -46,3 +46,8 @@ void LightData::Deserialize() const {
 }
 
 } // namespace Tarsk::Systems
+
+// The stored fields of LightData's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Systems::LightData, light, isObjectActive, isComponentEnabled, type, color, intensity,
+                     bounceIntensity, shadows, shadowStrength, shadowNearPlane, renderMode, cullingMask, range,
+                     spotAngle, innerSpotAngle, shape)

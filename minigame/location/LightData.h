@@ -30,9 +30,7 @@ struct LightData {
     // Sets the flags, then every other value in declaration order; nothing once the light is gone.
     void Deserialize() const;
 
-    ENGINE_FIELDS(LightData, light, isObjectActive, isComponentEnabled, type, color, intensity, bounceIntensity,
-                  shadows, shadowStrength, shadowNearPlane, renderMode, cullingMask, range, spotAngle,
-                  innerSpotAngle, shape)
+    ENGINE_DECLARE_FIELDS(LightData)
 };
 
 } // namespace Tarsk::Systems

@@ -15,3 +15,6 @@ std::shared_ptr<const LightmapPresetData> LightingData::GetLightmapPresetData(st
 }
 
 } // namespace Tarsk::Systems
+
+// The stored fields of LightingData's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Systems::LightingData, Engine::Behaviour, lightingPresets, lightmapPresets)

@@ -24,7 +24,7 @@ public:
     std::shared_ptr<const LightingPresetData> GetLightingPresetData(std::string_view name) const;
     std::shared_ptr<const LightmapPresetData> GetLightmapPresetData(std::string_view name) const;
 
-    ENGINE_DERIVED_FIELDS(LightingData, Engine::Behaviour, lightingPresets, lightmapPresets)
+    ENGINE_DECLARE_FIELDS(LightingData)
 };
 
 } // namespace Tarsk::Systems

@@ -38,3 +38,7 @@ void LightingPresetData::StoreCurrentSceneState() {
 }
 
 } // namespace Tarsk::Systems
+
+// The stored fields of LightingPresetData's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Systems::LightingPresetData, name, lightmapName, lights, lightsTransforms,
+                     reflectionProbes, reflectionProbesTransforms, environmentData)

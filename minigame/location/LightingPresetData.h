@@ -36,8 +36,7 @@ public:
     std::string ToString() const { return name; }
     std::size_t GetHashCode() const { return std::hash<std::string>{}(name); }
 
-    ENGINE_FIELDS(LightingPresetData, name, lightmapName, lights, lightsTransforms, reflectionProbes,
-                  reflectionProbesTransforms, environmentData)
+    ENGINE_DECLARE_FIELDS(LightingPresetData)
 };
 
 // Both absent, or both present with the same name (ordinal); present never equals absent.

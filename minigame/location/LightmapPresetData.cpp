@@ -24,3 +24,8 @@ void RendererInfo::Deserialize() const {
 }
 
 } // namespace Tarsk::Systems
+
+// The stored fields of LightmapPresetData's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Systems::LightmapInfo, lightmapColorId)
+ENGINE_DEFINE_FIELDS(::Tarsk::Systems::RendererInfo, renderer, lightmapIndex, lightmapOffsetScale)
+ENGINE_DEFINE_FIELDS(::Tarsk::Systems::LightmapPresetData, name, lightmapsMode, lightmaps, renderersInfo, bakedProbes)

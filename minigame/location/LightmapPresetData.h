@@ -19,7 +19,7 @@ struct LightmapInfo {
 
     static LightmapInfo Capture(const Engine::LightmapData& lightmap);
 
-    ENGINE_FIELDS(LightmapInfo, lightmapColorId)
+    ENGINE_DECLARE_FIELDS(LightmapInfo)
 };
 
 struct RendererInfo {
@@ -33,7 +33,7 @@ struct RendererInfo {
     // into its batch and takes only the index.
     void Deserialize() const;
 
-    ENGINE_FIELDS(RendererInfo, renderer, lightmapIndex, lightmapOffsetScale)
+    ENGINE_DECLARE_FIELDS(RendererInfo)
 };
 
 class LightmapPresetData {
@@ -45,7 +45,7 @@ public:
     std::vector<RendererInfo> renderersInfo;
     std::vector<Engine::SphericalHarmonics> bakedProbes;
 
-    ENGINE_FIELDS(LightmapPresetData, name, lightmapsMode, lightmaps, renderersInfo, bakedProbes)
+    ENGINE_DECLARE_FIELDS(LightmapPresetData)
 };
 
 } // namespace Tarsk::Systems

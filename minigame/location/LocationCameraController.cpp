@@ -50,3 +50,8 @@ void LocationCameraController::StopListening() {
 void LocationCameraController::OnDestroy() { StopListening(); }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of LocationCameraController's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Controllers::LocationCameraController::PhaseCamera, phase, camera)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::LocationCameraController, Engine::Behaviour, cachedPlacement, camera,
+                             cameras)

@@ -19,7 +19,7 @@ public:
     struct PhaseCamera {
         Systems::MinigamePhase phase{};
         Engine::Ref<Engine::VirtualCamera> camera;
-        ENGINE_FIELDS(PhaseCamera, phase, camera)
+        ENGINE_DECLARE_FIELDS(PhaseCamera)
     };
 
     Engine::Ref<Engine::Transform> cachedPlacement;
@@ -38,7 +38,7 @@ public:
     // Switches the active phase camera only: no field of view is set.
     void SetPhaseCamera(Systems::MinigamePhase phase);
 
-    ENGINE_DERIVED_FIELDS(LocationCameraController, Engine::Behaviour, cachedPlacement, camera, cameras)
+    ENGINE_DECLARE_FIELDS(LocationCameraController)
 
 protected:
     void OnDestroy() override;

@@ -59,3 +59,6 @@ void PathFollower::SetDistance(float delta) {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of PathFollower's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::PathFollower, Engine::Behaviour, pathObject)

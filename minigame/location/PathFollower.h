@@ -27,7 +27,7 @@ public:
     std::int32_t CurrentDistanceIndex() const { return currentDistanceIndex; }
     bool LoopSegment() const { return loopSegment; }
 
-    ENGINE_DERIVED_FIELDS(PathFollower, Engine::Behaviour, pathObject)
+    ENGINE_DECLARE_FIELDS(PathFollower)
 
 protected:
     void Awake() override;

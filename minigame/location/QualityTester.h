@@ -12,7 +12,7 @@ public:
 
     void Change();
 
-    ENGINE_DERIVED_FIELDS(QualityTester, Engine::Behaviour, targetFramerate)
+    ENGINE_DECLARE_FIELDS(QualityTester)
 };
 
 } // namespace Tarsk::Systems

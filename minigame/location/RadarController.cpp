@@ -43,3 +43,7 @@ Engine::Task<> RadarController::ClickedRespawnAsync(Engine::CancellationToken to
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of RadarController's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::RadarController, Engine::Behaviour, respawnButton,
+                             visibilityStateSwitch, remainingUses)

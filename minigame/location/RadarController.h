@@ -33,7 +33,7 @@ public:
     bool CurrentlyVisible() const { return currentlyVisible; }
     const Engine::Ref<PreyController>& LastInspectedPrey() const { return lastInspectedPrey; }
 
-    ENGINE_DERIVED_FIELDS(RadarController, Engine::Behaviour, respawnButton, visibilityStateSwitch, remainingUses)
+    ENGINE_DECLARE_FIELDS(RadarController)
 
 private:
     Engine::Ref<PreyController> lastInspectedPrey;

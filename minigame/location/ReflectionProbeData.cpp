@@ -45,3 +45,8 @@ void ReflectionProbeData::Deserialize() const {
 }
 
 } // namespace Tarsk::Systems
+
+// The stored fields of ReflectionProbeData's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Systems::ReflectionProbeData, reflectionProbe, isObjectActive, isComponentEnabled,
+                     importance, intensity, size, center, resolution, hdr, shadowDistance, clearFlags, backgroundColor,
+                     cullingMask, nearClipPlane, farClipPlane, bakedTextureId)

@@ -36,9 +36,7 @@ struct ReflectionProbeData {
     // step. Nothing once the probe is gone.
     void Deserialize() const;
 
-    ENGINE_FIELDS(ReflectionProbeData, reflectionProbe, isObjectActive, isComponentEnabled, importance, intensity,
-                  size, center, resolution, hdr, shadowDistance, clearFlags, backgroundColor, cullingMask,
-                  nearClipPlane, farClipPlane, bakedTextureId)
+    ENGINE_DECLARE_FIELDS(ReflectionProbeData)
 };
 
 } // namespace Tarsk::Systems

@@ -20,3 +20,6 @@ void TransformData::Deserialize() const {
 }
 
 } // namespace Tarsk::Systems
+
+// The stored fields of TransformData's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Systems::TransformData, transform, localPosition, localRotation, localScale)

@@ -18,7 +18,7 @@ struct TransformData {
     // Nothing once the transform is gone.
     void Deserialize() const;
 
-    ENGINE_FIELDS(TransformData, transform, localPosition, localRotation, localScale)
+    ENGINE_DECLARE_FIELDS(TransformData)
 };
 
 } // namespace Tarsk::Systems

@@ -103,3 +103,8 @@ void BarrierController::OnDestroy() {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of BarrierController's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::BarrierController, Engine::Behaviour, totalLevelsOfDestruction,
+                             barrierHitEvent, barrierDestroyedEvent, rangedAttackPointContainer,
+                             swarmAttackPointContainer)

@@ -50,8 +50,7 @@ public:
 
     void OnBarrierModelUpdate(Model::BarrierModel& model);
 
-    ENGINE_DERIVED_FIELDS(BarrierController, Engine::Behaviour, totalLevelsOfDestruction, barrierHitEvent,
-                          barrierDestroyedEvent, rangedAttackPointContainer, swarmAttackPointContainer)
+    ENGINE_DECLARE_FIELDS(BarrierController)
 
 protected:
     void OnDestroy() override;

@@ -43,3 +43,6 @@ void BarrierInfoElement::OnDestroy() {
 }
 
 } // namespace Tarsk::View
+
+// The stored fields of BarrierInfoElement's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::View::BarrierInfoElement, Engine::Behaviour, hpText, hpBarRect)

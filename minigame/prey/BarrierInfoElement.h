@@ -22,7 +22,7 @@ public:
     // Rewinds and plays the damage sequence.
     void OnDamaged();
 
-    ENGINE_DERIVED_FIELDS(BarrierInfoElement, Engine::Behaviour, hpText, hpBarRect)
+    ENGINE_DECLARE_FIELDS(BarrierInfoElement)
 
 protected:
     void OnDestroy() override;

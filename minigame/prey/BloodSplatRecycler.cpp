@@ -18,3 +18,6 @@ void BloodSplatRecycler::OnParticleSystemStopped() {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of BloodSplatRecycler's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::BloodSplatRecycler, Engine::Behaviour)

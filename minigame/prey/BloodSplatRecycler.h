@@ -20,7 +20,7 @@ public:
     void OnPoolAwake(Utils::Pool& pool) override;
     void OnParticleSystemStopped() override;
 
-    ENGINE_DERIVED_FIELDS(BloodSplatRecycler, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(BloodSplatRecycler)
 
 private:
     std::weak_ptr<Utils::Pool> pool;

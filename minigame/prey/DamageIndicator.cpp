@@ -24,3 +24,6 @@ Engine::Task<> DamageIndicator::ReleaseLater(std::weak_ptr<Utils::Pool> owner, E
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of DamageIndicator's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::DamageIndicator, Engine::Behaviour, damageText)

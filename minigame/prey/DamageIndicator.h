@@ -23,7 +23,7 @@ public:
     // Shows the damage rounded to a whole number (halves to even); `originPlacement` is not used.
     void Setup(float damage, const Engine::Ref<Engine::Transform>& originPlacement = {});
 
-    ENGINE_DERIVED_FIELDS(DamageIndicator, Engine::Behaviour, damageText)
+    ENGINE_DECLARE_FIELDS(DamageIndicator)
 
 private:
     static Engine::Task<> ReleaseLater(std::weak_ptr<Utils::Pool> pool, Engine::Ref<Engine::SceneObject> item);

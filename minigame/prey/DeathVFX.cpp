@@ -44,3 +44,7 @@ Engine::Task<> DeathVFX::Sink(Engine::Ref<DeathVFX> self, Engine::CancellationTo
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of DeathVFX's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::DeathVFX, Engine::Behaviour, sinkingDurationInSeconds,
+                             delayBeforeSinkingInSeconds, sinkDistance, sinkingDownCurve)

@@ -27,8 +27,7 @@ public:
 
     const Engine::Ref<PreyController>& PreyControllerRef() const { return preyController; }
 
-    ENGINE_DERIVED_FIELDS(DeathVFX, Engine::Behaviour, sinkingDurationInSeconds, delayBeforeSinkingInSeconds, sinkDistance,
-                          sinkingDownCurve)
+    ENGINE_DECLARE_FIELDS(DeathVFX)
 
 protected:
     void Awake() override;

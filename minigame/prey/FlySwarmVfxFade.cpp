@@ -47,3 +47,6 @@ void FlySwarmVfxFade::Reset() {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of FlySwarmVfxFade's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::FlySwarmVfxFade, Engine::Behaviour, timeToFade)

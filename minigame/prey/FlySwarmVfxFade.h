@@ -26,7 +26,7 @@ public:
 
     const std::vector<Engine::Ref<Engine::ParticleSystemRenderer>>& ParticleSystems() const { return particleSystems; }
 
-    ENGINE_DERIVED_FIELDS(FlySwarmVfxFade, Engine::Behaviour, timeToFade)
+    ENGINE_DECLARE_FIELDS(FlySwarmVfxFade)
 
 protected:
     // Collects the particle renderers among the children and records their alphas.

@@ -647,3 +647,6 @@ void PreyController::GetComponents() {
 Engine::Vector3 PreyController::Center() const { return collider ? collider->bounds().center() : Position(); }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of PreyController's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Controllers::PreyController::AnimationStateParameters, speedMultiplier)

@@ -73,7 +73,7 @@ public:
     // Per exact state value: the "MovementSpeedMultiplier" it sets.
     struct AnimationStateParameters {
         float speedMultiplier = 1;
-        ENGINE_FIELDS(AnimationStateParameters, speedMultiplier)
+        ENGINE_DECLARE_FIELDS(AnimationStateParameters)
     };
 
     PreyController();

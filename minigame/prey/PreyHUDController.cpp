@@ -194,3 +194,10 @@ void PreyHUDController::Update() {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of PreyHUDController's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::PreyHUDController, Engine::Behaviour, damageIndicatorTemplate,
+                             targetScorePraiseTemplate, masterStateSwitch, hitStateSwitch, weakPointStateSwitch,
+                             isLureTargetStateSwitch, pivotRect, targetScorePraiseAnchor, damageIndicatorAnchor,
+                             nameText, hpText, starsContainer, hpBar, hpBarElement, hitBlinkTime,
+                             scoreRatingStateSwitch, preyScoreText)

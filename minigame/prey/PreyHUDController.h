@@ -93,10 +93,7 @@ public:
     float LastHitTime() const { return lastHitTime; }
     bool DidFirstShot() const { return didFirstShot; }
 
-    ENGINE_DERIVED_FIELDS(PreyHUDController, Engine::Behaviour, damageIndicatorTemplate, targetScorePraiseTemplate,
-                          masterStateSwitch, hitStateSwitch, weakPointStateSwitch, isLureTargetStateSwitch, pivotRect,
-                          targetScorePraiseAnchor, damageIndicatorAnchor, nameText, hpText, starsContainer, hpBar,
-                          hpBarElement, hitBlinkTime, scoreRatingStateSwitch, preyScoreText)
+    ENGINE_DECLARE_FIELDS(PreyHUDController)
 
 protected:
     void Update() override;

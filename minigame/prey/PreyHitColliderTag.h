@@ -6,7 +6,7 @@ namespace Tarsk::Controllers {
 
 class PreyHitColliderTag : public Engine::Behaviour {
 public:
-    ENGINE_DERIVED_FIELDS(PreyHitColliderTag, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(PreyHitColliderTag)
 };
 
 } // namespace Tarsk::Controllers

@@ -87,3 +87,8 @@ void PreyProjectileController::OnDestroy() {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of PreyProjectileController's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::PreyProjectileController, Engine::Behaviour,
+                             projectileFiredParticlesTemplate, projectileBurstParticlesTemplate, projectileTrajectory,
+                             maxTrajectoryHeight)

@@ -40,8 +40,7 @@ public:
 
     bool InFlight() const { return inFlight; }
 
-    ENGINE_DERIVED_FIELDS(PreyProjectileController, Engine::Behaviour, projectileFiredParticlesTemplate,
-                          projectileBurstParticlesTemplate, projectileTrajectory, maxTrajectoryHeight)
+    ENGINE_DECLARE_FIELDS(PreyProjectileController)
 
 protected:
     void Update() override;

@@ -134,3 +134,8 @@ void SwarmDrone::MoveSteering(float dt) {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of SwarmDrone's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::SwarmDrone, Engine::Behaviour, swarmingType, followTarget, animation,
+                             range, speed, distanceTolerance, maxRotationSpeed, sinXRateModifier, sinYRateModifier,
+                             sinZRateModifier, AlertAnimationPunchCurve, alertAnimationPunchDuration)

@@ -60,9 +60,7 @@ public:
     float SinZRate() const { return sinZRate; }
     float AlertAnimationPunchStart() const { return alertAnimationPunchStart; }
 
-    ENGINE_DERIVED_FIELDS(SwarmDrone, Engine::Behaviour, swarmingType, followTarget, animation, range, speed,
-                          distanceTolerance, maxRotationSpeed, sinXRateModifier, sinYRateModifier, sinZRateModifier,
-                          AlertAnimationPunchCurve, alertAnimationPunchDuration)
+    ENGINE_DECLARE_FIELDS(SwarmDrone)
 
 protected:
     void Update() override;

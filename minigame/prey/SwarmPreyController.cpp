@@ -150,3 +150,8 @@ void SwarmPreyController::OnPoolRelease() {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of SwarmPreyController's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::SwarmPreyController, PreyController, swarmDroneTemplate, swarmCore,
+                             minimumNumberOfDronesBeforeDeath, numberOfDronesInSwarm, droneRange, droneSpeed,
+                             attackPeriod)

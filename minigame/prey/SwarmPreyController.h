@@ -46,9 +46,7 @@ public:
     const Engine::Ref<SwarmDrone>& CurrentlyAttackingDrone() const { return currentlyAttackingDrone; }
     ISwarmVfxFade* SwarmVfxFade() const { return swarmVfxFade.get(); }
 
-    ENGINE_DERIVED_FIELDS(SwarmPreyController, PreyController, swarmDroneTemplate, swarmCore,
-                          minimumNumberOfDronesBeforeDeath, numberOfDronesInSwarm, droneRange, droneSpeed,
-                          attackPeriod)
+    ENGINE_DECLARE_FIELDS(SwarmPreyController)
 
 protected:
     void Awake() override;

@@ -33,3 +33,7 @@ void WeakPointController::SetScale(float newScale) {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of WeakPointController's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::WeakPointController, Engine::Behaviour, radius, renderer,
+                             secondRenderer, thirdRenderer, fourthRenderer, cachedPlacement)

@@ -26,8 +26,7 @@ public:
     // Multiplies the radius (repeated calls multiply) and scales the first marker to its diameter.
     void SetScale(float newScale);
 
-    ENGINE_DERIVED_FIELDS(WeakPointController, Engine::Behaviour, radius, renderer, secondRenderer, thirdRenderer,
-                          fourthRenderer, cachedPlacement)
+    ENGINE_DECLARE_FIELDS(WeakPointController)
 
 protected:
     void Awake() override;

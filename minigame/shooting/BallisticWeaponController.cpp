@@ -38,3 +38,6 @@ void BallisticWeaponController::OnDestroy() {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of BallisticWeaponController's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::BallisticWeaponController, WeaponController, bullet)

@@ -16,7 +16,7 @@ public:
     void Shoot(const Engine::Vector3& position, const Engine::Quaternion& rotation,
                const Engine::Vector3& direction) override;
 
-    ENGINE_DERIVED_FIELDS(BallisticWeaponController, WeaponController, bullet)
+    ENGINE_DECLARE_FIELDS(BallisticWeaponController)
 
 protected:
     void OnDestroy() override;

@@ -55,3 +55,6 @@ void BulletController::OnPoolAwake(Utils::Pool& owner) {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of BulletController's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::BulletController, Engine::Behaviour, body, trail)

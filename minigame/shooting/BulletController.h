@@ -50,7 +50,7 @@ public:
     // Frees a bullet that stuck in a prey before it flies again.
     void OnPoolAwake(Utils::Pool& pool) override;
 
-    ENGINE_DERIVED_FIELDS(BulletController, Engine::Behaviour, body, trail)
+    ENGINE_DECLARE_FIELDS(BulletController)
 
 protected:
     void Awake() override;

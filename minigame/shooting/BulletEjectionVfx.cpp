@@ -3,3 +3,6 @@
 void BulletEjectionVfx::ShotFired() {
     if (bulletEjectionParticles) bulletEjectionParticles->Emit(1);
 }
+
+// The stored fields of BulletEjectionVfx's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::BulletEjectionVfx, Engine::Behaviour, bulletEjectionParticles)

@@ -10,5 +10,5 @@ public:
     // Emits one particle.
     void ShotFired();
 
-    ENGINE_DERIVED_FIELDS(BulletEjectionVfx, Engine::Behaviour, bulletEjectionParticles)
+    ENGINE_DECLARE_FIELDS(BulletEjectionVfx)
 };

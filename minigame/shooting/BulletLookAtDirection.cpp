@@ -15,3 +15,6 @@ void BulletLookAtDirection::Update() {
 }
 
 } // namespace Tarsk::Minigame
+
+// The stored fields of BulletLookAtDirection's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Minigame::BulletLookAtDirection, Engine::Behaviour)

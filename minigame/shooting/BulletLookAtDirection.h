@@ -7,7 +7,7 @@ namespace Tarsk::Minigame {
 
 class BulletLookAtDirection : public Engine::Behaviour {
 public:
-    ENGINE_DERIVED_FIELDS(BulletLookAtDirection, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(BulletLookAtDirection)
 
 protected:
     void Awake() override;

@@ -76,3 +76,6 @@ void ExplosiveBullet::AddAreaHit(const Engine::Ref<Engine::Collider>& collider, 
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of ExplosiveBullet's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::ExplosiveBullet, BulletController, vfx, vfxDuration, forceMultiplier)

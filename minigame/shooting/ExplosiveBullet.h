@@ -21,7 +21,7 @@ public:
 
     ExplosiveBullet() { hits.reserve(MAX_OVERLAPPING_COLLIDERS + 1); }
 
-    ENGINE_DERIVED_FIELDS(ExplosiveBullet, BulletController, vfx, vfxDuration, forceMultiplier)
+    ENGINE_DECLARE_FIELDS(ExplosiveBullet)
 
 protected:
     void OnCollision(const Engine::Collision& collision) override;

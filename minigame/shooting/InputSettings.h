@@ -10,7 +10,7 @@ struct InputSettings {
     Engine::InputActionReference aimOrShootAction;
     Engine::InputActionReference evacuateAction;
     float baseFocalLength = 30;
-    ENGINE_FIELDS(InputSettings, lookAroundAction, aimOrShootAction, evacuateAction, baseFocalLength)
+    ENGINE_DECLARE_FIELDS(InputSettings)
 };
 
 } // namespace Project::Settings

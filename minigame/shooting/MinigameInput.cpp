@@ -148,3 +148,9 @@ void DynamicAnalogInput::Update() {
 }
 
 } // namespace WQ::Scripts::Input
+
+// The stored fields of MinigameInput's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Assets::Code::Minigame::Gameplay::AlternativeInputs::MinigameInput, Engine::Behaviour)
+ENGINE_DEFINE_DERIVED_FIELDS(::WQ::Scripts::Input::AnalogInput, MinigameInput, centralImage, range, rect, rootPanel,
+                             gaugeAnimation, gaugeSpriteGlow)
+ENGINE_DEFINE_DERIVED_FIELDS(::WQ::Scripts::Input::DynamicAnalogInput, MinigameInput, innerAnalog, rect, rootPanel)

@@ -28,7 +28,7 @@ public:
     void RegisterListener(OnPressedChangedEvent ev1, OnVectorChangedEvent ev2);
     void ClearListeners();
 
-    ENGINE_DERIVED_FIELDS(MinigameInput, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(MinigameInput)
 
 protected:
     void LateUpdate() override;
@@ -70,8 +70,7 @@ public:
     // The stick's own rectangle.
     Engine::Ref<Engine::RectTransform> Rect() const;
 
-    ENGINE_DERIVED_FIELDS(AnalogInput, MinigameInput, centralImage, range, rect, rootPanel, gaugeAnimation,
-                          gaugeSpriteGlow)
+    ENGINE_DECLARE_FIELDS(AnalogInput)
 
 protected:
     void Awake() override;
@@ -103,7 +102,7 @@ public:
     void OnDrag(Engine::PointerEventData& eventData) override;
     void OnPointerUp(Engine::PointerEventData& eventData) override;
 
-    ENGINE_DERIVED_FIELDS(DynamicAnalogInput, MinigameInput, innerAnalog, rect, rootPanel)
+    ENGINE_DECLARE_FIELDS(DynamicAnalogInput)
 
 protected:
     void Start() override;

@@ -8,3 +8,6 @@ void ParticleRecycler::OnPoolAwake(Tarsk::Utils::Pool& owner) { pool = owner.wea
 void ParticleRecycler::OnParticleSystemStopped() {
     if (auto owner = pool.lock()) owner->ReleaseItem(Engine::Ref<Engine::SceneObject>(sceneObject()));
 }
+
+// The stored fields of ParticleRecycler's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ParticleRecycler, Engine::Behaviour)

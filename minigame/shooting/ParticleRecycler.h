@@ -18,7 +18,7 @@ public:
     void OnPoolAwake(Tarsk::Utils::Pool& pool) override;
     void OnParticleSystemStopped() override;
 
-    ENGINE_DERIVED_FIELDS(ParticleRecycler, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(ParticleRecycler)
 
 private:
     std::weak_ptr<Tarsk::Utils::Pool> pool;

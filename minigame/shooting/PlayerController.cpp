@@ -30,3 +30,8 @@ Engine::Vector3 PlayerController::GetClosestPointOnBarrier(const Engine::Vector3
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of PlayerController's types.
+ENGINE_DEFINE_FIELDS(::Tarsk::Controllers::MinMax, min, max)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::PlayerController, Engine::Behaviour, cachedPlacement, head, angleX,
+                             angleY, barrier)

@@ -16,7 +16,7 @@ namespace Tarsk::Controllers {
 struct MinMax {
     float min = 0;
     float max = 0;
-    ENGINE_FIELDS(MinMax, min, max)
+    ENGINE_DECLARE_FIELDS(MinMax)
 };
 
 class PlayerController : public Engine::Behaviour, public virtual Systems::ISystem {
@@ -34,7 +34,7 @@ public:
     Engine::Task<> AnimateLocalRotation(Engine::Quaternion rotation, float duration);
     Engine::Vector3 GetClosestPointOnBarrier(const Engine::Vector3& point) const;
 
-    ENGINE_DERIVED_FIELDS(PlayerController, Engine::Behaviour, cachedPlacement, head, angleX, angleY, barrier)
+    ENGINE_DECLARE_FIELDS(PlayerController)
 
 protected:
     void Awake() override;

@@ -77,3 +77,6 @@ void RaycastWeaponController::OnShoot(const Engine::Vector3& direction) {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of RaycastWeaponController's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::RaycastWeaponController, WeaponController, trail)

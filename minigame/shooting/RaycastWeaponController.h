@@ -15,7 +15,7 @@ public:
                const Engine::Vector3& direction) override;
     void OnShoot(const Engine::Vector3& direction) override;
 
-    ENGINE_DERIVED_FIELDS(RaycastWeaponController, WeaponController, trail)
+    ENGINE_DECLARE_FIELDS(RaycastWeaponController)
 
 private:
     // Reused by every shot.

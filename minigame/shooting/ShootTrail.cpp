@@ -49,3 +49,8 @@ void ParticleShootTrail::OnPoolAwake(Utils::Pool& owner) {
 }
 
 } // namespace Tarsk::View
+
+// The stored fields of ShootTrail's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::View::ShootTrail, Engine::Behaviour, speed)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::View::RaycastShootTrail, ShootTrail, minRandomWidth, maxRandomWidth, trail)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::View::ParticleShootTrail, ShootTrail, particles)

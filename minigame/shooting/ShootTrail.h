@@ -28,7 +28,7 @@ public:
     void OnPoolAwake(Utils::Pool& pool) override;
     const Engine::Vector3& Velocity() const { return velocity; }
 
-    ENGINE_DERIVED_FIELDS(ShootTrail, Engine::Behaviour, speed)
+    ENGINE_DECLARE_FIELDS(ShootTrail)
 
 protected:
     void Update() override;
@@ -50,7 +50,7 @@ public:
     void Setup(const Engine::Vector3& exit, const Engine::Vector3& weaponDirection) override;
     void OnPoolAwake(Utils::Pool& pool) override;
 
-    ENGINE_DERIVED_FIELDS(RaycastShootTrail, ShootTrail, minRandomWidth, maxRandomWidth, trail)
+    ENGINE_DECLARE_FIELDS(RaycastShootTrail)
 };
 
 class ParticleShootTrail : public ShootTrail {
@@ -60,7 +60,7 @@ public:
     void Setup(const Engine::Vector3& exit, const Engine::Vector3& weaponDirection) override;
     void OnPoolAwake(Utils::Pool& pool) override;
 
-    ENGINE_DERIVED_FIELDS(ParticleShootTrail, ShootTrail, particles)
+    ENGINE_DECLARE_FIELDS(ParticleShootTrail)
 };
 
 } // namespace Tarsk::View

@@ -32,3 +32,6 @@ void ShotImpulseController::LateUpdate() {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of ShotImpulseController's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::ShotImpulseController, Engine::Behaviour, weaponVisualModel)

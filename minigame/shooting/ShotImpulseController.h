@@ -16,7 +16,7 @@ public:
     void Impulse(float recoil, float impulseDuration);
     bool Impulsed() const { return impulsed; }
 
-    ENGINE_DERIVED_FIELDS(ShotImpulseController, Engine::Behaviour, weaponVisualModel)
+    ENGINE_DECLARE_FIELDS(ShotImpulseController)
 
 protected:
     void LateUpdate() override;

@@ -35,3 +35,6 @@ void SolidBullet::OnCollision(const Engine::Collision& collision) {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of SolidBullet's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::SolidBullet, BulletController)

@@ -12,7 +12,7 @@ class SolidBullet : public BulletController {
 public:
     SolidBullet() { hits.reserve(1); }
 
-    ENGINE_DERIVED_FIELDS(SolidBullet, BulletController)
+    ENGINE_DECLARE_FIELDS(SolidBullet)
 
 protected:
     void OnCollision(const Engine::Collision& collision) override;

@@ -121,3 +121,7 @@ float WeaponController::AreaDamageOf(const Model::WeaponModel* weapon, const Pre
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of WeaponController's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::WeaponController, Engine::Behaviour, crosshairStateSwitch,
+                             soundSource, shotHitEnvironmentParticles, animation, bulletExit, sfx)

@@ -85,8 +85,7 @@ public:
     // The shot's own effects: recoil, the fire event, the sound.
     virtual void OnShoot(const Engine::Vector3& direction);
 
-    ENGINE_DERIVED_FIELDS(WeaponController, Engine::Behaviour, crosshairStateSwitch, soundSource,
-                          shotHitEnvironmentParticles, animation, bulletExit, sfx)
+    ENGINE_DECLARE_FIELDS(WeaponController)
 
     // The damage `weapon` does to `prey` with a direct hit, from the prey's content (0 without either).
     static float DamageOf(const Model::WeaponModel* weapon, const PreyController& prey, bool hitWeakPoint);

@@ -7,7 +7,7 @@ namespace Project::Settings {
 struct WeaponSettings {
     int maxNumberOfExplosionColliders = 0;
     float maxRaycastDistance = 0;
-    ENGINE_FIELDS(WeaponSettings, maxNumberOfExplosionColliders, maxRaycastDistance)
+    ENGINE_DECLARE_FIELDS(WeaponSettings)
 };
 
 } // namespace Project::Settings

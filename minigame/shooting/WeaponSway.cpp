@@ -22,3 +22,6 @@ void WeaponSway::Update() {
 }
 
 } // namespace Tarsk::Controllers
+
+// The stored fields of WeaponSway's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Controllers::WeaponSway, Engine::Behaviour, amount, maxAmount, smooth)

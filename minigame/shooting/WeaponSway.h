@@ -13,7 +13,7 @@ public:
     float maxAmount = 0;
     float smooth = 0;
 
-    ENGINE_DERIVED_FIELDS(WeaponSway, Engine::Behaviour, amount, maxAmount, smooth)
+    ENGINE_DECLARE_FIELDS(WeaponSway)
 
 protected:
     void Awake() override;

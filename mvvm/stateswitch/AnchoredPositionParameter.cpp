@@ -6,3 +6,6 @@ Engine::Vector2 AnchoredPositionParameter::GetValue() { return target()->anchore
 void AnchoredPositionParameter::SetValue(Engine::Vector2 value) { target()->SetAnchoredPosition(value); }
 
 } // namespace ZEV::StateSwitch
+
+// The stored fields of AnchoredPositionParameter's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::StateSwitch::AnchoredPositionParameter, Vector2Parameter<Engine::RectTransform>)

@@ -8,7 +8,7 @@ namespace ZEV::StateSwitch {
 class AnchoredPositionParameter : public Vector2Parameter<Engine::RectTransform> {
 public:
     AnchoredPositionParameter() = default;
-    ENGINE_DERIVED_FIELDS(AnchoredPositionParameter, Vector2Parameter<Engine::RectTransform>)
+    ENGINE_DECLARE_FIELDS(AnchoredPositionParameter)
 
 protected:
     Engine::Vector2 GetValue() override;

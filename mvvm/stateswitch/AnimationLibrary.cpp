@@ -26,3 +26,6 @@ void AnimationLibrary::Setup(const Engine::Ref<Base::ValueLibrary>& valueLibrary
 }
 
 } // namespace ZEV::StateSwitch
+
+// The stored fields of AnimationLibrary's types.
+ENGINE_DEFINE_FIELDS(::ZEV::StateSwitch::AnimationLibrary, animations)

@@ -23,7 +23,7 @@ public:
 
     std::vector<StateAnimation> animations;
 
-    ENGINE_FIELDS(AnimationLibrary, animations)
+    ENGINE_DECLARE_FIELDS(AnimationLibrary)
 };
 
 } // namespace ZEV::StateSwitch

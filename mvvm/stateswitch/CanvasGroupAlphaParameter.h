@@ -8,7 +8,7 @@ namespace ZEV::StateSwitch {
 class CanvasGroupAlphaParameter : public FloatParameter<Engine::CanvasGroup> {
 public:
     CanvasGroupAlphaParameter() = default;
-    ENGINE_DERIVED_FIELDS(CanvasGroupAlphaParameter, FloatParameter<Engine::CanvasGroup>)
+    ENGINE_DECLARE_FIELDS(CanvasGroupAlphaParameter)
 
 protected:
     float GetValue() override;

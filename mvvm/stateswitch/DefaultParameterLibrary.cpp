@@ -26,3 +26,8 @@ void DefaultParameterLibrary::RegisterParameterTypes() {
 }
 
 } // namespace ZEV::StateSwitch
+
+// The stored fields of DefaultParameterLibrary's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::StateSwitch::DefaultParameterLibrary, ParameterLibrary, localPositions, localScale,
+                             localEuler, gameObjectActivityParameter, graphicColors, rectTransformWidths,
+                             rectTransformHeights, canvasGroupAlphas, rectTransformPivots, anchoredPositions)

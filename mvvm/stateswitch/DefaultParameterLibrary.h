@@ -31,9 +31,7 @@ public:
     std::vector<RectTransformPivotParameter> rectTransformPivots;
     std::vector<AnchoredPositionParameter> anchoredPositions;
 
-    ENGINE_DERIVED_FIELDS(DefaultParameterLibrary, ParameterLibrary, localPositions, localScale, localEuler,
-                          gameObjectActivityParameter, graphicColors, rectTransformWidths, rectTransformHeights,
-                          canvasGroupAlphas, rectTransformPivots, anchoredPositions)
+    ENGINE_DECLARE_FIELDS(DefaultParameterLibrary)
 
 protected:
     // The order in which a switch applies its parameters (pivots before alphas, unlike the fields).

@@ -9,7 +9,7 @@ class DefaultStateSwitch : public StateSwitch<DefaultStateSwitchData, DefaultTar
 public:
     DefaultStateSwitch() = default;
     using SwitchBase = StateSwitch<DefaultStateSwitchData, DefaultTargetLibrary, DefaultParameterLibrary>;
-    ENGINE_DERIVED_FIELDS(DefaultStateSwitch, SwitchBase)
+    ENGINE_DECLARE_FIELDS(DefaultStateSwitch)
 };
 
 } // namespace ZEV::StateSwitch

@@ -10,7 +10,7 @@ class DefaultStateSwitchData : public StateSwitchData<DefaultTargetLibrary, Defa
 public:
     DefaultStateSwitchData() = default;
     using DataBase = StateSwitchData<DefaultTargetLibrary, DefaultParameterLibrary>;
-    ENGINE_DERIVED_FIELDS(DefaultStateSwitchData, DataBase)
+    ENGINE_DECLARE_FIELDS(DefaultStateSwitchData)
 };
 
 } // namespace ZEV::StateSwitch

@@ -7,3 +7,6 @@ Engine::Ref<Engine::SceneObject> DefaultTargetLibrary::GetGameObject(const Engin
 }
 
 } // namespace ZEV::StateSwitch
+
+// The stored fields of DefaultTargetLibrary's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::StateSwitch::DefaultTargetLibrary, TargetLibrary<Engine::Ref<Engine::SceneObject>>)

@@ -8,7 +8,7 @@ class DefaultTargetLibrary : public TargetLibrary<Engine::Ref<Engine::SceneObjec
 public:
     DefaultTargetLibrary() = default;
 
-    ENGINE_DERIVED_FIELDS(DefaultTargetLibrary, TargetLibrary<Engine::Ref<Engine::SceneObject>>)
+    ENGINE_DECLARE_FIELDS(DefaultTargetLibrary)
 
 protected:
     Engine::Ref<Engine::SceneObject> GetGameObject(const Engine::Ref<Engine::SceneObject>& source) const override;

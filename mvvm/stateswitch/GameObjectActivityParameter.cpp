@@ -6,3 +6,6 @@ bool GameObjectActivityParameter::GetValue() { return target()->sceneObject()->a
 void GameObjectActivityParameter::SetValue(bool value) { target()->sceneObject()->SetActive(value); }
 
 } // namespace ZEV::StateSwitch
+
+// The stored fields of GameObjectActivityParameter's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::StateSwitch::GameObjectActivityParameter, BoolParameter<Engine::Transform>)

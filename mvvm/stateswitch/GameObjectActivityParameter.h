@@ -8,7 +8,7 @@ namespace ZEV::StateSwitch {
 class GameObjectActivityParameter : public BoolParameter<Engine::Transform> {
 public:
     GameObjectActivityParameter() = default;
-    ENGINE_DERIVED_FIELDS(GameObjectActivityParameter, BoolParameter<Engine::Transform>)
+    ENGINE_DECLARE_FIELDS(GameObjectActivityParameter)
 
 protected:
     bool GetValue() override;

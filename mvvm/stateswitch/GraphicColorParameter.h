@@ -8,7 +8,7 @@ namespace ZEV::StateSwitch {
 class GraphicColorParameter : public ColorParameter<Engine::Graphic> {
 public:
     GraphicColorParameter() = default;
-    ENGINE_DERIVED_FIELDS(GraphicColorParameter, ColorParameter<Engine::Graphic>)
+    ENGINE_DECLARE_FIELDS(GraphicColorParameter)
 
 protected:
     Engine::Color GetValue() override;

@@ -8,7 +8,7 @@ namespace ZEV::StateSwitch {
 class LocalEulerParameter : public Vector3Parameter<Engine::Transform> {
 public:
     LocalEulerParameter() = default;
-    ENGINE_DERIVED_FIELDS(LocalEulerParameter, Vector3Parameter<Engine::Transform>)
+    ENGINE_DECLARE_FIELDS(LocalEulerParameter)
 
 protected:
     Engine::Vector3 GetValue() override;

@@ -6,3 +6,6 @@ Engine::Vector3 LocalPositionParameter::GetValue() { return target()->localPosit
 void LocalPositionParameter::SetValue(Engine::Vector3 value) { target()->SetLocalPosition(value); }
 
 } // namespace ZEV::StateSwitch
+
+// The stored fields of LocalPositionParameter's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::StateSwitch::LocalPositionParameter, Vector3Parameter<Engine::Transform>)

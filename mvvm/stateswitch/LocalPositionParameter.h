@@ -8,7 +8,7 @@ namespace ZEV::StateSwitch {
 class LocalPositionParameter : public Vector3Parameter<Engine::Transform> {
 public:
     LocalPositionParameter() = default;
-    ENGINE_DERIVED_FIELDS(LocalPositionParameter, Vector3Parameter<Engine::Transform>)
+    ENGINE_DECLARE_FIELDS(LocalPositionParameter)
 
 protected:
     Engine::Vector3 GetValue() override;

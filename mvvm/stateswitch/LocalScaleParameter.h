@@ -8,7 +8,7 @@ namespace ZEV::StateSwitch {
 class LocalScaleParameter : public Vector3Parameter<Engine::Transform> {
 public:
     LocalScaleParameter() = default;
-    ENGINE_DERIVED_FIELDS(LocalScaleParameter, Vector3Parameter<Engine::Transform>)
+    ENGINE_DECLARE_FIELDS(LocalScaleParameter)
 
 protected:
     Engine::Vector3 GetValue() override;

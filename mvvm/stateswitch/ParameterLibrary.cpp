@@ -28,3 +28,6 @@ void ParameterLibrary::RegisterParameterList(std::unique_ptr<ParameterList<>> pa
 }
 
 } // namespace ZEV::StateSwitch
+
+// The stored fields of ParameterLibrary's types.
+ENGINE_DEFINE_FIELDS(::ZEV::StateSwitch::ParameterLibrary)

@@ -36,7 +36,7 @@ public:
                     const Base::List<std::string>& allStates);
     void SetupValueLibrary(const Engine::Ref<Base::ValueLibrary>& library);
 
-    ENGINE_FIELDS(ParameterLibrary)
+    ENGINE_DECLARE_FIELDS(ParameterLibrary)
 
 protected:
     virtual void RegisterParameterTypes() {}

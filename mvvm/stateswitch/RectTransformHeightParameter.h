@@ -8,7 +8,7 @@ namespace ZEV::StateSwitch {
 class RectTransformHeightParameter : public FloatParameter<Engine::RectTransform> {
 public:
     RectTransformHeightParameter() = default;
-    ENGINE_DERIVED_FIELDS(RectTransformHeightParameter, FloatParameter<Engine::RectTransform>)
+    ENGINE_DECLARE_FIELDS(RectTransformHeightParameter)
 
 protected:
     float GetValue() override;

@@ -8,7 +8,7 @@ namespace ZEV::StateSwitch {
 class RectTransformPivotParameter : public Vector2Parameter<Engine::RectTransform> {
 public:
     RectTransformPivotParameter() = default;
-    ENGINE_DERIVED_FIELDS(RectTransformPivotParameter, Vector2Parameter<Engine::RectTransform>)
+    ENGINE_DECLARE_FIELDS(RectTransformPivotParameter)
 
 protected:
     Engine::Vector2 GetValue() override;

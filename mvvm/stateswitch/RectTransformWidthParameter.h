@@ -8,7 +8,7 @@ namespace ZEV::StateSwitch {
 class RectTransformWidthParameter : public FloatParameter<Engine::RectTransform> {
 public:
     RectTransformWidthParameter() = default;
-    ENGINE_DERIVED_FIELDS(RectTransformWidthParameter, FloatParameter<Engine::RectTransform>)
+    ENGINE_DECLARE_FIELDS(RectTransformWidthParameter)
 
 protected:
     float GetValue() override;

@@ -9,3 +9,6 @@ void StateAnimation::Setup(const Engine::Ref<Base::ValueLibrary>& library) {
 }
 
 } // namespace ZEV::StateSwitch
+
+// The stored fields of StateAnimation's types.
+ENGINE_DEFINE_FIELDS(::ZEV::StateSwitch::StateAnimation, initialState, targetState, time, curve)

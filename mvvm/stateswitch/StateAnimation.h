@@ -30,7 +30,7 @@ public:
     Base::ValueFromRepository<float> time;
     Base::ValueFromRepository<Engine::AnimationCurve> curve;
 
-    ENGINE_FIELDS(StateAnimation, initialState, targetState, time, curve)
+    ENGINE_DECLARE_FIELDS(StateAnimation)
 };
 
 } // namespace ZEV::StateSwitch

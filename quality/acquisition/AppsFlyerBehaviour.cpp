@@ -19,3 +19,6 @@ void AppsFlyerBehaviour::onAppOpenAttributionFailure(const std::string& error) {
 }
 
 } // namespace ZEV::UserAcquisition
+
+// The stored fields of AppsFlyerBehaviour's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::UserAcquisition::AppsFlyerBehaviour, Engine::Behaviour)

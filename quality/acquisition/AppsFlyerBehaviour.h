@@ -14,7 +14,7 @@ public:
     void onAppOpenAttribution(const std::string& attributionData) override;
     void onAppOpenAttributionFailure(const std::string& error) override;
 
-    ENGINE_DERIVED_FIELDS(AppsFlyerBehaviour, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(AppsFlyerBehaviour)
 };
 
 } // namespace ZEV::UserAcquisition

@@ -19,3 +19,7 @@ Engine::Ref<UserAcquisitionSettings> UserAcquisitionSettings::Instance() {
 }
 
 } // namespace ZEV::UserAcquisition
+
+// The stored fields of UserAcquisitionSettings's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::UserAcquisition::UserAcquisitionSettings, Engine::DataAsset, _afDevKey, _afAppId,
+                             _fireAutoStart, _trackingAutoRequest)

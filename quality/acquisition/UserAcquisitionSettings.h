@@ -21,8 +21,7 @@ public:
     bool TrackingAutoRequest() const { return _trackingAutoRequest; }
     void SetTrackingAutoRequest(bool value) { _trackingAutoRequest = value; }
 
-    ENGINE_DERIVED_FIELDS(UserAcquisitionSettings, Engine::DataAsset, _afDevKey, _afAppId, _fireAutoStart,
-                          _trackingAutoRequest)
+    ENGINE_DECLARE_FIELDS(UserAcquisitionSettings)
 
 private:
     static inline Engine::Ref<UserAcquisitionSettings> _instance;

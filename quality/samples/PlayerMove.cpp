@@ -75,3 +75,7 @@ void PlayerMove::Update() {
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Space)) SpaceAction.Invoke();
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Return)) EnterAction.Invoke();
 }
+
+// The stored fields of PlayerMove's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::PlayerMove, Engine::Behaviour, Speed, VelocityDamping, JumpTime, InputForward,
+                             RotatePlayer)

@@ -31,7 +31,7 @@ public:
     Engine::Vector3 currentVelocity() const { return m_currentVleocity; }
     float currentJumpSpeed() const { return m_currentJumpSpeed; }
 
-    ENGINE_DERIVED_FIELDS(PlayerMove, Engine::Behaviour, Speed, VelocityDamping, JumpTime, InputForward, RotatePlayer)
+    ENGINE_DECLARE_FIELDS(PlayerMove)
 
 protected:
     void OnEnable() override;

@@ -21,3 +21,6 @@ void PlayerMovement::Update() {
         t->SetPosition(t->position() + t->right() * step);
     t->Rotate(Engine::Vector3::up(), Input::GetAxis("Mouse X") * lookatspeed, Engine::Space::World);
 }
+
+// The stored fields of PlayerMovement's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::PlayerMovement, Engine::Behaviour, movementSpeed, lookatspeed)

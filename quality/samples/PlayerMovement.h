@@ -10,7 +10,7 @@ public:
     float movementSpeed = 10;
     float lookatspeed = 5; // degrees per unit of "Mouse X"
 
-    ENGINE_DERIVED_FIELDS(PlayerMovement, Engine::Behaviour, movementSpeed, lookatspeed)
+    ENGINE_DECLARE_FIELDS(PlayerMovement)
 
 protected:
     void Update() override;

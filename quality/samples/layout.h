@@ -6,5 +6,5 @@
 class layout : public Engine::Behaviour {
 public:
     layout() = default;
-    ENGINE_DERIVED_FIELDS(layout, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(layout)
 };

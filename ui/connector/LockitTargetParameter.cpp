@@ -8,3 +8,7 @@ void LockitTargetParameter::SetValue(std::string value) { target()->SetText(std:
 std::string LockitTargetParameter::GetValue() { return target()->Text(); }
 
 } // namespace ZEV::LibraryConnector
+
+// The stored fields of LockitTargetParameter's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::LibraryConnector::LockitTargetParameter,
+                             StateSwitch::StringParameter<LockitManager::LockitTarget>)

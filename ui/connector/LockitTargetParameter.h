@@ -10,7 +10,7 @@ namespace ZEV::LibraryConnector {
 class LockitTargetParameter : public StateSwitch::StringParameter<LockitManager::LockitTarget> {
 public:
     LockitTargetParameter() = default;
-    ENGINE_DERIVED_FIELDS(LockitTargetParameter, StateSwitch::StringParameter<LockitManager::LockitTarget>)
+    ENGINE_DECLARE_FIELDS(LockitTargetParameter)
 
 protected:
     void SetValue(std::string value) override;

@@ -10,7 +10,7 @@ namespace ZEV::LibraryConnector::Code {
 class TextMeshProLockitTarget : public LockitManager::LockitTargetFor<Engine::TextLabel> {
 public:
     TextMeshProLockitTarget() = default;
-    ENGINE_DERIVED_FIELDS(TextMeshProLockitTarget, LockitManager::LockitTargetFor<Engine::TextLabel>)
+    ENGINE_DECLARE_FIELDS(TextMeshProLockitTarget)
 
 protected:
     void Apply(Engine::TextLabel& label, const std::string& text) override;

@@ -8,3 +8,7 @@ void TextMeshProTextParameter::SetValue(std::string value) { target()->SetText(s
 std::string TextMeshProTextParameter::GetValue() { return target()->text(); }
 
 } // namespace ZEV::LibraryConnector
+
+// The stored fields of TextMeshProTextParameter's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::LibraryConnector::TextMeshProTextParameter,
+                             StateSwitch::StringParameter<Engine::TextLabel>)

@@ -10,7 +10,7 @@ namespace ZEV::LibraryConnector {
 class TextMeshProTextParameter : public StateSwitch::StringParameter<Engine::TextLabel> {
 public:
     TextMeshProTextParameter() = default;
-    ENGINE_DERIVED_FIELDS(TextMeshProTextParameter, StateSwitch::StringParameter<Engine::TextLabel>)
+    ENGINE_DECLARE_FIELDS(TextMeshProTextParameter)
 
 protected:
     void SetValue(std::string value) override;

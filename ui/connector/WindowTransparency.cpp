@@ -32,3 +32,6 @@ void WindowTransparency::Run() {
 }
 
 } // namespace ZEV::LibraryConnector
+
+// The stored fields of WindowTransparency's types.
+ENGINE_DEFINE_FIELDS(::ZEV::LibraryConnector::WindowTransparency, isTransparent, transparencyTime)

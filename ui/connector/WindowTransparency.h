@@ -31,7 +31,7 @@ public:
     bool isTransparent = false;
     float transparencyTime = 0;
 
-    ENGINE_FIELDS(WindowTransparency, isTransparent, transparencyTime)
+    ENGINE_DECLARE_FIELDS(WindowTransparency)
 
 private:
     bool isAfterTransparencyTime = false;

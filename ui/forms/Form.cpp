@@ -115,3 +115,6 @@ bool Form::HasGuidelinePreset(const Engine::Ref<GuidelinesPreset>& preset) const
 }
 
 } // namespace ZEV::Forms
+
+// The stored fields of Form's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Forms::Form, Engine::Behaviour, gridSettings, localGuidelines, guidelinesPresets)

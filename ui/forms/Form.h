@@ -54,7 +54,7 @@ public:
     std::vector<Engine::Ref<Guideline>> localGuidelines;
     std::vector<Engine::Ref<GuidelinesPreset>> guidelinesPresets;
 
-    ENGINE_DERIVED_FIELDS(Form, Engine::Behaviour, gridSettings, localGuidelines, guidelinesPresets)
+    ENGINE_DECLARE_FIELDS(Form)
 
 private:
     // Settings with a cell size of at least 1.

@@ -55,3 +55,7 @@ Engine::Ref<ZEV::Forms::GridSettings> FormElement::Grid() const {
 }
 
 } // namespace ZEV::Forms
+
+// The stored fields of FormElement's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Forms::FormElement, Engine::Behaviour, ownerForm, leftGuideline, rightGuideline,
+                             bottomGuideline, topGuideline, gridOffsets)

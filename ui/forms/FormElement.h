@@ -43,8 +43,7 @@ public:
     Engine::Ref<Guideline> topGuideline;
     ZEV::Forms::GridOffsets gridOffsets;
 
-    ENGINE_DERIVED_FIELDS(FormElement, Engine::Behaviour, ownerForm, leftGuideline, rightGuideline,
-                          bottomGuideline, topGuideline, gridOffsets)
+    ENGINE_DECLARE_FIELDS(FormElement)
 
 protected:
     void Awake() override;

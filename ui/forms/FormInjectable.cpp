@@ -30,3 +30,6 @@ void FormInjectable::UpdateRectTransform() {
 }
 
 } // namespace ZEV::Forms
+
+// The stored fields of FormInjectable's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Forms::FormInjectable, Engine::Behaviour, injector, injectorRect, destRect)

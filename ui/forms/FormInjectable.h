@@ -25,7 +25,7 @@ public:
     Engine::Ref<Engine::RectTransform> destRect;
     Engine::Ref<Engine::Canvas> canvas;
 
-    ENGINE_DERIVED_FIELDS(FormInjectable, Engine::Behaviour, injector, injectorRect, destRect)
+    ENGINE_DECLARE_FIELDS(FormInjectable)
 
 private:
     // Scratch space shared by all instances (main thread only).

@@ -12,7 +12,7 @@ public:
 
     Engine::Ref<FormInjectable> injectable;
 
-    ENGINE_DERIVED_FIELDS(FormInjector, Engine::Behaviour, injectable)
+    ENGINE_DECLARE_FIELDS(FormInjector)
 };
 
 } // namespace ZEV::Forms

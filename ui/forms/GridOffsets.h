@@ -14,7 +14,7 @@ struct GridOffsets {
 
     friend bool operator==(const GridOffsets&, const GridOffsets&) = default;
 
-    ENGINE_FIELDS(GridOffsets, left, right, bottom, top)
+    ENGINE_DECLARE_FIELDS(GridOffsets)
 };
 
 } // namespace ZEV::Forms

@@ -19,3 +19,6 @@ void GridSettings::SnapRectTransform(Engine::RectTransform& rectTransform) const
 }
 
 } // namespace ZEV::Forms
+
+// The stored fields of GridSettings's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Forms::GridSettings, Engine::DataAsset, cellSize)

@@ -16,7 +16,7 @@ public:
 
     float cellSize = 50;
 
-    ENGINE_DERIVED_FIELDS(GridSettings, Engine::DataAsset, cellSize)
+    ENGINE_DECLARE_FIELDS(GridSettings)
 };
 
 } // namespace ZEV::Forms

@@ -26,3 +26,6 @@ void GridSnap::Traverse(const Engine::Ref<Engine::Transform>& node,
 }
 
 } // namespace ZEV::Forms
+
+// The stored fields of GridSnap's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Forms::GridSnap, Engine::Behaviour, gridSettings)

@@ -16,7 +16,7 @@ public:
 
     Engine::Ref<GridSettings> gridSettings;
 
-    ENGINE_DERIVED_FIELDS(GridSnap, Engine::Behaviour, gridSettings)
+    ENGINE_DECLARE_FIELDS(GridSnap)
 
 protected:
     void Update() override;

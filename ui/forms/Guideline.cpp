@@ -25,3 +25,6 @@ Engine::Vector2 Guideline::AnchorEndVector() const {
 }
 
 } // namespace ZEV::Forms
+
+// The stored fields of Guideline's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Forms::Guideline, Engine::DataAsset, anchor, offset, orientation, isLocked)

@@ -27,7 +27,7 @@ public:
     Orientation orientation = Orientation::Vertical;
     bool isLocked = false;
 
-    ENGINE_DERIVED_FIELDS(Guideline, Engine::DataAsset, anchor, offset, orientation, isLocked)
+    ENGINE_DECLARE_FIELDS(Guideline)
 };
 
 } // namespace ZEV::Forms

@@ -11,7 +11,7 @@ public:
 
     Engine::Ref<Guideline> guideline;
 
-    ENGINE_DERIVED_FIELDS(GuidelineAsset, Engine::DataAsset, guideline)
+    ENGINE_DECLARE_FIELDS(GuidelineAsset)
 };
 
 } // namespace ZEV::Forms

@@ -16,7 +16,7 @@ public:
 
     std::vector<Engine::Ref<Guideline>> guidelines;
 
-    ENGINE_DERIVED_FIELDS(GuidelinesPreset, Engine::DataAsset, guidelines)
+    ENGINE_DECLARE_FIELDS(GuidelinesPreset)
 };
 
 } // namespace ZEV::Forms

@@ -11,7 +11,7 @@ class PrefabSwapper : public Engine::Behaviour {
 public:
     std::vector<std::string> compatibleSkins;
 
-    ENGINE_DERIVED_FIELDS(PrefabSwapper, Engine::Behaviour, compatibleSkins)
+    ENGINE_DECLARE_FIELDS(PrefabSwapper)
 };
 
 } // namespace ZEV::Forms

@@ -473,3 +473,10 @@ void AdvancedScrollRect::SetLayoutVertical() {
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of AdvancedScrollRect's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::AdvancedScrollRect, Engine::UIBehaviour, m_Content, m_Horizontal,
+                             m_Vertical, m_MovementType, m_Elasticity, m_Inertia, m_DecelerationRate,
+                             m_ScrollSensitivity, m_Viewport, m_HorizontalScrollbar, m_VerticalScrollbar,
+                             m_HorizontalScrollbarVisibility, m_VerticalScrollbarVisibility,
+                             m_HorizontalScrollbarSpacing, m_VerticalScrollbarSpacing)

@@ -143,11 +143,7 @@ public:
     Engine::Event<> anchorStarted;
     Engine::Event<> anchorFinished;
 
-    ENGINE_DERIVED_FIELDS(AdvancedScrollRect, Engine::UIBehaviour, m_Content, m_Horizontal, m_Vertical,
-                          m_MovementType, m_Elasticity, m_Inertia, m_DecelerationRate, m_ScrollSensitivity,
-                          m_Viewport, m_HorizontalScrollbar, m_VerticalScrollbar,
-                          m_HorizontalScrollbarVisibility, m_VerticalScrollbarVisibility,
-                          m_HorizontalScrollbarSpacing, m_VerticalScrollbarSpacing)
+    ENGINE_DECLARE_FIELDS(AdvancedScrollRect)
 
 protected:
     void OnEnable() override;

@@ -15,8 +15,7 @@ public:
     // Local units per second squared: turns a release's speed into its glide's duration.
     float averageDeceleration = 2000;
 
-    ENGINE_DERIVED_FIELDS(AdvancedScrollRectOptions, Engine::DataAsset, anchorDynamic, averageVelocity,
-                          averageDeceleration)
+    ENGINE_DECLARE_FIELDS(AdvancedScrollRectOptions)
 };
 
 } // namespace ZEV::Layouts

@@ -43,3 +43,6 @@ void ConstantTimeReorderAnimation::Place(const DynamicLayoutReorderElement& elem
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of ConstantTimeReorderAnimation's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::ConstantTimeReorderAnimation, DynamicLayoutReorderAnimation, time, easing)

@@ -13,7 +13,7 @@ public:
     float time = 0;
     Engine::AnimationCurve easing = Engine::AnimationCurve::Linear(0, 0, 1, 1);
 
-    ENGINE_DERIVED_FIELDS(ConstantTimeReorderAnimation, DynamicLayoutReorderAnimation, time, easing)
+    ENGINE_DECLARE_FIELDS(ConstantTimeReorderAnimation)
 
 private:
     static Engine::Task<> Run(Engine::Ref<DynamicLayout> layout, DynamicLayoutReorder data, float time,

@@ -343,3 +343,6 @@ void DynamicLayout::SetupHeight(float height) {
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of DynamicLayout's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::DynamicLayout, Engine::UIBehaviour, mockElements, animations)

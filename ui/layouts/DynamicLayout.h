@@ -79,7 +79,7 @@ public:
     std::vector<ElementRef> mockElements;
     DynamicLayoutAnimationLibrary animations;
 
-    ENGINE_DERIVED_FIELDS(DynamicLayout, Engine::UIBehaviour, mockElements, animations)
+    ENGINE_DECLARE_FIELDS(DynamicLayout)
 
 protected:
     // The per-frame step: rebuilds when marked.

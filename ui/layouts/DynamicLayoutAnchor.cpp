@@ -56,3 +56,6 @@ int DynamicLayoutAnchor::GetNearestElement(bool takeMovingIntoAccount) {
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of DynamicLayoutAnchor's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::DynamicLayoutAnchor, DynamicLayoutExtension, pivot, constrainAnchoring)

@@ -34,7 +34,7 @@ public:
     // 0 without layout or algorithm.
     int GetNearestElement(bool takeMovingIntoAccount);
 
-    ENGINE_DERIVED_FIELDS(DynamicLayoutAnchor, DynamicLayoutExtension, pivot, constrainAnchoring)
+    ENGINE_DECLARE_FIELDS(DynamicLayoutAnchor)
 
 protected:
     // The scene editor's icon has no headless drawing.

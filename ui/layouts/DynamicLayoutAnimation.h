@@ -16,7 +16,7 @@ public:
     virtual Engine::Task<> Play(Engine::Ref<DynamicLayout> layout, std::shared_ptr<Adapter> adapter,
                                 DynamicLayoutAnimationMode mode) = 0;
 
-    ENGINE_DERIVED_FIELDS(DynamicLayoutAnimation, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(DynamicLayoutAnimation)
 };
 
 } // namespace ZEV::Layouts

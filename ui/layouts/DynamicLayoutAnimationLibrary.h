@@ -21,7 +21,7 @@ public:
     Engine::Ref<DynamicLayoutAnimation> hideAnimation;
     Engine::Ref<DynamicLayoutReorderAnimation> reorderAnimation;
 
-    ENGINE_FIELDS(DynamicLayoutAnimationLibrary, showAnimation, hideAnimation, reorderAnimation)
+    ENGINE_DECLARE_FIELDS(DynamicLayoutAnimationLibrary)
 };
 
 } // namespace ZEV::Layouts

@@ -27,3 +27,6 @@ void DynamicLayoutExtension::OnDisable() {
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of DynamicLayoutExtension's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::DynamicLayoutExtension, Engine::UIBehaviour, layout)

@@ -21,7 +21,7 @@ public:
     void OnElementDisabled(int, const ElementRef&) override {}
     void OnElementUpdate(int, const ElementRef&) override {}
 
-    ENGINE_DERIVED_FIELDS(DynamicLayoutExtension, Engine::UIBehaviour, layout)
+    ENGINE_DECLARE_FIELDS(DynamicLayoutExtension)
 
 protected:
     void OnEnable() override;

@@ -16,3 +16,6 @@ Engine::Task<> DynamicLayoutFadeAnimation::Play(Engine::Ref<DynamicLayout> layou
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of DynamicLayoutFadeAnimation's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::DynamicLayoutFadeAnimation, DynamicLayoutAnimation, time, easing)

@@ -14,7 +14,7 @@ public:
     float time = 0.2f;
     Engine::AnimationCurve easing = Engine::AnimationCurve::Linear(0, 0, 1, 1);
 
-    ENGINE_DERIVED_FIELDS(DynamicLayoutFadeAnimation, DynamicLayoutAnimation, time, easing)
+    ENGINE_DECLARE_FIELDS(DynamicLayoutFadeAnimation)
 };
 
 } // namespace ZEV::Layouts

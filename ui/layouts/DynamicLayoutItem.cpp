@@ -23,3 +23,6 @@ void DynamicLayoutItem::OnRectTransformDimensionsChange() {
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of DynamicLayoutItem's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::DynamicLayoutItem, Engine::UIBehaviour)

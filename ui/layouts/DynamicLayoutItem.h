@@ -13,7 +13,7 @@ public:
 
     Engine::Event<const Engine::Ref<DynamicLayoutItem>&> changed;
 
-    ENGINE_DERIVED_FIELDS(DynamicLayoutItem, Engine::UIBehaviour)
+    ENGINE_DECLARE_FIELDS(DynamicLayoutItem)
 
 protected:
     void OnRectTransformDimensionsChange() override;

@@ -65,3 +65,6 @@ Engine::Task<> DynamicLayoutPerElementAnimation::AnimateElement(
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of DynamicLayoutPerElementAnimation's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::DynamicLayoutPerElementAnimation, DynamicLayoutAnimation)

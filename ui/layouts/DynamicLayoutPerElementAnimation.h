@@ -20,7 +20,7 @@ public:
     Engine::Task<> Play(Engine::Ref<DynamicLayout> layout, std::shared_ptr<Adapter> adapter,
                         DynamicLayoutAnimationMode mode) override;
 
-    ENGINE_DERIVED_FIELDS(DynamicLayoutPerElementAnimation, DynamicLayoutAnimation)
+    ENGINE_DECLARE_FIELDS(DynamicLayoutPerElementAnimation)
 
 private:
     using ElementAnimationRef = Engine::Ref<PerElementAnimation::IElementAnimation>;

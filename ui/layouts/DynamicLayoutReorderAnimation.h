@@ -12,7 +12,7 @@ class DynamicLayoutReorderAnimation : public Engine::Behaviour {
 public:
     virtual Engine::Task<> Play(Engine::Ref<DynamicLayout> layout, DynamicLayoutReorder data) = 0;
 
-    ENGINE_DERIVED_FIELDS(DynamicLayoutReorderAnimation, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(DynamicLayoutReorderAnimation)
 };
 
 } // namespace ZEV::Layouts

@@ -220,3 +220,7 @@ void FlexBoxLayoutGroup::AddChildrenForCurrentLine(int axis, float lineSize) {
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of FlexBoxLayoutGroup's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::FlexBoxLayoutGroup, Engine::LayoutGroup, flexDirection, flexWrap,
+                             justifyContent, alignItems, distanceBetweenElements, distanceBetweenLines)

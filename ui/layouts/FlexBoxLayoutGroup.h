@@ -46,8 +46,7 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
-    ENGINE_DERIVED_FIELDS(FlexBoxLayoutGroup, Engine::LayoutGroup, flexDirection, flexWrap, justifyContent,
-                          alignItems, distanceBetweenElements, distanceBetweenLines)
+    ENGINE_DECLARE_FIELDS(FlexBoxLayoutGroup)
 
 private:
     using Child = Engine::Ref<Engine::RectTransform>;

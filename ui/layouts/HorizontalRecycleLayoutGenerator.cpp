@@ -11,3 +11,7 @@ void HorizontalRecycleLayoutGenerator::GenerateLayoutData(LayoutData& data) {
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of HorizontalRecycleLayoutGenerator's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::HorizontalRecycleLayoutGenerator, RecycleLayoutGenerator, padding, spacing,
+                             reverseArrangement, alignItems, justifyContent)

@@ -23,8 +23,7 @@ public:
     Alignment JustifyContent() const { return justifyContent; }
     void SetJustifyContent(Alignment value) { UpdateValue(justifyContent, value); }
 
-    ENGINE_DERIVED_FIELDS(HorizontalRecycleLayoutGenerator, RecycleLayoutGenerator, padding, spacing,
-                          reverseArrangement, alignItems, justifyContent)
+    ENGINE_DECLARE_FIELDS(HorizontalRecycleLayoutGenerator)
 
 protected:
     // ArgumentException "Wrong alignment: {0}" / "Wrong justifyContent: {0}" for values outside Alignment.

@@ -6,7 +6,7 @@ namespace ZEV::Layouts {
 // Ends the line after its element (the flex-box group looks for the component).
 class LayoutBreakLineAfterMe : public LayoutModifier {
 public:
-    ENGINE_DERIVED_FIELDS(LayoutBreakLineAfterMe, LayoutModifier)
+    ENGINE_DECLARE_FIELDS(LayoutBreakLineAfterMe)
 };
 
 } // namespace ZEV::Layouts

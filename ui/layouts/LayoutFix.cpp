@@ -11,3 +11,6 @@ void LayoutFix::LateUpdate() {
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of LayoutFix's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::LayoutFix, Engine::Behaviour)

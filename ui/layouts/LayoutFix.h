@@ -6,7 +6,7 @@ namespace ZEV::Layouts {
 // Rebuilds the layout of its rectangle at once, late in the first frame after each enabling.
 class LayoutFix : public Engine::Behaviour {
 public:
-    ENGINE_DERIVED_FIELDS(LayoutFix, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(LayoutFix)
 
 protected:
     void OnEnable() override { needFix = true; }

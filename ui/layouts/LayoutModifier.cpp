@@ -17,3 +17,6 @@ void LayoutModifier::Refresh() {
 void LayoutModifier::CreateElementValues(IDynamicLayoutElementValueReceiver&, int) {}
 
 } // namespace ZEV::Layouts
+
+// The stored fields of LayoutModifier's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::LayoutModifier, Engine::UIBehaviour, isEnabled)

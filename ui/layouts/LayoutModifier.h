@@ -16,7 +16,7 @@ public:
     // Called by an items source that collects element values, for enabled modifiers only.
     virtual void CreateElementValues(IDynamicLayoutElementValueReceiver& receiver, int myPosition);
 
-    ENGINE_DERIVED_FIELDS(LayoutModifier, Engine::UIBehaviour, isEnabled)
+    ENGINE_DECLARE_FIELDS(LayoutModifier)
 
 protected:
     void Awake() override { Refresh(); }

@@ -9,7 +9,7 @@ public:
     int Order() const { return order; }
     void SetOrder(int value) { UpdateValue(order, value); }
 
-    ENGINE_DERIVED_FIELDS(LayoutOrder, LayoutModifier, order)
+    ENGINE_DECLARE_FIELDS(LayoutOrder)
 
 private:
     int order = 0;

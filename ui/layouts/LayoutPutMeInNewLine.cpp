@@ -7,3 +7,6 @@ void LayoutPutMeInNewLine::CreateElementValues(IDynamicLayoutElementValueReceive
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of LayoutPutMeInNewLine's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::LayoutPutMeInNewLine, LayoutModifier)

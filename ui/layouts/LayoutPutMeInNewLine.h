@@ -13,7 +13,7 @@ public:
 
     void CreateElementValues(IDynamicLayoutElementValueReceiver& receiver, int myPosition) override;
 
-    ENGINE_DERIVED_FIELDS(LayoutPutMeInNewLine, LayoutModifier)
+    ENGINE_DECLARE_FIELDS(LayoutPutMeInNewLine)
 };
 
 } // namespace ZEV::Layouts

@@ -10,7 +10,7 @@ struct Padding {
     float top = 0;
     float bottom = 0;
 
-    ENGINE_FIELDS(Padding, left, right, top, bottom)
+    ENGINE_DECLARE_FIELDS(Padding)
 };
 
 } // namespace ZEV::Layouts

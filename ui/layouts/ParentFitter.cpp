@@ -51,3 +51,6 @@ void ParentFitter::Fit() {
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of ParentFitter's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::ParentFitter, Engine::UIBehaviour)

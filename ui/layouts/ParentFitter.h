@@ -14,7 +14,7 @@ public:
     void SetLayoutHorizontal() override {}
     void SetLayoutVertical() override {}
 
-    ENGINE_DERIVED_FIELDS(ParentFitter, Engine::UIBehaviour)
+    ENGINE_DECLARE_FIELDS(ParentFitter)
 
 protected:
     void OnEnable() override;

@@ -179,3 +179,6 @@ void RecycleLayout::PushElement(int position) {
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of RecycleLayout's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::RecycleLayout, DynamicLayout, createAllElements)

@@ -28,7 +28,7 @@ public:
     bool CreateAllElements() const { return createAllElements; }
     void SetCreateAllElements(bool value) { createAllElements = value; }
 
-    ENGINE_DERIVED_FIELDS(RecycleLayout, DynamicLayout, createAllElements)
+    ENGINE_DECLARE_FIELDS(RecycleLayout)
 
 protected:
     void Update() override;

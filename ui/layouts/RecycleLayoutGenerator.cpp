@@ -21,3 +21,6 @@ void RecycleLayoutGenerator::MarkForRebuild() {
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of RecycleLayoutGenerator's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::RecycleLayoutGenerator, Engine::UIBehaviour)

@@ -15,7 +15,7 @@ public:
     // Tells the listener on the same object (if any) that the generated layout is out of date.
     void MarkForRebuild();
 
-    ENGINE_DERIVED_FIELDS(RecycleLayoutGenerator, Engine::UIBehaviour)
+    ENGINE_DECLARE_FIELDS(RecycleLayoutGenerator)
 
 protected:
     // `data` is cleared; add one rectangle per position 0..cache->Count() - 1, and set a size with its

@@ -109,3 +109,7 @@ void TightGridLayoutGenerator::Occupy(int main, int secondary, int mainSpan, int
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of TightGridLayoutGenerator's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::TightGridLayoutGenerator, RecycleLayoutGenerator, fillDirection, cellWidth,
+                             cellHeight)

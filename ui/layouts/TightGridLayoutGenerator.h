@@ -22,8 +22,7 @@ public:
     float CellHeight() const { return cellHeight; }
     void SetCellHeight(float value) { UpdateValue(cellHeight, value); }
 
-    ENGINE_DERIVED_FIELDS(TightGridLayoutGenerator, RecycleLayoutGenerator, fillDirection, cellWidth,
-                          cellHeight)
+    ENGINE_DECLARE_FIELDS(TightGridLayoutGenerator)
 
 protected:
     // A cell size of 0 leaves the data empty. ArgumentOutOfRangeException "… (Parameter 'Wrong

@@ -10,3 +10,7 @@ void TightGridLayoutGroup::CopyParameters() {
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of TightGridLayoutGroup's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::TightGridLayoutGroup, UnityLayoutWithGenerator<TightGridLayoutGenerator>,
+                             fillDirection, cellWidth, cellHeight)

@@ -15,8 +15,7 @@ public:
     float CellHeight() const { return cellHeight; }
     void SetCellHeight(float value) { SetProperty(cellHeight, value); }
 
-    ENGINE_DERIVED_FIELDS(TightGridLayoutGroup, UnityLayoutWithGenerator<TightGridLayoutGenerator>,
-                          fillDirection, cellWidth, cellHeight)
+    ENGINE_DECLARE_FIELDS(TightGridLayoutGroup)
 
 protected:
     void CopyParameters() override;

@@ -49,3 +49,6 @@ void UnityLayoutWrapper::SetManualPositioningMode(bool enabled) {
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of UnityLayoutWrapper's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::UnityLayoutWrapper, DynamicLayout)

@@ -17,7 +17,7 @@ public:
     // In the frame of an adapter change and the next, lays the rectangle out at once.
     void FlushChanges() override;
 
-    ENGINE_DERIVED_FIELDS(UnityLayoutWrapper, DynamicLayout)
+    ENGINE_DECLARE_FIELDS(UnityLayoutWrapper)
 
 protected:
     void BeforeAdapterChanged() override;

@@ -11,3 +11,7 @@ void VerticalRecycleLayoutGenerator::GenerateLayoutData(LayoutData& data) {
 }
 
 } // namespace ZEV::Layouts
+
+// The stored fields of VerticalRecycleLayoutGenerator's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::VerticalRecycleLayoutGenerator, RecycleLayoutGenerator, padding, spacing,
+                             reverseArrangement, alignItems, justifyContent)

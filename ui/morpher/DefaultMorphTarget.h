@@ -8,7 +8,7 @@ namespace ZEV::ObjectMorpher {
 class DefaultMorphTarget : public MorphTarget<DefaultMorphDefinition> {
 public:
     using Base = MorphTarget<DefaultMorphDefinition>;
-    ENGINE_DERIVED_FIELDS(DefaultMorphTarget, Base)
+    ENGINE_DECLARE_FIELDS(DefaultMorphTarget)
 };
 
 } // namespace ZEV::ObjectMorpher

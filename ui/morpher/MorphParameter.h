@@ -14,7 +14,7 @@ struct MorphParameter {
     std::string type;
     bool hide = false;
 
-    ENGINE_FIELDS(MorphParameter, gameObject, id, type, hide)
+    ENGINE_DECLARE_FIELDS(MorphParameter)
 };
 
 } // namespace ZEV::ObjectMorpher

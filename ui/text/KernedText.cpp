@@ -231,3 +231,7 @@ void KernedText::Kern(std::vector<Engine::UIVertex>& vertices) {
 }
 
 } // namespace ZEV::Common
+
+// The stored fields of KernedText's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Common::KernedText, Engine::PlainText, m_PairAsset, m_UseKerning, m_UsingRichText,
+                             m_KerningScale)

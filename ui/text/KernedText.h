@@ -58,8 +58,7 @@ public:
     // finds them (a tag's value does not cross a line feed).
     static std::vector<TagMatch> FindTags(std::u16string_view content);
 
-    ENGINE_DERIVED_FIELDS(KernedText, Engine::PlainText, m_PairAsset, m_UseKerning, m_UsingRichText,
-                          m_KerningScale)
+    ENGINE_DECLARE_FIELDS(KernedText)
 
 protected:
     void UpdateGeometry() override;

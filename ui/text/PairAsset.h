@@ -16,7 +16,7 @@ public:
     Platform platform = Platform::Windows;
     Compression compression = Compression::None;
 
-    ENGINE_DERIVED_FIELDS(PairAsset, Engine::DataAsset, fontFile, XMLFile, platform, compression)
+    ENGINE_DECLARE_FIELDS(PairAsset)
 };
 
 } // namespace ZEV::Common

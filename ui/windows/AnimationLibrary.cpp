@@ -27,3 +27,6 @@ std::shared_ptr<IWindowAnimation> AnimationLibrary::GetWindowAnimation(Animation
 }
 
 } // namespace ZEV::WindowManager
+
+// The stored fields of AnimationLibrary's types.
+ENGINE_DEFINE_FIELDS(::ZEV::WindowManager::AnimationLibrary, enter, exit, resume, pause)

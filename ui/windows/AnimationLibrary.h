@@ -20,7 +20,7 @@ public:
     std::optional<AnimationRef> resume;
     std::optional<AnimationRef> pause;
 
-    ENGINE_FIELDS(AnimationLibrary, enter, exit, resume, pause)
+    ENGINE_DECLARE_FIELDS(AnimationLibrary)
 
 private:
     const std::optional<AnimationRef>& GetRef(AnimationType animationType) const;

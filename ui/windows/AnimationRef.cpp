@@ -19,3 +19,7 @@ std::shared_ptr<IWindowAnimation> AnimationRef::WindowAnimation() const {
 }
 
 } // namespace ZEV::WindowManager
+
+// The stored fields of AnimationRef's types.
+ENGINE_DEFINE_FIELDS(::ZEV::WindowManager::AnimationRef, mode, transitionAnimation, windowAnimation,
+                     monoTransitionAnimation, monoWindowAnimation)

@@ -31,7 +31,7 @@ public:
     Engine::Ref<MonoTransitionAnimation> monoTransitionAnimation;
     Engine::Ref<MonoWindowAnimation> monoWindowAnimation;
 
-    ENGINE_FIELDS(AnimationRef, mode, transitionAnimation, windowAnimation, monoTransitionAnimation, monoWindowAnimation)
+    ENGINE_DECLARE_FIELDS(AnimationRef)
 };
 
 } // namespace ZEV::WindowManager

@@ -12,7 +12,7 @@ public:
     float duration = 0;
     Engine::AnimationCurve ease = Engine::AnimationCurve::Linear(0, 0, 1, 1);
 
-    ENGINE_DERIVED_FIELDS(FadeInAnimation, ScriptableWindowAnimation, duration, ease)
+    ENGINE_DECLARE_FIELDS(FadeInAnimation)
 };
 
 } // namespace ZEV::WindowManager

@@ -8,7 +8,7 @@ namespace ZEV::WindowManager {
 class MonoTransitionAnimation : public Engine::Behaviour, public virtual ITransitionAnimation {
 public:
     Engine::Task<> Run(WindowRef source, WindowRef target, TransitionType type) override = 0;
-    ENGINE_DERIVED_FIELDS(MonoTransitionAnimation, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(MonoTransitionAnimation)
 };
 
 } // namespace ZEV::WindowManager

@@ -8,7 +8,7 @@ namespace ZEV::WindowManager {
 class MonoWindowAnimation : public Engine::Behaviour, public virtual IWindowAnimation {
 public:
     Engine::Task<> Run(WindowRef window) override = 0;
-    ENGINE_DERIVED_FIELDS(MonoWindowAnimation, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(MonoWindowAnimation)
 };
 
 } // namespace ZEV::WindowManager

@@ -8,7 +8,7 @@ namespace ZEV::WindowManager {
 class ScriptableTransitionAnimation : public Engine::DataAsset, public virtual ITransitionAnimation {
 public:
     Engine::Task<> Run(WindowRef source, WindowRef target, TransitionType type) override = 0;
-    ENGINE_DERIVED_FIELDS(ScriptableTransitionAnimation, Engine::DataAsset)
+    ENGINE_DECLARE_FIELDS(ScriptableTransitionAnimation)
 };
 
 } // namespace ZEV::WindowManager

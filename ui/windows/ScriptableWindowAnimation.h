@@ -8,7 +8,7 @@ namespace ZEV::WindowManager {
 class ScriptableWindowAnimation : public Engine::DataAsset, public virtual IWindowAnimation {
 public:
     Engine::Task<> Run(WindowRef window) override = 0;
-    ENGINE_DERIVED_FIELDS(ScriptableWindowAnimation, Engine::DataAsset)
+    ENGINE_DECLARE_FIELDS(ScriptableWindowAnimation)
 };
 
 } // namespace ZEV::WindowManager

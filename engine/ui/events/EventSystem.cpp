@@ -272,3 +272,6 @@ void EventSystem::Scroll(PointerEventData& data, const Vector2& delta) {
 }
 
 } // namespace Engine
+
+// The stored fields of EventSystem's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::EventSystem, UIBehaviour, pixelDragThreshold_)

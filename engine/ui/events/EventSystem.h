@@ -58,7 +58,7 @@ public:
     // Engine use: handles the queued input (input phase).
     static void ProcessInjectedInput();
 
-    ENGINE_DERIVED_FIELDS(EventSystem, UIBehaviour, pixelDragThreshold_)
+    ENGINE_DECLARE_FIELDS(EventSystem)
 
 protected:
     void OnEnable() override;

@@ -50,3 +50,6 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
 }
 
 } // namespace Engine
+
+// The stored fields of GraphicRaycaster's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::GraphicRaycaster, UIBehaviour)

@@ -20,7 +20,7 @@ public:
     // Appends the hits, topmost first.
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
 
-    ENGINE_DERIVED_FIELDS(GraphicRaycaster, UIBehaviour)
+    ENGINE_DECLARE_FIELDS(GraphicRaycaster)
 };
 
 } // namespace Engine

@@ -45,3 +45,6 @@ void ContentSizeFitter::FitAlongAxis(int axis) {
 }
 
 } // namespace Engine
+
+// The stored fields of ContentSizeFitter's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::ContentSizeFitter, UIBehaviour, horizontalFit_, verticalFit_)

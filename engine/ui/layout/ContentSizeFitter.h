@@ -22,7 +22,7 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
-    ENGINE_DERIVED_FIELDS(ContentSizeFitter, UIBehaviour, horizontalFit_, verticalFit_)
+    ENGINE_DECLARE_FIELDS(ContentSizeFitter)
 
 protected:
     void OnEnable() override { SetDirty(); }

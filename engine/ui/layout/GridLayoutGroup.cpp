@@ -110,3 +110,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 }
 
 } // namespace Engine
+
+// The stored fields of GridLayoutGroup's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::GridLayoutGroup, LayoutGroup, startCorner_, startAxis_, cellSize_, spacing_,
+                             constraint_, constraintCount_)

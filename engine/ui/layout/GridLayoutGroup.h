@@ -35,8 +35,7 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
-    ENGINE_DERIVED_FIELDS(GridLayoutGroup, LayoutGroup, startCorner_, startAxis_, cellSize_, spacing_, constraint_,
-                          constraintCount_)
+    ENGINE_DECLARE_FIELDS(GridLayoutGroup)
 
 private:
     void SetCellsAlongAxis(int axis);

@@ -14,3 +14,6 @@ void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, fals
 void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false); }
 
 } // namespace Engine
+
+// The stored fields of HorizontalLayoutGroup's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup)

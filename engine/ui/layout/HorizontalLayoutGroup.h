@@ -13,7 +13,7 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
-    ENGINE_DERIVED_FIELDS(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup)
+    ENGINE_DECLARE_FIELDS(HorizontalLayoutGroup)
 };
 
 } // namespace Engine

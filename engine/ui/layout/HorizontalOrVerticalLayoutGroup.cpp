@@ -117,3 +117,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 }
 
 } // namespace Engine
+
+// The stored fields of HorizontalOrVerticalLayoutGroup's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::HorizontalOrVerticalLayoutGroup, LayoutGroup, spacing_, childForceExpandWidth_,
+                             childForceExpandHeight_, childControlWidth_, childControlHeight_, childScaleWidth_,
+                             childScaleHeight_, reverseArrangement_)

@@ -31,9 +31,7 @@ public:
     bool reverseArrangement() const { return reverseArrangement_; }
     void SetReverseArrangement(bool value) { SetProperty(reverseArrangement_, value); }
 
-    ENGINE_DERIVED_FIELDS(HorizontalOrVerticalLayoutGroup, LayoutGroup, spacing_, childForceExpandWidth_,
-                          childForceExpandHeight_, childControlWidth_, childControlHeight_, childScaleWidth_,
-                          childScaleHeight_, reverseArrangement_)
+    ENGINE_DECLARE_FIELDS(HorizontalOrVerticalLayoutGroup)
 
 protected:
     HorizontalOrVerticalLayoutGroup() = default;

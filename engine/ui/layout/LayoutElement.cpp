@@ -10,3 +10,7 @@ void LayoutElement::SetDirty() {
 }
 
 } // namespace Engine
+
+// The stored fields of LayoutElement's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::LayoutElement, UIBehaviour, ignoreLayout_, minWidth_, minHeight_,
+                             preferredWidth_, preferredHeight_, flexibleWidth_, flexibleHeight_, layoutPriority_)

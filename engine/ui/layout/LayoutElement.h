@@ -30,8 +30,7 @@ public:
     void CalculateLayoutInputHorizontal() override {}
     void CalculateLayoutInputVertical() override {}
 
-    ENGINE_DERIVED_FIELDS(LayoutElement, UIBehaviour, ignoreLayout_, minWidth_, minHeight_, preferredWidth_,
-                          preferredHeight_, flexibleWidth_, flexibleHeight_, layoutPriority_)
+    ENGINE_DECLARE_FIELDS(LayoutElement)
 
 protected:
     void OnEnable() override { SetDirty(); }

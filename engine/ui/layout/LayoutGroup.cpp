@@ -170,3 +170,7 @@ void LayoutGroup::SetChildAlongAxisWithScale(const Ref<RectTransform>& rect, int
 }
 
 } // namespace Engine
+
+// The stored fields of LayoutGroup's types.
+ENGINE_DEFINE_FIELDS(::Engine::RectOffset, left, right, top, bottom)
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::LayoutGroup, UIBehaviour, padding_, childAlignment_)

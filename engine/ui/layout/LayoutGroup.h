@@ -33,7 +33,7 @@ struct RectOffset {
     constexpr int vertical() const { return top + bottom; }
     friend constexpr bool operator==(const RectOffset&, const RectOffset&) = default;
 
-    ENGINE_FIELDS(RectOffset, left, right, top, bottom)
+    ENGINE_DECLARE_FIELDS(RectOffset)
 };
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
@@ -59,7 +59,7 @@ public:
     static void DetectChildrenChanges();
     static void ResetForTests();
 
-    ENGINE_DERIVED_FIELDS(LayoutGroup, UIBehaviour, padding_, childAlignment_)
+    ENGINE_DECLARE_FIELDS(LayoutGroup)
 
 protected:
     LayoutGroup() = default;

@@ -14,3 +14,6 @@ void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, true);
 void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
 
 } // namespace Engine
+
+// The stored fields of VerticalLayoutGroup's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup)

@@ -13,7 +13,7 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
-    ENGINE_DERIVED_FIELDS(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup)
+    ENGINE_DECLARE_FIELDS(VerticalLayoutGroup)
 };
 
 } // namespace Engine

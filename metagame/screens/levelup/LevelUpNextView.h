@@ -15,8 +15,7 @@ class LevelUpNextView : public ViewModels::TarskViewElement<ViewModels::LevelUpN
 public:
     LevelUpNextView() = default;
 
-    ENGINE_DERIVED_FIELDS(LevelUpNextView, Engine::UIBehaviour, levelText, locationText, unlockableViews,
-                          unlockableTemplate)
+    ENGINE_DECLARE_FIELDS(LevelUpNextView)
 
     // Serialised.
     Engine::Ref<Engine::TextLabel> levelText;

@@ -10,7 +10,7 @@ class LevelUpUnlockableView : public ViewModels::TarskViewElement<ViewModels::Le
 public:
     LevelUpUnlockableView() = default;
 
-    ENGINE_DERIVED_FIELDS(LevelUpUnlockableView, Engine::UIBehaviour, icon)
+    ENGINE_DECLARE_FIELDS(LevelUpUnlockableView)
 
     // Serialised.
     Engine::Ref<Engine::Image> icon;

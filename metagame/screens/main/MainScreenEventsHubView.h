@@ -15,10 +15,7 @@ class MainScreenEventsHubView : public ViewModels::TarskViewElement<ViewModels::
 public:
     MainScreenEventsHubView() = default;
 
-    ENGINE_DERIVED_FIELDS(MainScreenEventsHubView, Engine::UIBehaviour, button, ctaCounterText, eventPositionText,
-                          mainEventIcon, mainEventProgressBar, mainEventProgressText, mainEventTimeText,
-                          mainEventLabel, notificationText, availableInText, progressStateSwitch,
-                          notificationStateSwitch, mainStateSwitch, lockedStateSwitch)
+    ENGINE_DECLARE_FIELDS(MainScreenEventsHubView)
 
     // Serialised.
     Engine::Ref<TarskButtonWrapper> button;
@@ -60,7 +57,7 @@ protected:
 class MainscreenEventsHubViewWrapper : public ViewWrapper<MainScreenEventsHubView> {
 public:
     MainscreenEventsHubViewWrapper() = default;
-    ENGINE_DERIVED_FIELDS(MainscreenEventsHubViewWrapper, ViewWrapper<MainScreenEventsHubView>)
+    ENGINE_DECLARE_FIELDS(MainscreenEventsHubViewWrapper)
 };
 
 } // namespace Tarsk::Views

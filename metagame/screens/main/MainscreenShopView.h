@@ -11,7 +11,7 @@ class MainscreenShopView : public TarskView<ViewModels::MainscreenShopViewModel>
 public:
     MainscreenShopView() = default;
 
-    ENGINE_DERIVED_FIELDS(MainscreenShopView, Engine::UIBehaviour, button)
+    ENGINE_DECLARE_FIELDS(MainscreenShopView)
 
     // Serialised.
     Engine::Ref<TarskButton> button;
@@ -26,7 +26,7 @@ protected:
 class MainscreenShopViewWrapper : public ViewWrapper<MainscreenShopView> {
 public:
     MainscreenShopViewWrapper() = default;
-    ENGINE_DERIVED_FIELDS(MainscreenShopViewWrapper, ViewWrapper<MainscreenShopView>)
+    ENGINE_DECLARE_FIELDS(MainscreenShopViewWrapper)
 };
 
 } // namespace Tarsk::Views

@@ -14,9 +14,7 @@ class MainscreenWeaponView : public TarskView<ViewModels::MainscreenWeaponViewMo
 public:
     MainscreenWeaponView() = default;
 
-    ENGINE_DERIVED_FIELDS(MainscreenWeaponView, Engine::UIBehaviour, button, weaponIcon, progressFill, nameText,
-                          locationText, traitsUnlockedText, notificationText, notificationStateSwitch,
-                          upgradeStateSwitch)
+    ENGINE_DECLARE_FIELDS(MainscreenWeaponView)
 
     // Serialised.
     Engine::Ref<TarskButton> button;
@@ -48,7 +46,7 @@ protected:
 class MainscreenWeaponViewWrapper : public ViewWrapper<MainscreenWeaponView> {
 public:
     MainscreenWeaponViewWrapper() = default;
-    ENGINE_DERIVED_FIELDS(MainscreenWeaponViewWrapper, ViewWrapper<MainscreenWeaponView>)
+    ENGINE_DECLARE_FIELDS(MainscreenWeaponViewWrapper)
 };
 
 } // namespace Tarsk::Views

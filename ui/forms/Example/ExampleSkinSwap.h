@@ -10,7 +10,7 @@ public:
     Engine::Ref<Engine::RectTransform> nestedPrefabParent;
     Engine::Ref<Engine::RectTransform> nestedPrefabChild;
 
-    ENGINE_DERIVED_FIELDS(ExampleSkinSwap, Engine::Behaviour, nestedPrefabParent, nestedPrefabChild)
+    ENGINE_DECLARE_FIELDS(ExampleSkinSwap)
 };
 
 } // namespace ZEV::Forms::Example

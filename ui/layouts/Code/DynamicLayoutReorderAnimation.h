@@ -6,7 +6,7 @@ namespace ZEV::Layouts::Code {
 // A component with no operations and no fields; nothing refers to it.
 class DynamicLayoutReorderAnimation : public Engine::Behaviour {
 public:
-    ENGINE_DERIVED_FIELDS(DynamicLayoutReorderAnimation, Engine::Behaviour)
+    ENGINE_DECLARE_FIELDS(DynamicLayoutReorderAnimation)
 };
 
 } // namespace ZEV::Layouts::Code

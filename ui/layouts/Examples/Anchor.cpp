@@ -29,3 +29,7 @@ void Anchor::Move(bool immediately) {
 }
 
 } // namespace ZEV::Layouts::Examples
+
+// The stored fields of Anchor's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::Examples::Anchor, Engine::Behaviour, positionInput, moveButton,
+                             moveImmediatelyButton)

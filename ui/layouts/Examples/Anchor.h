@@ -14,7 +14,7 @@ public:
     Engine::Ref<Engine::Button> moveButton;
     Engine::Ref<Engine::Button> moveImmediatelyButton;
 
-    ENGINE_DERIVED_FIELDS(Anchor, Engine::Behaviour, positionInput, moveButton, moveImmediatelyButton)
+    ENGINE_DECLARE_FIELDS(Anchor)
 
 protected:
     void Awake() override;

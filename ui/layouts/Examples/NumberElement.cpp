@@ -17,3 +17,6 @@ void NumberElement::SetSize(Engine::Vector2 size) {
 }
 
 } // namespace ZEV::Layouts::Examples
+
+// The stored fields of NumberElement's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::Examples::NumberElement, Engine::Behaviour, text)

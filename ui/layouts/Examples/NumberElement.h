@@ -15,7 +15,7 @@ public:
 
     Engine::Ref<Engine::TextLabel> text;
 
-    ENGINE_DERIVED_FIELDS(NumberElement, Engine::Behaviour, text)
+    ENGINE_DECLARE_FIELDS(NumberElement)
 };
 
 } // namespace ZEV::Layouts::Examples

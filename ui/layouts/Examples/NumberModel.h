@@ -6,7 +6,7 @@ namespace ZEV::Layouts::Examples {
 struct NumberModel {
     int value = 0;
 
-    ENGINE_FIELDS(NumberModel, value)
+    ENGINE_DECLARE_FIELDS(NumberModel)
 };
 
 } // namespace ZEV::Layouts::Examples

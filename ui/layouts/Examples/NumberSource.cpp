@@ -15,3 +15,8 @@ void NumberSource::Awake() {
 }
 
 } // namespace ZEV::Layouts::Examples
+
+// The stored fields of NumberSource's types.
+ENGINE_DEFINE_FIELDS(::ZEV::Layouts::Examples::NumberSource::ModelDefinition, name, models)
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::Examples::NumberSource, Engine::Behaviour, models, elementPrefab,
+                             buttonPrefab, buttonParent)

@@ -17,7 +17,7 @@ public:
         std::string name;
         std::vector<NumberModel> models;
 
-        ENGINE_FIELDS(ModelDefinition, name, models)
+        ENGINE_DECLARE_FIELDS(ModelDefinition)
     };
 
     std::shared_ptr<Adapter> GetAdapter(const Engine::Ref<DynamicLayout>& layout) const override {
@@ -32,7 +32,7 @@ public:
     Engine::Ref<Engine::Button> buttonPrefab;
     Engine::Ref<Engine::RectTransform> buttonParent;
 
-    ENGINE_DERIVED_FIELDS(NumberSource, Engine::Behaviour, models, elementPrefab, buttonPrefab, buttonParent)
+    ENGINE_DECLARE_FIELDS(NumberSource)
 
 protected:
     void Awake() override;

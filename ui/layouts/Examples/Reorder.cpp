@@ -57,3 +57,6 @@ void Reorder::MoveFirstToEndAll() {
 }
 
 } // namespace ZEV::Layouts::Examples
+
+// The stored fields of Reorder's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::Examples::Reorder, Engine::Behaviour, reverseButton, moveFirstElementOnEnd)

@@ -11,7 +11,7 @@ public:
     Engine::Ref<Engine::Button> reverseButton;
     Engine::Ref<Engine::Button> moveFirstElementOnEnd;
 
-    ENGINE_DERIVED_FIELDS(Reorder, Engine::Behaviour, reverseButton, moveFirstElementOnEnd)
+    ENGINE_DECLARE_FIELDS(Reorder)
 
 protected:
     void Awake() override;

@@ -35,3 +35,8 @@ void ResizableNumberSource::Awake() {
 }
 
 } // namespace ZEV::Layouts::Examples
+
+// The stored fields of ResizableNumberSource's types.
+ENGINE_DEFINE_FIELDS(::ZEV::Layouts::Examples::ResizableNumberSource::ModelDefinition, name, models, sizes)
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::Examples::ResizableNumberSource, Engine::Behaviour, models, elementPrefab,
+                             buttonPrefab, buttonParent)

@@ -19,7 +19,7 @@ public:
         std::vector<NumberModel> models;
         std::vector<Engine::Vector2> sizes; // one per model
 
-        ENGINE_FIELDS(ModelDefinition, name, models, sizes)
+        ENGINE_DECLARE_FIELDS(ModelDefinition)
     };
 
     // Every position is its own element type, so each is measured once at its own size.
@@ -49,8 +49,7 @@ public:
     Engine::Ref<Engine::Button> buttonPrefab;
     Engine::Ref<Engine::RectTransform> buttonParent;
 
-    ENGINE_DERIVED_FIELDS(ResizableNumberSource, Engine::Behaviour, models, elementPrefab, buttonPrefab,
-                          buttonParent)
+    ENGINE_DECLARE_FIELDS(ResizableNumberSource)
 
 protected:
     void Awake() override;

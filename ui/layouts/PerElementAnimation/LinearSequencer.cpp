@@ -10,3 +10,7 @@ float LinearSequencer::GetTimeShift(const DynamicLayoutCreatedElement&, int inde
 }
 
 } // namespace ZEV::Layouts::PerElementAnimation
+
+// The stored fields of LinearSequencer's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::PerElementAnimation::LinearSequencer, Engine::Behaviour, initialDelay,
+                             delayBetweenElements)

@@ -15,7 +15,7 @@ public:
     float initialDelay = 0;
     float delayBetweenElements = 0.1f;
 
-    ENGINE_DERIVED_FIELDS(LinearSequencer, Engine::Behaviour, initialDelay, delayBetweenElements)
+    ENGINE_DECLARE_FIELDS(LinearSequencer)
 };
 
 } // namespace ZEV::Layouts::PerElementAnimation

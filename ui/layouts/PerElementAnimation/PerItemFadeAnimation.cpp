@@ -25,3 +25,6 @@ Engine::Task<> PerItemFadeAnimation::Play(Engine::Ref<DynamicLayout>, std::share
 }
 
 } // namespace ZEV::Layouts::PerElementAnimation
+
+// The stored fields of PerItemFadeAnimation's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::PerElementAnimation::PerItemFadeAnimation, Engine::Behaviour, time, easing)

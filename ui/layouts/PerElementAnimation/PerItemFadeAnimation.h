@@ -19,7 +19,7 @@ public:
     float time = 0.2f;
     Engine::AnimationCurve easing = Engine::AnimationCurve::Linear(0, 0, 1, 1);
 
-    ENGINE_DERIVED_FIELDS(PerItemFadeAnimation, Engine::Behaviour, time, easing)
+    ENGINE_DECLARE_FIELDS(PerItemFadeAnimation)
 };
 
 } // namespace ZEV::Layouts::PerElementAnimation

@@ -23,3 +23,6 @@ void WorldPositionOrder::Sort(const Engine::Ref<DynamicLayout>&, const std::shar
 }
 
 } // namespace ZEV::Layouts::PerElementAnimation
+
+// The stored fields of WorldPositionOrder's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::Layouts::PerElementAnimation::WorldPositionOrder, Engine::Behaviour, axis, reverse)

@@ -18,7 +18,7 @@ public:
     Axis axis = Axis::X;
     bool reverse = false;
 
-    ENGINE_DERIVED_FIELDS(WorldPositionOrder, Engine::Behaviour, axis, reverse)
+    ENGINE_DECLARE_FIELDS(WorldPositionOrder)
 };
 
 } // namespace ZEV::Layouts::PerElementAnimation

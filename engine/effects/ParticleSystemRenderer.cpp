@@ -1,0 +1,4 @@
+#include "engine/effects/ParticleSystemRenderer.h"
+
+// The stored fields of ParticleSystemRenderer's types.
+ENGINE_DEFINE_DERIVED_FIELDS(::Engine::ParticleSystemRenderer, Renderer)
