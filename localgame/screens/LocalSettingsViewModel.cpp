@@ -1,10 +1,10 @@
 #include "localgame/screens/LocalSettingsViewModel.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/base/DelegateCommand.h"
 #include "engine/base/Exceptions.h"
+#include "game/player/SensitivityScale.h"
 
 namespace Tarsk::ViewModels {
 
@@ -18,10 +18,6 @@ bool IsNotTouch(const ControllerType& type) { return type != ControllerType::Tou
 bool IsNotJoypad(const ControllerType& type) { return type != ControllerType::Joypad; }
 bool IsNotLeft(const HandMode& mode) { return mode != HandMode::Left; }
 bool IsNotRight(const HandMode& mode) { return mode != HandMode::Right; }
-
-// The stored modifier's range is 0.5 to 1.5, the slider's -5 to 5.
-constexpr float ModifierMin = 0.5f;
-constexpr float SliderSpan = LocalSettingsViewModel::SliderMax - LocalSettingsViewModel::SliderMin;
 
 std::shared_ptr<Systems::ISettingsSystem> SettingsOf(const std::shared_ptr<IContext>& context) {
     auto settings = context ? context->Get<Systems::ISettingsSystem>() : nullptr;
@@ -67,12 +63,10 @@ LocalSettingsViewModel::LocalSettingsViewModel(std::shared_ptr<IContext> context
         std::make_shared<ToggleButtonViewModel>(Context(), playerSettings->IsMusicMuted(), std::move(toggleMusic)));
 }
 
-float LocalSettingsViewModel::GetSensitivity(float modifier) {
-    return SliderMin + SliderSpan * std::clamp(modifier - ModifierMin, 0.0f, 1.0f);
-}
+float LocalSettingsViewModel::GetSensitivity(float modifier) { return Model::SensitivityScale::GetSensitivity(modifier); }
 
 float LocalSettingsViewModel::GetSensitivityModifier(float value) {
-    return std::clamp((value - SliderMin) / SliderSpan, 0.0f, 1.0f) + ModifierMin;
+    return Model::SensitivityScale::GetSensitivityModifier(value);
 }
 
 void LocalSettingsViewModel::OnSliderChanged(float value) {

@@ -2,7 +2,7 @@
 
 #include "game/ui/ErrorView.h"
 #include "game/ui/IWindowSystem.h"
-#include "metagame/screens/ConnectionIssuesView.h"
+#include "metagame/screens/loading/ConnectionIssuesView.h"
 
 namespace Tarsk::Systems {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/context/GameSettings.h"
 #include "game/input/InputSwitchView.h"
 #include "game/rewards/BoosterWindow.h"
 #include "game/rewards/ClaimRewardsWindow.h"
@@ -9,16 +10,12 @@
 #include "game/ui/ErrorView.h"
 #include "game/ui/ToastView.h"
 #include "game/ui/TooltipView.h"
-#include "metagame/screens/ChooseServerView.h"
-#include "metagame/screens/ConnectionIssuesView.h"
 #include "metagame/screens/EventRankingScreenView.h"
 #include "metagame/screens/EventsHubView.h"
 #include "metagame/screens/LevelUpView.h"
-#include "metagame/screens/LoadingView.h"
 #include "metagame/screens/MainscreenView.h"
 #include "metagame/screens/PlayerProfileView.h"
 #include "metagame/screens/RankingScreenView.h"
-#include "metagame/screens/SettingsView.h"
 #include "metagame/screens/ShopItemPreviewView.h"
 #include "metagame/screens/ShopView.h"
 #include "metagame/screens/WeaponTraitRerollView.h"
@@ -26,7 +23,12 @@
 #include "metagame/screens/WeaponWindowView.h"
 #include "metagame/screens/ZombieAlbumView.h"
 #include "metagame/screens/levelup/LevelUpTemplates.h"
+#include "metagame/screens/loading/ConnectionIssuesView.h"
+#include "metagame/screens/loading/LoadingTemplates.h"
+#include "metagame/screens/loading/LoadingView.h"
 #include "metagame/screens/main/MainscreenTemplates.h"
+#include "metagame/screens/server/ChooseServerView.h"
+#include "metagame/screens/settings/SettingsView.h"
 #include "minigame/flow/MinigameSummaryContent.h"
 #include "minigame/flow/MinigameWindowContent.h"
 
@@ -34,6 +36,12 @@ namespace Tarsk {
 
 MetagameTarskConductor::MetagameTarskConductor(std::shared_ptr<IContext> context, Engine::Ref<Engine::Transform> parent)
     : RecordingTarskConductor(std::move(context), std::move(parent)) {}
+
+bool MetagameTarskConductor::IsDevelopmentBuild() const {
+    auto context = Context.lock();
+    auto settings = context ? context->Get<Project::Settings::GameSettings>() : nullptr;
+    return settings && settings->isDev;
+}
 
 void MetagameTarskConductor::RegisterWindows() {
     BaseTarskConductor::RegisterWindows();
@@ -43,7 +51,13 @@ void MetagameTarskConductor::RegisterWindows() {
     Project::Code::States::RegisterMinigameSummaryTemplate();
     Views::RegisterMainscreenTemplate();
     Views::RegisterLevelUpTemplate();
-    Register<Views::ChooseServerView>("ChooseServerView");
+    Views::RegisterLoadingTemplate();
+    Views::SettingsView::RegisterTemplate();
+    // The server chooser is a development surface: a release build cannot reach it.
+    if (IsDevelopmentBuild()) {
+        Views::ChooseServerView::RegisterTemplate();
+        Register<Views::ChooseServerView>("ChooseServerView");
+    }
     Register<Views::LoadingView>("LoadingView");
     Register<Views::InputSwitchView>("InputSwitch");
     Register<Views::MainscreenView>("MainscreenView");
@@ -68,6 +82,7 @@ void MetagameTarskConductor::RegisterWindows() {
 
 CriticalTarskConductor::CriticalTarskConductor(std::shared_ptr<IContext> context, Engine::Ref<Engine::Transform> parent)
     : RecordingTarskConductor(std::move(context), std::move(parent)) {
+    Views::RegisterConnectionIssuesTemplate();
     Register<Views::ToastView>("ToastView");
     Register<Views::ConnectionIssuesView>("InternetConnectionIssuesView");
     Register<Views::ErrorView>("DefaultPopupView");

@@ -1,6 +1,6 @@
 #pragma once
 // The metagame's two window conductors. The metagame conductor registers the hunt's windows (the
-// base's) and then the metagame's 21; the critical conductor registers its 3 at construction and not
+// base's) and then the metagame's 21 (20 in a release build, which has no server chooser); the critical conductor registers its 3 at construction and not
 // the hunt's. Every address is the base name followed by the template extension. Both keep what they
 // registered, in order.
 #include <memory>
@@ -44,6 +44,10 @@ public:
 
 protected:
     void RegisterWindows() override;
+
+private:
+    // The context's game settings set isDev (none counts as a release build).
+    bool IsDevelopmentBuild() const;
 };
 
 class CriticalTarskConductor : public RecordingTarskConductor {

@@ -1,7 +1,7 @@
 // The online game started by its initializer in the frame loop against the loopback backend peer, with
-// the packed content (whose hashes the peer's sign-in reply names) and the sign-in that the loading
-// screen runs done by the test: the sign-in, a request and its reply, notices, a hunt and its result, a
-// dropped connection, and the server's errors.
+// the packed content (whose hashes the peer's sign-in reply names) and the loading screen's sign-in:
+// the sign-in, a request and its reply, notices, a hunt and its result, a dropped connection, and the
+// server's errors.
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -32,7 +32,12 @@
 #include "game/ui/ErrorView.h"
 #include "game/ui/IWindowSystem.h"
 #include "metagame/connection/IConnectionSystem.h"
-#include "metagame/screens/ConnectionIssuesView.h"
+#include "game/input/InputSwitchController.h"
+#include "game/input/InputSwitchView.h"
+#include "game/ui/ToastView.h"
+#include "metagame/screens/MainscreenView.h"
+#include "metagame/screens/loading/ConnectionIssuesView.h"
+#include "metagame/screens/loading/LoadingView.h"
 #include "metagame/systems/AsynchronousMessageSystem.h"
 #include "metagame/systems/ILocationSystem.h"
 #include "metagame/systems/ILureSystem.h"
@@ -107,6 +112,22 @@ protected:
         Engine::Assets::RegisterAsset("crosshair",
                                       Engine::Ref<Engine::Object>(Engine::SceneObject::CreateUI("Crosshair")));
         Engine::SceneManager::AddBuildScene(Systems::Metagame::ReloadScene, [this] { ++gameLoads; });
+        // The windows the loading screen opens before the main screen, and an empty scene for the
+        // packed content's starting location.
+        Window<Views::ToastView>("ToastView", [](Engine::Ref<Engine::SceneObject> object, Engine::Ref<Views::ToastView> view) {
+            view->text = Engine::SceneObject::CreateUI("text", object->transform())->AddComponent<Engine::TextLabel>();
+        });
+        Window<Views::InputSwitchView>("InputSwitch", [](Engine::Ref<Engine::SceneObject> object, Engine::Ref<Views::InputSwitchView> view) {
+            view->inputSwitchController =
+                Engine::SceneObject::CreateUI("Controls", object->transform())->AddComponent<InputSwitchController>();
+        });
+        const auto packed = PlayerTest::PackedContent();
+        const auto& start = packed->locations->at(*packed->progress->startingLocation);
+        Engine::SceneManager::AddBuildScene(start.assetBundle ? start.assetBundle->assetName : std::string(), [] {});
+        // Loading the location prewarms its prey.
+        for (const auto& [id, prey] : packed->prey)
+            if (prey.assetBundle && !Engine::Assets::IsRegistered(prey.assetBundle->assetName))
+                Engine::Assets::RegisterTemplate(prey.assetBundle->assetName, [] { return Engine::SceneObject::Create("Prey"); });
         // The hunt's combo levels, which the result hunt reaches.
         minigameSettings->scoringViewSettings = Minigame::Testing::FixtureViewSettings();
         settings->connection.connectionCheckInterval = 0.05f;
@@ -135,6 +156,8 @@ protected:
     static std::vector<std::string> Flags(std::vector<std::string> more) {
         more.push_back("--reply");
         more.push_back("EquipLureRequest=EquipLureReply");
+        more.push_back("--reply");
+        more.push_back("ClaimGrantedItemPackRequest=ClaimGrantedItemPackReply");
         more.push_back("--payload");
         more.push_back("LoginReply=" + Hex(SignInReply().SerializeAsString()));
         return more;
@@ -146,7 +169,8 @@ protected:
 
     template <class T> std::shared_ptr<T> Of() const { return metagame->Get<T>(); }
 
-    // Starts the metagame on the peer's port, then signs in and loads what the loading screen loads.
+    // Starts the metagame on the peer's port; its loading screen signs in, loads and lays the main
+    // screen over the input switch.
     void Start(unsigned short port) {
         auto fallback = settings->connection.defaultConfig;
         fallback->host = "127.0.0.1";
@@ -155,39 +179,26 @@ protected:
         initializer = Initializer();
         ASSERT_TRUE(metagame);
         ASSERT_TRUE(Pump([&] { return metagame->State() == SystemState::Resumed; }));
-        auto loading = Shown<Views::LoadingView>();
-        ASSERT_TRUE(loading) << "the loading window comes first";
-        ASSERT_TRUE(loading->Model());
+        ASSERT_TRUE(Shown<Views::LoadingView>()) << "the loading window comes first";
+        ASSERT_TRUE(Pump([&] { return static_cast<bool>(Shown<Views::MainscreenView>()); }))
+            << "the loading screen's flow did not reach the main screen: " << Failures();
+        player = std::dynamic_pointer_cast<Model::PlayerModel>(Of<Systems::IPlayerSystem>()->Player());
+        ASSERT_TRUE(player);
+        EXPECT_EQ(Of<Systems::IConnectionSystem>()->Current(), fallback);
+    }
 
-        auto connection = Of<Systems::IConnectionSystem>();
-        Engine::Task<::LoginReply> connecting = connection->ConnectAsync(loading->Model()->Config()->Data());
-        ASSERT_TRUE(Pump([&] { return connecting.IsCompleted(); }));
-        ASSERT_TRUE(connecting.IsCompletedSuccessfully()) << FailureOf(connecting);
-        signIn = connecting.Result();
-
-        const std::string httpUrl = connection->Current()->httpUrl;
-        auto content = Of<Systems::IContentSystem>();
-        Engine::Task<> contentLoad = content->Load(httpUrl, signIn.model_hash(), signIn.model_patch_id());
-        Engine::Task<> textsLoad = Of<Systems::ILockitSystem>()->Load(httpUrl, signIn.lockit_hash());
-        ASSERT_TRUE(Pump([&] { return contentLoad.IsCompleted() && textsLoad.IsCompleted(); }));
-        ASSERT_TRUE(contentLoad.IsCompletedSuccessfully()) << FailureOf(contentLoad);
-        ASSERT_TRUE(textsLoad.IsCompletedSuccessfully()) << FailureOf(textsLoad);
-
-        player = std::make_shared<Model::PlayerModel>();
-        player->SetContent(content->Content());
-        player->Update(signIn);
-        Of<Systems::EventSystem>()->Load(signIn.events());
-        Of<Systems::IPlayerSystem>()->Load(player);
-        Of<Systems::ILureSystem>()->Load(player);
-        Of<Systems::ILocationSystem>()->Load(player);
-        Of<Systems::IBuffSystem>()->Load(player);
-        // The hunt's starting location stays unloaded: the test registers no scene for the packed
-        // content's locations, and the launcher reads none of it.
-        auto lures = Of<Systems::ILureSystem>();
-        ASSERT_TRUE(lures->EquippedLureId());
-        Engine::Task<> equipping = lures->Equip(*lures->EquippedLureId());
-        ASSERT_TRUE(Pump([&] { return equipping.IsCompleted(); }));
-        ASSERT_TRUE(equipping.IsCompletedSuccessfully()) << FailureOf(equipping);
+    // The unobserved failures so far, as text.
+    static std::string Failures() {
+        std::string text;
+        for (const auto& failure : Engine::UnobservedFailures::Take()) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& e) {
+                text += e.what();
+                text += "; ";
+            }
+        }
+        return text;
     }
 
     // The frames the peer logged of that code, in order.
@@ -210,7 +221,6 @@ protected:
     Engine::Testing::TemporaryFolder served;
     Engine::Testing::LoopbackHttpServer http{served.path()};
     Engine::Ref<TestInitializer> initializer;
-    ::LoginReply signIn;
     std::shared_ptr<Model::PlayerModel> player;
     int gameLoads = 0;
 };
@@ -251,9 +261,10 @@ TEST_F(OnlineStart, SignsInFollowsARequestAndLetsNoticesReachThePermanentListene
     auto updating = shop->UpdateShopModel();
     ASSERT_TRUE(Pump([&] { return updating.IsCompleted(); }));
     ASSERT_TRUE(updating.IsCompletedSuccessfully()) << FailureOf(updating);
+    // The main screen the loading screen opened asked for the shop too, before this request.
     const auto shopRequests = Logged(peer, "in", 62);
-    ASSERT_EQ(shopRequests.size(), 1u);
-    EXPECT_EQ(shopRequests[0]["req"], next);
+    ASSERT_FALSE(shopRequests.empty());
+    EXPECT_EQ(shopRequests.back()["req"], next);
     ASSERT_TRUE(shop->ShopModel());
     EXPECT_TRUE(shop->ShopModel()->GetItem("offer_bundle"));
 
@@ -374,7 +385,7 @@ TEST_F(OnlineStart, AHuntAndItsResultAcrossADroppedConnection) {
         << "the connection-issues window opens on the critical layer";
     // The client's own retry pause (1 s) and the refused upgrade come first.
     ASSERT_TRUE(Pump([&] { return connection->Connected(); }, 30000));
-    Engine::Task<> closing = Of<Systems::IWindowSystem>()->BackToPreviousWindow(ViewModels::WindowLayer::Critical);
+    ASSERT_TRUE(Pump([&] { return Open<Views::ConnectionIssuesView>().empty(); })) << "it closes itself once connected";
     ASSERT_TRUE(Pump([&] { return submitting.IsCompleted(); }));
     ASSERT_TRUE(submitting.IsCompletedSuccessfully()) << FailureOf(submitting);
     EXPECT_EQ(submitting.Result().totalscore(), 321);

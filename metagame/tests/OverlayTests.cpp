@@ -4,7 +4,7 @@
 #include "game/tests/ui/WindowTestSupport.h"
 #include "game/ui/ErrorView.h"
 #include "metagame/connection/ConnectionSystem.h"
-#include "metagame/screens/ConnectionIssuesView.h"
+#include "metagame/screens/loading/ConnectionIssuesView.h"
 #include "metagame/tests/support/RecordingSimulator.h"
 #include "metagame/tests/support/ScriptedClient.h"
 

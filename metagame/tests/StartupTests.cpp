@@ -57,16 +57,16 @@
 #include "game/ui/ToastView.h"
 #include "game/ui/TooltipView.h"
 #include "metagame/connection/IConnectionSystem.h"
-#include "metagame/screens/ChooseServerView.h"
-#include "metagame/screens/ConnectionIssuesView.h"
+#include "metagame/screens/server/ChooseServerView.h"
+#include "metagame/screens/loading/ConnectionIssuesView.h"
 #include "metagame/screens/EventRankingScreenView.h"
 #include "metagame/screens/EventsHubView.h"
 #include "metagame/screens/LevelUpView.h"
-#include "metagame/screens/LoadingView.h"
+#include "metagame/screens/loading/LoadingView.h"
 #include "metagame/screens/MainscreenView.h"
 #include "metagame/screens/PlayerProfileView.h"
 #include "metagame/screens/RankingScreenView.h"
-#include "metagame/screens/SettingsView.h"
+#include "metagame/screens/settings/SettingsView.h"
 #include "metagame/screens/ShopItemPreviewView.h"
 #include "metagame/screens/ShopView.h"
 #include "metagame/screens/WeaponTraitRerollView.h"
@@ -301,7 +301,7 @@ TEST_F(StartupTest, TheLoadingScreenComesFirstAndFramesReachTheSystemsOnlyOnceRe
     ASSERT_TRUE(loading->Model());
     EXPECT_EQ(loading->Model()->Config()->Data()->id, "production");
     EXPECT_EQ(loading->Model()->Config()->Data()->port, 9400);
-    EXPECT_NE(loading->Model()->Config()->Data(), settings->connection.defaultConfig) << "a copy";
+    EXPECT_EQ(loading->Model()->Config()->Data(), settings->connection.defaultConfig) << "the settings' own record";
     EXPECT_EQ(Engine::Assets::Stats(WithExtension("ChooseServerView")).loads, 0);
     EXPECT_FALSE(Shown<Views::ChooseServerView>());
 }
@@ -384,7 +384,7 @@ TEST_F(StartupTest, TheConductorsRegisterTheirWindowsInOrder) {
     main->Initialize();
     EXPECT_EQ(Read(*main),
               (std::vector<Golden>{
-                  Row<ChooseServerView>("ChooseServerView"), Row<LoadingView>("LoadingView"),
+                  Row<LoadingView>("LoadingView"),
                   Row<InputSwitchView>("InputSwitch"), Row<MainscreenView>("MainscreenView"),
                   Row<ZombieAlbumView>("ZombieAlbumView"), Row<LevelUpView>("LevelUpView"),
                   Row<ClaimRewardsView>("ClaimRewardsView"), Row<WeaponWindowView>("WeaponView"),
@@ -406,6 +406,26 @@ TEST_F(StartupTest, TheConductorsRegisterTheirWindowsInOrder) {
     EXPECT_EQ(Read(*critical), criticalRows) << "at construction";
     critical->Initialize();
     EXPECT_EQ(Read(*critical), criticalRows);
+}
+
+// The server chooser is a development surface: a release build's conductor does not register it.
+TEST_F(StartupTest, OnlyADevelopmentBuildRegistersTheServerChooser) {
+    for (bool isDev : {false, true}) {
+        settings->isDev = isDev;
+        auto made = Make();
+        made->Create(nullptr);
+        auto main = std::make_shared<MetagameTarskConductor>(made, canvas->transform());
+        main->Initialize();
+        const std::vector<Golden> rows = Read(*main);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front(), isDev ? Row<Views::ChooseServerView>("ChooseServerView")
+                                      : Row<Views::LoadingView>("LoadingView"))
+            << isDev;
+        EXPECT_EQ(rows.size(), isDev ? 21u : 20u);
+        Engine::Task<> stopping = made->Stop();
+        Frames(1);
+        metagame.reset();
+    }
 }
 
 TEST_F(StartupTest, TheHuntWindowsOpenOnTheDefaultLayerOnly) {

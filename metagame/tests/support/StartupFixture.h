@@ -2,7 +2,7 @@
 // The metagame's start-up under test: a metagame with a scripted probe before its table and one after
 // it, an initializer that builds that metagame, and a fixture with the game settings (two
 // configurations and a default one on port 9400), the hunt settings, a complex simulator root and the
-// two first windows' templates.
+// two first windows' templates (the metagame conductor puts its own in their place once it registers).
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -17,8 +17,8 @@
 #include "engine/sdk/DebugConsole.h"
 #include "game/tests/ContextFixtures.h"
 #include "game/tests/ui/UiTestSupport.h"
-#include "metagame/screens/ChooseServerView.h"
-#include "metagame/screens/LoadingView.h"
+#include "metagame/screens/server/ChooseServerView.h"
+#include "metagame/screens/loading/LoadingView.h"
 #include "metagame/simulators/BaseServerSimulator.h"
 #include "metagame/simulators/ComplexServerSimulator.h"
 #include "metagame/startup/Metagame.h"
@@ -150,10 +150,14 @@ protected:
         UiTest::TearDown();
     }
 
-    template <class TWindow> void Window(const std::string& base) {
-        Engine::Assets::RegisterTemplate(WithExtension(base), [] {
+    // A bare window of the class under the base name; `furnish` fills in the fields its view needs.
+    template <class TWindow>
+    void Window(const std::string& base,
+                std::function<void(Engine::Ref<Engine::SceneObject>, Engine::Ref<TWindow>)> furnish = {}) {
+        Engine::Assets::RegisterTemplate(WithExtension(base), [furnish] {
             auto object = Engine::SceneObject::CreateUI("Window");
-            object->AddComponent<TWindow>();
+            auto window = object->AddComponent<TWindow>();
+            if (furnish) furnish(object, window);
             return object;
         });
     }

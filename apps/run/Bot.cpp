@@ -1,0 +1,113 @@
+#include "apps/run/Bot.h"
+
+#include "engine/time/Time.h"
+#include "minigame/flow/MinigameModel.h"
+#include "minigame/prey/PreyController.h"
+#include "minigame/prey/WeakPointController.h"
+
+namespace Ktvr::Run {
+
+using Tarsk::Controllers::PreyController;
+using Tarsk::Systems::MinigamePhase;
+
+namespace {
+
+bool Living(const Engine::Ref<PreyController>& prey) {
+    return prey && prey->Model() && !prey->Model()->IsDead() && prey->GetFirstWeakpoint();
+}
+
+} // namespace
+
+Bot::Bot(std::shared_ptr<Tarsk::IContext> context, Strategy strategy) : strategy(strategy), player(std::move(context)) {}
+
+Engine::Ref<PreyController> Bot::FirstLiving(const Tarsk::Model::MinigameModel& hunt) const {
+    for (const auto& prey : hunt.PreyControllers())
+        if (Living(prey)) return prey;
+    return {};
+}
+
+Engine::Ref<PreyController> Bot::NearestLiving(const Tarsk::Model::MinigameModel& hunt) {
+    auto* camera = player.Camera();
+    Engine::Ref<PreyController> nearest;
+    float best = 0;
+    for (const auto& prey : hunt.PreyControllers()) {
+        if (!Living(prey)) continue;
+        if (!camera) return prey;
+        // The first of equal distances: the list's order decides, so a run replays.
+        float distance = (prey->GetFirstWeakpoint()->Position() - camera->Position()).sqrMagnitude();
+        if (!nearest || distance < best) {
+            nearest = prey;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+void Bot::Step(const std::shared_ptr<Tarsk::Model::MinigameModel>& hunt) {
+    if (hunt) {
+        Play(*hunt);
+    } else {
+        current = nullptr;
+        player.HoldShoot(false);
+        player.HoldEvacuate(false);
+    }
+    player.Step();
+}
+
+void Bot::Play(Tarsk::Model::MinigameModel& hunt) {
+    if (&hunt != current) {
+        current = &hunt;
+        respawnThis = respawnNext;
+        respawnNext = false;
+        stealthFrames = 0;
+        stage = 0;
+        target.reset();
+        player.HoldShoot(false);
+        player.HoldEvacuate(false);
+    }
+    const MinigamePhase phase = hunt.Phase();
+    if (phase == MinigamePhase::Stealth && stage < 2) {
+        ++stealthFrames;
+        // Should the radar not take the click, the hunt is played on after a second.
+        if (respawnThis && stealthFrames <= RespawnStealthFrame + 60) {
+            if (stealthFrames == RespawnStealthFrame) player.ClickRespawn();
+            return;
+        }
+        if (stage == 1) {
+            player.HoldShoot(false);
+            stage = 2;
+            return;
+        }
+        if (ending) {
+            player.HoldShoot(true);
+            stage = 1;
+            return;
+        }
+        target = FirstLiving(hunt);
+        if (target && player.AimAt(target->GetFirstWeakpoint()->Position()) && stealthFrames >= 3) {
+            player.HoldShoot(true);
+            stage = 1;
+        }
+        return;
+    }
+    if (phase != MinigamePhase::Rush || Engine::Time::timeScale() != 1) {
+        player.HoldShoot(false);
+        return;
+    }
+    stage = 2;
+    switch (strategy) {
+    case Strategy::Evacuate:
+        player.HoldShoot(false);
+        player.HoldEvacuate(true);
+        break;
+    case Strategy::KillAll:
+        target = NearestLiving(hunt);
+        player.HoldShoot(target && player.AimAt(target->GetFirstWeakpoint()->Position(), 0.1f));
+        break;
+    case Strategy::Shoot:
+        player.HoldShoot(false);
+        break;
+    }
+}
+
+} // namespace Ktvr::Run

@@ -1,0 +1,64 @@
+#pragma once
+// The runner's player. It plays through the hunt's real input path, with the scripted player of the
+// hunt's tests writing the virtual device (its aiming code turns the view onto a point). In the stealth
+// phase it aims at the first living prey's weak point and presses aim-or-shoot once; a hunt it is told
+// to respawn it leaves unshot and clicks the radar's respawn button in its 20th stealth frame. In the
+// rush, once the slow motion is over: `evacuate` holds evacuate, `kill-all` holds the fire on the
+// nearest living prey's weak point until all are dead, `shoot` does nothing more (the prey break the
+// barrier).
+#include <memory>
+
+#include "apps/run/Options.h"
+#include "engine/scene/Ref.h"
+#include "minigame/tests/support/ScriptedPlayer.h"
+
+namespace Tarsk {
+class IContext;
+}
+namespace Tarsk::Model {
+class MinigameModel;
+}
+namespace Tarsk::Controllers {
+class PreyController;
+}
+
+namespace Ktvr::Run {
+
+class Bot {
+public:
+    static constexpr int RespawnStealthFrame = 20;
+
+    Bot(std::shared_ptr<Tarsk::IContext> context, Strategy strategy);
+
+    // The next hunt that starts is respawned (once).
+    void RespawnNextHunt() { respawnNext = true; }
+    // Brings the running hunt to its end the quickest way: the stealth shot at once, then evacuation.
+    void EndHunt() {
+        ending = true;
+        strategy = Strategy::Evacuate;
+        respawnNext = respawnThis = false;
+    }
+    // Writes the coming frame's input for the running hunt (none: every button released), then steps
+    // one frame of 1/60 s.
+    void Step(const std::shared_ptr<Tarsk::Model::MinigameModel>& hunt);
+    // The prey the bot aimed at last (none before the first aim of a hunt).
+    const Engine::Ref<Tarsk::Controllers::PreyController>& Target() const { return target; }
+
+private:
+    void Play(Tarsk::Model::MinigameModel& hunt);
+    Engine::Ref<Tarsk::Controllers::PreyController> FirstLiving(const Tarsk::Model::MinigameModel& hunt) const;
+    Engine::Ref<Tarsk::Controllers::PreyController> NearestLiving(const Tarsk::Model::MinigameModel& hunt);
+
+    Strategy strategy;
+    Tarsk::Minigame::Testing::ScriptedPlayer player;
+    const Tarsk::Model::MinigameModel* current = nullptr;
+    bool respawnNext = false;
+    bool respawnThis = false;
+    bool ending = false;
+    int stealthFrames = 0;
+    // 0 before the stealth shot, 1 while it is pressed, 2 after.
+    int stage = 0;
+    Engine::Ref<Tarsk::Controllers::PreyController> target;
+};
+
+} // namespace Ktvr::Run

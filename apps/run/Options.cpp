@@ -1,0 +1,118 @@
+#include "apps/run/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace Ktvr::Run {
+
+namespace {
+
+int ParseInt(const std::string& option, const std::string& text, long long min, long long max) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end)
+        throw UsageError(option + " needs a whole number, not \"" + text + "\"");
+    if (value < min || value > max)
+        throw UsageError(option + " must be between " + std::to_string(min) + " and " + std::to_string(max) +
+                         ", not " + text);
+    return static_cast<int>(value);
+}
+
+double ParsePositive(const std::string& option, const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
+        throw UsageError(option + " needs a number, not \"" + text + "\"");
+    if (value <= 0) throw UsageError(option + " must be above 0, not " + text);
+    return value;
+}
+
+} // namespace
+
+const char* StrategyName(Strategy strategy) {
+    switch (strategy) {
+    case Strategy::KillAll: return "kill-all";
+    case Strategy::Shoot: return "shoot";
+    case Strategy::Evacuate: return "evacuate";
+    }
+    return "?";
+}
+
+Options Options::Parse(const std::vector<std::string>& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        // The value of an option that takes one: the next argument, or the part after "=".
+        std::string name = option;
+        std::optional<std::string> attached;
+        if (auto equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
+            name = option.substr(0, equals);
+            attached = option.substr(equals + 1);
+        }
+        auto value = [&]() -> std::string {
+            if (attached) return *attached;
+            if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
+            return args[++i];
+        };
+        auto flag = [&] {
+            if (attached) throw UsageError(name + " takes no value");
+        };
+        if (name == "--hunts") {
+            options.hunts = ParseInt(name, value(), 1, 1000000);
+        } else if (name == "--seed") {
+            options.seed = ParseInt(name, value(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        } else if (name == "--strategy") {
+            const std::string text = value();
+            if (text == "kill-all") options.strategy = Strategy::KillAll;
+            else if (text == "shoot") options.strategy = Strategy::Shoot;
+            else if (text == "evacuate") options.strategy = Strategy::Evacuate;
+            else throw UsageError("--strategy is shoot, evacuate or kill-all, not \"" + text + "\"");
+        } else if (name == "--respawn") {
+            flag();
+            options.respawn = true;
+        } else if (name == "--wave") {
+            options.wave = ParseInt(name, value(), 0, std::numeric_limits<int>::max());
+        } else if (name == "--max-sim-seconds") {
+            options.maxSimSeconds = ParsePositive(name, value());
+        } else if (name == "--prefs") {
+            options.prefs = value();
+            if (options.prefs->empty()) throw UsageError("--prefs needs a file name");
+        } else if (name == "--out") {
+            options.out = value();
+            if (options.out->empty()) throw UsageError("--out needs a file name");
+        } else if (name == "--quiet") {
+            flag();
+            options.quiet = true;
+        } else if (name == "--help" || name == "-h") {
+            flag();
+            options.help = true;
+        } else {
+            throw UsageError("unknown option \"" + option + "\"");
+        }
+    }
+    return options;
+}
+
+std::string Options::Usage() {
+    return "usage: ktvr-run [options]\n"
+           "Plays seeded local hunts headless, on the virtual clock, and prints the run.\n"
+           "\n"
+           "  --hunts N              hunts to play (5)\n"
+           "  --seed S               the run's seed (1)\n"
+           "  --strategy NAME        kill-all, shoot or evacuate (kill-all)\n"
+           "  --respawn              equip a radar before the first hunt and respawn it\n"
+           "  --wave I               the wave every hunt plays (the stored choice)\n"
+           "  --max-sim-seconds T    simulated seconds one hunt may take (120)\n"
+           "  --prefs FILE           the stored preferences (a temporary file)\n"
+           "  --out FILE             write the JSON summary there\n"
+           "  --quiet                print only the fault, if any\n"
+           "  --help                 this text\n"
+           "\n"
+           "Exit codes: 0 success, 2 bad usage, 3 a hunt past its deadline, 4 a failed task,\n"
+           "5 an unobserved failure, 6 objects left outside the pool.\n";
+}
+
+} // namespace Ktvr::Run

@@ -1,0 +1,43 @@
+#pragma once
+// The runner's command line: what to play, how long a hunt may take, where the stored preferences and
+// the JSON summary go.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Ktvr::Run {
+
+enum class Strategy { KillAll, Shoot, Evacuate };
+
+// "kill-all", "shoot", "evacuate".
+const char* StrategyName(Strategy strategy);
+
+// A command line the runner cannot play; the message says what is wrong with it.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    int hunts = 5;
+    int seed = 1;
+    Strategy strategy = Strategy::KillAll;
+    bool respawn = false;
+    // The wave every hunt plays; none keeps the stored choice.
+    std::optional<int> wave;
+    // Simulated seconds one hunt may take, from its launch to its summary.
+    double maxSimSeconds = 120;
+    // The stored preferences' file; none: a temporary file, removed at the end.
+    std::optional<std::string> prefs;
+    std::optional<std::string> out;
+    bool quiet = false;
+    bool help = false;
+
+    // The arguments after the program's name. UsageError for an unknown option, a missing or malformed
+    // value, or a value out of range.
+    static Options Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};
+
+} // namespace Ktvr::Run

@@ -1,0 +1,625 @@
+#include "apps/run/Play.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "apps/run/Bot.h"
+#include "engine/app/Application.h"
+#include "engine/app/Prefs.h"
+#include "engine/base/Exceptions.h"
+#include "engine/scene/Type.h"
+#include "engine/tests/TemporaryFolder.h"
+#include "engine/time/Time.h"
+#include "game/hunt/IMinigamePreySystem.h"
+#include "game/player/IBuffModel.h"
+#include "game/player/ILureModel.h"
+#include "game/ui/BuffElementViewModel.h"
+#include "game/ui/MainscreenBuffViewModel.h"
+#include "localgame/context/PlayTestSystem.h"
+#include "localgame/screens/LocalMinigameSummaryViewModel.h"
+#include "localgame/tests/LocalGameFixture.h"
+#include "minigame/flow/MinigameSummaryScoreDetailsViewModel.h"
+#include "minigame/flow/MinigameSummaryView.h"
+#include "minigame/flow/MinigameWindow.h"
+#include "minigame/shooting/IShootingSystem.h"
+#include "minigame/shooting/WeaponController.h"
+#include "ui/connector/WindowParts.h"
+
+namespace Ktvr::Run {
+
+namespace {
+
+using namespace Tarsk;
+using Systems::MinigamePhase;
+
+constexpr float FrameTime = 1.0f / 60;
+
+// The first fault of a run: its exit code and what happened.
+struct RunFault {
+    int code;
+    std::string message;
+};
+
+double Now() { return static_cast<double>(Engine::Time::frameCount()) / 60; }
+
+std::string Describe(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an unknown failure";
+    }
+}
+
+const char* PhaseName(MinigamePhase phase) {
+    switch (phase) {
+    case MinigamePhase::Preparation: return "Preparation";
+    case MinigamePhase::Stealth: return "Stealth";
+    case MinigamePhase::Rush: return "Rush";
+    case MinigamePhase::Cutscene: return "Cutscene";
+    case MinigamePhase::End: return "End";
+    }
+    return "?";
+}
+
+const char* OutcomeName(Model::RadarOutcome outcome) {
+    switch (outcome) {
+    case Model::RadarOutcome::None: return "None";
+    case Model::RadarOutcome::Hunt: return "Hunt";
+    case Model::RadarOutcome::Respawn: return "Respawn";
+    }
+    return "?";
+}
+
+const char* ItemTypeName(RewardItemType type) {
+    switch (type) {
+    case RewardItemType::SC: return "SC";
+    case RewardItemType::HC: return "HC";
+    case RewardItemType::Lure: return "Lure";
+    case RewardItemType::PreyTokens: return "PreyTokens";
+    case RewardItemType::WeaponTokens: return "WeaponTokens";
+    case RewardItemType::Buffs: return "Buffs";
+    case RewardItemType::VanityItem: return "VanityItem";
+    case RewardItemType::BoosterItem: return "BoosterItem";
+    case RewardItemType::LureWithRarity: return "LureWithRarity";
+    case RewardItemType::PreyWithRarity: return "PreyWithRarity";
+    }
+    return "?";
+}
+
+std::string PreyName(const Model::PreyModel& prey) {
+    return prey.Id().value_or(std::string()) + "#" + std::to_string(prey.IdNumber());
+}
+
+std::string PreyName(const Engine::Ref<Controllers::PreyController>& prey) {
+    if (!prey || !prey->Model()) return "nothing";
+    return PreyName(*prey->Model());
+}
+
+// A task failure nobody awaits (the unobserved-failure fault).
+Engine::Task<> FailUnobserved() {
+    throw Engine::InvalidOperationException("ktvr-run: an injected failure nobody awaits");
+    co_return;
+}
+
+// The whole local scene of the local game's tests, driven from outside a test.
+class Session : public LocalGame::Testing::LocalGameTest {
+public:
+    explicit Session(int seed) { runSeed = seed; }
+    void TestBody() override {}
+
+    void Start() { SetUp(); }
+    void Finish() { TearDown(); }
+
+    using LocalGameTest::Boot;
+    using LocalGameTest::FailuresText;
+    using LocalGameTest::Get;
+    using LocalGameTest::Launcher;
+    using LocalGameTest::Mainscreen;
+    using LocalGameTest::Player;
+    using LocalGameTest::Summary;
+
+    const std::shared_ptr<LocalGameContext>& Context() const { return context; }
+    const Engine::Ref<LocalGameSettings>& Local() const { return local; }
+    const Engine::Ref<Engine::SceneObject>& Layer() const { return layer; }
+    Utils::Pool& HuntPool() const { return *context->Minigame()->Get<Utils::Pool>(); }
+};
+
+// Reads the summary window's view model, which the view keeps to itself.
+struct SummaryAccess : Views::MinigameSummaryView {
+    static std::shared_ptr<ViewModels::MinigameSummaryViewModel> ModelOf(const Views::MinigameSummaryView& view) {
+        return view.*(&SummaryAccess::viewModel);
+    }
+};
+
+
+PlayerState ReadPlayer(const Model::IPlayerModel& player) {
+    PlayerState state;
+    state.softCurrency = player.GetSoftCurrencyAmount();
+    state.hardCurrency = player.GetHardCurrencyAmount();
+    state.level = player.GetPlayerLevel();
+    state.xp = player.CurrentLevelXp()->Value();
+    if (const auto& lure = player.EquippedLure()->Value()) state.equippedLure = lure->Id()->Value().value_or("");
+    for (const auto& [id, lure] : player.Lures()->Value())
+        if (lure) state.lures.push_back({id, lure->Level()->Value(), lure->Amount()->Value()});
+    for (const auto& [buff, model] : player.Buffs()->Value())
+        if (model) state.buffs.push_back({::Buff_Name(buff), model->Amount()->Value(), model->Equipped()->Value()});
+    return state;
+}
+
+// Watches every frame (from a frame hook at its very end): the windows of each layer, the hunts and
+// their phases and kills, the shots, and failures nobody awaited. Events go to the report; the first
+// unobserved failure becomes the run's fault.
+class Watcher {
+public:
+    Watcher(Report& report, Session& session) : report(report), session(session) {
+        hook = Engine::Application::AddFrameHook(Engine::FramePhase::DeferredDestroy, 1 << 20, [this] { Observe(); });
+    }
+    ~Watcher() {
+        Engine::Application::RemoveFrameHook(hook);
+        if (weapon && shotHandle) weapon->shoot.Remove(shotHandle);
+    }
+    Watcher(const Watcher&) = delete;
+    Watcher& operator=(const Watcher&) = delete;
+
+    std::optional<RunFault> fault;
+    int huntIndex = 0;
+
+    // The launches of the hunt in progress, the last one last; taken when its summary is read.
+    std::vector<LaunchRecord> TakeLaunches() { return std::exchange(launches, {}); }
+    bool HuntRunning() const { return hunt != nullptr; }
+    const std::shared_ptr<Model::MinigameModel>& Hunt() const { return hunt; }
+
+    // The bot whose target a shot names, and the weapon's shots (once the context is up).
+    void ListenToShots(const Bot& shooter) {
+        bot = &shooter;
+        auto shooting = session.Get<Systems::IShootingSystem>();
+        weapon = shooting ? shooting->Controller() : nullptr;
+        if (weapon)
+            shotHandle = weapon->shoot.Add([this](const std::vector<Systems::ShootInfo>* hits) { OnShot(hits); });
+    }
+
+private:
+    struct Window {
+        int id;
+        std::string type;
+    };
+
+    void OnShot(const std::vector<Systems::ShootInfo>* hits) {
+        std::string what;
+        if (hits)
+            for (const auto& hit : *hits) {
+                if (!hit.success || !hit.prey) continue;
+                if (!what.empty()) what += ", ";
+                what += PreyName(hit.prey) + (hit.hitInfo.hitWeakPoint ? " weak point" : " body");
+            }
+        report.Event(Now(), "shot at " + PreyName(bot ? bot->Target() : Engine::Ref<Controllers::PreyController>()) + ": " + (what.empty() ? "missed" : "hit " + what));
+    }
+
+    void Observe() {
+        try {
+            ObserveWindows();
+            ObserveHunt();
+        } catch (const std::exception& e) {
+            if (!fault) fault = RunFault{FailedTask, std::string("watching the run failed: ") + e.what()};
+        }
+        if (!fault && Engine::UnobservedFailures::Count() > 0) {
+            auto failures = Engine::UnobservedFailures::Take();
+            fault = RunFault{UnobservedFailure, "a failure nobody awaited: " + Describe(failures.front())};
+        }
+    }
+
+    // The layer's windows in the order they appeared: a new window whose predecessor went in the same
+    // frame is a change, one over a window that stays an overlay, a top window gone a back. The top
+    // hunt window's model is the running hunt.
+    void ObserveWindows() {
+        std::vector<Window> current;
+        huntWindowModel.reset();
+        const auto& layerObject = session.Layer();
+        if (layerObject) {
+            auto layer = layerObject->transform();
+            for (int i = 0; i < layer->childCount(); ++i) {
+                auto child = layer->GetChild(i);
+                auto window = child->GetComponent<ZEV::LibraryConnector::WindowParts>();
+                if (!window || window->CurrentState() == ZEV::WindowManager::WindowState::Destroyed) continue;
+                auto* component = dynamic_cast<Engine::Component*>(window.get());
+                if (!component) continue;
+                current.push_back({component->GetInstanceID(), Engine::Type::Of(*component).Name()});
+                if (auto* hunt = dynamic_cast<Project::Code::States::MinigameWindow*>(component))
+                    huntWindowModel = hunt->Model();
+            }
+        }
+        const std::string layer = layerObject ? layerObject->name() : std::string();
+        std::vector<Window> kept, added;
+        for (const auto& w : windows)
+            if (Contains(current, w.id)) kept.push_back(w);
+        for (const auto& w : current)
+            if (!Contains(windows, w.id)) added.push_back(w);
+        const bool topGone = !windows.empty() && !Contains(current, windows.back().id);
+        for (const auto& w : added)
+            report.Event(Now(), "window " + std::string(topGone || windows.empty() ? "change " : "overlay ") + layer + " " +
+                                    w.type);
+        if (added.empty() && topGone && !kept.empty()) report.Event(Now(), "window back " + layer + " " + kept.back().type);
+        kept.insert(kept.end(), added.begin(), added.end());
+        windows = std::move(kept);
+    }
+
+    static bool Contains(const std::vector<Window>& list, int id) {
+        for (const auto& w : list)
+            if (w.id == id) return true;
+        return false;
+    }
+
+    void ObserveHunt() {
+        const auto& found = huntWindowModel;
+        if (found != hunt) {
+            if (hunt) EndLaunch();
+            if (found) BeginLaunch(found);
+        }
+        if (!hunt) return;
+        if (hunt->Phase() != phase) {
+            phase = hunt->Phase();
+            report.Event(Now(), "phase " + std::string(PhaseName(phase)));
+        }
+        outcome = hunt->RadarOutcome();
+        const auto& preys = hunt->Preys();
+        for (std::size_t i = 0; i < preys.size() && i < killed.size(); ++i) {
+            const auto& prey = preys[i];
+            if (killed[i] || !prey || !prey->IsDead()) continue;
+            killed[i] = true;
+            report.Event(Now(), "kill " + PreyName(*prey) + " stealth " + (prey->IsStealthKill() ? "yes" : "no") +
+                                    " weak point " + (prey->IsWeakpointKill() ? "yes" : "no") + " combo " +
+                                    std::to_string(prey->KillComboLevel()));
+        }
+    }
+
+    void BeginLaunch(const std::shared_ptr<Model::MinigameModel>& found) {
+        hunt = found;
+        phase = hunt->Phase();
+        outcome = hunt->RadarOutcome();
+        killed.assign(hunt->Preys().size(), false);
+        started = Engine::Time::frameCount();
+        LaunchRecord launch;
+        launch.huntSeed = session.Launcher()->LastHuntSeed();
+        launch.wave = session.Get<Systems::PlayTestSystem>()->PreysGroupIndex()->Value();
+        launches.push_back(launch);
+        report.Event(Now(), "hunt " + std::to_string(huntIndex) + " seed " + std::to_string(launch.huntSeed) + " wave " +
+                                std::to_string(launch.wave) + " prey " + std::to_string(hunt->Preys().size()));
+        report.Event(Now(), "phase " + std::string(PhaseName(phase)));
+    }
+
+    void EndLaunch() {
+        // The hunt is still held here: its last phase and radar outcome are its own.
+        phase = hunt->Phase();
+        outcome = hunt->RadarOutcome();
+        LaunchRecord& launch = launches.back();
+        launch.radarOutcome = OutcomeName(outcome);
+        launch.finalPhase = PhaseName(phase);
+        launch.frames = Engine::Time::frameCount() - started;
+        launch.simSeconds = static_cast<double>(launch.frames) / 60;
+        report.Event(Now(), "hunt " + std::to_string(huntIndex) + " ended in " + launch.finalPhase + ", radar " +
+                                launch.radarOutcome);
+        hunt.reset();
+    }
+
+    Report& report;
+    Session& session;
+    const Bot* bot = nullptr;
+    int hook = 0;
+    Engine::Ref<Controllers::WeaponController> weapon;
+    Engine::EventHandle shotHandle = 0;
+    std::vector<Window> windows;
+    std::shared_ptr<Model::MinigameModel> huntWindowModel;
+    std::shared_ptr<Model::MinigameModel> hunt;
+    MinigamePhase phase = MinigamePhase::Preparation;
+    Model::RadarOutcome outcome = Model::RadarOutcome::None;
+    std::vector<bool> killed;
+    int started = 0;
+    std::vector<LaunchRecord> launches;
+};
+
+// The summary as its view model holds it: prey lines (with the hunt's kill details, both in the
+// summary's order), kill texts, score lines and the reward's tiles.
+void ReadSummary(HuntRecord& record, const ViewModels::MinigameSummaryViewModel& summary) {
+    const auto& lines = summary.Preys()->Value();
+    std::vector<std::shared_ptr<Model::PreyModel>> preys;
+    if (summary.Minigame()) preys = ViewModels::LocalMinigameSummaryViewModel::Ordered(summary.Minigame()->Preys());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& line = *lines[i];
+        PreyRow row;
+        row.id = line.PreyId();
+        row.score = line.Score();
+        row.stars = line.Stars();
+        if (line.IsCross()) row.badges.push_back(::BadgeType_Name(::PLAYER_CROSS_PREY_RECORD));
+        if (line.IsHighscore()) row.badges.push_back(::BadgeType_Name(::PLAYER_PREY_RECORD));
+        if (line.IsRanking()) row.badges.push_back(::BadgeType_Name(::PREY_RANK_UP));
+        if (line.IsNew()) row.badges.push_back(::BadgeType_Name(::NEW_PREY));
+        row.rank = line.Rank();
+        row.dead = line.IsDead();
+        row.primary = line.IsPrimary();
+        if (i < preys.size() && preys[i]) {
+            row.idNumber = preys[i]->IdNumber();
+            row.stealth = preys[i]->IsStealthKill();
+            row.weakPointKill = preys[i]->IsWeakpointKill();
+            row.comboLevel = preys[i]->KillComboLevel();
+        }
+        record.prey.push_back(std::move(row));
+    }
+    record.killedText = summary.KilledZombieCountText()->Value();
+    record.primaryKillText = summary.PrimaryKillProgressText()->Value();
+    record.secondaryKillText = summary.SecondaryKillProgressText()->Value();
+    if (const auto& details = summary.SummaryDetails()->Value()) {
+        for (const auto& line : details->Details()->Value())
+            if (line) record.scoreLines.push_back({line->Title()->Value(), line->Points()->Value()});
+        const std::string& total = details->SumPoints()->Value();
+        record.totalScore = std::atoi(total.c_str());
+    }
+    if (const auto& reward = summary.Reward()->Value())
+        for (const auto& item : reward->Items()->Value())
+            if (item) record.reward.push_back({ItemTypeName(item->ItemType()), item->Name(), item->AmountText()});
+}
+
+class Runner {
+public:
+    Runner(const Options& options, Report& report, const Faults& faults,
+           const std::function<void(const HuntRecord&)>& huntClaimed)
+        : options(options), report(report), faults(faults), huntClaimed(huntClaimed), session(options.seed) {}
+
+    int Run() {
+        int code = Success;
+        try {
+            Start();
+            PlayHunts();
+        } catch (const RunFault& fault) {
+            code = fault.code;
+            report.Fault(Now(), code, fault.message);
+        } catch (const std::exception& e) {
+            code = FailedTask;
+            report.Fault(Now(), code, e.what());
+        }
+        Stop();
+        return code;
+    }
+
+    double SimSeconds() const { return static_cast<double>(huntFrames) / 60; }
+    // The simulated time when the run ended (the tear-down resets the clock).
+    double EndedAt() const { return endedAt; }
+
+private:
+    void Start() {
+        session.Start();
+        std::filesystem::path prefs;
+        if (options.prefs) {
+            prefs = *options.prefs;
+        } else {
+            temporary.emplace();
+            prefs = temporary->path() / "prefs.json";
+        }
+        Engine::Prefs::UseFile(prefs);
+        watcher = std::make_unique<Watcher>(report, session);
+        session.Boot();
+        if (watcher->fault) throw *watcher->fault;
+        if (!session.Mainscreen())
+            throw RunFault{FailedTask, "the local main screen did not come up: " + session.FailuresText()};
+        bot = std::make_unique<Bot>(session.Context(), options.strategy);
+        watcher->ListenToShots(*bot);
+        // The boot does not take the same number of frames from one run to the next (1 to about 300
+        // have been seen; the cause is not found yet), and the hunts do not replay when they start at
+        // another point of the context's timers. Starting the first hunt at the next whole minute of
+        // game time makes a run replay from its seed.
+        Until("the first whole minute", [] { return Engine::Time::frameCount() % (60 * 60) == 0; }, 60 * 60);
+        baseline = CountScene().live;
+
+        auto playTest = session.Get<Systems::PlayTestSystem>();
+        if (options.wave) {
+            const auto waves = session.Local()->waves.size();
+            if (static_cast<std::size_t>(*options.wave) >= waves)
+                throw RunFault{BadUsage, "--wave " + std::to_string(*options.wave) + ": the local game has " +
+                                             std::to_string(waves) + " waves (0 to " + std::to_string(waves - 1) + ")"};
+            playTest->ModifyGroupIndex(*options.wave);
+        }
+        if (faults.failLaunch) playTest->ModifyGroupIndex(static_cast<int>(session.Local()->waves.size()) + 10);
+        if (options.respawn) EquipRadar();
+    }
+
+    // Through the main screen's buff bar, as a player would.
+    void EquipRadar() {
+        auto screen = session.Mainscreen();
+        std::shared_ptr<ViewModels::BuffElementViewModel> radar;
+        for (const auto& element : screen->BuffsViewModel()->BuffViewModels()->Value())
+            if (element && element->Model() && element->Model()->Id() == ::RADAR) radar = element;
+        if (!radar) throw RunFault{FailedTask, "the buff bar holds no radar"};
+        Engine::Task<> clicked = radar->Clicked()->Fire(ZEV::Base::Boxed{});
+        Until("the radar's tap", [&] { return clicked.IsCompleted(); }, 60 * 5);
+        Check(clicked, "the radar's tap");
+        if (!radar->Model()->Equipped()->Value()) throw RunFault{FailedTask, "the radar's tap did not equip it"};
+        report.Event(Now(), "buff RADAR equipped");
+        bot->RespawnNextHunt();
+    }
+
+    void PlayHunts() {
+        const auto wallStart = std::chrono::steady_clock::now();
+        for (int index = 1; index <= options.hunts; ++index) {
+            watcher->huntIndex = index;
+            PlayHunt(index);
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            report.Progress(Now(), index, SimSeconds(), wall);
+        }
+    }
+
+    void PlayHunt(int index) {
+        auto screen = session.Mainscreen();
+        if (!screen) throw RunFault{FailedTask, "no main screen to begin hunt " + std::to_string(index) + " on"};
+        const int start = Engine::Time::frameCount();
+        fired = screen->BeginMinigameCommand()->Fire(ZEV::Base::Boxed{});
+        bool injected = false;
+        while (!fired->IsCompleted()) {
+            Frame();
+            const double seconds = static_cast<double>(Engine::Time::frameCount() - start) / 60;
+            if (seconds > options.maxSimSeconds)
+                throw RunFault{Deadline, "hunt " + std::to_string(index) + " ran past " +
+                                             Report::Number(options.maxSimSeconds) + " simulated seconds"};
+            if (faults.unobservedFailure && !injected && watcher->Hunt() &&
+                watcher->Hunt()->Phase() == MinigamePhase::Rush) {
+                FailUnobserved().Forget();
+                injected = true;
+            }
+        }
+        huntFrames += Engine::Time::frameCount() - start;
+        Check(*fired, "the begin-hunt command");
+        fired.reset();
+
+        HuntRecord record;
+        record.index = index;
+        record.strategy = StrategyName(options.strategy);
+        auto launches = watcher->TakeLaunches();
+        if (launches.empty()) throw RunFault{FailedTask, "hunt " + std::to_string(index) + " never started"};
+        record.launch = launches.back();
+        launches.pop_back();
+        record.respawned = std::move(launches);
+
+        auto view = session.Summary();
+        auto summary = view ? SummaryAccess::ModelOf(*view) : nullptr;
+        if (!summary) throw RunFault{FailedTask, "hunt " + std::to_string(index) + " ended without its summary"};
+        Until("the summary's prey lines", [&] { return !summary->Preys()->Value().empty(); }, 60 * 5);
+        ReadSummary(record, *summary);
+        report.HuntEnded(Now(), record);
+
+        if (faults.keepPreyOutOfPool && index == 1) {
+            auto prey = session.Context()->Minigame()->Get<Systems::IMinigamePreySystem>();
+            if (prey) prey->RentPreyObject(Minigame::Testing::StandardHuntNames::PreyAsset("p1"));
+        }
+
+        Engine::Task<> close = summary->CloseClicked()->Fire(ZEV::Base::Boxed{});
+        summary.reset();
+        Until("the summary's close", [&] { return close.IsCompleted() && session.Mainscreen() && !session.Summary(); },
+              60 * 30);
+        Check(close, "closing the summary");
+        Frame();
+        Frame();
+        record.player = ReadPlayer(*session.Player());
+        report.Claimed(Now(), *record.player);
+        report.hunts.push_back(std::move(record));
+        const HuntRecord& claimed = report.hunts.back();
+
+        // Everything the hunt took from the pool went back, and nothing else stayed behind.
+        const std::size_t outstanding = session.HuntPool().OutstandingRentals();
+        if (outstanding != 0)
+            throw RunFault{OutsideThePool, std::to_string(outstanding) + " pool rentals still out after hunt " +
+                                               std::to_string(index)};
+        const std::size_t live = CountScene().live;
+        if (live != baseline)
+            throw RunFault{OutsideThePool, std::to_string(live) + " live objects after hunt " + std::to_string(index) +
+                                               ", " + std::to_string(baseline) + " after the first main screen"};
+        if (huntClaimed) huntClaimed(claimed);
+    }
+
+    // One frame of the bot's input; the watcher's fault, when it found one, ends the run.
+    void Frame() {
+        bot->Step(watcher->Hunt());
+        if (watcher->fault) throw *watcher->fault;
+    }
+
+    void Until(const std::string& what, const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames && !done(); ++i) Frame();
+        if (!done()) throw RunFault{FailedTask, what + " did not finish in " + std::to_string(maxFrames) + " frames"};
+    }
+
+    static void Check(const Engine::Task<>& task, const std::string& what) {
+        if (!task.IsCompleted()) throw RunFault{FailedTask, what + " did not finish"};
+        try {
+            task.Result();
+        } catch (const std::exception& e) {
+            throw RunFault{FailedTask, what + " failed: " + e.what()};
+        }
+    }
+
+    // A hunt still running is played to its end through the game's own path (the stealth shot, then
+    // evacuation; the barrier as the last resort), so no phase is left awaiting input; then the
+    // context stops and the scene and the engine are torn down.
+    void Stop() {
+        try {
+            if (fired && !fired->IsCompleted() && bot && watcher) {
+                bot->EndHunt();
+                for (int i = 0; i < 60 * 60 && !fired->IsCompleted(); ++i) {
+                    if (i == 60 * 10)
+                        if (auto hunt = watcher->Hunt()) hunt->BarrierModel()->SetHp(0);
+                    bot->Step(watcher->Hunt());
+                }
+            }
+        } catch (const std::exception&) {
+            // The tear-down below ends what is left.
+        }
+        fired.reset();
+        watcher.reset();
+        bot.reset();
+        Engine::UnobservedFailures::Clear();
+        endedAt = Now();
+        session.Finish();
+    }
+
+    const Options& options;
+    Report& report;
+    const Faults& faults;
+    const std::function<void(const HuntRecord&)>& huntClaimed;
+    Session session;
+    std::optional<Engine::Testing::TemporaryFolder> temporary;
+    std::unique_ptr<Bot> bot;
+    std::unique_ptr<Watcher> watcher;
+    std::optional<Engine::Task<>> fired;
+    std::size_t baseline = 0;
+    std::int64_t huntFrames = 0;
+    double endedAt = 0;
+};
+
+} // namespace
+
+SceneCounts CountScene() {
+    SceneCounts counts;
+    for (const auto& transform : Engine::Object::FindObjectsOfType<Engine::Transform>(true)) {
+        // A parked instance sits under a pool's root object "Pool".
+        auto root = transform->root();
+        if (root && root->name() == "Pool") {
+            if (transform != root) ++counts.parked;
+        } else {
+            ++counts.live;
+        }
+    }
+    return counts;
+}
+
+Play::Play(Options options, Report& report, Faults faults)
+    : options(std::move(options)), report(report), faults(faults) {}
+
+int Play::Run() {
+    report.seed = options.seed;
+    report.strategy = StrategyName(options.strategy);
+    report.huntsRequested = options.hunts;
+    report.respawn = options.respawn;
+    report.wave = options.wave;
+    report.maxSimSeconds = options.maxSimSeconds;
+    const auto wallStart = std::chrono::steady_clock::now();
+    int code = Success;
+    double simSeconds = 0, endedAt = 0;
+    {
+        Runner runner(options, report, faults, huntClaimed);
+        code = runner.Run();
+        simSeconds = runner.SimSeconds();
+        endedAt = runner.EndedAt();
+    }
+    report.Finished(endedAt, simSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
+    return code;
+}
+
+} // namespace Ktvr::Run

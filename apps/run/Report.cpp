@@ -1,0 +1,235 @@
+#include "apps/run/Report.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+namespace Ktvr::Run {
+
+namespace {
+
+using JsonValue = nlohmann::ordered_json;
+
+} // namespace
+
+// The records as JSON, each member in the documented order (found by nlohmann's conversions, so the
+// lists convert element by element).
+void to_json(JsonValue& j, const LaunchRecord& launch) {
+    j = JsonValue{{"huntSeed", launch.huntSeed},         {"wave", launch.wave},     {"radarOutcome", launch.radarOutcome},
+             {"finalPhase", launch.finalPhase},     {"frames", launch.frames}, {"simSeconds", launch.simSeconds}};
+}
+
+void to_json(JsonValue& j, const LureState& lure) { j = JsonValue{{"id", lure.id}, {"level", lure.level}, {"amount", lure.amount}}; }
+
+void to_json(JsonValue& j, const BuffState& buff) {
+    j = JsonValue{{"buff", buff.buff}, {"amount", buff.amount}, {"equipped", buff.equipped}};
+}
+
+void to_json(JsonValue& j, const PlayerState& player) {
+    j = JsonValue{{"softCurrency", player.softCurrency}, {"hardCurrency", player.hardCurrency},
+             {"level", player.level},               {"xp", player.xp},
+             {"equippedLure", player.equippedLure}, {"lures", player.lures},
+             {"buffs", player.buffs}};
+}
+
+void to_json(JsonValue& j, const PreyRow& row) {
+    j = JsonValue{{"id", row.id},          {"idNumber", row.idNumber}, {"score", row.score},
+             {"stars", row.stars},    {"badges", row.badges},     {"rank", row.rank},
+             {"dead", row.dead},      {"primary", row.primary},   {"stealth", row.stealth},
+             {"weakPointKill", row.weakPointKill}, {"comboLevel", row.comboLevel}};
+}
+
+void to_json(JsonValue& j, const ScoreLine& line) { j = JsonValue{{"title", line.title}, {"points", line.points}}; }
+
+void to_json(JsonValue& j, const RewardItem& item) {
+    j = JsonValue{{"type", item.type}, {"name", item.name}, {"amount", item.amount}};
+}
+
+void to_json(JsonValue& j, const HuntRecord& hunt) {
+    j = JsonValue{{"index", hunt.index},
+             {"huntSeed", hunt.launch.huntSeed},
+             {"wave", hunt.launch.wave},
+             {"strategy", hunt.strategy},
+             {"radarOutcome", hunt.launch.radarOutcome},
+             {"finalPhase", hunt.launch.finalPhase},
+             {"frames", hunt.launch.frames},
+             {"simSeconds", hunt.launch.simSeconds},
+             {"respawned", hunt.respawned},
+             {"prey", hunt.prey},
+             {"killTexts",
+              JsonValue{{"killed", hunt.killedText}, {"primary", hunt.primaryKillText}, {"secondary", hunt.secondaryKillText}}},
+             {"scoreLines", hunt.scoreLines},
+             {"totalScore", hunt.totalScore},
+             {"reward", hunt.reward},
+             {"player", hunt.player ? JsonValue(*hunt.player) : JsonValue(nullptr)}};
+}
+
+namespace {
+
+std::string Seconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+std::string Stamp(double simSeconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "[%9.3f] ", simSeconds);
+    return text;
+}
+
+} // namespace
+
+Report::Report(std::ostream& out, bool quiet, int hunts)
+    : out(out), quiet(quiet), detailed(!quiet && hunts <= CompactAbove), progressStep(hunts >= 10 ? hunts / 10 : 1) {}
+
+std::string Report::Number(double value) {
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+void Report::Print(double simSeconds, const std::string& text) { out << Stamp(simSeconds) << text << '\n'; }
+
+void Report::Event(double simSeconds, const std::string& text) {
+    if (detailed) Print(simSeconds, text);
+}
+
+void Report::Line(double simSeconds, const std::string& text) {
+    if (!quiet) Print(simSeconds, text);
+}
+
+void Report::HuntEnded(double simSeconds, const HuntRecord& hunt) {
+    if (quiet) return;
+    if (!detailed) {
+        int kills = 0;
+        for (const auto& row : hunt.prey) kills += row.dead ? 1 : 0;
+        Print(simSeconds, "hunt " + std::to_string(hunt.index) + " seed " + std::to_string(hunt.launch.huntSeed) +
+                              " wave " + std::to_string(hunt.launch.wave) + ": " + std::to_string(kills) + "/" +
+                              std::to_string(hunt.prey.size()) + " killed, score " + std::to_string(hunt.totalScore) +
+                              ", " + Seconds(hunt.launch.simSeconds) + " s");
+        return;
+    }
+    for (const auto& line : hunt.scoreLines) Print(simSeconds, "score " + line.title + ": " + line.points);
+    Print(simSeconds, "score total: " + std::to_string(hunt.totalScore));
+    for (const auto& row : hunt.prey) {
+        std::string text = "prey " + row.id + "#" + std::to_string(row.idNumber) + (row.dead ? " dead" : " alive") +
+                           (row.primary ? " primary" : "") + " score " + std::to_string(row.score) + " stars " +
+                           std::to_string(row.stars) + " rank " + std::to_string(row.rank);
+        if (!row.badges.empty()) {
+            text += " badges";
+            for (const auto& badge : row.badges) text += " " + badge;
+        }
+        Print(simSeconds, text);
+    }
+    for (const auto& item : hunt.reward) {
+        Print(simSeconds, "reward " + item.type + (item.name.empty() ? "" : " " + item.name) + " " + item.amount);
+    }
+}
+
+void Report::Claimed(double simSeconds, const PlayerState& player) {
+    if (!detailed) return;
+    std::string text = "balances: SC " + std::to_string(player.softCurrency) + ", HC " +
+                       std::to_string(player.hardCurrency) + ", level " + std::to_string(player.level) + ", xp " +
+                       std::to_string(player.xp);
+    for (const auto& lure : player.lures) text += ", lure " + lure.id + " x" + std::to_string(lure.amount);
+    for (const auto& buff : player.buffs)
+        text += ", buff " + buff.buff + " x" + std::to_string(buff.amount) + (buff.equipped ? " (equipped)" : "");
+    Print(simSeconds, text);
+}
+
+void Report::Progress(double now, int huntsDone, double simSeconds, double wallSeconds) {
+    if (quiet || detailed) return;
+    if (huntsDone % progressStep != 0 && huntsDone != huntsRequested) return;
+    char text[160];
+    std::snprintf(text, sizeof text, "progress: %d/%d hunts, %.1f simulated s, %.2f wall s, %.0fx", huntsDone,
+                  huntsRequested, simSeconds, wallSeconds, wallSeconds > 0 ? simSeconds / wallSeconds : 0.0);
+    Print(now, text);
+}
+
+void Report::Fault(double simSeconds, int code, const std::string& message) {
+    if (!error) error = RunError{code, message};
+    Print(simSeconds, "fault (exit " + std::to_string(code) + "): " + message);
+}
+
+void Report::Finished(double now, double simSeconds, double wallSeconds) {
+    if (quiet) return;
+    char text[160];
+    std::snprintf(text, sizeof text, "done: %zu hunts, %.1f simulated s, %.2f wall s", hunts.size(), simSeconds,
+                  wallSeconds);
+    Print(now, text);
+}
+
+std::string Report::Json() const {
+    std::int64_t frames = 0, launches = 0;
+    int prey = 0, kills = 0, stealthKills = 0, weakPointKills = 0;
+    long long score = 0;
+    for (const auto& hunt : hunts) {
+        launches += 1 + static_cast<std::int64_t>(hunt.respawned.size());
+        frames += hunt.launch.frames;
+        for (const auto& launch : hunt.respawned) frames += launch.frames;
+        for (const auto& row : hunt.prey) {
+            ++prey;
+            kills += row.dead ? 1 : 0;
+            stealthKills += row.dead && row.stealth ? 1 : 0;
+            weakPointKills += row.dead && row.weakPointKill ? 1 : 0;
+        }
+        score += hunt.totalScore;
+    }
+    const PlayerState* last = !hunts.empty() && hunts.back().player ? &*hunts.back().player : nullptr;
+    JsonValue totals{{"hunts", hunts.size()},
+                {"launches", launches},
+                {"frames", frames},
+                {"simSeconds", static_cast<double>(frames) / 60},
+                {"prey", prey},
+                {"kills", kills},
+                {"stealthKills", stealthKills},
+                {"weakPointKills", weakPointKills},
+                {"score", score},
+                {"player", last ? JsonValue(*last) : JsonValue(nullptr)}};
+    JsonValue j{{"seed", seed},
+           {"strategy", strategy},
+           {"huntsRequested", huntsRequested},
+           {"respawn", respawn},
+           {"wave", wave ? JsonValue(*wave) : JsonValue(nullptr)},
+           {"maxSimSeconds", maxSimSeconds},
+           {"hunts", hunts},
+           {"totals", std::move(totals)},
+           {"error", error ? JsonValue{{"code", error->code}, {"message", error->message}} : JsonValue(nullptr)}};
+    return j.dump(2) + "\n";
+}
+
+bool Report::WriteJson(const std::string& path, std::string& failure) const {
+    const std::filesystem::path target(path);
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            failure = "cannot write " + temporary.string();
+            return false;
+        }
+        file << Json();
+        file.flush();
+        if (!file) {
+            failure = "cannot write " + temporary.string();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, target, error);
+    if (error) {
+        failure = "cannot write " + path + ": " + error.message();
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Ktvr::Run

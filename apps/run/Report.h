@@ -1,0 +1,146 @@
+#pragma once
+// What a run records and prints: one line per event on standard output (with the simulated time) and
+// the JSON summary. The JSON holds no wall-clock value, host name or path, so one seed, strategy and
+// hunt count give the same bytes; wall time appears only in the printed progress lines.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Ktvr::Run {
+
+struct PreyRow {
+    std::string id;
+    int idNumber = 0;
+    int score = 0;
+    int stars = 0;
+    std::vector<std::string> badges;
+    int rank = 0;
+    bool dead = false;
+    bool primary = false;
+    bool stealth = false;
+    bool weakPointKill = false;
+    int comboLevel = 0;
+};
+
+struct ScoreLine {
+    std::string title;
+    // The points as the summary shows them.
+    std::string points;
+};
+
+// A reward tile as the summary shows it.
+struct RewardItem {
+    std::string type;
+    std::string name;
+    // "x100", "x1-3".
+    std::string amount;
+};
+
+struct LureState {
+    std::string id;
+    int level = 0;
+    int amount = 0;
+};
+
+struct BuffState {
+    std::string buff;
+    int amount = 0;
+    bool equipped = false;
+};
+
+struct PlayerState {
+    int softCurrency = 0;
+    int hardCurrency = 0;
+    int level = 0;
+    int xp = 0;
+    std::string equippedLure;
+    std::vector<LureState> lures;
+    std::vector<BuffState> buffs;
+};
+
+// One launch of a hunt.
+struct LaunchRecord {
+    int huntSeed = 0;
+    int wave = 0;
+    std::string radarOutcome;
+    std::string finalPhase;
+    std::int64_t frames = 0;
+    double simSeconds = 0;
+};
+
+// One hunt from the begin command to the claim; launches that ended in a respawn come first.
+struct HuntRecord {
+    int index = 0;
+    std::string strategy;
+    LaunchRecord launch;
+    std::vector<LaunchRecord> respawned;
+    std::vector<PreyRow> prey;
+    std::string killedText;
+    std::string primaryKillText;
+    std::string secondaryKillText;
+    std::vector<ScoreLine> scoreLines;
+    int totalScore = 0;
+    std::vector<RewardItem> reward;
+    std::optional<PlayerState> player;
+};
+
+struct RunError {
+    int code = 0;
+    std::string message;
+};
+
+class Report {
+public:
+    // Every line goes to `out`, except under `quiet` (then only the fault). With more than
+    // CompactAbove hunts, a hunt prints one line and the run a progress line every tenth of the hunts.
+    static constexpr int CompactAbove = 20;
+
+    Report(std::ostream& out, bool quiet, int hunts);
+
+    // The run's settings, written at the head of the JSON.
+    int seed = 0;
+    std::string strategy;
+    int huntsRequested = 0;
+    bool respawn = false;
+    std::optional<int> wave;
+    double maxSimSeconds = 0;
+
+    std::vector<HuntRecord> hunts;
+    std::optional<RunError> error;
+
+    bool Detailed() const { return detailed; }
+    // One event of a hunt (only in the detailed form).
+    void Event(double simSeconds, const std::string& text);
+    // A line printed in either form (not under quiet).
+    void Line(double simSeconds, const std::string& text);
+    // The summary's score lines, prey rows and reward (detailed), or the hunt's one line (compact).
+    void HuntEnded(double simSeconds, const HuntRecord& hunt);
+    // The balances after the claim (detailed).
+    void Claimed(double simSeconds, const PlayerState& player);
+    // Every tenth of the hunts (compact form only), at `now`: hunts done, their simulated seconds, the
+    // wall seconds, the speed-up.
+    void Progress(double now, int huntsDone, double simSeconds, double wallSeconds);
+    // Records the fault and prints it (also under quiet).
+    void Fault(double simSeconds, int code, const std::string& message);
+    // The end line at `now`: hunts, their simulated seconds and the wall seconds.
+    void Finished(double now, double simSeconds, double wallSeconds);
+
+    std::string Json() const;
+    // Writes the JSON to the file (through a temporary file and a rename); false when it cannot.
+    bool WriteJson(const std::string& path, std::string& failure) const;
+
+    // Shortest round-trip text of a number.
+    static std::string Number(double value);
+
+private:
+    void Print(double simSeconds, const std::string& text);
+
+    std::ostream& out;
+    bool quiet;
+    bool detailed;
+    int progressStep;
+};
+
+} // namespace Ktvr::Run

@@ -1,0 +1,11 @@
+// ktvr-run: plays seeded local hunts headless and prints the run (see apps/run/README.md).
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "apps/run/CommandLine.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return Ktvr::Run::RunCommandLine(args, std::cout, std::cerr);
+}

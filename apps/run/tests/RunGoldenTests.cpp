@@ -1,0 +1,98 @@
+// Whole seeded runs against their golden JSON (KTVR_UPDATE_GOLDEN=1 rewrites the files instead), the
+// printed run in its order, and the same run twice byte for byte.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "apps/run/tests/RunTestSupport.h"
+
+namespace Ktvr::Run {
+namespace {
+
+void ExpectGolden(const std::string& name, const std::string& json) {
+    const std::filesystem::path path = std::filesystem::path(KTVR_RUN_GOLDEN_DIR) / name;
+    const char* update = std::getenv("KTVR_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << json;
+        return;
+    }
+    ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing; KTVR_UPDATE_GOLDEN=1 writes it";
+    EXPECT_EQ(json, Engine::Testing::TemporaryFolder::Read(path)) << "differs from " << path;
+}
+
+// The position of each text in the printed run, each after the one before; npos for the first missing.
+std::size_t InOrder(const std::string& printed, const std::vector<std::string>& texts, std::string& missing) {
+    std::size_t at = 0;
+    for (const auto& text : texts) {
+        at = printed.find(text, at);
+        if (at == std::string::npos) {
+            missing = text;
+            return at;
+        }
+    }
+    return at;
+}
+
+TEST(RunGolden, Seed7KillAllMatchesItsGoldenFileAndPrintsTheRunInOrder) {
+    auto outcome = Testing::RunWith({"--seed", "7", "--hunts", "3", "--strategy", "kill-all"});
+    ASSERT_EQ(outcome.code, Success) << outcome.out << outcome.err;
+    ExpectGolden("seed7-kill-all.json", outcome.json);
+
+    auto json = outcome.Json();
+    ASSERT_EQ(json["hunts"].size(), 3u);
+    for (const auto& hunt : json["hunts"]) {
+        EXPECT_EQ(hunt["finalPhase"], "End");
+        for (const auto& prey : hunt["prey"]) EXPECT_TRUE(prey["dead"].get<bool>()) << hunt.dump();
+    }
+    EXPECT_EQ(json["error"], nullptr);
+
+    std::string missing;
+    EXPECT_NE(InOrder(outcome.out,
+                      {"window change Default LocalLoadingView", "window change Default LocalMainscreenView",
+                       "window change Default MinigameWindow", "hunt 1 seed", "phase Stealth", "shot at p", "kill p",
+                       "phase Rush", "shot at p", "kill p", "phase End", "window change Default MinigameSummaryView",
+                       "PRIMARY TARGETS", "SECONDARY TARGETS", "BARRIER HEALTH", "SKILL SHOTS", "score total: ", "prey p",
+                       "reward SC", "window change Default LocalMainscreenView", "balances: SC",
+                       "hunt 2 seed", "hunt 3 seed", "balances: SC", "done: 3 hunts"},
+                      missing),
+              std::string::npos)
+        << "missing, or out of order: " << missing << "\n"
+        << outcome.out;
+}
+
+TEST(RunGolden, Seed1234EvacuateWithARespawnMatchesItsGoldenFile) {
+    auto outcome = Testing::RunWith({"--seed", "1234", "--hunts", "3", "--strategy", "evacuate", "--respawn"});
+    ASSERT_EQ(outcome.code, Success) << outcome.out << outcome.err;
+    ExpectGolden("seed1234-evacuate-respawn.json", outcome.json);
+
+    auto json = outcome.Json();
+    ASSERT_EQ(json["hunts"].size(), 3u);
+    const auto& first = json["hunts"][0];
+    ASSERT_EQ(first["respawned"].size(), 1u) << "the radar's respawn relaunched the first hunt";
+    EXPECT_EQ(first["respawned"][0]["radarOutcome"], "Respawn");
+    EXPECT_NE(first["respawned"][0]["huntSeed"], first["huntSeed"]);
+    for (const auto& hunt : json["hunts"]) {
+        EXPECT_EQ(hunt["finalPhase"], "End");
+        if (&hunt != &first) {
+            EXPECT_TRUE(hunt["respawned"].empty());
+        }
+    }
+    EXPECT_NE(outcome.out.find("buff RADAR equipped"), std::string::npos);
+}
+
+TEST(RunGolden, TheSameRunTwiceWritesTheSameBytes) {
+    const std::vector<std::string> args = {"--seed", "7", "--hunts", "2", "--strategy", "shoot", "--quiet"};
+    auto first = Testing::RunWith(args);
+    auto second = Testing::RunWith(args);
+    ASSERT_EQ(first.code, Success) << first.out;
+    EXPECT_FALSE(first.json.empty());
+    EXPECT_EQ(first.json, second.json);
+    EXPECT_TRUE(first.out.empty()) << "quiet prints nothing without a fault";
+}
+
+} // namespace
+} // namespace Ktvr::Run

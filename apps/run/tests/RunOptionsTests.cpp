@@ -1,0 +1,76 @@
+// The command line: defaults, every option, and the command lines the runner refuses with code 2 and
+// its usage text.
+#include <gtest/gtest.h>
+
+#include "apps/run/Options.h"
+#include "apps/run/tests/RunTestSupport.h"
+
+namespace Ktvr::Run {
+namespace {
+
+TEST(RunOptions, DefaultsAndEveryOptionInBothForms) {
+    Options defaults = Options::Parse({});
+    EXPECT_EQ(defaults.hunts, 5);
+    EXPECT_EQ(defaults.seed, 1);
+    EXPECT_EQ(defaults.strategy, Strategy::KillAll);
+    EXPECT_FALSE(defaults.respawn);
+    EXPECT_FALSE(defaults.wave);
+    EXPECT_EQ(defaults.maxSimSeconds, 120);
+    EXPECT_FALSE(defaults.prefs);
+    EXPECT_FALSE(defaults.out);
+    EXPECT_FALSE(defaults.quiet);
+
+    Options all = Options::Parse({"--hunts", "30", "--seed=-4", "--strategy", "evacuate", "--respawn", "--wave=2",
+                                  "--max-sim-seconds", "2.5", "--prefs", "p.json", "--out=o.json", "--quiet"});
+    EXPECT_EQ(all.hunts, 30);
+    EXPECT_EQ(all.seed, -4);
+    EXPECT_EQ(all.strategy, Strategy::Evacuate);
+    EXPECT_TRUE(all.respawn);
+    EXPECT_EQ(all.wave, 2);
+    EXPECT_EQ(all.maxSimSeconds, 2.5);
+    EXPECT_EQ(all.prefs, "p.json");
+    EXPECT_EQ(all.out, "o.json");
+    EXPECT_TRUE(all.quiet);
+    EXPECT_EQ(Options::Parse({"--strategy", "shoot"}).strategy, Strategy::Shoot);
+}
+
+TEST(RunOptions, BadCommandLinesExitTwoWithWhatIsWrongAndTheUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--hunts"}, "--hunts needs a value"},
+        {{"--hunts", "0"}, "--hunts must be between 1"},
+        {{"--hunts", "3x"}, "--hunts needs a whole number, not \"3x\""},
+        {{"--seed", "99999999999"}, "--seed must be between"},
+        {{"--strategy", "dance"}, "--strategy is shoot, evacuate or kill-all"},
+        {{"--wave", "-1"}, "--wave must be between 0"},
+        {{"--max-sim-seconds", "0"}, "--max-sim-seconds must be above 0"},
+        {{"--max-sim-seconds", "nan"}, "--max-sim-seconds needs a number"},
+        {{"--out", ""}, "--out needs a file name"},
+        {{"--quiet=yes"}, "--quiet takes no value"},
+        {{"--online", "127.0.0.1:1"}, "unknown option \"--online\""},
+        {{"hunts"}, "unknown option \"hunts\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        EXPECT_THROW(Options::Parse(c.args), UsageError);
+        auto outcome = Testing::RunWith(c.args);
+        EXPECT_EQ(outcome.code, BadUsage);
+        EXPECT_NE(outcome.err.find(c.says), std::string::npos) << outcome.err;
+        EXPECT_NE(outcome.err.find(Options::Usage()), std::string::npos);
+        EXPECT_TRUE(outcome.out.empty());
+        EXPECT_TRUE(outcome.json.empty()) << "nothing was played, nothing is written";
+    }
+}
+
+TEST(RunOptions, HelpPrintsTheUsageAndPlaysNothing) {
+    auto outcome = Testing::RunWith({"--help"});
+    EXPECT_EQ(outcome.code, Success);
+    EXPECT_EQ(outcome.out, Options::Usage());
+    EXPECT_TRUE(outcome.json.empty());
+}
+
+} // namespace
+} // namespace Ktvr::Run

@@ -1,4 +1,0 @@
-#include "metagame/screens/ConnectionIssuesView.h"
-
-// The stored fields of ConnectionIssuesView's types.
-ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::ConnectionIssuesView, TarskWindow<ViewModels::ConnectionIssuesViewModel>)

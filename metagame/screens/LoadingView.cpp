@@ -1,4 +1,0 @@
-#include "metagame/screens/LoadingView.h"
-
-// The stored fields of LoadingView's types.
-ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::LoadingView, TarskWindow<ViewModels::LoadingViewModel>)
