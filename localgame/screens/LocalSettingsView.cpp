@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ui/PlayerSettingsBindings.h"
 #include "game/ui/TarskStateSwitch.h"
 
 namespace Tarsk::Views {
@@ -14,20 +15,7 @@ namespace Tarsk::Views {
 void LocalSettingsView::CreateBindings() {
     TarskWindow<ViewModels::LocalSettingsViewModel>::CreateBindings();
     const auto& vm = this->viewModel;
-    Bind().Setupable(audioToggleButtonViewWrapper->View(), vm->AudioToggleButtonViewModel());
-    Bind().Setupable(musicToggleButtonViewWrapper->View(), vm->MusicToggleButtonViewModel());
-    Bind().Setupable(sensitivitySliderViewWrapper->View(), vm->SensitivitySliderViewModel());
-    using Model::ControllerType;
-    using Model::HandMode;
-    Bind().TarskButtonClick(controllerTouchButton, vm->ControllerChangeCommand(), ZEV::Base::Boxed(ControllerType::Touch));
-    Bind().ActivatableTarskButton(controllerTouchButton, vm->TouchClickable());
-    Bind().TarskButtonClick(controllerJoypadButton, vm->ControllerChangeCommand(),
-                            ZEV::Base::Boxed(ControllerType::Joypad));
-    Bind().ActivatableTarskButton(controllerJoypadButton, vm->JoypadClickable());
-    Bind().TarskButtonClick(leftHandButton, vm->HandChangeCommand(), ZEV::Base::Boxed(HandMode::Left));
-    Bind().ActivatableTarskButton(leftHandButton, vm->LeftClickable());
-    Bind().TarskButtonClick(rightHandButton, vm->HandChangeCommand(), ZEV::Base::Boxed(HandMode::Right));
-    Bind().ActivatableTarskButton(rightHandButton, vm->RightClickable());
+    BindPlayerSettingsControls(Bind(), *this, *vm);
 }
 
 namespace {

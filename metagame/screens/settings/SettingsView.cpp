@@ -6,6 +6,7 @@
 #include "core/base/Boxed.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/ui/PlayerSettingsBindings.h"
 #include "game/ui/SliderView.h"
 #include "game/ui/ToggleButtonView.h"
 #include "game/player/SensitivityScale.h"
@@ -16,27 +17,15 @@ namespace Tarsk::Views {
 void SettingsView::CreateBindings() {
     TarskWindow<ViewModels::SettingsViewModel>::CreateBindings();
     const auto& vm = this->viewModel;
-    using Model::ControllerType;
-    using Model::HandMode;
     using ZEV::Base::Boxed;
     using ZEV::Rendering::Quality::QualityLevel;
-    Bind().Setupable(audioToggleButtonViewWrapper->View(), vm->AudioToggleButtonViewModel());
-    Bind().Setupable(musicToggleButtonViewWrapper->View(), vm->MusicToggleButtonViewModel());
-    Bind().Setupable(sensitivitySliderViewWrapper->View(), vm->SensitivitySliderViewModel());
-    Bind().TarskButtonClick(controllerTouchButton, vm->ControllerChangeCommand(), Boxed(ControllerType::Touch));
-    Bind().ActivatableTarskButton(controllerTouchButton, vm->TouchClickable());
-    Bind().TarskButtonClick(controllerJoypadButton, vm->ControllerChangeCommand(), Boxed(ControllerType::Joypad));
-    Bind().ActivatableTarskButton(controllerJoypadButton, vm->JoypadClickable());
+    BindPlayerSettingsControls(Bind(), *this, *vm);
     Bind().TarskButtonClick(lowQualityButton, vm->QualityChangeCommand(), Boxed(QualityLevel::Low));
     Bind().ActivatableTarskButton(lowQualityButton, vm->LowQualityClickable());
     Bind().TarskButtonClick(mediumQualityButton, vm->QualityChangeCommand(), Boxed(QualityLevel::Medium));
     Bind().ActivatableTarskButton(mediumQualityButton, vm->MediumQualityClickable());
     Bind().TarskButtonClick(ultraQualityButton, vm->QualityChangeCommand(), Boxed(QualityLevel::Ultra));
     Bind().ActivatableTarskButton(ultraQualityButton, vm->UltraQualityClickable());
-    Bind().TarskButtonClick(leftHandButton, vm->HandChangeCommand(), Boxed(HandMode::Left));
-    Bind().ActivatableTarskButton(leftHandButton, vm->LeftClickable());
-    Bind().TarskButtonClick(rightHandButton, vm->HandChangeCommand(), Boxed(HandMode::Right));
-    Bind().ActivatableTarskButton(rightHandButton, vm->RightClickable());
     Bind().TarskButtonClick(contactUsButton, vm->ContactUsCommand());
     Bind().Text(versionText, vm->BuildVersion());
 }
