@@ -192,6 +192,26 @@ TEST_F(WindowManagerTest, ExecuteNextTaskWaitsForPendingStepsFrameByFrame) {
     EXPECT_EQ(MessageOf(pump.Exception()), "pause broke");
 }
 
+TEST_F(WindowManagerTest, AWindowReplacedWhileItEntersGetsNoResumeAndNoFlow) {
+    // B's entering changes B away for C (a loading screen handing over to the game): once B's
+    // OnEnter ends, its step must not touch the destroyed window.
+    Add("A");
+    script().pending["B.OnEnter"];
+    conductor->names.push_back("B");
+    auto b = manager->ChangeWindow<FakeWindow>(std::string("b")).Result();
+    conductor->names.push_back("C");
+    auto c = manager->ChangeWindow<FakeWindow>(std::string("c")).Result();
+    EXPECT_FALSE(b);
+    script().Take();
+    script().Release("B.OnEnter");
+    EXPECT_EQ(script().Take(), (Lines{"A.OnExit", "destroy A"})) << "B gets no resume and no flow; the window B replaced still goes";
+    Frames(1);
+    auto pump = manager->ExecuteNextTask();
+    Frames(1);
+    EXPECT_FALSE(pump.IsCompleted()) << "no step failed";
+    EXPECT_TRUE(c);
+}
+
 TEST_F(WindowManagerTest, UnderlayOnAnEmptyStackFailsAndLeavesItsWindowShownOutside) {
     conductor->names.push_back("U");
     auto opened = manager->UnderlayWindow<TransparentWindow>(std::string("u"));

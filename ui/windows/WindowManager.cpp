@@ -167,6 +167,8 @@ Engine::Task<> WindowManager::AddWindowImpl(Self self, WindowRef window, Setup s
     co_await RunAnimation(source, target, TransitionType::Add);
     if (hideSource) SetWindowVisible(source, false);
     co_await target->OnEnter(Engine::CancellationToken::None());
+    // A window can be replaced while it enters (its own entering may change it away): it is gone then.
+    if (!target) co_return;
     co_await target->OnResume();
     target->Flow().Forget();
     (void)self;
@@ -188,12 +190,13 @@ Engine::Task<> WindowManager::ChangeWindowImpl(Self self, WindowRef window, Setu
     co_await RunAnimation(source, target, TransitionType::Change);
     SetWindowVisible(source, false);
     co_await target->OnEnter(Engine::CancellationToken::None());
-    co_await target->OnResume();
+    // The window replaced while it entered gets no resume and no flow; the one it replaced still goes.
+    if (target) co_await target->OnResume();
     if (source) {
         co_await source->OnExit();
         co_await DestroyWindow(source);
     }
-    target->Flow().Forget();
+    if (target) target->Flow().Forget();
     (void)self;
 }
 
@@ -209,6 +212,7 @@ Engine::Task<> WindowManager::UnderlayWindowImpl(Self self, WindowRef window, Se
     setupWindow();
     co_await window->OnSetup();
     co_await window->OnEnter(Engine::CancellationToken::None());
+    if (!window) co_return;
     co_await window->OnResume();
     window->Flow().Forget();
     (void)self;
