@@ -14,6 +14,11 @@ input are commands:
 Replies carry empty payloads unless --payload T=H names the hex payload of replies of type T; a
 LoginReply payload replaces the sign-in reply (its auth id still comes from --login-auth-id).
 
+--table FILE reads the same from a JSON file, so that one file serves a whole exchange (flags given
+beside it win):
+  {"signIn": {LoginReply as protobuf JSON},
+   "replies": {"RequestType": {"type": "ReplyType", "payload": {ReplyType as protobuf JSON}}, ...}}
+
 It keeps its own framing (12-byte big-endian header: code and total length in the first word, then
 sequence and request numbers) and writes its upgrade answers by hand. Sessions live in memory:
 frames are numbered per session from 1; on resume the frames above vessik-last-seq-received are sent
@@ -79,16 +84,35 @@ class Peer:
         self.upgrades = 0
         self.refuse = args.refuse
         self.replies = {}
+        self.payloads = {}
+        if args.table:
+            self.read_table(args.table)
         for entry in args.reply:
             request, reply = entry.split("=", 1)
             reply, _, delay = reply.partition("@")
             self.replies[request] = (reply, int(delay or args.reply_delay_ms))
         self.held = []
-        self.payloads = {}
         for entry in args.payload:
             reply, hex_payload = entry.split("=", 1)
             self.payloads[reply] = bytes.fromhex(hex_payload)
         self.pending = []  # (session, request type, request number), no --reply answers them
+
+    def read_table(self, path):
+        from google.protobuf import json_format
+        with open(path) as file:
+            table = json.load(file)
+
+        def encode(type_name, fields):
+            message = getattr(self.pb, type_name)()
+            json_format.ParseDict(fields, message)
+            self.payloads[type_name] = message.SerializeToString()
+
+        if "signIn" in table:
+            encode("LoginReply", table["signIn"])
+        for request, answer in table.get("replies", {}).items():
+            self.replies[request] = (answer["type"], int(answer.get("delayMs", self.args.reply_delay_ms)))
+            if "payload" in answer:
+                encode(answer["type"], answer["payload"])
 
     # -- log ---------------------------------------------------------------------------------
 
@@ -386,6 +410,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--python-dir", required=True, help="where messages_pb2.py is")
     parser.add_argument("--log", required=True)
+    parser.add_argument("--table", help="JSON file of replies and the sign-in reply (see above)")
     parser.add_argument("--reply", action="append", default=[], help="RequestType=ReplyType[@delayMs]")
     parser.add_argument("--payload", action="append", default=[], help="ReplyType=hex: the payload of those replies")
     parser.add_argument("--reply-type", default="LoginReply", help="type of the unsolicited reply")
@@ -421,7 +446,11 @@ def main():
         print("missing python3-protobuf: %s" % e, flush=True)
         sys.exit(3)
 
-    peer = Peer(args, messages_pb2)
+    try:
+        peer = Peer(args, messages_pb2)
+    except Exception as e:  # an unreadable table: nothing to serve
+        print("backend_peer: cannot read the table %s: %s" % (args.table, e), file=sys.stderr, flush=True)
+        sys.exit(2)
     if args.cert:
         versions = {"1.0": ssl.TLSVersion.TLSv1, "1.1": ssl.TLSVersion.TLSv1_1,
                     "1.2": ssl.TLSVersion.TLSv1_2, "1.3": ssl.TLSVersion.TLSv1_3}
