@@ -17,7 +17,10 @@ LoginReply payload replaces the sign-in reply (its auth id still comes from --lo
 --table FILE reads the same from a JSON file, so that one file serves a whole exchange (flags given
 beside it win):
   {"signIn": {LoginReply as protobuf JSON},
-   "replies": {"RequestType": {"type": "ReplyType", "payload": {ReplyType as protobuf JSON}}, ...}}
+   "replies": {"RequestType": {"type": "ReplyType", "payload": {ReplyType as protobuf JSON}}, ...},
+   "files": {"path": "text", ...}}
+A plain HTTP GET (no upgrade header) of one of the table's files, query left out, is answered with its
+text and the connection closed (an unknown path: 404), so the same port serves the client's downloads.
 
 It keeps its own framing (12-byte big-endian header: code and total length in the first word, then
 sequence and request numbers) and writes its upgrade answers by hand. Sessions live in memory:
@@ -85,6 +88,7 @@ class Peer:
         self.refuse = args.refuse
         self.replies = {}
         self.payloads = {}
+        self.files = {}
         if args.table:
             self.read_table(args.table)
         for entry in args.reply:
@@ -107,6 +111,7 @@ class Peer:
             json_format.ParseDict(fields, message)
             self.payloads[type_name] = message.SerializeToString()
 
+        self.files = {path.lstrip("/"): text for path, text in table.get("files", {}).items()}
         if "signIn" in table:
             encode("LoginReply", table["signIn"])
         for request, answer in table.get("replies", {}).items():
@@ -186,6 +191,23 @@ class Peer:
                 self.emit(conn.session, self.code_of[self.args.reply_type], 99, b"")
             for _ in range(self.args.notices_per_connection):
                 self.emit(conn.session, self.code_of[self.args.notice_type], 0, b"")
+
+    # -- plain downloads --------------------------------------------------------------------
+
+    def download(self, conn, raw):
+        """Answers a GET without an upgrade header from the table's files; False for an upgrade."""
+        lines = raw.decode("utf-8", "replace").split("\r\n")
+        if any(line.lower().startswith("upgrade:") for line in lines[1:]):
+            return False
+        words = lines[0].split()
+        path = words[1].split("?", 1)[0].lstrip("/") if len(words) > 1 else ""
+        text = self.files.get(path)
+        self.log({"event": "http", "conn": conn.index, "path": path, "found": text is not None})
+        body = (text or "").encode()
+        status = "200 OK" if text is not None else "404 Not Found"
+        self.write(conn, ("HTTP/1.1 %s\r\ncontent-type: text/plain\r\ncontent-length: %d\r\n"
+                          "connection: close\r\n\r\n" % (status, len(body))).encode() + body)
+        return True
 
     # -- upgrade -----------------------------------------------------------------------------
 
@@ -342,6 +364,8 @@ class Peer:
                     return
                 data += chunk
             end = data.index(b"\r\n\r\n") + 4
+            if self.files and self.download(conn, data[:end]):
+                return
             session = self.upgrade(conn, data[:end])
             data = data[end:]
             if session is None:
