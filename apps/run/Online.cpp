@@ -36,6 +36,7 @@
 #include "game/ui/TarskButton.h"
 #include "game/ui/TarskStateSwitch.h"
 #include "game/ui/ToastView.h"
+#include "game/ui/TooltipView.h"
 #include "metagame/connection/IConnectionSystem.h"
 #include "metagame/screens/MainscreenView.h"
 #include "metagame/screens/loading/ConnectionIssuesView.h"
@@ -221,6 +222,12 @@ private:
             view->title = Label("title", object);
             view->description = Label("description", object);
             view->okButton = Button(object);
+        });
+        RegisterWindow<Views::TooltipView>("BasicTooltipView", [](Engine::Ref<Engine::SceneObject> object,
+                                                                  Engine::Ref<Views::TooltipView> view) {
+            view->title = Label("title", object);
+            view->description = Label("description", object);
+            view->button = Button(object);
         });
         RegisterWindow<Views::ToastView>("ToastView", [](Engine::Ref<Engine::SceneObject> object,
                                                          Engine::Ref<Views::ToastView> view) {
