@@ -69,21 +69,11 @@ struct OnlineFault {
     std::string message;
 };
 
-std::string Describe(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "an unknown failure";
-    }
-}
-
 template <class T> std::string FailureOf(const Engine::Task<T>& task) {
     try {
         task.Result();
     } catch (...) {
-        return Describe(std::current_exception());
+        return DescribeFailure(std::current_exception());
     }
     return "";
 }
@@ -274,7 +264,7 @@ void Pump(Report& report, const std::string& what, const std::function<bool()>& 
     while (std::chrono::steady_clock::now() < until) {
         Engine::Application::Step(0.01f);
         for (const auto& failure : Engine::UnobservedFailures::Take())
-            report.Line(Now(), "online: a failure nobody awaited during " + what + ": " + Describe(failure));
+            report.Line(Now(), "online: a failure nobody awaited during " + what + ": " + DescribeFailure(failure));
         if (done()) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -53,16 +53,6 @@ struct RunFault {
 
 double Now() { return static_cast<double>(Engine::Time::frameCount()) / 60; }
 
-std::string Describe(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "an unknown failure";
-    }
-}
-
 const char* PhaseName(MinigamePhase phase) {
     switch (phase) {
     case MinigamePhase::Preparation: return "Preparation";
@@ -217,7 +207,7 @@ private:
         }
         if (!fault && Engine::UnobservedFailures::Count() > 0) {
             auto failures = Engine::UnobservedFailures::Take();
-            fault = RunFault{UnobservedFailure, "a failure nobody awaited: " + Describe(failures.front())};
+            fault = RunFault{UnobservedFailure, "a failure nobody awaited: " + DescribeFailure(failures.front())};
         }
     }
 

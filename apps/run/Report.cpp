@@ -16,6 +16,16 @@ using JsonValue = nlohmann::ordered_json;
 
 } // namespace
 
+std::string DescribeFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an unknown failure";
+    }
+}
+
 // The records as JSON, each member in the documented order (found by nlohmann's conversions, so the
 // lists convert element by element).
 void to_json(JsonValue& j, const LaunchRecord& launch) {

@@ -3,6 +3,7 @@
 // the JSON summary. The JSON holds no wall-clock value, host name or path, so one seed, strategy and
 // hunt count give the same bytes; wall time appears only in the printed progress lines.
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -125,6 +126,9 @@ struct OnlineRecord {
     std::optional<OnlineReward> reward;
     int rewardedHunts = 0;
 };
+
+// What a failure says: its message, or "an unknown failure" for one that is no std::exception.
+std::string DescribeFailure(std::exception_ptr failure);
 
 struct RunError {
     int code = 0;
