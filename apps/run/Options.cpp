@@ -30,6 +30,16 @@ double ParsePositive(const std::string& option, const std::string& text) {
     return value;
 }
 
+// "HOST:PORT": a host without blanks and a port from 1 to 65535.
+OnlineAddress ParseAddress(const std::string& option, const std::string& text) {
+    const auto colon = text.rfind(':');
+    const std::string host = colon == std::string::npos ? std::string() : text.substr(0, colon);
+    if (host.empty() || host.find_first_of(" \t:") != std::string::npos)
+        throw UsageError(option + " needs HOST:PORT, not \"" + text + "\"");
+    const int port = ParseInt(option + "'s port", text.substr(colon + 1), 1, 65535);
+    return {host, static_cast<unsigned short>(port)};
+}
+
 } // namespace
 
 const char* StrategyName(Strategy strategy) {
@@ -83,6 +93,8 @@ Options Options::Parse(const std::vector<std::string>& args) {
         } else if (name == "--out") {
             options.out = value();
             if (options.out->empty()) throw UsageError("--out needs a file name");
+        } else if (name == "--online") {
+            options.online = ParseAddress(name, value());
         } else if (name == "--quiet") {
             flag();
             options.quiet = true;
@@ -108,11 +120,12 @@ std::string Options::Usage() {
            "  --max-sim-seconds T    simulated seconds one hunt may take (120)\n"
            "  --prefs FILE           the stored preferences (a temporary file)\n"
            "  --out FILE             write the JSON summary there\n"
+           "  --online HOST:PORT     then one online hunt on that backend\n"
            "  --quiet                print only the fault, if any\n"
            "  --help                 this text\n"
            "\n"
            "Exit codes: 0 success, 2 bad usage, 3 a hunt past its deadline, 4 a failed task,\n"
-           "5 an unobserved failure, 6 objects left outside the pool.\n";
+           "5 an unobserved failure, 6 objects left outside the pool, 7 an online failure.\n";
 }
 
 } // namespace Ktvr::Run

@@ -19,6 +19,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The backend the online hunt signs in to.
+struct OnlineAddress {
+    std::string host;
+    unsigned short port = 0;
+};
+
 struct Options {
     int hunts = 5;
     int seed = 1;
@@ -31,6 +37,8 @@ struct Options {
     // The stored preferences' file; none: a temporary file, removed at the end.
     std::optional<std::string> prefs;
     std::optional<std::string> out;
+    // After the local hunts, one hunt of the online game on that backend.
+    std::optional<OnlineAddress> online;
     bool quiet = false;
     bool help = false;
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "apps/run/Bot.h"
+#include "apps/run/Online.h"
 #include "engine/app/Application.h"
 #include "engine/app/Prefs.h"
 #include "engine/base/Exceptions.h"
@@ -51,16 +52,6 @@ struct RunFault {
 };
 
 double Now() { return static_cast<double>(Engine::Time::frameCount()) / 60; }
-
-std::string Describe(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "an unknown failure";
-    }
-}
 
 const char* PhaseName(MinigamePhase phase) {
     switch (phase) {
@@ -216,7 +207,7 @@ private:
         }
         if (!fault && Engine::UnobservedFailures::Count() > 0) {
             auto failures = Engine::UnobservedFailures::Take();
-            fault = RunFault{UnobservedFailure, "a failure nobody awaited: " + Describe(failures.front())};
+            fault = RunFault{UnobservedFailure, "a failure nobody awaited: " + DescribeFailure(failures.front())};
         }
     }
 
@@ -381,6 +372,7 @@ public:
         try {
             Start();
             PlayHunts();
+            nextHuntSeed = session.Context()->NextHuntSeed();
         } catch (const RunFault& fault) {
             code = fault.code;
             report.Fault(Now(), code, fault.message);
@@ -393,6 +385,8 @@ public:
     }
 
     double SimSeconds() const { return static_cast<double>(huntFrames) / 60; }
+    // The run generator's next hunt seed, drawn once the local hunts are all played.
+    int NextHuntSeed() const { return nextHuntSeed; }
     // The simulated time when the run ended (the tear-down resets the clock).
     double EndedAt() const { return endedAt; }
 
@@ -580,6 +574,7 @@ private:
     std::optional<Engine::Task<>> fired;
     std::size_t baseline = 0;
     std::int64_t huntFrames = 0;
+    int nextHuntSeed = 0;
     double endedAt = 0;
 };
 
@@ -611,13 +606,18 @@ int Play::Run() {
     report.maxSimSeconds = options.maxSimSeconds;
     const auto wallStart = std::chrono::steady_clock::now();
     int code = Success;
+    report.onlineRequested = options.online.has_value();
     double simSeconds = 0, endedAt = 0;
+    int nextHuntSeed = 0;
     {
         Runner runner(options, report, faults, huntClaimed);
         code = runner.Run();
         simSeconds = runner.SimSeconds();
         endedAt = runner.EndedAt();
+        nextHuntSeed = runner.NextHuntSeed();
     }
+    // The online hunt starts the metagame only once the local scene is gone.
+    if (code == Success && options.online) code = Online(*options.online, report).Run(nextHuntSeed);
     report.Finished(endedAt, simSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     return code;
 }

@@ -23,6 +23,7 @@ enum ExitCode : int {
     FailedTask = 4,
     UnobservedFailure = 5,
     OutsideThePool = 6,
+    OnlineFailure = 7,
 };
 
 // Faults the runner's tests inject; the game's code has no part in them.

@@ -16,6 +16,16 @@ using JsonValue = nlohmann::ordered_json;
 
 } // namespace
 
+std::string DescribeFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an unknown failure";
+    }
+}
+
 // The records as JSON, each member in the documented order (found by nlohmann's conversions, so the
 // lists convert element by element).
 void to_json(JsonValue& j, const LaunchRecord& launch) {
@@ -66,6 +76,31 @@ void to_json(JsonValue& j, const HuntRecord& hunt) {
              {"totalScore", hunt.totalScore},
              {"reward", hunt.reward},
              {"player", hunt.player ? JsonValue(*hunt.player) : JsonValue(nullptr)}};
+}
+
+void to_json(JsonValue& j, const OnlinePrey& prey) { j = JsonValue{{"id", prey.id}, {"idNumber", prey.idNumber}}; }
+
+void to_json(JsonValue& j, const OnlinePreyDetail& detail) {
+    j = JsonValue{{"idNumber", detail.idNumber}, {"id", detail.id}, {"badges", detail.badges}, {"newRank", detail.newRank}};
+}
+
+void to_json(JsonValue& j, const CurrencyAmount& currency) {
+    j = JsonValue{{"currency", currency.currency}, {"amount", currency.amount}};
+}
+
+void to_json(JsonValue& j, const OnlineReward& reward) {
+    j = JsonValue{{"id", reward.id}, {"currencies", reward.currencies}, {"xp", reward.xp}};
+}
+
+void to_json(JsonValue& j, const OnlineRecord& online) {
+    j = JsonValue{{"huntSeed", online.huntSeed},
+                  {"prey", online.prey},
+                  {"kills", online.kills},
+                  {"submittedScore", online.submittedScore},
+                  {"totalScore", online.totalScore},
+                  {"preyDetails", online.preyDetails},
+                  {"reward", online.reward ? JsonValue(*online.reward) : JsonValue(nullptr)},
+                  {"rewardedHunts", online.rewardedHunts}};
 }
 
 namespace {
@@ -151,6 +186,28 @@ void Report::Progress(double now, int huntsDone, double simSeconds, double wallS
     Print(now, text);
 }
 
+void Report::OnlineEnded(double simSeconds, const OnlineRecord& record) {
+    if (quiet) return;
+    Print(simSeconds, "online score total: " + std::to_string(record.totalScore) + " (submitted " +
+                          std::to_string(record.submittedScore) + ", " + std::to_string(record.kills) + " killed)");
+    for (const auto& detail : record.preyDetails) {
+        std::string text = "online prey " + detail.id + "#" + std::to_string(detail.idNumber) + " rank " +
+                           std::to_string(detail.newRank);
+        if (!detail.badges.empty()) {
+            text += " badges";
+            for (const auto& badge : detail.badges) text += " " + badge;
+        }
+        Print(simSeconds, text);
+    }
+    if (record.reward) {
+        std::string text = "online reward " + std::to_string(record.reward->id) + ":";
+        for (const auto& currency : record.reward->currencies)
+            text += " " + currency.currency + " x" + std::to_string(currency.amount);
+        text += " xp " + std::to_string(record.reward->xp);
+        Print(simSeconds, text);
+    }
+}
+
 void Report::Fault(double simSeconds, int code, const std::string& message) {
     if (!error) error = RunError{code, message};
     Print(simSeconds, "fault (exit " + std::to_string(code) + "): " + message);
@@ -198,8 +255,9 @@ std::string Report::Json() const {
            {"wave", wave ? JsonValue(*wave) : JsonValue(nullptr)},
            {"maxSimSeconds", maxSimSeconds},
            {"hunts", hunts},
-           {"totals", std::move(totals)},
-           {"error", error ? JsonValue{{"code", error->code}, {"message", error->message}} : JsonValue(nullptr)}};
+           {"totals", std::move(totals)}};
+    if (onlineRequested) j["online"] = online ? JsonValue(*online) : JsonValue(nullptr);
+    j["error"] = error ? JsonValue{{"code", error->code}, {"message", error->message}} : JsonValue(nullptr);
     return j.dump(2) + "\n";
 }
 

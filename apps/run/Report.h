@@ -3,6 +3,7 @@
 // the JSON summary. The JSON holds no wall-clock value, host name or path, so one seed, strategy and
 // hunt count give the same bytes; wall time appears only in the printed progress lines.
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -86,6 +87,49 @@ struct HuntRecord {
     std::optional<PlayerState> player;
 };
 
+// A prey of the online hunt as the begin reply named it.
+struct OnlinePrey {
+    std::string id;
+    int idNumber = 0;
+};
+
+// A prey line of the online result's reply; badges by their wire names.
+struct OnlinePreyDetail {
+    int idNumber = 0;
+    std::string id;
+    std::vector<std::string> badges;
+    std::int64_t newRank = 0;
+};
+
+struct CurrencyAmount {
+    std::string currency;
+    std::int64_t amount = 0;
+};
+
+// The reward the result's reply granted.
+struct OnlineReward {
+    std::int64_t id = 0;
+    std::vector<CurrencyAmount> currencies;
+    std::int64_t xp = 0;
+};
+
+// The online hunt: its seed, the prey it played, the score it submitted and the backend's reply.
+struct OnlineRecord {
+    int huntSeed = 0;
+    std::vector<OnlinePrey> prey;
+    // The result request's kills and total score.
+    int kills = 0;
+    int submittedScore = 0;
+    // The reply.
+    int totalScore = 0;
+    std::vector<OnlinePreyDetail> preyDetails;
+    std::optional<OnlineReward> reward;
+    int rewardedHunts = 0;
+};
+
+// What a failure says: its message, or "an unknown failure" for one that is no std::exception.
+std::string DescribeFailure(std::exception_ptr failure);
+
 struct RunError {
     int code = 0;
     std::string message;
@@ -108,6 +152,9 @@ public:
     double maxSimSeconds = 0;
 
     std::vector<HuntRecord> hunts;
+    // Whether the run has an online hunt (its section is written only then), and what it recorded.
+    bool onlineRequested = false;
+    std::optional<OnlineRecord> online;
     std::optional<RunError> error;
 
     bool Detailed() const { return detailed; }
@@ -122,6 +169,8 @@ public:
     // Every tenth of the hunts (compact form only), at `now`: hunts done, their simulated seconds, the
     // wall seconds, the speed-up.
     void Progress(double now, int huntsDone, double simSeconds, double wallSeconds);
+    // The online hunt's reply: the score, the prey details and the reward (not under quiet).
+    void OnlineEnded(double simSeconds, const OnlineRecord& record);
     // Records the fault and prints it (also under quiet).
     void Fault(double simSeconds, int code, const std::string& message);
     // The end line at `now`: hunts, their simulated seconds and the wall seconds.

@@ -14,6 +14,14 @@ input are commands:
 Replies carry empty payloads unless --payload T=H names the hex payload of replies of type T; a
 LoginReply payload replaces the sign-in reply (its auth id still comes from --login-auth-id).
 
+--table FILE reads the same from a JSON file, so that one file serves a whole exchange (flags given
+beside it win):
+  {"signIn": {LoginReply as protobuf JSON},
+   "replies": {"RequestType": {"type": "ReplyType", "payload": {ReplyType as protobuf JSON}}, ...},
+   "files": {"path": "text", ...}}
+A plain HTTP GET (no upgrade header) of one of the table's files, query left out, is answered with its
+text and the connection closed (an unknown path: 404), so the same port serves the client's downloads.
+
 It keeps its own framing (12-byte big-endian header: code and total length in the first word, then
 sequence and request numbers) and writes its upgrade answers by hand. Sessions live in memory:
 frames are numbered per session from 1; on resume the frames above vessik-last-seq-received are sent
@@ -79,16 +87,37 @@ class Peer:
         self.upgrades = 0
         self.refuse = args.refuse
         self.replies = {}
+        self.payloads = {}
+        self.files = {}
+        if args.table:
+            self.read_table(args.table)
         for entry in args.reply:
             request, reply = entry.split("=", 1)
             reply, _, delay = reply.partition("@")
             self.replies[request] = (reply, int(delay or args.reply_delay_ms))
         self.held = []
-        self.payloads = {}
         for entry in args.payload:
             reply, hex_payload = entry.split("=", 1)
             self.payloads[reply] = bytes.fromhex(hex_payload)
         self.pending = []  # (session, request type, request number), no --reply answers them
+
+    def read_table(self, path):
+        from google.protobuf import json_format
+        with open(path) as file:
+            table = json.load(file)
+
+        def encode(type_name, fields):
+            message = getattr(self.pb, type_name)()
+            json_format.ParseDict(fields, message)
+            self.payloads[type_name] = message.SerializeToString()
+
+        self.files = {path.lstrip("/"): text for path, text in table.get("files", {}).items()}
+        if "signIn" in table:
+            encode("LoginReply", table["signIn"])
+        for request, answer in table.get("replies", {}).items():
+            self.replies[request] = (answer["type"], int(answer.get("delayMs", self.args.reply_delay_ms)))
+            if "payload" in answer:
+                encode(answer["type"], answer["payload"])
 
     # -- log ---------------------------------------------------------------------------------
 
@@ -162,6 +191,23 @@ class Peer:
                 self.emit(conn.session, self.code_of[self.args.reply_type], 99, b"")
             for _ in range(self.args.notices_per_connection):
                 self.emit(conn.session, self.code_of[self.args.notice_type], 0, b"")
+
+    # -- plain downloads --------------------------------------------------------------------
+
+    def download(self, conn, raw):
+        """Answers a GET without an upgrade header from the table's files; False for an upgrade."""
+        lines = raw.decode("utf-8", "replace").split("\r\n")
+        if any(line.lower().startswith("upgrade:") for line in lines[1:]):
+            return False
+        words = lines[0].split()
+        path = words[1].split("?", 1)[0].lstrip("/") if len(words) > 1 else ""
+        text = self.files.get(path)
+        self.log({"event": "http", "conn": conn.index, "path": path, "found": text is not None})
+        body = (text or "").encode()
+        status = "200 OK" if text is not None else "404 Not Found"
+        self.write(conn, ("HTTP/1.1 %s\r\ncontent-type: text/plain\r\ncontent-length: %d\r\n"
+                          "connection: close\r\n\r\n" % (status, len(body))).encode() + body)
+        return True
 
     # -- upgrade -----------------------------------------------------------------------------
 
@@ -318,6 +364,8 @@ class Peer:
                     return
                 data += chunk
             end = data.index(b"\r\n\r\n") + 4
+            if self.files and self.download(conn, data[:end]):
+                return
             session = self.upgrade(conn, data[:end])
             data = data[end:]
             if session is None:
@@ -386,6 +434,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--python-dir", required=True, help="where messages_pb2.py is")
     parser.add_argument("--log", required=True)
+    parser.add_argument("--table", help="JSON file of replies and the sign-in reply (see above)")
     parser.add_argument("--reply", action="append", default=[], help="RequestType=ReplyType[@delayMs]")
     parser.add_argument("--payload", action="append", default=[], help="ReplyType=hex: the payload of those replies")
     parser.add_argument("--reply-type", default="LoginReply", help="type of the unsolicited reply")
@@ -421,7 +470,11 @@ def main():
         print("missing python3-protobuf: %s" % e, flush=True)
         sys.exit(3)
 
-    peer = Peer(args, messages_pb2)
+    try:
+        peer = Peer(args, messages_pb2)
+    except Exception as e:  # an unreadable table: nothing to serve
+        print("backend_peer: cannot read the table %s: %s" % (args.table, e), file=sys.stderr, flush=True)
+        sys.exit(2)
     if args.cert:
         versions = {"1.0": ssl.TLSVersion.TLSv1, "1.1": ssl.TLSVersion.TLSv1_1,
                     "1.2": ssl.TLSVersion.TLSv1_2, "1.3": ssl.TLSVersion.TLSv1_3}

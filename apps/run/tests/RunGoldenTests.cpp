@@ -1,8 +1,5 @@
-// Whole seeded runs against their golden JSON (KTVR_UPDATE_GOLDEN=1 rewrites the files instead), the
-// printed run in its order, and the same run twice byte for byte.
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+// Whole seeded runs against their golden JSON in KTVR_RUN_GOLDEN_DIR (KTVR_UPDATE_GOLDEN=1 rewrites the
+// files instead), the printed run in its order, and the same run twice byte for byte.
 #include <string>
 #include <vector>
 
@@ -12,17 +9,6 @@
 
 namespace Ktvr::Run {
 namespace {
-
-void ExpectGolden(const std::string& name, const std::string& json) {
-    const std::filesystem::path path = std::filesystem::path(KTVR_RUN_GOLDEN_DIR) / name;
-    const char* update = std::getenv("KTVR_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << json;
-        return;
-    }
-    ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing; KTVR_UPDATE_GOLDEN=1 writes it";
-    EXPECT_EQ(json, Engine::Testing::TemporaryFolder::Read(path)) << "differs from " << path;
-}
 
 // The position of each text in the printed run, each after the one before; npos for the first missing.
 std::size_t InOrder(const std::string& printed, const std::vector<std::string>& texts, std::string& missing) {
@@ -40,7 +26,7 @@ std::size_t InOrder(const std::string& printed, const std::vector<std::string>& 
 TEST(RunGolden, Seed7KillAllMatchesItsGoldenFileAndPrintsTheRunInOrder) {
     auto outcome = Testing::RunWith({"--seed", "7", "--hunts", "3", "--strategy", "kill-all"});
     ASSERT_EQ(outcome.code, Success) << outcome.out << outcome.err;
-    ExpectGolden("seed7-kill-all.json", outcome.json);
+    Testing::ExpectGolden("seed7-kill-all.json", outcome.json);
 
     auto json = outcome.Json();
     ASSERT_EQ(json["hunts"].size(), 3u);
@@ -67,7 +53,7 @@ TEST(RunGolden, Seed7KillAllMatchesItsGoldenFileAndPrintsTheRunInOrder) {
 TEST(RunGolden, Seed1234EvacuateWithARespawnMatchesItsGoldenFile) {
     auto outcome = Testing::RunWith({"--seed", "1234", "--hunts", "3", "--strategy", "evacuate", "--respawn"});
     ASSERT_EQ(outcome.code, Success) << outcome.out << outcome.err;
-    ExpectGolden("seed1234-evacuate-respawn.json", outcome.json);
+    Testing::ExpectGolden("seed1234-evacuate-respawn.json", outcome.json);
 
     auto json = outcome.Json();
     ASSERT_EQ(json["hunts"].size(), 3u);

@@ -19,9 +19,10 @@ TEST(RunOptions, DefaultsAndEveryOptionInBothForms) {
     EXPECT_FALSE(defaults.prefs);
     EXPECT_FALSE(defaults.out);
     EXPECT_FALSE(defaults.quiet);
+    EXPECT_FALSE(defaults.online);
 
     Options all = Options::Parse({"--hunts", "30", "--seed=-4", "--strategy", "evacuate", "--respawn", "--wave=2",
-                                  "--max-sim-seconds", "2.5", "--prefs", "p.json", "--out=o.json", "--quiet"});
+                                  "--max-sim-seconds", "2.5", "--prefs", "p.json", "--out=o.json", "--quiet", "--online", "localhost:9400"});
     EXPECT_EQ(all.hunts, 30);
     EXPECT_EQ(all.seed, -4);
     EXPECT_EQ(all.strategy, Strategy::Evacuate);
@@ -31,6 +32,9 @@ TEST(RunOptions, DefaultsAndEveryOptionInBothForms) {
     EXPECT_EQ(all.prefs, "p.json");
     EXPECT_EQ(all.out, "o.json");
     EXPECT_TRUE(all.quiet);
+    ASSERT_TRUE(all.online);
+    EXPECT_EQ(all.online->host, "localhost");
+    EXPECT_EQ(all.online->port, 9400);
     EXPECT_EQ(Options::Parse({"--strategy", "shoot"}).strategy, Strategy::Shoot);
 }
 
@@ -50,7 +54,10 @@ TEST(RunOptions, BadCommandLinesExitTwoWithWhatIsWrongAndTheUsage) {
         {{"--max-sim-seconds", "nan"}, "--max-sim-seconds needs a number"},
         {{"--out", ""}, "--out needs a file name"},
         {{"--quiet=yes"}, "--quiet takes no value"},
-        {{"--online", "127.0.0.1:1"}, "unknown option \"--online\""},
+        {{"--online", "127.0.0.1"}, "--online needs HOST:PORT, not \"127.0.0.1\""},
+        {{"--online", ":80"}, "--online needs HOST:PORT"},
+        {{"--online=127.0.0.1:0"}, "--online's port must be between 1 and 65535"},
+        {{"--online", "127.0.0.1:http"}, "--online's port needs a whole number"},
         {{"hunts"}, "unknown option \"hunts\""},
     };
     for (const auto& c : cases) {

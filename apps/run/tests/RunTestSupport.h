@@ -1,9 +1,13 @@
 #pragma once
 // Runs the runner's command line in the test's process and keeps what it printed and wrote.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "apps/run/CommandLine.h"
@@ -34,5 +38,20 @@ inline Outcome RunWith(std::vector<std::string> args, const Faults& faults = {})
     outcome.json = Engine::Testing::TemporaryFolder::Read(out);
     return outcome;
 }
+
+// The text against the golden file of that name (KTVR_UPDATE_GOLDEN=1 rewrites the file instead). Only
+// the sources that compare golden files are given KTVR_RUN_GOLDEN_DIR.
+#ifdef KTVR_RUN_GOLDEN_DIR
+inline void ExpectGolden(const std::string& name, const std::string& text) {
+    const std::filesystem::path path = std::filesystem::path(KTVR_RUN_GOLDEN_DIR) / name;
+    const char* update = std::getenv("KTVR_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        return;
+    }
+    ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing; KTVR_UPDATE_GOLDEN=1 writes it";
+    EXPECT_EQ(text, Engine::Testing::TemporaryFolder::Read(path)) << "differs from " << path;
+}
+#endif
 
 } // namespace Ktvr::Run::Testing

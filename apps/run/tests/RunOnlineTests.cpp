@@ -1,0 +1,120 @@
+// The online hunt against the loopback backend on the hunt table: the sign-in frame, the begin and the
+// result requests as the backend received them (the result read back by protoc), the summary's
+// "online" section against its golden file in KTVR_RUN_GOLDEN_DIR, and a backend that refuses the
+// sign-in.
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <google/protobuf/text_format.h>
+
+#include "apps/run/tests/RunTestSupport.h"
+#include "backend/tests/BackendPeer.h"
+#include "messages/messages.pb.h"
+
+namespace Ktvr::Run {
+namespace {
+
+using VessikClient::Testing::BackendPeer;
+
+const std::string Source = KTVR_SOURCE_DIR;
+
+// What the command printed; none when it could not run or failed.
+std::optional<std::string> Output(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string out;
+    std::array<char, 4096> buffer{};
+    std::size_t read = 0;
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), read);
+    if (pclose(pipe) != 0) return std::nullopt;
+    return out;
+}
+
+std::string Unhex(const std::string& hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+std::vector<nlohmann::json> Logged(const BackendPeer& peer, int code) {
+    std::vector<nlohmann::json> found;
+    for (const auto& record : peer.Log("in"))
+        if (record["code"] == code) found.push_back(record);
+    return found;
+}
+
+std::vector<std::string> HuntTable(std::vector<std::string> more = {}) {
+    more.insert(more.begin(), {"--table", Source + "/tools/backend/tables/hunt.json"});
+    return more;
+}
+
+std::vector<std::string> OnlineRun(const BackendPeer& peer) {
+    return {"--seed", "7", "--hunts", "1", "--quiet", "--online", "127.0.0.1:" + std::to_string(peer.port())};
+}
+
+TEST(RunOnline, SignsInBeginsAndSubmitsTheHuntAndWritesTheReplyUnderOnline) {
+    START_BACKEND_PEER(peer, HuntTable());
+    auto outcome = Testing::RunWith(OnlineRun(peer));
+    ASSERT_EQ(outcome.code, Success) << outcome.out << outcome.err;
+    const auto json = outcome.Json();
+    ASSERT_TRUE(json["online"].is_object()) << outcome.json;
+    Testing::ExpectGolden("online-seed7.json", json["online"].dump(2) + "\n");
+    EXPECT_EQ(json["error"], nullptr);
+    EXPECT_EQ(outcome.json.find(std::to_string(peer.port())), std::string::npos) << "no port in the summary";
+
+    // The sign-in is the first frame: code 0, request 2; one begin request.
+    const auto in = peer.Log("in");
+    ASSERT_FALSE(in.empty());
+    EXPECT_EQ(in[0]["code"], 0);
+    EXPECT_EQ(in[0]["req"], 2);
+    EXPECT_EQ(Logged(peer, 222).size(), 1u);
+
+    // The result request as the backend received it, read back by protoc, holds the hunt's prey.
+    const auto results = Logged(peer, 224);
+    ASSERT_EQ(results.size(), 1u);
+    const std::string bytes = Unhex(results[0]["payload"].get<std::string>());
+    ::MinigameResultSubmitRequest request;
+    ASSERT_TRUE(request.ParseFromString(bytes));
+    Engine::Testing::TemporaryFolder folder;
+    folder.Write("request.bin", bytes);
+    const auto decoded = Output("protoc --proto_path=" + Source + "/messages --decode=MinigameResultSubmitRequest " +
+                                Source + "/messages/messages.proto < " + (folder.path() / "request.bin").string());
+    if (!decoded) {
+        if (VessikClient::Testing::PeerRequired()) FAIL() << "protoc does not run";
+        GTEST_SKIP() << "reading the request back needs protoc, from Debian's protobuf-compiler";
+    }
+    std::string expected;
+    google::protobuf::TextFormat::PrintToString(request, &expected);
+    EXPECT_EQ(*decoded, expected);
+    const auto& online = json["online"];
+    ASSERT_EQ(request.huntedpreys_size(), static_cast<int>(online["prey"].size()));
+    int kills = 0;
+    for (int i = 0; i < request.huntedpreys_size(); ++i) {
+        EXPECT_EQ(request.huntedpreys(i).prey_id_number(), online["prey"][i]["idNumber"]);
+        kills += request.huntedpreys(i).waskilled() ? 1 : 0;
+    }
+    EXPECT_EQ(kills, online["kills"]);
+    EXPECT_EQ(request.totalscore(), online["submittedScore"]);
+}
+
+TEST(RunOnline, ABackendThatRefusesTheSignInExitsSevenWithTheSummarySoFar) {
+    START_BACKEND_PEER(peer, HuntTable({"--bad-request"}));
+    auto outcome = Testing::RunWith(OnlineRun(peer));
+    EXPECT_EQ(outcome.code, OnlineFailure) << outcome.out << outcome.err;
+    const auto json = outcome.Json();
+    EXPECT_EQ(json["hunts"].size(), 1u) << "the local hunt stays in the summary";
+    EXPECT_EQ(json["online"], nullptr);
+    ASSERT_TRUE(json["error"].is_object());
+    EXPECT_EQ(json["error"]["code"], OnlineFailure);
+    const std::string message = json["error"]["message"];
+    EXPECT_NE(message.find("sign-in"), std::string::npos) << message;
+    EXPECT_EQ(message.find("127.0.0.1"), std::string::npos) << message;
+    EXPECT_TRUE(Logged(peer, 222).empty()) << "no hunt began";
+}
+
+} // namespace
+} // namespace Ktvr::Run
