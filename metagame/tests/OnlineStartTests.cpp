@@ -257,14 +257,17 @@ TEST_F(OnlineStart, SignsInFollowsARequestAndLetsNoticesReachThePermanentListene
 
     // A request and its reply.
     auto shop = Of<Systems::IShopSystem>();
+    // The main screen the loading screen opened asks for the shop itself, and the initial rewards'
+    // claims run meanwhile; their requests reach the peer on its own thread. The shop request made here
+    // comes after all that were logged before it.
+    ASSERT_TRUE(Pump([&] { return !Logged(peer, "in", 62).empty(); }));
     const int next = peer.Log("in").back()["req"].get<int>() + 1;
     auto updating = shop->UpdateShopModel();
     ASSERT_TRUE(Pump([&] { return updating.IsCompleted(); }));
     ASSERT_TRUE(updating.IsCompletedSuccessfully()) << FailureOf(updating);
-    // The main screen the loading screen opened asked for the shop too, before this request.
     const auto shopRequests = Logged(peer, "in", 62);
     ASSERT_FALSE(shopRequests.empty());
-    EXPECT_EQ(shopRequests.back()["req"], next);
+    EXPECT_GE(shopRequests.back()["req"].get<int>(), next);
     ASSERT_TRUE(shop->ShopModel());
     EXPECT_TRUE(shop->ShopModel()->GetItem("offer_bundle"));
 
