@@ -251,8 +251,18 @@ private:
         Engine::Assets::RegisterAsset("crosshair",
                                       Engine::Ref<Engine::Object>(Engine::SceneObject::CreateUI("Crosshair")));
         Engine::SceneManager::AddBuildScene(Systems::Metagame::ReloadScene, [] {});
+        // The packed content's own starting location, for a backend that serves the packed content
+        // unchanged: an empty scene, in which a hunt fails for want of a barrier. Stand-ins for the
+        // packed content's assets.
         const auto text = Content::Manifest::GetLocalModel();
         if (!text) throw OnlineFault{"the packed content model is missing"};
+        const auto packed = Content::Model::ContentModel::Read(*text);
+        if (packed->progress && packed->progress->startingLocation && packed->locations) {
+            const auto found = packed->locations->find(*packed->progress->startingLocation);
+            if (found != packed->locations->end())
+                Engine::SceneManager::AddBuildScene(
+                    found->second.assetBundle ? found->second.assetBundle->assetName : std::string(), [] {});
+        }
         RegisterStandIns(nlohmann::json::parse(*text));
     }
 
