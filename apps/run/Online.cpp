@@ -369,15 +369,31 @@ int Online::Run(int huntSeed) {
         connection->StopConnectionCheck();
         const int start = Engine::Time::frameCount();
         Engine::Task<> playing = PlayFlow(flow);
-        while (!playing.IsCompleted()) {
-            bot.Step(model);
-            PrintFailures(report, "the hunt");
-            if (static_cast<double>(Engine::Time::frameCount() - start) / 60 > maxSimSeconds) {
+        // Whatever ends the run mid-hunt, the hunt is first brought to its end through the game's own
+        // path, so that no phase is left awaiting input.
+        auto endPlaying = [&] {
+            try {
                 bot.PlayToEnd([&model] { return model; }, [&playing] { return playing.IsCompleted(); });
-                model->Destroy();
-                throw OnlineFault{"the online hunt ran past " + Report::Number(maxSimSeconds) + " simulated seconds",
-                                  Deadline};
+            } catch (const std::exception&) {
+                // The scene's tear-down ends what is left.
             }
+            model->Destroy();
+        };
+        bool pastDeadline = false;
+        try {
+            while (!playing.IsCompleted() && !pastDeadline) {
+                bot.Step(model);
+                PrintFailures(report, "the hunt");
+                pastDeadline = static_cast<double>(Engine::Time::frameCount() - start) / 60 > maxSimSeconds;
+            }
+        } catch (...) {
+            endPlaying();
+            throw;
+        }
+        if (pastDeadline && !playing.IsCompleted()) {
+            endPlaying();
+            throw OnlineFault{"the online hunt ran past " + Report::Number(maxSimSeconds) + " simulated seconds",
+                              Deadline};
         }
         connection->StartConnectionCheck();
         // The scores and prey stay readable after the hunt's scene objects went back.
