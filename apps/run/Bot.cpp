@@ -1,6 +1,7 @@
 #include "apps/run/Bot.h"
 
 #include "engine/time/Time.h"
+#include "minigame/flow/BarrierModel.h"
 #include "minigame/flow/MinigameModel.h"
 #include "minigame/prey/PreyController.h"
 #include "minigame/prey/WeakPointController.h"
@@ -41,6 +42,16 @@ Engine::Ref<PreyController> Bot::NearestLiving(const Tarsk::Model::MinigameModel
         }
     }
     return nearest;
+}
+
+void Bot::PlayToEnd(const std::function<std::shared_ptr<Tarsk::Model::MinigameModel>()>& hunt,
+                    const std::function<bool()>& ended) {
+    EndHunt();
+    for (int i = 0; i < 60 * 60 && !ended(); ++i) {
+        auto running = hunt();
+        if (i == 60 * 10 && running && running->BarrierModel()) running->BarrierModel()->SetHp(0);
+        Step(running);
+    }
 }
 
 void Bot::Step(const std::shared_ptr<Tarsk::Model::MinigameModel>& hunt) {

@@ -6,6 +6,7 @@
 // rush, once the slow motion is over: `evacuate` holds evacuate, `kill-all` holds the fire on the
 // nearest living prey's weak point until all are dead, `shoot` does nothing more (the prey break the
 // barrier).
+#include <functional>
 #include <memory>
 
 #include "apps/run/Options.h"
@@ -38,6 +39,10 @@ public:
         strategy = Strategy::Evacuate;
         respawnNext = respawnThis = false;
     }
+    // Plays the running hunt to its end that way, stepping frames until `ended` (at most a minute); the
+    // barrier falls after ten seconds as the last resort. `hunt` gives the running hunt each frame.
+    void PlayToEnd(const std::function<std::shared_ptr<Tarsk::Model::MinigameModel>()>& hunt,
+                   const std::function<bool()>& ended);
     // Writes the coming frame's input for the running hunt (none: every button released), then steps
     // one frame of 1/60 s.
     void Step(const std::shared_ptr<Tarsk::Model::MinigameModel>& hunt);

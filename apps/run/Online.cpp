@@ -4,11 +4,14 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "apps/run/Bot.h"
 #include "apps/run/Play.h"
+#include "apps/run/StandardScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/Prefs.h"
 #include "engine/app/Resources.h"
@@ -18,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/sdk/DebugConsole.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/time/Time.h"
 #include "engine/testing/WebRequestTestServer.h"
 #include "engine/ui/Canvas.h"
@@ -50,6 +54,8 @@
 #include "minigame/flow/IMinigame.h"
 #include "minigame/flow/IMinigameLauncher.h"
 #include "minigame/flow/MinigameFlow.h"
+#include "minigame/flow/MinigameModel.h"
+#include "minigame/flow/MinigameSettings.h"
 #include "minigame/shooting/RaycastWeaponController.h"
 
 #include <nlohmann/json.hpp>
@@ -67,6 +73,7 @@ constexpr int RequestSeconds = 10;
 
 struct OnlineFault {
     std::string message;
+    int code = OnlineFailure;
 };
 
 template <class T> std::string FailureOf(const Engine::Task<T>& task) {
@@ -140,7 +147,9 @@ void RegisterStandIns(const nlohmann::json& node) {
 }
 
 // The online scene: the canvas, the windows the loading screen and the connection open before the main
-// screen, the packed content's carbine, starting location and prey, and the metagame's initializer.
+// screen, the standard hunt's scene, templates and settings (which the hunt table's content diff
+// points the starting location, its paths, the carbine and the prey at), stand-ins for the packed
+// content's other assets, and the metagame's initializer.
 class Scene {
 public:
     explicit Scene(const OnlineAddress& address) {
@@ -152,9 +161,13 @@ public:
         canvas = canvasObject->AddComponent<Engine::Canvas>();
         canvasObject->AddComponent<Engine::GraphicRaycaster>();
         Engine::SceneObject::Create("events")->AddComponent<Engine::EventSystem>();
+        standard.emplace();
         RegisterTemplates();
 
         settings = Engine::Object::Create<Project::Settings::GameSettings>();
+        settings->mainScreenClip = standard->Clips()->mainScreenClip;
+        settings->miniGameClip = standard->Clips()->miniGameClip;
+        settings->rewardScreenClip = standard->Clips()->rewardScreenClip;
         settings->isDev = false;
         auto config = Engine::Object::Create<Systems::ConnectionConfig>();
         config->id = "online";
@@ -165,7 +178,7 @@ public:
         settings->connection.configs.push_back(config);
         settings->connection.defaultConfig = config;
         settings->debug.debugLogManager = Engine::SceneObject::Create("Console")->AddComponent<Engine::DebugConsole>();
-        minigameSettings = Engine::Object::Create<Project::Settings::MinigameSettings>();
+        minigameSettings = standard->HuntSettings();
         auto simulator = Engine::SceneObject::Create("Simulators")->AddComponent<Systems::ComplexServerSimulator>();
 
         auto object = Engine::SceneObject::Create("Game");
@@ -203,7 +216,9 @@ public:
     const std::shared_ptr<Systems::Metagame>& Metagame() const { return metagame; }
 
 private:
-    static void RegisterTemplates() {
+    // The standard hunt's pieces come first: the packed content's stand-ins fill in only what they
+    // leave unregistered.
+    void RegisterTemplates() {
         RegisterWindow<Views::LoadingView>("LoadingView");
         RegisterWindow<Views::ChooseServerView>("ChooseServerView");
         RegisterWindow<Views::ConnectionIssuesView>("InternetConnectionIssuesView");
@@ -236,7 +251,9 @@ private:
         Engine::Assets::RegisterAsset("crosshair",
                                       Engine::Ref<Engine::Object>(Engine::SceneObject::CreateUI("Crosshair")));
         Engine::SceneManager::AddBuildScene(Systems::Metagame::ReloadScene, [] {});
-        // The packed content's starting location (an empty scene) and stand-ins for its assets.
+        // The packed content's own starting location, for a backend that serves the packed content
+        // unchanged: an empty scene, in which a hunt fails for want of a barrier. Stand-ins for the
+        // packed content's assets.
         const auto text = Content::Manifest::GetLocalModel();
         if (!text) throw OnlineFault{"the packed content model is missing"};
         const auto packed = Content::Model::ContentModel::Read(*text);
@@ -250,21 +267,27 @@ private:
     }
 
     Engine::Ref<Engine::Canvas> canvas;
+    std::optional<StandardScene> standard;
     Engine::Ref<Project::Settings::GameSettings> settings;
     Engine::Ref<Project::Settings::MinigameSettings> minigameSettings;
     std::shared_ptr<Systems::Metagame> metagame;
 };
 
-double Now() { return static_cast<double>(Engine::Time::frameCount()) / 100; }
+double Now() { return Engine::Time::timeAsDouble(); }
+
+// Failures nobody awaited are printed; what they happened during decides whether the hunt goes on.
+void PrintFailures(Report& report, const std::string& what) {
+    for (const auto& failure : Engine::UnobservedFailures::Take())
+        report.Line(Now(), "online: a failure nobody awaited during " + what + ": " + DescribeFailure(failure));
+}
 
 // Steps frames of 1/100 s (the backend answers in wall time) until `done`, for at most `seconds` wall
-// seconds. Failures nobody awaited are printed; what the wait is for decides whether the hunt goes on.
+// seconds.
 void Pump(Report& report, const std::string& what, const std::function<bool()>& done, int seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < until) {
         Engine::Application::Step(0.01f);
-        for (const auto& failure : Engine::UnobservedFailures::Take())
-            report.Line(Now(), "online: a failure nobody awaited during " + what + ": " + DescribeFailure(failure));
+        PrintFailures(report, what);
         if (done()) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -281,9 +304,37 @@ std::string WithoutAddress(std::string message, const OnlineAddress& address) {
     return message;
 }
 
+// The launched hunt's Init, Run and End, as the main screen's hunt runner awaits them; its loops are
+// cancelled once it ended or failed.
+Engine::Task<> PlayFlow(std::shared_ptr<Project::Code::MiniGame::MinigameFlow> flow) {
+    auto loops = Engine::CancellationTokenSource::CreateLinkedTokenSource({Engine::CancellationToken::None()});
+    std::exception_ptr failure;
+    try {
+        {
+            Engine::Task<> init = flow->Init();
+            co_await init;
+        }
+        {
+            Engine::Task<> run = flow->Run(loops->Token());
+            co_await run;
+        }
+        {
+            const bool respawn = flow->Model->RadarOutcome() == Model::RadarOutcome::Respawn;
+            Engine::Task<> end = flow->End(respawn);
+            co_await end;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    loops->Cancel();
+    if (failure) std::rethrow_exception(failure);
+}
+
 } // namespace
 
-Online::Online(const OnlineAddress& address, Report& report) : address(address), report(report) {}
+Online::Online(const Options& options, Report& report)
+    : address(options.online.value_or(OnlineAddress{})), strategy(options.strategy),
+      maxSimSeconds(options.maxSimSeconds), report(report) {}
 
 int Online::Run(int huntSeed) {
     report.onlineRequested = true;
@@ -307,19 +358,62 @@ int Online::Run(int huntSeed) {
         Pump(report, "the hunt's begin request", [&] { return launching.IsCompleted(); }, RequestSeconds);
         if (!launching.IsCompletedSuccessfully()) throw OnlineFault{"the hunt's begin failed: " + FailureOf(launching)};
         auto flow = launching.Result();
-        auto& model = *flow->Model;
-
-        OnlineRecord record;
-        record.huntSeed = huntSeed;
-        for (const auto& prey : model.Preys())
-            if (prey) record.prey.push_back({prey->Id().value_or(""), prey->IdNumber()});
-        report.Line(Now(), "online hunt seed " + std::to_string(huntSeed) + " prey " + std::to_string(record.prey.size()));
-
-        const ::MinigameResultSubmitRequest request = Project::Code::Systems::CreateMinigameResultSubmitRequest(model);
-        for (const auto& hunted : request.huntedpreys()) record.kills += hunted.waskilled() ? 1 : 0;
-        record.submittedScore = request.totalscore();
+        const auto model = flow->Model;
+        if (!model) throw OnlineFault{"the launcher gave no hunt"};
         auto connection = scene.Get<Systems::IConnectionSystem>();
         if (!connection) throw OnlineFault{"the metagame has no connection"};
+        report.Line(Now(), "online hunt seed " + std::to_string(huntSeed) + " prey " + std::to_string(model->Preys().size()));
+
+        // Frames of 1/60 s on the virtual clock, the bot writing each one's input, as a local hunt.
+        Bot bot(minigame, strategy);
+        connection->StopConnectionCheck();
+        const int start = Engine::Time::frameCount();
+        Engine::Task<> playing = PlayFlow(flow);
+        // Whatever ends the run mid-hunt, the hunt is first brought to its end through the game's own
+        // path, so that no phase is left awaiting input.
+        auto endPlaying = [&] {
+            try {
+                bot.PlayToEnd([&model] { return model; }, [&playing] { return playing.IsCompleted(); });
+            } catch (const std::exception&) {
+                // The scene's tear-down ends what is left.
+            }
+            model->Destroy();
+        };
+        bool pastDeadline = false;
+        try {
+            while (!playing.IsCompleted() && !pastDeadline) {
+                bot.Step(model);
+                PrintFailures(report, "the hunt");
+                pastDeadline = static_cast<double>(Engine::Time::frameCount() - start) / 60 > maxSimSeconds;
+            }
+        } catch (...) {
+            endPlaying();
+            throw;
+        }
+        if (pastDeadline && !playing.IsCompleted()) {
+            endPlaying();
+            throw OnlineFault{"the online hunt ran past " + Report::Number(maxSimSeconds) + " simulated seconds",
+                              Deadline};
+        }
+        connection->StartConnectionCheck();
+        // The scores and prey stay readable after the hunt's scene objects went back.
+        model->Destroy();
+        if (!playing.IsCompletedSuccessfully()) throw OnlineFault{"the online hunt failed: " + FailureOf(playing)};
+
+        const ::MinigameResultSubmitRequest request = Project::Code::Systems::CreateMinigameResultSubmitRequest(*model);
+        OnlineRecord record;
+        record.huntSeed = huntSeed;
+        for (const auto& prey : model->Preys())
+            if (prey)
+                record.prey.push_back({prey->Id().value_or(""), prey->IdNumber(), prey->IsDead(), prey->IsStealthKill(),
+                                       prey->IsWeakpointKill(), prey->KillComboLevel()});
+        for (const auto& hunted : request.huntedpreys()) {
+            if (!hunted.waskilled()) continue;
+            ++record.kills;
+            record.stealthKills += hunted.stealth() ? 1 : 0;
+            record.weakPointKills += hunted.weakpointkill() ? 1 : 0;
+        }
+        record.submittedScore = request.totalscore();
         auto submitting = connection->SendRequestAsync<::MinigameResultSubmitReply>(request);
         Pump(report, "the hunt's result request", [&] { return submitting.IsCompleted(); }, RequestSeconds);
         if (!submitting.IsCompletedSuccessfully())
@@ -342,10 +436,10 @@ int Online::Run(int huntSeed) {
         }
         report.OnlineEnded(Now(), record);
         report.online = std::move(record);
-        model.Destroy();
         return Success;
     } catch (const OnlineFault& fault) {
-        report.Fault(Now(), OnlineFailure, "online: " + WithoutAddress(fault.message, address));
+        report.Fault(Now(), fault.code, "online: " + WithoutAddress(fault.message, address));
+        return fault.code;
     } catch (const std::exception& e) {
         report.Fault(Now(), OnlineFailure, "online: " + WithoutAddress(e.what(), address));
     }

@@ -1,9 +1,11 @@
 #pragma once
 // The online hunt, played after the local hunts once the local scene is gone: the metagame started by
-// its initializer (a release build, one unencrypted configuration on the backend's host and port),
-// the loading screen's sign-in up to the main screen, one launch (the begin request) with the run's
-// next hunt seed, the hunt's result request and the backend's reply. Every failure on the way ends it
-// with OnlineFailure; the metagame is stopped and the engine reset before Run returns.
+// its initializer (a release build, one unencrypted configuration on the backend's host and port)
+// over the standard hunt's scene, templates and settings, the loading screen's sign-in up to the main
+// screen, one launch (the begin request) with the run's next hunt seed, the hunt played by the bot
+// with the run's strategy, its result request and the backend's reply. A hunt past the deadline ends
+// it with Deadline, every other failure on the way with OnlineFailure; the metagame is stopped and the
+// engine reset before Run returns.
 #include "apps/run/Options.h"
 #include "apps/run/Report.h"
 
@@ -11,13 +13,16 @@ namespace Ktvr::Run {
 
 class Online {
 public:
-    Online(const OnlineAddress& address, Report& report);
+    // The backend from `options.online`, the bot's strategy and the hunt's deadline from `options`.
+    Online(const Options& options, Report& report);
 
     // Plays the hunt from `huntSeed`; fills the report's online section and returns the exit code.
     int Run(int huntSeed);
 
 private:
     OnlineAddress address;
+    Strategy strategy;
+    double maxSimSeconds;
     Report& report;
 };
 

@@ -544,14 +544,8 @@ private:
     // context stops and the scene and the engine are torn down.
     void Stop() {
         try {
-            if (fired && !fired->IsCompleted() && bot && watcher) {
-                bot->EndHunt();
-                for (int i = 0; i < 60 * 60 && !fired->IsCompleted(); ++i) {
-                    if (i == 60 * 10)
-                        if (auto hunt = watcher->Hunt()) hunt->BarrierModel()->SetHp(0);
-                    bot->Step(watcher->Hunt());
-                }
-            }
+            if (fired && !fired->IsCompleted() && bot && watcher)
+                bot->PlayToEnd([this] { return watcher->Hunt(); }, [this] { return fired->IsCompleted(); });
         } catch (const std::exception&) {
             // The tear-down below ends what is left.
         }
@@ -617,7 +611,7 @@ int Play::Run() {
         nextHuntSeed = runner.NextHuntSeed();
     }
     // The online hunt starts the metagame only once the local scene is gone.
-    if (code == Success && options.online) code = Online(*options.online, report).Run(nextHuntSeed);
+    if (code == Success && options.online) code = Online(options, report).Run(nextHuntSeed);
     report.Finished(endedAt, simSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     return code;
 }

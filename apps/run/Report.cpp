@@ -78,7 +78,14 @@ void to_json(JsonValue& j, const HuntRecord& hunt) {
              {"player", hunt.player ? JsonValue(*hunt.player) : JsonValue(nullptr)}};
 }
 
-void to_json(JsonValue& j, const OnlinePrey& prey) { j = JsonValue{{"id", prey.id}, {"idNumber", prey.idNumber}}; }
+void to_json(JsonValue& j, const OnlinePrey& prey) {
+    j = JsonValue{{"id", prey.id},
+                  {"idNumber", prey.idNumber},
+                  {"dead", prey.dead},
+                  {"stealth", prey.stealth},
+                  {"weakPointKill", prey.weakPointKill},
+                  {"comboLevel", prey.comboLevel}};
+}
 
 void to_json(JsonValue& j, const OnlinePreyDetail& detail) {
     j = JsonValue{{"idNumber", detail.idNumber}, {"id", detail.id}, {"badges", detail.badges}, {"newRank", detail.newRank}};
@@ -96,6 +103,8 @@ void to_json(JsonValue& j, const OnlineRecord& online) {
     j = JsonValue{{"huntSeed", online.huntSeed},
                   {"prey", online.prey},
                   {"kills", online.kills},
+                  {"stealthKills", online.stealthKills},
+                  {"weakPointKills", online.weakPointKills},
                   {"submittedScore", online.submittedScore},
                   {"totalScore", online.totalScore},
                   {"preyDetails", online.preyDetails},
@@ -189,7 +198,8 @@ void Report::Progress(double now, int huntsDone, double simSeconds, double wallS
 void Report::OnlineEnded(double simSeconds, const OnlineRecord& record) {
     if (quiet) return;
     Print(simSeconds, "online score total: " + std::to_string(record.totalScore) + " (submitted " +
-                          std::to_string(record.submittedScore) + ", " + std::to_string(record.kills) + " killed)");
+                          std::to_string(record.submittedScore) + ", " + std::to_string(record.kills) + " killed, " + std::to_string(record.stealthKills) +
+                          " by stealth, " + std::to_string(record.weakPointKills) + " by a weak point)");
     for (const auto& detail : record.preyDetails) {
         std::string text = "online prey " + detail.id + "#" + std::to_string(detail.idNumber) + " rank " +
                            std::to_string(detail.newRank);

@@ -87,10 +87,14 @@ struct HuntRecord {
     std::optional<PlayerState> player;
 };
 
-// A prey of the online hunt as the begin reply named it.
+// A prey of the online hunt as the begin reply named it, and how the played hunt left it.
 struct OnlinePrey {
     std::string id;
     int idNumber = 0;
+    bool dead = false;
+    bool stealth = false;
+    bool weakPointKill = false;
+    int comboLevel = 0;
 };
 
 // A prey line of the online result's reply; badges by their wire names.
@@ -117,8 +121,10 @@ struct OnlineReward {
 struct OnlineRecord {
     int huntSeed = 0;
     std::vector<OnlinePrey> prey;
-    // The result request's kills and total score.
+    // The result request's kills (those of the stealth shot, those by a weak point) and total score.
     int kills = 0;
+    int stealthKills = 0;
+    int weakPointKills = 0;
     int submittedScore = 0;
     // The reply.
     int totalScore = 0;

@@ -1,7 +1,7 @@
 // The online hunt against the loopback backend on the hunt table: the sign-in frame, the begin and the
-// result requests as the backend received them (the result read back by protoc), the summary's
-// "online" section against its golden file in KTVR_RUN_GOLDEN_DIR, and a backend that refuses the
-// sign-in.
+// result requests as the backend received them (the result read back by protoc against the played
+// hunt), the summary's "online" section against its golden file in KTVR_RUN_GOLDEN_DIR, the same
+// online run twice, the hunt's deadline and a backend that refuses the sign-in.
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -52,11 +52,14 @@ std::vector<std::string> HuntTable(std::vector<std::string> more = {}) {
     return more;
 }
 
-std::vector<std::string> OnlineRun(const BackendPeer& peer) {
-    return {"--seed", "7", "--hunts", "1", "--quiet", "--online", "127.0.0.1:" + std::to_string(peer.port())};
+std::vector<std::string> OnlineRun(const BackendPeer& peer, std::vector<std::string> more = {}) {
+    std::vector<std::string> args = {"--seed", "7", "--hunts", "1", "--quiet", "--online",
+                                     "127.0.0.1:" + std::to_string(peer.port())};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
 }
 
-TEST(RunOnline, SignsInBeginsAndSubmitsTheHuntAndWritesTheReplyUnderOnline) {
+TEST(RunOnline, SignsInPlaysAndSubmitsTheHuntAndWritesTheReplyUnderOnline) {
     START_BACKEND_PEER(peer, HuntTable());
     auto outcome = Testing::RunWith(OnlineRun(peer));
     ASSERT_EQ(outcome.code, Success) << outcome.out << outcome.err;
@@ -73,7 +76,13 @@ TEST(RunOnline, SignsInBeginsAndSubmitsTheHuntAndWritesTheReplyUnderOnline) {
     EXPECT_EQ(in[0]["req"], 2);
     EXPECT_EQ(Logged(peer, 222).size(), 1u);
 
-    // The result request as the backend received it, read back by protoc, holds the hunt's prey.
+    // The bot played the hunt with kill-all: every prey died.
+    const auto& online = json["online"];
+    ASSERT_FALSE(online["prey"].empty());
+    EXPECT_EQ(online["kills"], online["prey"].size()) << online.dump(2);
+    EXPECT_GT(online["weakPointKills"], 0);
+
+    // The result request as the backend received it, read back by protoc, holds the played hunt's prey.
     const auto results = Logged(peer, 224);
     ASSERT_EQ(results.size(), 1u);
     const std::string bytes = Unhex(results[0]["payload"].get<std::string>());
@@ -90,15 +99,50 @@ TEST(RunOnline, SignsInBeginsAndSubmitsTheHuntAndWritesTheReplyUnderOnline) {
     std::string expected;
     google::protobuf::TextFormat::PrintToString(request, &expected);
     EXPECT_EQ(*decoded, expected);
-    const auto& online = json["online"];
     ASSERT_EQ(request.huntedpreys_size(), static_cast<int>(online["prey"].size()));
-    int kills = 0;
+    int kills = 0, stealthKills = 0, weakPointKills = 0;
     for (int i = 0; i < request.huntedpreys_size(); ++i) {
-        EXPECT_EQ(request.huntedpreys(i).prey_id_number(), online["prey"][i]["idNumber"]);
-        kills += request.huntedpreys(i).waskilled() ? 1 : 0;
+        const auto& hunted = request.huntedpreys(i);
+        const auto& prey = online["prey"][i];
+        EXPECT_EQ(hunted.prey_id_number(), prey["idNumber"]);
+        EXPECT_EQ(hunted.waskilled(), prey["dead"]) << prey.dump();
+        EXPECT_EQ(hunted.stealth(), prey["stealth"]) << prey.dump();
+        EXPECT_EQ(hunted.weakpointkill(), prey["weakPointKill"]) << prey.dump();
+        EXPECT_EQ(hunted.combolevel(), prey["comboLevel"]) << prey.dump();
+        kills += hunted.waskilled() ? 1 : 0;
+        stealthKills += hunted.waskilled() && hunted.stealth() ? 1 : 0;
+        weakPointKills += hunted.waskilled() && hunted.weakpointkill() ? 1 : 0;
     }
     EXPECT_EQ(kills, online["kills"]);
+    EXPECT_EQ(stealthKills, online["stealthKills"]);
+    EXPECT_EQ(weakPointKills, online["weakPointKills"]);
     EXPECT_EQ(request.totalscore(), online["submittedScore"]);
+}
+
+TEST(RunOnline, TheSameOnlineRunTwiceWritesTheSameBytes) {
+    std::vector<std::string> written;
+    for (int run = 0; run < 2; ++run) {
+        START_BACKEND_PEER(peer, HuntTable());
+        auto outcome = Testing::RunWith(OnlineRun(peer, {"--strategy", "evacuate"}));
+        ASSERT_EQ(outcome.code, Success) << outcome.out << outcome.err;
+        written.push_back(outcome.json);
+    }
+    EXPECT_EQ(written[0], written[1]);
+}
+
+TEST(RunOnline, AnOnlineHuntPastTheDeadlineExitsThreeWithoutSubmitting) {
+    START_BACKEND_PEER(peer, HuntTable());
+    // Long enough for the local hunt to be shot and lost at the barrier, too short for the online one
+    // to get past its stealth phase.
+    auto outcome = Testing::RunWith(OnlineRun(peer, {"--strategy", "shoot", "--max-sim-seconds", "60"}));
+    EXPECT_EQ(outcome.code, Deadline) << outcome.out << outcome.err;
+    const auto json = outcome.Json();
+    EXPECT_EQ(json["hunts"].size(), 1u);
+    EXPECT_EQ(json["online"], nullptr);
+    ASSERT_TRUE(json["error"].is_object());
+    EXPECT_EQ(json["error"]["code"], Deadline);
+    EXPECT_EQ(Logged(peer, 222).size(), 1u);
+    EXPECT_TRUE(Logged(peer, 224).empty()) << "no result for a hunt that did not end";
 }
 
 TEST(RunOnline, ABackendThatRefusesTheSignInExitsSevenWithTheSummarySoFar) {
