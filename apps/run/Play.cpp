@@ -215,22 +215,26 @@ private:
     // frame is a change, one over a window that stays an overlay, a top window gone a back. The top
     // hunt window's model is the running hunt.
     void ObserveWindows() {
-        std::vector<Window> current;
         huntWindowModel.reset();
         const auto& layerObject = session.Layer();
-        if (layerObject) {
-            auto layer = layerObject->transform();
-            for (int i = 0; i < layer->childCount(); ++i) {
-                auto child = layer->GetChild(i);
-                auto window = child->GetComponent<ZEV::LibraryConnector::WindowParts>();
-                if (!window || window->CurrentState() == ZEV::WindowManager::WindowState::Destroyed) continue;
-                auto* component = dynamic_cast<Engine::Component*>(window.get());
-                if (!component) continue;
-                current.push_back({component->GetInstanceID(), Engine::Type::Of(*component).Name()});
-                if (auto* hunt = dynamic_cast<Project::Code::States::MinigameWindow*>(component))
-                    huntWindowModel = hunt->Model();
-            }
+        // The layer's children are looked at again only when they changed; in most frames they did not,
+        // and nothing but the windows' states and the hunt window's model needs reading.
+        if (!ChildrenUnchanged(layerObject)) ReadChildren(layerObject);
+        const auto live = [](const Child& child) {
+            return child.window && child.window->CurrentState() != ZEV::WindowManager::WindowState::Destroyed;
+        };
+        bool same = true;
+        std::size_t count = 0;
+        for (const auto& child : children) {
+            if (!live(child)) continue;
+            if (child.hunt) huntWindowModel = child.hunt->Model();
+            same = same && count < windows.size() && windows[count].id == child.id;
+            ++count;
         }
+        if (same && count == windows.size()) return;
+        std::vector<Window> current;
+        for (const auto& child : children)
+            if (live(child)) current.push_back({child.id, child.type});
         const std::string layer = layerObject ? layerObject->name() : std::string();
         std::vector<Window> kept, added;
         for (const auto& w : windows)
@@ -244,6 +248,42 @@ private:
         if (added.empty() && topGone && !kept.empty()) report.Event(Now(), "window back " + layer + " " + kept.back().type);
         kept.insert(kept.end(), added.begin(), added.end());
         windows = std::move(kept);
+    }
+
+    // A child of the layer: its window (none for another object), read once while it stays a child.
+    struct Child {
+        Engine::Transform* transform;
+        Engine::Ref<ZEV::LibraryConnector::WindowParts> window;
+        int id = 0;
+        std::string type;
+        Engine::Ref<Project::Code::States::MinigameWindow> hunt;
+    };
+
+    bool ChildrenUnchanged(const Engine::Ref<Engine::SceneObject>& layerObject) const {
+        if (!layerObject) return children.empty();
+        auto layer = layerObject->transform();
+        if (layer->childCount() != static_cast<int>(children.size())) return false;
+        for (int i = 0; i < layer->childCount(); ++i)
+            if (layer->GetChild(i).get() != children[static_cast<std::size_t>(i)].transform) return false;
+        return true;
+    }
+
+    void ReadChildren(const Engine::Ref<Engine::SceneObject>& layerObject) {
+        children.clear();
+        if (!layerObject) return;
+        auto layer = layerObject->transform();
+        for (int i = 0; i < layer->childCount(); ++i) {
+            auto child = layer->GetChild(i);
+            Child read{child.get(), child->GetComponent<ZEV::LibraryConnector::WindowParts>()};
+            auto* component = read.window ? dynamic_cast<Engine::Component*>(read.window.get()) : nullptr;
+            if (!component) read.window = nullptr;
+            else {
+                read.id = component->GetInstanceID();
+                read.type = Engine::Type::Of(*component).Name();
+                read.hunt = child->GetComponent<Project::Code::States::MinigameWindow>();
+            }
+            children.push_back(std::move(read));
+        }
     }
 
     static bool Contains(const std::vector<Window>& list, int id) {
@@ -311,6 +351,7 @@ private:
     Engine::Ref<Controllers::WeaponController> weapon;
     Engine::EventHandle shotHandle = 0;
     std::vector<Window> windows;
+    std::vector<Child> children;
     std::shared_ptr<Model::MinigameModel> huntWindowModel;
     std::shared_ptr<Model::MinigameModel> hunt;
     MinigamePhase phase = MinigamePhase::Preparation;

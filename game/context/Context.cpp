@@ -1,5 +1,8 @@
 #include "game/context/Context.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/context/ExtensionMethods.h"
@@ -8,6 +11,23 @@ namespace Tarsk {
 
 using Systems::ISystem;
 using Systems::ISystemLifecycle;
+
+namespace {
+
+// The member as a context, when it is one. Whether members of an exact type are contexts is remembered
+// per type: a look-up that misses asks every member, and the failing cross-casts were most of its cost.
+const IContext* AsNestedContext(const ISystemLifecycle* member) {
+    if (!member) return nullptr;
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(*member);
+    auto found = known.find(type);
+    if (found != known.end()) return found->second ? dynamic_cast<const IContext*>(member) : nullptr;
+    const auto* nested = dynamic_cast<const IContext*>(member);
+    known.emplace(type, nested != nullptr);
+    return nested;
+}
+
+} // namespace
 
 Context::Entry Context::MakeEntry(std::shared_ptr<ISystem> object) {
     Entry entry;
@@ -38,7 +58,7 @@ std::shared_ptr<ISystem> Context::Get(std::type_index type) const {
     auto found = instances.find(type);
     if (found != instances.end()) return found->second.Read();
     for (const auto& member : systems) {
-        if (auto* nested = dynamic_cast<const IContext*>(member.get()))
+        if (auto* nested = AsNestedContext(member.get()))
             if (auto answer = nested->Get(type)) return answer;
     }
     return {};
