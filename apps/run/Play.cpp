@@ -252,7 +252,7 @@ private:
 
     // A child of the layer: its window (none for another object), read once while it stays a child.
     struct Child {
-        Engine::Transform* transform;
+        Engine::Ref<Engine::Transform> transform;
         Engine::Ref<ZEV::LibraryConnector::WindowParts> window;
         int id = 0;
         std::string type;
@@ -263,8 +263,11 @@ private:
         if (!layerObject) return children.empty();
         auto layer = layerObject->transform();
         if (layer->childCount() != static_cast<int>(children.size())) return false;
-        for (int i = 0; i < layer->childCount(); ++i)
-            if (layer->GetChild(i).get() != children[static_cast<std::size_t>(i)].transform) return false;
+        // A cached child that was destroyed is a change, even if a new child took its address.
+        for (int i = 0; i < layer->childCount(); ++i) {
+            const auto& cached = children[static_cast<std::size_t>(i)].transform;
+            if (!cached || layer->GetChild(i).get() != cached.get()) return false;
+        }
         return true;
     }
 
@@ -274,7 +277,7 @@ private:
         auto layer = layerObject->transform();
         for (int i = 0; i < layer->childCount(); ++i) {
             auto child = layer->GetChild(i);
-            Child read{child.get(), child->GetComponent<ZEV::LibraryConnector::WindowParts>()};
+            Child read{child, child->GetComponent<ZEV::LibraryConnector::WindowParts>()};
             auto* component = read.window ? dynamic_cast<Engine::Component*>(read.window.get()) : nullptr;
             if (!component) read.window = nullptr;
             else {
