@@ -1,5 +1,6 @@
 // The selection list (its view model and view), the location cards and list, and the lure cards and
 // details on the screen kit.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +41,13 @@ class ItemList : public Views::SelectViewModel<ItemCard, ItemPtr> {
 public:
     using SelectViewModel::SelectViewModel;
     int made = 0;
+    // Items a selection by index refuses, as a list refuses a locked card.
+    std::vector<int> refused;
 
 protected:
+    bool CanSelect(const ItemPtr& item) const override {
+        return std::find(refused.begin(), refused.end(), item->number) == refused.end();
+    }
     std::shared_ptr<ItemCard> CreateViewModel(const ItemPtr& item) override {
         ++made;
         return std::make_shared<ItemCard>(Context(), item);
@@ -209,6 +215,18 @@ TEST_F(SelectionListTest, TheViewLaysOutTheCardsAndAnAnchoringStartSelectsWhereT
     selected->Setup(std::make_shared<Item>());
     EXPECT_EQ(list->SelectedIndex()->Value(), -1);
     EXPECT_EQ(ScriptedAnchorAlgorithm::moves, (Lines{"jump 1", "glide 3"})) << "no selected card keeps the anchor";
+}
+
+TEST_F(SelectionListTest, ASettleOnARefusedCardKeepsTheSelectionAndSendsTheAnchorBack) {
+    auto selected = std::make_shared<ZEV::MVVM::ModifiableValue<ItemPtr>>(items[0]);
+    auto list = std::make_shared<ItemList>(context, items, selected);
+    list->refused = {2};
+    ShowList(list, true, true);
+    ScriptedAnchorAlgorithm::moving = 2;
+    scroll->anchorStarted.Invoke();
+    Frame();
+    EXPECT_EQ(selected->Value(), items[0]);
+    EXPECT_EQ(ScriptedAnchorAlgorithm::moves, (Lines{"jump 0", "glide 0"}));
 }
 
 TEST_F(SelectionListTest, WithoutAnchorOrScrollAnAnchoringStartSelectsNothing) {
