@@ -22,6 +22,7 @@
 #include "metagame/screens/WeaponTraitSelectTargetView.h"
 #include "metagame/screens/WeaponWindowView.h"
 #include "metagame/screens/ZombieAlbumView.h"
+#include "metagame/screens/album/AlbumTemplates.h"
 #include "metagame/screens/levelup/LevelUpTemplates.h"
 #include "metagame/screens/loading/ConnectionIssuesView.h"
 #include "metagame/screens/loading/LoadingTemplates.h"
@@ -53,6 +54,7 @@ void MetagameTarskConductor::RegisterWindows() {
     Views::RegisterLevelUpTemplate();
     Views::RegisterLoadingTemplate();
     Views::SettingsView::RegisterTemplate();
+    Views::RegisterZombieAlbumTemplate();
     // The server chooser is a development surface: a release build cannot reach it.
     if (IsDevelopmentBuild()) {
         Views::ChooseServerView::RegisterTemplate();

@@ -17,6 +17,7 @@
 #include "metagame/systems/events/EventSystemNavigation.h"
 #include "metagame/tests/support/EventTestSupport.h"
 #include "metagame/tests/support/MetagameSystemsTest.h"
+#include "metagame/tests/support/screens/ScriptedLocations.h"
 
 namespace Tarsk::Testing {
 namespace {
@@ -30,7 +31,7 @@ using Rarity = Content::Model::Animals::Rarity;
 class FakeLures : public Systems::System, public virtual Systems::ILureSystem {
 public:
     std::set<std::string> equippable;
-    std::map<std::string, Rarity> rarities{{"deer", Rarity::COMMON}, {"boar", Rarity::RARE}};
+    std::map<std::string, Rarity> rarities{{"deer", Rarity::COMMON}, {"boar", Rarity::RARE}, {"croc", Rarity::EPIC}};
     Strings equipped;
 
     void Load(std::shared_ptr<Model::IPlayerModel>) override {}
@@ -122,6 +123,8 @@ protected:
             c.Add<IRewardSystem>(std::make_shared<FakeRewards>());
             c.Add<EventSystem>(events);
             c.Add<Systems::ILureSystem>(lures);
+            c.Add<Systems::ILocationSystem>(locations);
+            c.Add<Systems::ILockitSystem>(std::make_shared<RecordingLockit>());
             navigation = std::make_shared<Code::Metagame::Events::EventSystemNavigation>(events, players, lures);
             c.Add<Code::Metagame::Events::EventSystemNavigation>(navigation);
         };
@@ -130,6 +133,13 @@ protected:
         player->AddLure("deer", 1);
         player->ChangeLure("deer");
         player->GetLureModel("deer")->ChangeLevel(2);
+        // The album opens on the location that holds its prey, with a card for each of its lures.
+        locations->list = {std::make_shared<Model::LocationModel>("forest", 0, 0, 0, 0, 0, false)};
+        for (const char* prey : {"croc", "boar"}) {
+            ::Lure record;
+            record.set_prey_id(prey);
+            locations->lures["forest"].push_back(std::make_shared<Systems::LureModel>(record));
+        }
         events->AddEvent(Info("spring", 7, 0, 100, 200, 0, {Tier("t1")}));
         Add<BareWindow>(Model("home"));
         Add<BareWindow>(Model("tasks"));
@@ -160,6 +170,7 @@ protected:
 
     std::shared_ptr<EventSystem> events = std::make_shared<EventSystem>();
     std::shared_ptr<FakeLures> lures = std::make_shared<FakeLures>();
+    std::shared_ptr<ScriptedLocations> locations = std::make_shared<ScriptedLocations>();
     std::shared_ptr<Code::Metagame::Events::EventSystemNavigation> navigation;
 };
 
