@@ -1,10 +1,13 @@
 // Renting and releasing one template (a few objects, two poolable components) 100,000 times, warm,
 // with and without a pending delayed release, beside instantiating and destroying the same template.
 // Reports time and allocations per cycle, and the engine's own share of a pooled cycle (deactivate,
-// park under another object, take back, activate), which bounds what the pool can save.
+// park under another object, take back, activate), which bounds what the pool can save. Medians of five
+// interleaved rounds.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "bench/CountingAllocator.h"
 #include "engine/app/Application.h"
@@ -57,6 +60,11 @@ template <class Cycle> Result Measure(int cycles, Cycle cycle) {
             static_cast<double>(allocated) / cycles};
 }
 
+Result Median(std::vector<Result> runs) {
+    std::sort(runs.begin(), runs.end(), [](const Result& a, const Result& b) { return a.nanoseconds < b.nanoseconds; });
+    return runs[runs.size() / 2];
+}
+
 } // namespace
 
 int main() {
@@ -65,25 +73,37 @@ int main() {
     auto pool = std::make_shared<Tarsk::Utils::Pool>();
     const Engine::Ref<Engine::SceneObject> effect = MakeTemplate();
 
-    const Result pooled = Measure(cycles, [&] { pool->ReleaseItem(pool->Rent(effect)); });
-    const Result delayed = Measure(cycles, [&] {
+    auto item0 = Engine::Object::Instantiate(effect);
+    auto parking = Engine::SceneObject::Create("Parking");
+    auto pooledCycle = [&] { pool->ReleaseItem(pool->Rent(effect)); };
+    auto delayedCycle = [&] {
         auto item = pool->Rent(effect);
         Engine::Task<> pending = pool->DelayedRelease(item, 10);
         pool->ReleaseItem(item);
-    });
-    auto item0 = Engine::Object::Instantiate(effect);
-    auto parking = Engine::SceneObject::Create("Parking");
-    const Result engineOnly = Measure(cycles, [&] {
+    };
+    auto engineCycle = [&] {
         item0->SetActive(false);
         item0->transform()->SetParent(parking->transform(), true);
         item0->transform()->SetParent({}, false);
         item0->SetActive(true);
-    });
-    const Result fresh = Measure(cycles, [&] {
+    };
+    auto freshCycle = [&] {
         auto item = Engine::Object::Instantiate(effect);
         item->SetActive(true);
         Engine::Object::DestroyImmediate(item);
-    });
+    };
+    // The four cycles take turns, five rounds, and each reports its median round, so a slower spell of
+    // the machine weighs on all of them alike.
+    constexpr int rounds = 5;
+    std::vector<Result> pooledRuns, delayedRuns, engineRuns, freshRuns;
+    for (int round = 0; round < rounds; ++round) {
+        pooledRuns.push_back(Measure(cycles, pooledCycle));
+        delayedRuns.push_back(Measure(cycles, delayedCycle));
+        engineRuns.push_back(Measure(cycles, engineCycle));
+        freshRuns.push_back(Measure(cycles, freshCycle));
+    }
+    const Result pooled = Median(pooledRuns), delayed = Median(delayedRuns), engineOnly = Median(engineRuns),
+                 fresh = Median(freshRuns);
     Engine::Application::ResetForTests();
 
     std::printf("%-34s %12s %14s\n", "cycle", "ns/cycle", "allocs/cycle");

@@ -243,8 +243,11 @@ void SceneRuntime::SetParent(SceneObject* object, SceneObject* parent, bool worl
             throw ArgumentException("Cannot make '" + object->name() + "' a child of itself or its descendant");
 
     Transform* t = object->transform_;
+    // Between the scene's root and identity roots (a pool's parking object) the world values are the
+    // local ones: they stay exactly as they are, with nothing to compute.
+    auto identityFrame = [](const SceneObject* p) { return !p || IsIdentityRoot(*p->transform_); };
     std::optional<WorldPose> pose;
-    if (worldPositionStays) pose.emplace(*t);
+    if (worldPositionStays && !(identityFrame(object->parent_) && identityFrame(parent))) pose.emplace(*t);
     SceneData* target = parent ? parent->scene_ : object->scene_;
     auto owned = Detach(object);
     Attach(owned, parent, target);

@@ -89,10 +89,14 @@ void Pool::ReleaseItem(const Ref<SceneObject>& instance) {
     const int itemId = instance->GetInstanceID();
     auto known = itemToTemplate.find(itemId);
     if (known == itemToTemplate.end()) throw Engine::KeyNotFoundException();
+    // A rental ends exactly when its instance is parked, so a second release is known without a
+    // search of the parked instances.
+    auto rental = cancellationTokens.find(itemId);
+    if (rental != cancellationTokens.end() && rental->second.ended) return;
     auto& stack = freeItems[known->second];
-    if (std::find(stack.begin(), stack.end(), instance) != stack.end()) return;
-
-    if (auto rental = cancellationTokens.find(itemId); rental != cancellationTokens.end()) {
+    if (rental == cancellationTokens.end()) {
+        if (std::find(stack.begin(), stack.end(), instance) != stack.end()) return;
+    } else {
         rental->second.ended = true;
         if (rental->second.tokenGiven) rental->second.source->Cancel();
     }

@@ -68,6 +68,28 @@ TEST_F(TransformTest, SetParentKeepsWorldOrLocalValuesAsAsked) {
     EXPECT_EQ(t->root(), t);
 }
 
+TEST_F(TransformTest, ParkingUnderAnIdentityRootKeepsTheLocalValuesExactly) {
+    // A pool parks its instances under an identity root and takes them back, again and again: the
+    // values must not drift by the rounding of a world round trip.
+    auto parking = SceneObject::Create("parking")->transform();
+    auto t = SceneObject::Create("t")->transform();
+    const Vector3 position{1.1f, -2.3f, 0.7f}, scale{2, 3, 0.3f};
+    const Quaternion rotation = Quaternion::Euler(33, 71, -12);
+    t->SetLocalPosition(position);
+    t->SetLocalRotation(rotation);
+    t->SetLocalScale(scale);
+    for (int i = 0; i < 50; ++i) {
+        t->SetParent(parking, true);
+        t->SetParent(nullptr, true);
+    }
+    // Component by component: the vectors' own equality forgives small differences.
+    auto same = [](const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    const Quaternion r = t->localRotation();
+    EXPECT_TRUE(same(t->localPosition(), position));
+    EXPECT_TRUE(r.x == rotation.x && r.y == rotation.y && r.z == rotation.z && r.w == rotation.w);
+    EXPECT_TRUE(same(t->localScale(), scale));
+}
+
 TEST_F(TransformTest, ChildrenAndSiblingOrder) {
     auto p = SceneObject::Create("p")->transform();
     for (const char* n : {"a", "b", "c", "d"}) SceneObject::Create(n, p);
