@@ -544,7 +544,11 @@ void SceneRuntime::RunLateUpdate() {
 }
 
 void SceneRuntime::RunGuiPass() {
-    if (guiList_.live() == 0) return;
+    if (guiList_.live() == 0) {
+        // Behaviours enabled and disabled between passes leave only holes: they go all the same.
+        guiList_.Compact();
+        return;
+    }
     SnapshotBuffer<Behaviour*> targets(passTargets_);
     for (Behaviour* b : guiList_.items)
         if (b && b->onEnabled_ && HooksRun(b)) targets.items.push_back(b);

@@ -45,6 +45,10 @@ struct RoutineState {
 class SceneRuntime {
 public:
     static SceneRuntime& Get();
+    // Diagnostics: the entries the update, late update and GUI pass lists hold, holes included.
+    std::size_t PassListEntries() const {
+        return updateList_.items.size() + lateUpdateList_.items.size() + guiList_.items.size();
+    }
 
     // ---- scenes
     SceneData* Active() const { return active_; }

@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/assets/Scenes.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace Engine;
@@ -250,6 +251,34 @@ TEST_F(LifeCycleTest, ABehaviourEnabledDisabledOrDestroyedDuringAPass) {
         Frames(1);
         EXPECT_EQ(Take(), c.next);
     }
+}
+
+} // namespace
+
+namespace {
+
+class Quiet : public Behaviour {
+    ENGINE_DERIVED_FIELDS(Quiet, Behaviour)
+};
+
+TEST_F(LifeCycleTest, BehavioursSwitchedOnAndOffBetweenFramesLeaveThePassListsAsTheyWere) {
+    // What a pool does to its instances: on and off many times between two frames, and parked (off)
+    // whenever a frame runs, so no pass ever meets them.
+    auto object = SceneObject::Create("pooled");
+    object->AddComponent<Quiet>();
+    object->AddComponent<Quiet>();
+    object->SetActive(false);
+    Application::Step(0.02f);
+    const std::size_t entries = detail::SceneRuntime::Get().PassListEntries();
+    for (int frame = 0; frame < 3; ++frame) {
+        for (int i = 0; i < 500; ++i) {
+            object->SetActive(false);
+            object->SetActive(true);
+        }
+        object->SetActive(false);
+        Application::Step(0.02f);
+    }
+    EXPECT_LE(detail::SceneRuntime::Get().PassListEntries(), entries);
 }
 
 } // namespace
