@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <google/protobuf/arena.h>
+
 #include "backend/client/VessikClient.h"
 #include "engine/app/Application.h"
 #include "engine/app/Prefs.h"
@@ -336,9 +338,15 @@ void ConnectionSystem::FailWaiting(const std::vector<Connection::ResponseListene
 }
 
 void ConnectionSystem::HandleFrame(const VessikClient::Frame& frame) {
-    std::unique_ptr<Message> message;
+    // The message and all its records live in one arena and go with it at once: a large reply is
+    // freed in a few blocks, not record by record. Listeners that keep a reply copy it out.
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = 4096;
+    options.max_block_size = 256 * 1024;
+    google::protobuf::Arena arena(options);
+    Message* message = nullptr;
     try {
-        message = codeMap.Decode(frame);
+        message = codeMap.Decode(frame, arena);
     } catch (const std::exception& e) {
         std::string text = "ConnectionSystem.HandleFrame: cannot decode frame (code ";
         text += std::to_string(frame.code);

@@ -1,5 +1,6 @@
 #include "metagame/connection/MessageCodeMap.h"
 
+#include <google/protobuf/arena.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
@@ -33,23 +34,38 @@ int MessageCodeMap::GetCode(const google::protobuf::Message& message) const {
     return found->second;
 }
 
-std::unique_ptr<google::protobuf::Message> MessageCodeMap::Decode(const VessikClient::Frame& frame) const {
+const google::protobuf::Message& MessageCodeMap::ParserOf(const VessikClient::Frame& frame) const {
     auto found = codeToParser.find(frame.code);
     if (found == codeToParser.end()) {
         std::string text = "no message type has code ";
         text += std::to_string(frame.code);
         throw Engine::KeyNotFoundException(text);
     }
-    std::unique_ptr<google::protobuf::Message> message(found->second->New());
+    return *found->second;
+}
+
+void MessageCodeMap::Parse(google::protobuf::Message& message, const VessikClient::Frame& frame) {
     std::string_view bytes(reinterpret_cast<const char*>(frame.payload.data()), frame.payload.size());
-    if (!Tarsk::Messages::ParseFrom(*message, bytes)) {
+    if (!Tarsk::Messages::ParseFrom(message, bytes)) {
         std::string text = "cannot parse ";
-        text += message->GetDescriptor()->full_name();
+        text += message.GetDescriptor()->full_name();
         text += " payload of ";
         text += std::to_string(frame.payload.size());
         text += " bytes";
         throw Engine::FormatException(text);
     }
+}
+
+std::unique_ptr<google::protobuf::Message> MessageCodeMap::Decode(const VessikClient::Frame& frame) const {
+    std::unique_ptr<google::protobuf::Message> message(ParserOf(frame).New());
+    Parse(*message, frame);
+    return message;
+}
+
+google::protobuf::Message* MessageCodeMap::Decode(const VessikClient::Frame& frame,
+                                                  google::protobuf::Arena& arena) const {
+    google::protobuf::Message* message = ParserOf(frame).New(&arena);
+    Parse(*message, frame);
     return message;
 }
 

@@ -9,6 +9,7 @@
 #include "backend/client/Frame.h"
 
 namespace google::protobuf {
+class Arena;
 class Message;
 }
 
@@ -29,8 +30,13 @@ public:
     // KeyNotFoundException naming the code when no type is bound to it; FormatException "cannot parse
     // {type} payload of {n} bytes" when the payload does not parse (no payload byte in the text).
     std::unique_ptr<google::protobuf::Message> Decode(const VessikClient::Frame& frame) const;
+    // The same, the message made on `arena` and owned by it.
+    google::protobuf::Message* Decode(const VessikClient::Frame& frame, google::protobuf::Arena& arena) const;
 
 private:
+    const google::protobuf::Message& ParserOf(const VessikClient::Frame& frame) const;
+    static void Parse(google::protobuf::Message& message, const VessikClient::Frame& frame);
+
     std::unordered_map<std::string, int> nameToCode;
     std::unordered_map<int, Parser> codeToParser;
 };
