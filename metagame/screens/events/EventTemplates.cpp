@@ -1,5 +1,6 @@
 #include "metagame/screens/events/EventTemplates.h"
 
+#include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "game/ui/ImageProgressBar.h"
@@ -129,6 +130,8 @@ Engine::Ref<Engine::SceneObject> BuildEventTiersTemplate() {
     rect->SetSizeDelta({1920, 400});
     strip->AddComponent<ZEV::Layouts::HorizontalRecycleLayoutGenerator>();
     auto layout = strip->AddComponent<ZEV::Layouts::RecycleLayout>();
+    // The strip is as wide as its cards, so the scroll view can move along it.
+    strip->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
     layout->SetCreateAllElements(true);
     view->layout = layout;
     view->elementTemplate = TierCard(layout);
