@@ -1,6 +1,6 @@
 #include "metagame/screens/events/EventShortLeaderboardView.h"
 
-#include "metagame/screens/lures/SelectView.h"
+#include "metagame/screens/events/EventListBinding.h"
 
 namespace Tarsk::Code::Metagame::States::Events {
 
@@ -21,10 +21,7 @@ void ShortLeaderboardEntryView::CreateBindings() {
 
 void EventShortLeaderboardView::CreateBindings() {
     TarskView::CreateBindings();
-    const auto& lines = this->viewModel->ViewModels();
-    Bind()
-        .Layout(layout, [this, lines] { return Views::CardAdapter(elementTemplate->sceneObject(), lines->Value()); })
-        ->ListenForChange(lines);
+    BindLines(Bind(), layout, elementTemplate, viewModel->ViewModels());
 }
 
 void EventLeaderboardRewardView::CreateBindings() {

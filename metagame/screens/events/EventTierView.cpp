@@ -1,16 +1,13 @@
 #include "metagame/screens/events/EventTierView.h"
 
 #include "engine/ui/layout/LayoutRebuilder.h"
-#include "metagame/screens/lures/SelectView.h"
+#include "metagame/screens/events/EventListBinding.h"
 
 namespace Tarsk::Code::Metagame::States::Events {
 
 void EventTierRewardsView::CreateBindings() {
     TarskView::CreateBindings();
-    const auto& vm = this->viewModel;
-    Bind()
-        .Layout(layout, [this] { return Views::CardAdapter(elementTemplate->sceneObject(), viewModel->ViewModels()->Value()); })
-        ->ListenForChange(vm->ViewModels());
+    BindLines(Bind(), layout, elementTemplate, viewModel->ViewModels());
 }
 
 void EventTierRequirementView::CreateBindings() {
@@ -21,10 +18,7 @@ void EventTierRequirementView::CreateBindings() {
 
 void EventTierRequirementsView::CreateBindings() {
     TarskView::CreateBindings();
-    const auto& lines = this->viewModel->ViewModels();
-    Bind()
-        .Layout(layout, [this, lines] { return Views::CardAdapter(elementTemplate->sceneObject(), lines->Value()); })
-        ->ListenForChange(lines);
+    BindLines(Bind(), layout, elementTemplate, viewModel->ViewModels());
 }
 
 void EventTierView::CreateBindings() {
