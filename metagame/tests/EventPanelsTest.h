@@ -66,14 +66,8 @@ protected:
         if (checkFailures) {
             std::string text;
             for (const auto& failure : Engine::UnobservedFailures::Take()) {
-                try {
-                    std::rethrow_exception(failure);
-                } catch (const std::exception& e) {
-                    text += "\n  ";
-                    text += e.what();
-                } catch (...) {
-                    text += "\n  (not an exception)";
-                }
+                text += "\n  ";
+                text += FailureOf(Engine::Task<>::FromException(failure));
             }
             EXPECT_TRUE(text.empty()) << "unobserved task failures:" << text;
         }

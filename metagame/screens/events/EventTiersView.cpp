@@ -4,12 +4,15 @@
 #include <cmath>
 #include <utility>
 
+#include "metagame/screens/events/EventListBinding.h"
 #include "metagame/screens/events/EventTexts.h"
 
 namespace Tarsk::Code::Metagame::States::Events {
 
 EventTiersView::TiersAdapter::TiersAdapter(Engine::Ref<EventTiersView> view, std::vector<Card> cards)
-    : UniformListAdapter<Card>(view->elementTemplate->sceneObject(), std::move(cards), true), tiersView(std::move(view)) {}
+    : UniformListAdapter<Card>(view ? TemplateObject(view->elementTemplate) : Engine::Ref<Engine::SceneObject>(),
+                                std::move(cards), true),
+      tiersView(std::move(view)) {}
 
 ZEV::Layouts::SizeCacheType EventTiersView::TiersAdapter::GetSizeCache(int) const {
     return ZEV::Layouts::SizeCacheType::Custom;
