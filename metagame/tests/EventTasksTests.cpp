@@ -174,6 +174,11 @@ TEST_F(EventTasksTest, RowsShowProgressAndStateByTheTask) {
         EXPECT_EQ(row->ProgressSwitchState()->Value(), c.progressSwitch);
         EXPECT_EQ(row->TaskSwitchState()->Value(), c.state);
         EXPECT_EQ(row->HighlightSwitchState()->Value(), "false");
+        // "row" has no content: no name, description or icon, and no points.
+        EXPECT_EQ(row->Name()->Value(), "");
+        EXPECT_EQ(row->Description()->Value(), "");
+        EXPECT_EQ(row->Value()->Value(), "+0");
+        EXPECT_EQ(row->TypeSwitchState()->Value(), "false");
     }
 }
 
