@@ -23,6 +23,7 @@
 #include "metagame/screens/WeaponWindowView.h"
 #include "metagame/screens/ZombieAlbumView.h"
 #include "metagame/screens/album/AlbumTemplates.h"
+#include "metagame/screens/events/EventTemplates.h"
 #include "metagame/screens/levelup/LevelUpTemplates.h"
 #include "metagame/screens/loading/ConnectionIssuesView.h"
 #include "metagame/screens/loading/LoadingTemplates.h"
@@ -55,6 +56,10 @@ void MetagameTarskConductor::RegisterWindows() {
     Views::RegisterLoadingTemplate();
     Views::SettingsView::RegisterTemplate();
     Views::RegisterZombieAlbumTemplate();
+    Views::RegisterEventTasksTemplate();
+    Views::RegisterEventTiersTemplate();
+    Views::RegisterEventShortLeaderboardTemplate();
+    Views::RegisterEventLeaderboardRewardTemplate();
     // The server chooser is a development surface: a release build cannot reach it.
     if (IsDevelopmentBuild()) {
         Views::ChooseServerView::RegisterTemplate();
