@@ -15,7 +15,7 @@
 #include "metagame/connection/IConnectionSystem.h"
 #include "metagame/screens/EventsHubView.h"
 #include "metagame/screens/RankingScreenView.h"
-#include "metagame/screens/WeaponWindowView.h"
+#include "metagame/screens/weapons/WeaponWindowView.h"
 #include "metagame/screens/ZombieAlbumView.h"
 #include "metagame/screens/main/MetagameMinigameSummaryViewModel.h"
 #include "metagame/systems/AsynchronousMessageSystem.h"

@@ -18,9 +18,9 @@
 #include "metagame/screens/RankingScreenView.h"
 #include "metagame/screens/ShopItemPreviewView.h"
 #include "metagame/screens/ShopView.h"
-#include "metagame/screens/WeaponTraitRerollView.h"
-#include "metagame/screens/WeaponTraitSelectTargetView.h"
-#include "metagame/screens/WeaponWindowView.h"
+#include "metagame/screens/weapons/WeaponTraitRerollView.h"
+#include "metagame/screens/weapons/WeaponTraitSelectTargetView.h"
+#include "metagame/screens/weapons/WeaponWindowView.h"
 #include "metagame/screens/ZombieAlbumView.h"
 #include "metagame/screens/album/AlbumTemplates.h"
 #include "metagame/screens/events/EventTemplates.h"
@@ -31,6 +31,7 @@
 #include "metagame/screens/main/MainscreenTemplates.h"
 #include "metagame/screens/server/ChooseServerView.h"
 #include "metagame/screens/settings/SettingsView.h"
+#include "metagame/screens/weapons/WeaponTemplates.h"
 #include "minigame/flow/MinigameSummaryContent.h"
 #include "minigame/flow/MinigameWindowContent.h"
 
@@ -60,6 +61,7 @@ void MetagameTarskConductor::RegisterWindows() {
     Views::RegisterEventTiersTemplate();
     Views::RegisterEventShortLeaderboardTemplate();
     Views::RegisterEventLeaderboardRewardTemplate();
+    Views::RegisterWeaponTemplates();
     // The server chooser is a development surface: a release build cannot reach it.
     if (IsDevelopmentBuild()) {
         Views::ChooseServerView::RegisterTemplate();

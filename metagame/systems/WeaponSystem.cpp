@@ -10,7 +10,7 @@
 #include "game/rewards/RewardModel.h"
 #include "game/ui/IWindowSystem.h"
 #include "metagame/connection/IConnectionSystem.h"
-#include "metagame/screens/WeaponTraitRerollView.h"
+#include "metagame/screens/weapons/WeaponTraitRerollView.h"
 
 namespace Tarsk::Systems {
 

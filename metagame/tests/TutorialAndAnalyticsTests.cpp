@@ -11,7 +11,7 @@
 #include "metagame/screens/PlayerProfileViewModel.h"
 #include "metagame/screens/RankingScreenViewModel.h"
 #include "metagame/screens/ShopViewModel.h"
-#include "metagame/screens/WeaponWindowViewModel.h"
+#include "metagame/screens/weapons/WeaponWindowViewModel.h"
 #include "metagame/screens/ZombieAlbumViewModel.h"
 #include "metagame/systems/TarskAnalytics.h"
 #include "metagame/systems/TutorialSystem.h"

@@ -26,7 +26,7 @@
 #include "metagame/screens/MainscreenView.h"
 #include "metagame/screens/RankingScreenView.h"
 #include "metagame/screens/ShopView.h"
-#include "metagame/screens/WeaponWindowView.h"
+#include "metagame/screens/weapons/WeaponWindowView.h"
 #include "metagame/screens/ZombieAlbumView.h"
 #include "metagame/screens/levelup/LevelUpTemplates.h"
 #include "metagame/screens/main/MainscreenTemplates.h"
