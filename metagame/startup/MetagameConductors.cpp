@@ -16,8 +16,8 @@
 #include "metagame/screens/MainscreenView.h"
 #include "metagame/screens/PlayerProfileView.h"
 #include "metagame/screens/RankingScreenView.h"
-#include "metagame/screens/ShopItemPreviewView.h"
-#include "metagame/screens/ShopView.h"
+#include "metagame/screens/shop/ShopItemPreviewView.h"
+#include "metagame/screens/shop/ShopView.h"
 #include "metagame/screens/weapons/WeaponTraitRerollView.h"
 #include "metagame/screens/weapons/WeaponTraitSelectTargetView.h"
 #include "metagame/screens/weapons/WeaponWindowView.h"
@@ -31,6 +31,7 @@
 #include "metagame/screens/main/MainscreenTemplates.h"
 #include "metagame/screens/server/ChooseServerView.h"
 #include "metagame/screens/settings/SettingsView.h"
+#include "metagame/screens/shop/ShopTemplates.h"
 #include "metagame/screens/weapons/WeaponTemplates.h"
 #include "minigame/flow/MinigameSummaryContent.h"
 #include "minigame/flow/MinigameWindowContent.h"
@@ -62,6 +63,7 @@ void MetagameTarskConductor::RegisterWindows() {
     Views::RegisterEventShortLeaderboardTemplate();
     Views::RegisterEventLeaderboardRewardTemplate();
     Views::RegisterWeaponTemplates();
+    Views::RegisterShopTemplates();
     // The server chooser is a development surface: a release build cannot reach it.
     if (IsDevelopmentBuild()) {
         Views::ChooseServerView::RegisterTemplate();

@@ -5,7 +5,7 @@
 #include "game/context/IContext.h"
 #include "game/rewards/RewardModel.h"
 #include "game/ui/OpenShopSignal.h"
-#include "metagame/screens/ShopView.h"
+#include "metagame/screens/shop/ShopView.h"
 #include "metagame/systems/ShopItemArrivedSignal.h"
 
 namespace Tarsk::Systems {

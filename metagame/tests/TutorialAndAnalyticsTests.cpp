@@ -10,7 +10,7 @@
 #include "metagame/screens/MainscreenViewModel.h"
 #include "metagame/screens/PlayerProfileViewModel.h"
 #include "metagame/screens/RankingScreenViewModel.h"
-#include "metagame/screens/ShopViewModel.h"
+#include "metagame/screens/shop/ShopViewModel.h"
 #include "metagame/screens/weapons/WeaponWindowViewModel.h"
 #include "metagame/screens/ZombieAlbumViewModel.h"
 #include "metagame/systems/TarskAnalytics.h"

@@ -1,8 +1,8 @@
 #include "metagame/screens/main/MainscreenShopViewModel.h"
 
 #include "core/base/DelegateCommand.h"
-#include "metagame/screens/ShopView.h"
-#include "metagame/screens/ShopViewModel.h"
+#include "metagame/screens/shop/ShopView.h"
+#include "metagame/screens/shop/ShopViewModel.h"
 
 namespace Tarsk::ViewModels {
 

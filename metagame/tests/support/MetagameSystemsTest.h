@@ -24,7 +24,7 @@
 #include "metagame/connection/ConnectionSystem.h"
 #include "metagame/screens/LevelUpView.h"
 #include "metagame/screens/PlayerProfileView.h"
-#include "metagame/screens/ShopView.h"
+#include "metagame/screens/shop/ShopView.h"
 #include "metagame/screens/levelup/LevelUpTemplates.h"
 #include "metagame/simulators/BaseServerSimulator.h"
 #include "metagame/simulators/ComplexServerSimulator.h"

@@ -25,7 +25,7 @@
 #include "metagame/screens/LevelUpView.h"
 #include "metagame/screens/MainscreenView.h"
 #include "metagame/screens/RankingScreenView.h"
-#include "metagame/screens/ShopView.h"
+#include "metagame/screens/shop/ShopView.h"
 #include "metagame/screens/weapons/WeaponWindowView.h"
 #include "metagame/screens/ZombieAlbumView.h"
 #include "metagame/screens/levelup/LevelUpTemplates.h"
