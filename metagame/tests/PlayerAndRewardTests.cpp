@@ -115,6 +115,8 @@ TEST_F(PlayerSystemTest, TheProfileIsAddedAboveTheCurrentWindow) {
     players->OpenProfile();
     ASSERT_TRUE(Engine::Testing::StepUntil([&] { return !Windows<Views::PlayerProfileView>().empty(); }));
     ASSERT_EQ(Windows<Views::PlayerProfileView>().size(), 1u);
+    // The profile's enter step waits for the player's stats.
+    Answer<::GetPlayerProfileStatsRequest>(::GetPlayerProfileStatsReply());
     auto models = OpenedModels<ViewModels::PlayerProfileViewModel>();
     ASSERT_EQ(models.size(), 1u);
     EXPECT_TRUE(models[0]->IsFromMainScreen());
