@@ -389,7 +389,7 @@ TEST_F(RankingTest, SnappingScrollsToThePlayersLineAndToTheTopWithoutLines) {
 
 // ---- The event ranking screen ----
 
-class EventRankingTest : public RankingTest {
+class EventRankingScreenTest : public RankingTest {
 protected:
     void SetUp() override {
         RankingTest::SetUp();
@@ -406,7 +406,7 @@ protected:
     }
 };
 
-TEST_F(EventRankingTest, AnEventWithoutRankingShowsThePlayerAloneAndScrollsToIt) {
+TEST_F(EventRankingScreenTest, AnEventWithoutRankingShowsThePlayerAloneAndScrollsToIt) {
     auto vm = std::make_shared<EventRanks::EventRankingScreenViewModel>(context, "plain_1");
     EXPECT_EQ(vm->LeaderboardState()->Value(), "scroll_only");
     EXPECT_EQ(client->SentOf<::GetEventRankingRequest>().size(), 0u);
@@ -433,7 +433,7 @@ TEST_F(EventRankingTest, AnEventWithoutRankingShowsThePlayerAloneAndScrollsToIt)
     EXPECT_EQ(States(view)["Leaderboard"], "scroll_only");
 }
 
-TEST_F(EventRankingTest, AnEmptyTopKeepsTheTopListAndTheClaimButtonIsThePlayersOnly) {
+TEST_F(EventRankingScreenTest, AnEmptyTopKeepsTheTopListAndTheClaimButtonIsThePlayersOnly) {
     auto vm = std::make_shared<EventRanks::EventRankingScreenViewModel>(context, "spring_7");
     auto view = Show<EventRanks::EventRankingScreenView>(EventRanks::EventRankingScreenAddress(), vm);
     Answer<::GetEventRankingRequest>(Reply({0, 1, 2}, {10, 11, 12, 13, 14}, 12));
@@ -474,7 +474,7 @@ TEST_F(EventRankingTest, AnEmptyTopKeepsTheTopListAndTheClaimButtonIsThePlayersO
     EXPECT_EQ(again->TopLeaderboard()->Value()->Models().size(), 3u);
 }
 
-TEST_F(EventRankingTest, AClaimOnAnOutdatedEventGoesBack) {
+TEST_F(EventRankingScreenTest, AClaimOnAnOutdatedEventGoesBack) {
     Add<BareWindow>(Model("below"));
     auto vm = std::make_shared<EventRanks::EventRankingScreenViewModel>(context, "spring_7");
     auto window = Add<EventRanks::EventRankingScreenView>(vm);

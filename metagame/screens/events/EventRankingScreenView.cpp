@@ -16,7 +16,7 @@ void EventRankingScreenView::CreateBindings() {
     const auto& vm = this->viewModel;
     if (topView) Bind().Setupable(topView, vm->TopLeaderboard());
     if (neighborsView) Bind().Setupable(neighborsView, vm->NeighborsLeaderboard());
-    Bind().StateSwitch(leaderboardStateSwitch, vm->LeaderboardState());
+    if (leaderboardStateSwitch) Bind().StateSwitch(leaderboardStateSwitch, vm->LeaderboardState());
     Unsubscribe();
     subscribed = vm;
     snapHandle = vm->Snap.Add(this, &EventRankingScreenView::SnapTo);

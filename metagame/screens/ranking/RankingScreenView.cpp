@@ -33,8 +33,8 @@ void RankingScreenView::CreateBindings() {
     if (lureSelect) Bind().Setupable(lureSelect, vm->Lures());
     if (topView) Bind().Setupable(topView, vm->TopLeaderboard());
     if (neighborsView) Bind().Setupable(neighborsView, vm->NeighborsLeaderboard());
-    Bind().StateSwitch(leaderboardStateSwitch, vm->LeaderboardState());
-    Bind().Text(targetText, vm->TargetText());
+    if (leaderboardStateSwitch) Bind().StateSwitch(leaderboardStateSwitch, vm->LeaderboardState());
+    if (targetText) Bind().Text(targetText, vm->TargetText());
     Engine::Ref<RankingScreenView> self(this);
     Bind().Action(vm->Snap(), [self](const std::int32_t& index) {
         if (self) self->SnapTo(index);
