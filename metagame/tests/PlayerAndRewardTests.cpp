@@ -5,6 +5,7 @@
 #include "metagame/connection/BackendException.h"
 #include "metagame/systems/MetagameRewardSystem.h"
 #include "metagame/tests/support/MetagameSystemsTest.h"
+#include "metagame/tests/support/screens/ScreenFakes.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ class PlayerSystemTest : public Tarsk::Testing::MetagameSystemsTest {
 protected:
     void SetUp() override {
         MetagameSystemsTest::SetUp();
+        // The profile's best-score panel names its prey and location.
+        addSystems = [](Tarsk::Testing::TestContext& c) {
+            c.Add<ILockitSystem>(std::make_shared<Tarsk::Testing::RecordingLockit>());
+        };
         Start();
     }
 };
