@@ -14,7 +14,7 @@
 #include "game/ui/MainscreenParts.h"
 #include "metagame/connection/IConnectionSystem.h"
 #include "metagame/screens/EventsHubView.h"
-#include "metagame/screens/RankingScreenView.h"
+#include "metagame/screens/ranking/RankingScreenView.h"
 #include "metagame/screens/weapons/WeaponWindowView.h"
 #include "metagame/screens/ZombieAlbumView.h"
 #include "metagame/screens/main/MetagameMinigameSummaryViewModel.h"
@@ -280,8 +280,10 @@ Engine::Task<> MainscreenViewModel::OnOpenEventsHub(std::shared_ptr<TarskWindowV
 Engine::Task<> MainscreenViewModel::OnOpenRanksWindow(std::shared_ptr<TarskWindowViewModel<>> self) {
     std::optional<std::string> locationId;
     if (locationSystem && locationSystem->Current) locationId = locationSystem->Current->id;
-    auto model = std::make_shared<RankingScreenViewModel>(Locked(gameContext), locationId, std::nullopt);
-    Engine::Task<Engine::Ref<Views::RankingScreenView>> adding = AddWindow<Views::RankingScreenView>(std::move(model));
+    using Ranking = Code::Metagame::States::RankingScreen::RankingScreenViewModel;
+    using RankingWindow = Code::Metagame::States::RankingScreen::RankingScreenView;
+    auto model = std::make_shared<Ranking>(Locked(gameContext), locationId, std::nullopt);
+    Engine::Task<Engine::Ref<RankingWindow>> adding = AddWindow<RankingWindow>(std::move(model));
     co_await adding;
     (void)self;
 }

@@ -1,12 +1,4 @@
 #pragma once
-#include "game/ui/TarskWindow.h"
-#include "metagame/screens/PlayerProfileViewModel.h"
-
-namespace Tarsk::Views {
-
-class PlayerProfileView : public TarskWindow<ViewModels::PlayerProfileViewModel> {
-public:
-    ENGINE_DECLARE_FIELDS(PlayerProfileView)
-};
-
-} // namespace Tarsk::Views
+// The profile window lives in metagame/screens/profile/; this header keeps its former path for the
+// test kits that still include it.
+#include "metagame/screens/profile/PlayerProfileView.h"

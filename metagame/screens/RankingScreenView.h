@@ -1,13 +1,8 @@
 #pragma once
-// The ranking screen's window; its screen fills it in.
-#include "game/ui/TarskWindow.h"
-#include "metagame/screens/RankingScreenViewModel.h"
+// The ranking window lives in metagame/screens/ranking/; this header keeps its former name for the
+// test kits that still include it.
+#include "metagame/screens/ranking/RankingScreenView.h"
 
 namespace Tarsk::Views {
-
-class RankingScreenView : public TarskWindow<ViewModels::RankingScreenViewModel> {
-public:
-    ENGINE_DECLARE_FIELDS(RankingScreenView)
-};
-
-} // namespace Tarsk::Views
+using RankingScreenView = ::Tarsk::Code::Metagame::States::RankingScreen::RankingScreenView;
+}

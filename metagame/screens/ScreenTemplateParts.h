@@ -16,6 +16,7 @@
 #include "game/ui/TarskButton.h"
 #include "game/ui/TarskButtonWrapper.h"
 #include "game/ui/TarskStateSwitch.h"
+#include "ui/layouts/UnityLayoutWrapper.h"
 
 namespace Tarsk::Views::Templates {
 
@@ -42,6 +43,15 @@ inline Engine::Ref<StateSwitch::TarskStateSwitch> Switch(const char* name, std::
     auto stateSwitch = Child(name, parent)->AddComponent<StateSwitch::TarskStateSwitch>();
     stateSwitch->data.states = ZEV::Base::SerializableList<std::string>(std::move(states));
     return stateSwitch;
+}
+
+// An object whose children the engine's layout group of that kind places, behind a dynamic layout.
+template <class TGroup>
+Engine::Ref<Engine::SceneObject> LaidOut(const char* name, const Engine::Ref<Engine::Transform>& parent) {
+    auto object = Child(name, parent);
+    object->template AddComponent<TGroup>();
+    object->template AddComponent<ZEV::Layouts::UnityLayoutWrapper>();
+    return object;
 }
 
 inline Engine::Ref<TarskButton> GameButton(const char* name, const Engine::Ref<Engine::Transform>& parent) {

@@ -10,6 +10,7 @@
 #include "game/player/LureModelExtensions.h"
 #include "metagame/screens/album/AlbumCarouselViewModel.h"
 #include "metagame/screens/album/AlbumLocationCardViewModel.h"
+#include "metagame/screens/lures/LocationLures.h"
 #include "metagame/screens/lures/LocationSelectViewModel.h"
 #include "metagame/screens/lures/LureDetailsViewModel.h"
 #include "metagame/screens/lures/ViewModelParts.h"
@@ -83,15 +84,7 @@ ZombieAlbumViewModel::LocationPtr ZombieAlbumViewModel::GetLocationByZombieId(co
 }
 
 ZombieAlbumViewModel::LureList ZombieAlbumViewModel::GetLocationLures(const std::string& identifier) const {
-    LureList list = locationSystem->GetLocationLureModels(identifier);
-    auto rarityOf = [this](const LurePtr& lure) {
-        const auto id = lure ? lure->Id()->Value() : std::nullopt;
-        auto prey = id ? contentSystem->GetPreyContentModel(*id) : nullptr;
-        return prey ? static_cast<int>(prey->rarity) : 0;
-    };
-    std::stable_sort(list.begin(), list.end(),
-                     [&rarityOf](const LurePtr& a, const LurePtr& b) { return rarityOf(a) < rarityOf(b); });
-    return list;
+    return Parts::LocationLuresByRarity(*locationSystem, *contentSystem, identifier);
 }
 
 void ZombieAlbumViewModel::SelectLure(LurePtr lure) { selectedPrey->Setup(std::move(lure)); }

@@ -10,25 +10,28 @@
 #include "game/ui/ErrorView.h"
 #include "game/ui/ToastView.h"
 #include "game/ui/TooltipView.h"
-#include "metagame/screens/EventRankingScreenView.h"
 #include "metagame/screens/EventsHubView.h"
 #include "metagame/screens/LevelUpView.h"
 #include "metagame/screens/MainscreenView.h"
-#include "metagame/screens/PlayerProfileView.h"
-#include "metagame/screens/RankingScreenView.h"
+#include "metagame/screens/ZombieAlbumView.h"
+#include "metagame/screens/album/AlbumTemplates.h"
+#include "metagame/screens/events/EventRankingScreenView.h"
+#include "metagame/screens/events/EventRankingTemplates.h"
+#include "metagame/screens/events/EventTemplates.h"
+#include "metagame/screens/profile/PlayerProfileView.h"
+#include "metagame/screens/ranking/RankingScreenView.h"
 #include "metagame/screens/shop/ShopItemPreviewView.h"
 #include "metagame/screens/shop/ShopView.h"
 #include "metagame/screens/weapons/WeaponTraitRerollView.h"
 #include "metagame/screens/weapons/WeaponTraitSelectTargetView.h"
 #include "metagame/screens/weapons/WeaponWindowView.h"
-#include "metagame/screens/ZombieAlbumView.h"
-#include "metagame/screens/album/AlbumTemplates.h"
-#include "metagame/screens/events/EventTemplates.h"
 #include "metagame/screens/levelup/LevelUpTemplates.h"
 #include "metagame/screens/loading/ConnectionIssuesView.h"
 #include "metagame/screens/loading/LoadingTemplates.h"
 #include "metagame/screens/loading/LoadingView.h"
 #include "metagame/screens/main/MainscreenTemplates.h"
+#include "metagame/screens/profile/ProfileTemplates.h"
+#include "metagame/screens/ranking/RankingTemplates.h"
 #include "metagame/screens/server/ChooseServerView.h"
 #include "metagame/screens/settings/SettingsView.h"
 #include "metagame/screens/shop/ShopTemplates.h"
@@ -64,6 +67,9 @@ void MetagameTarskConductor::RegisterWindows() {
     Views::RegisterEventLeaderboardRewardTemplate();
     Views::RegisterWeaponTemplates();
     Views::RegisterShopTemplates();
+    Code::Metagame::States::RankingScreen::RegisterRankingScreenTemplate();
+    Code::Metagame::States::EventRanks::RegisterEventRankingScreenTemplate();
+    Views::RegisterPlayerProfileTemplate();
     // The server chooser is a development surface: a release build cannot reach it.
     if (IsDevelopmentBuild()) {
         Views::ChooseServerView::RegisterTemplate();
@@ -82,11 +88,11 @@ void MetagameTarskConductor::RegisterWindows() {
     Register<Views::PlayerProfileView>("PlayerProfileView");
     Register<Views::SettingsView>("SettingsView");
     Register<Views::TooltipView>("BasicTooltipView");
-    Register<Views::RankingScreenView>("RankingScreenView");
+    Register<Code::Metagame::States::RankingScreen::RankingScreenView>("RankingScreenView");
     Register<Views::BoosterView>("BoosterView");
     Register<Views::ShopView>("ShopView");
     Register<Views::EventsHubView>("EventsHubView");
-    Register<Views::EventRankingScreenView>("EventRanksView");
+    Register<Code::Metagame::States::EventRanks::EventRankingScreenView>("EventRanksView");
     Register<Views::TooltipAndIconView>("TooltipAndIconView");
     Register<Views::ShopItemPreviewView>("ShopOfferPackDetailView");
 }

@@ -4,7 +4,7 @@
 #include "game/context/IContext.h"
 #include "game/debug/DebugCommands.h"
 #include "game/ui/IWindowSystem.h"
-#include "metagame/screens/PlayerProfileView.h"
+#include "metagame/screens/profile/PlayerProfileView.h"
 
 namespace Tarsk::Systems {
 

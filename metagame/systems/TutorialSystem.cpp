@@ -9,8 +9,8 @@
 #include "game/ui/WindowOpenedSignal.h"
 #include "metagame/screens/EventsHubViewModel.h"
 #include "metagame/screens/MainscreenViewModel.h"
-#include "metagame/screens/PlayerProfileViewModel.h"
-#include "metagame/screens/RankingScreenViewModel.h"
+#include "metagame/screens/profile/PlayerProfileViewModel.h"
+#include "metagame/screens/ranking/RankingScreenViewModel.h"
 #include "metagame/screens/shop/ShopViewModel.h"
 #include "metagame/screens/weapons/WeaponWindowViewModel.h"
 #include "metagame/screens/ZombieAlbumViewModel.h"
@@ -37,7 +37,7 @@ const std::vector<std::pair<bool (*)(const Screen&), const char*>>& Screens() {
         {&Is<ViewModels::WeaponWindowViewModel>, "WeaponAlbum"},
         {&Is<ViewModels::PlayerProfileViewModel>, "PlayerProfile"},
         {&Is<ViewModels::ShopViewModel>, "Shop"},
-        {&Is<ViewModels::RankingScreenViewModel>, "Ranking"},
+        {&Is<Code::Metagame::States::RankingScreen::RankingScreenViewModel>, "Ranking"},
         {&Is<ViewModels::EventsHubViewModel>, "Events"},
     };
     return screens;

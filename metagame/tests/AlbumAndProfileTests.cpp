@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
-#include "metagame/screens/RankingScreenViewModel.h"
 #include "metagame/screens/ZombieAlbumView.h"
 #include "metagame/screens/ZombieAlbumViewModel.h"
 #include "metagame/screens/album/AlbumCarouselView.h"
@@ -23,6 +22,8 @@
 #include "metagame/screens/profile/AvatarsViewModel.h"
 #include "metagame/screens/profile/BestScoreView.h"
 #include "metagame/screens/profile/BestScoreViewModel.h"
+#include "metagame/screens/ranking/RankingScreenViewModel.h"
+#include "metagame/systems/events/RankingSystem.h"
 #include "metagame/tests/support/screens/LureScreenTest.h"
 #include "ui/connector/NameSpriteSource.h"
 
@@ -258,6 +259,12 @@ protected:
     void SetUp() override {
         LureScreenTest::SetUp();
         AddLocation("forest");
+        auto screenSystems = moreSystems;
+        moreSystems = [screenSystems](TestContext& c) {
+            screenSystems(c);
+            // The ranking window these panels open asks for its ranking.
+            c.Add<Systems::IRankingSystem>(std::make_shared<Systems::RankingSystem>());
+        };
         content->AddContentModifier(Systems::IContentSystem::ContentModifier([](Content::Model::ContentModel& model) {
             namespace V = Content::Model::Vanity;
             if (!model.vanityItems) model.vanityItems.emplace();
@@ -331,10 +338,10 @@ TEST_F(ProfilePanelsTest, TheBestScorePanelShowsTheRecordAndBothButtonsOpenThePr
     EXPECT_EQ(view->scoreText->text(), "777");
     EXPECT_EQ(view->locationText->text(), "[city_title]");
     view->bestScoreButton->Click();
-    RunUntil([&] { return OpenedModels<ViewModels::RankingScreenViewModel>().size() == 1; });
+    RunUntil([&] { return OpenedModels<Code::Metagame::States::RankingScreen::RankingScreenViewModel>().size() == 1; });
     view->bestTargetButton->Click();
-    RunUntil([&] { return OpenedModels<ViewModels::RankingScreenViewModel>().size() == 2; });
-    auto rankings = OpenedModels<ViewModels::RankingScreenViewModel>();
+    RunUntil([&] { return OpenedModels<Code::Metagame::States::RankingScreen::RankingScreenViewModel>().size() == 2; });
+    auto rankings = OpenedModels<Code::Metagame::States::RankingScreen::RankingScreenViewModel>();
     ASSERT_EQ(rankings.size(), 2u);
     for (const auto& ranking : rankings) {
         EXPECT_EQ(ranking->LocationId(), std::nullopt);

@@ -8,13 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
-#include "metagame/screens/RankingScreenViewModel.h"
 #include "metagame/screens/lures/LocationCardViewModel.h"
 #include "metagame/screens/lures/LocationSelectViewModel.h"
 #include "metagame/screens/lures/LureCardViewModel.h"
 #include "metagame/screens/lures/LureDetailsViewModel.h"
 #include "metagame/screens/lures/SelectView.h"
 #include "metagame/screens/lures/SelectViewModel.h"
+#include "metagame/screens/ranking/RankingScreenView.h"
+#include "metagame/systems/events/RankingSystem.h"
 #include "metagame/tests/support/screens/LureScreenTest.h"
 #include "ui/layouts/DynamicLayoutAnchorAlgorithm.h"
 #include "ui/layouts/IDynamicLayoutAnchorAlgorithmDefinition.h"
@@ -362,6 +363,12 @@ protected:
     void SetUp() override {
         LureScreenTest::SetUp();
         AddLocation("forest", 0, 3);
+        auto screenSystems = moreSystems;
+        moreSystems = [screenSystems](TestContext& c) {
+            screenSystems(c);
+            // The ranking window these panels open asks for its ranking.
+            c.Add<Systems::IRankingSystem>(std::make_shared<Systems::RankingSystem>());
+        };
         StartLureScreens();
     }
     void TearDown() override {
@@ -539,11 +546,11 @@ TEST_F(LureCardTest, TheDetailsShowTheBestScoreAndOpenThePreysRanking) {
     Engine::Task<> opening = details->BestKillViewModel()->Clicked()->Fire(ZEV::Base::Boxed());
     ASSERT_TRUE(RunUntil([&] { return opening.IsCompleted(); }));
     EXPECT_TRUE(opening.IsCompletedSuccessfully());
-    auto rankings = OpenedModels<ViewModels::RankingScreenViewModel>();
+    auto rankings = OpenedModels<Code::Metagame::States::RankingScreen::RankingScreenViewModel>();
     ASSERT_EQ(rankings.size(), 1u);
     EXPECT_EQ(rankings[0]->LocationId(), std::nullopt);
     EXPECT_EQ(rankings[0]->PreyId(), std::optional<std::string>("f_common"));
-    EXPECT_EQ(Windows<Views::RankingScreenView>().size(), 1u);
+    EXPECT_EQ(Windows<Code::Metagame::States::RankingScreen::RankingScreenView>().size(), 1u);
 
     Engine::Task<> tooltip = details->ShowTooltipCommand()->Fire(ZEV::Base::Boxed());
     Frame();

@@ -12,6 +12,7 @@
 #include "metagame/screens/MainscreenView.h"
 #include "metagame/screens/MainscreenViewModel.h"
 #include "metagame/systems/MinigameLauncher.h"
+#include "metagame/systems/events/RankingSystem.h"
 #include "metagame/tests/support/HuntResult.h"
 #include "metagame/tests/support/screens/ScreenTest.h"
 #include "minigame/flow/MinigameSummaryView.h"
@@ -43,6 +44,8 @@ class MainscreenTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        // The ranking window the hub opens asks for its ranking.
+        moreSystems = [](TestContext& c) { c.Add<Systems::IRankingSystem>(std::make_shared<Systems::RankingSystem>()); };
         StartScreens();
     }
 
@@ -299,10 +302,11 @@ TEST_F(MainscreenTest, TheEventsHubOpensOnlyWithAnUnlockedEventAndTheRanksOpenOn
     EXPECT_TRUE(hub.IsCompletedSuccessfully()) << FailureOf(hub);
     EXPECT_TRUE(Windows<Views::EventsHubView>().empty());
 
+    locations->Equip("hunt_location");
     Engine::Task<> ranks = Fire(vm->OpenRanksWindowCommand());
     ASSERT_TRUE(RunUntil([&] { return ranks.IsCompleted(); }));
     EXPECT_TRUE(ranks.IsCompletedSuccessfully()) << FailureOf(ranks);
-    const auto opened = OpenedModels<ViewModels::RankingScreenViewModel>();
+    const auto opened = OpenedModels<Code::Metagame::States::RankingScreen::RankingScreenViewModel>();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]->LocationId(), std::optional<std::string>("hunt_location"));
     EXPECT_EQ(opened[0]->PreyId(), std::nullopt);

@@ -5,6 +5,7 @@
 #include "metagame/connection/BackendException.h"
 #include "metagame/systems/MetagameRewardSystem.h"
 #include "metagame/tests/support/MetagameSystemsTest.h"
+#include "metagame/tests/support/screens/ScreenFakes.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ class PlayerSystemTest : public Tarsk::Testing::MetagameSystemsTest {
 protected:
     void SetUp() override {
         MetagameSystemsTest::SetUp();
+        // The profile's best-score panel names its prey and location.
+        addSystems = [](Tarsk::Testing::TestContext& c) {
+            c.Add<ILockitSystem>(std::make_shared<Tarsk::Testing::RecordingLockit>());
+        };
         Start();
     }
 };
@@ -115,6 +120,8 @@ TEST_F(PlayerSystemTest, TheProfileIsAddedAboveTheCurrentWindow) {
     players->OpenProfile();
     ASSERT_TRUE(Engine::Testing::StepUntil([&] { return !Windows<Views::PlayerProfileView>().empty(); }));
     ASSERT_EQ(Windows<Views::PlayerProfileView>().size(), 1u);
+    // The profile's enter step waits for the player's stats.
+    Answer<::GetPlayerProfileStatsRequest>(::GetPlayerProfileStatsReply());
     auto models = OpenedModels<ViewModels::PlayerProfileViewModel>();
     ASSERT_EQ(models.size(), 1u);
     EXPECT_TRUE(models[0]->IsFromMainScreen());

@@ -59,13 +59,10 @@
 #include "metagame/connection/IConnectionSystem.h"
 #include "metagame/screens/server/ChooseServerView.h"
 #include "metagame/screens/loading/ConnectionIssuesView.h"
-#include "metagame/screens/EventRankingScreenView.h"
 #include "metagame/screens/EventsHubView.h"
 #include "metagame/screens/LevelUpView.h"
 #include "metagame/screens/loading/LoadingView.h"
 #include "metagame/screens/MainscreenView.h"
-#include "metagame/screens/PlayerProfileView.h"
-#include "metagame/screens/RankingScreenView.h"
 #include "metagame/screens/settings/SettingsView.h"
 #include "metagame/screens/shop/ShopItemPreviewView.h"
 #include "metagame/screens/shop/ShopView.h"
@@ -73,6 +70,9 @@
 #include "metagame/screens/weapons/WeaponTraitSelectTargetView.h"
 #include "metagame/screens/weapons/WeaponWindowView.h"
 #include "metagame/screens/ZombieAlbumView.h"
+#include "metagame/screens/events/EventRankingScreenView.h"
+#include "metagame/screens/profile/PlayerProfileView.h"
+#include "metagame/screens/ranking/RankingScreenView.h"
 #include "metagame/simulators/BaseServerSimulator.h"
 #include "metagame/simulators/ComplexServerSimulator.h"
 #include "metagame/simulators/EventSimulatorSystem.h"
@@ -392,9 +392,9 @@ TEST_F(StartupTest, TheConductorsRegisterTheirWindowsInOrder) {
                   Row<WeaponTraitSelectTargetView>("WeaponTraitSelectTarget"),
                   Row<PriceNotAffordableView>("PriceNotAffordable"), Row<PlayerProfileView>("PlayerProfileView"),
                   Row<SettingsView>("SettingsView"), Row<TooltipView>("BasicTooltipView"),
-                  Row<RankingScreenView>("RankingScreenView"), Row<BoosterView>("BoosterView"),
+                  Row<Code::Metagame::States::RankingScreen::RankingScreenView>("RankingScreenView"), Row<BoosterView>("BoosterView"),
                   Row<ShopView>("ShopView"), Row<EventsHubView>("EventsHubView"),
-                  Row<EventRankingScreenView>("EventRanksView"), Row<TooltipAndIconView>("TooltipAndIconView"),
+                  Row<Code::Metagame::States::EventRanks::EventRankingScreenView>("EventRanksView"), Row<TooltipAndIconView>("TooltipAndIconView"),
                   Row<ShopItemPreviewView>("ShopOfferPackDetailView")}));
     // The hunt's windows come from the base first; the hunt window's template is now there.
     EXPECT_TRUE(Engine::Assets::IsRegistered(Project::Code::States::MinigameWindowAddress()));

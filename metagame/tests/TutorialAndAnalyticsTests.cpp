@@ -8,11 +8,12 @@
 #include "engine/testing/EngineTest.h"
 #include "metagame/screens/EventsHubViewModel.h"
 #include "metagame/screens/MainscreenViewModel.h"
-#include "metagame/screens/PlayerProfileViewModel.h"
-#include "metagame/screens/RankingScreenViewModel.h"
+#include "metagame/screens/profile/PlayerProfileViewModel.h"
+#include "metagame/screens/ranking/RankingScreenViewModel.h"
 #include "metagame/screens/shop/ShopViewModel.h"
 #include "metagame/screens/weapons/WeaponWindowViewModel.h"
 #include "metagame/screens/ZombieAlbumViewModel.h"
+#include "metagame/systems/events/RankingSystem.h"
 #include "metagame/systems/TarskAnalytics.h"
 #include "metagame/systems/TutorialSystem.h"
 #include "metagame/tests/support/MetagameSystemsTest.h"
@@ -63,6 +64,7 @@ protected:
             c.Add<ITooltipSystem>(tooltips);
             c.Add<IAnalytics>(analytics);
             c.Add<ITutorialSystem>(tutorial);
+            c.Add<IRankingSystem>(std::make_shared<RankingSystem>());
         };
         StartScreens();
     }
@@ -99,7 +101,7 @@ TEST_F(TutorialTest, TheFinishIsReportedOnceAfterTheSeventhScreen) {
     Open(std::make_shared<WeaponWindowViewModel>(context));
     Open(std::make_shared<PlayerProfileViewModel>(context, false));
     Open(std::make_shared<ShopViewModel>(context, std::nullopt));
-    Open(std::make_shared<RankingScreenViewModel>(context));
+    Open(std::make_shared<Code::Metagame::States::RankingScreen::RankingScreenViewModel>(context));
     EXPECT_EQ(analytics->finishes, 0);
     Open(std::make_shared<EventsHubViewModel>(context));
     EXPECT_EQ(tooltips->shown,

@@ -7,7 +7,6 @@
 #include "metagame/screens/lures/LocationCardView.h"
 #include "metagame/screens/lures/LureCardView.h"
 #include "metagame/screens/lures/LureDetailsView.h"
-#include "ui/layouts/UnityLayoutWrapper.h"
 
 namespace Tarsk::Views {
 
@@ -42,14 +41,6 @@ Engine::Ref<LureDetailsView> Details(const Engine::Ref<Engine::Transform>& paren
     auto bestKill = Held<BestKillViewWrapper, BestKillView>("BestKill", root, details->bestKillViewWrapper);
     bestKill->button = PlainButton("Button", bestKill->transform());
     return details;
-}
-
-// A row whose elements the engine's layout group places.
-Engine::Ref<Engine::SceneObject> Row(const char* name, const Engine::Ref<Engine::Transform>& parent) {
-    auto row = Child(name, parent);
-    row->AddComponent<Engine::HorizontalLayoutGroup>();
-    row->AddComponent<ZEV::Layouts::UnityLayoutWrapper>();
-    return row;
 }
 
 } // namespace
@@ -108,7 +99,7 @@ Engine::Ref<Engine::SceneObject> BuildZombieAlbumTemplate() {
         Switch("UpgradeState", {"Blocked", "Normal", "NoMoney", "MaxLevel", "ReadyToUpgrade"}, root);
 
     auto locations = Held<LocationSelectViewWrapper, LocationSelectView>("Locations", root, view->locations);
-    locations->layout = Row("Cards", locations->transform());
+    locations->layout = LaidOut<Engine::HorizontalLayoutGroup>("Cards", locations->transform());
     locations->cardTemplate = BuildLocationCardTemplate(locations->transform())->sceneObject();
 
     auto carousel = Child("Carousel", root)->AddComponent<AlbumCarouselView>();

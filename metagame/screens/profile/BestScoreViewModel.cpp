@@ -7,10 +7,9 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
 #include "game/context/ILockitSystem.h"
-#include "metagame/screens/RankingScreenView.h"
-#include "metagame/screens/RankingScreenViewModel.h"
 #include "metagame/screens/lures/LureCardViewModel.h"
 #include "metagame/screens/lures/ViewModelParts.h"
+#include "metagame/screens/ranking/RankingScreenView.h"
 #include "ui/connector/NameSpriteSource.h"
 
 namespace Tarsk::ViewModels {
@@ -77,9 +76,9 @@ std::shared_ptr<BestScoreViewModel> BestScoreViewModel::Create(const std::shared
 Engine::Task<> BestScoreViewModel::OpenPreyRanking(TarskViewModel& owner, std::shared_ptr<IContext> context,
                                                    std::optional<std::string> preyId) {
     // The owner is read only before the first wait.
-    auto ranking = std::make_shared<RankingScreenViewModel>(std::move(context), std::nullopt, std::move(preyId));
-    Engine::Task<Engine::Ref<Views::RankingScreenView>> opening =
-        owner.AddWindow<Views::RankingScreenView>(std::move(ranking));
+    auto ranking = std::make_shared<Code::Metagame::States::RankingScreen::RankingScreenViewModel>(std::move(context), std::nullopt, std::move(preyId));
+    using Window = Code::Metagame::States::RankingScreen::RankingScreenView;
+    Engine::Task<Engine::Ref<Window>> opening = owner.AddWindow<Window>(std::move(ranking));
     co_await opening;
 }
 

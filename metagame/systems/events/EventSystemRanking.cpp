@@ -2,13 +2,12 @@
 // the two-part list of the ranking screen, the fake player entry, the row order and the leaderboard
 // claim.
 #include <algorithm>
-#include <limits>
 #include <optional>
-#include <set>
 
 #include "engine/base/Exceptions.h"
 #include "game/rewards/RewardModel.h"
 #include "metagame/systems/events/EventSystem.h"
+#include "metagame/systems/events/RankingArrangement.h"
 
 namespace Tarsk::Systems {
 
@@ -151,66 +150,22 @@ EventSystem::GetFullEventRanking(std::string eventId, std::int32_t topMaxPlayers
     auto requesting = RequestEventRanking(eventId);
     const ::GetEventRankingReply reply = co_await requesting;
     const Position p = Split(reply);
-    std::set<std::int64_t> seen;
-    Rows viewport;
-    for (const auto& row : p.neighbours)
-        if (seen.insert(row.entry().player_id()).second) viewport.push_back(row);
-    Rows top;
-    bool playerInTop = false;
-    for (const auto& row : p.top) {
-        if (IsPlayer(row)) playerInTop = true;
-        if (seen.insert(row.entry().player_id()).second) top.push_back(row);
-    }
-    ::PlayerRankingEntryInfo own;
-    if (!p.self) {
-        own = GetFakePlayerEntry();
-        viewport.push_back(own);
-    } else {
-        own = *p.self;
-        if (!seen.count(own.entry().player_id())) viewport.push_back(own);
-    }
-    SortRows(top);
-    const auto topSize = static_cast<std::size_t>(std::max<std::int32_t>(topMaxPlayers, 0));
-    if (top.size() > topSize) {
-        viewport.insert(viewport.end(), top.begin() + static_cast<std::ptrdiff_t>(topSize), top.end());
-        top.resize(topSize);
-    }
-    SortRows(viewport);
-    const auto total = static_cast<std::int64_t>(top.size() + viewport.size());
-    if (total <= static_cast<std::int64_t>(viewportMaxPlayers) || playerInTop) {
-        top.insert(top.end(), viewport.begin(), viewport.end());
-        viewport = std::move(top);
-        top.clear();
-    }
-    co_return FullEventRankingInfo(std::move(top), std::move(viewport), std::move(own));
+    auto arranged = RankingArrangement::Arrange(p.top, p.neighbours, p.self, GetFakePlayerEntry(), PlayerId(),
+                                                topMaxPlayers, viewportMaxPlayers);
+    co_return FullEventRankingInfo(std::move(arranged.top), std::move(arranged.neighbours), std::move(arranged.player));
 }
 
 ::PlayerRankingEntryInfo EventSystem::GetFakePlayerEntry() const {
-    ::PlayerRankingEntryInfo row;
-    row.set_rank(std::numeric_limits<std::int64_t>::max());
-    row.set_score(0);
-    auto* entry = row.mutable_entry();
     auto player = playerSystem ? playerSystem->Player() : nullptr;
-    if (player) {
-        entry->set_avatar_id(player->Avatar()->Value().value_or(""));
-        entry->set_name(player->Name()->Value().value_or(""));
-        entry->set_level(player->PlayerLevel()->Value());
-        entry->set_player_id(player->Id()->Value());
-    }
-    return row;
+    return RankingArrangement::FakeEntry(player.get());
 }
 
 std::int32_t EventSystem::SortPlayers(const ::PlayerRankingEntryInfo& entryA,
                                       const ::PlayerRankingEntryInfo& entryB) const {
-    if (entryA.rank() != entryB.rank()) return entryA.rank() < entryB.rank() ? -1 : 1;
-    if (IsPlayer(entryA)) return -1;
-    if (IsPlayer(entryB)) return 1;
-    return 0;
+    return RankingArrangement::Compare(entryA, entryB, PlayerId());
 }
 
-void EventSystem::SortRows(Rows& rows) const {
-    std::stable_sort(rows.begin(), rows.end(), [this](const auto& a, const auto& b) { return SortPlayers(a, b) < 0; });
-}
+void EventSystem::SortRows(Rows& rows) const { RankingArrangement::Sort(rows, PlayerId()); }
 
 // ---- The leaderboard claim ----
 
