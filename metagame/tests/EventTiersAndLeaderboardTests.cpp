@@ -338,9 +338,10 @@ TEST_F(ShortLeaderboardTest, LinesShowPlaceNameAndMarker) {
     };
     auto event = Load(Ranked(1, false, true));
     Engine::ScopedLogCapture log;
+    std::int64_t otherPlayer = 1000; // other players' ids, one per line
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        Events::ShortLeaderboardEntryViewModel line(context, event, Entry(c.rank, c.mine ? Me() : 1000 + c.rank, c.name));
+        Events::ShortLeaderboardEntryViewModel line(context, event, Entry(c.rank, c.mine ? Me() : ++otherPlayer, c.name));
         EXPECT_EQ(line.Name()->Value(), c.shown);
         EXPECT_EQ(line.PlaceState()->Value(), c.marker);
     }
