@@ -184,3 +184,43 @@ TEST(EventTest, DelegateEquality) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EventTest, RemovalsByHandleInAnyOrderKeepTheRestInOrder) {
+    // Watchers come and go in no particular order from long lists.
+    std::vector<int> ran;
+    Event<> ev;
+    std::vector<EventHandle> handles;
+    for (int i = 0; i < 1000; ++i) handles.push_back(ev.Add([&ran, i] { ran.push_back(i); }));
+    std::vector<int> kept;
+    for (int i = 0; i < 1000; ++i) {
+        const int index = (i * 7919) % 1000; // every index once, scattered
+        if (index % 10 == 3) continue;
+        EXPECT_TRUE(ev.Remove(handles[static_cast<std::size_t>(index)])) << index;
+        EXPECT_FALSE(ev.Remove(handles[static_cast<std::size_t>(index)])) << "twice " << index;
+    }
+    for (int i = 3; i < 1000; i += 10) kept.push_back(i);
+    EXPECT_EQ(ev.Count(), kept.size());
+    ev.Invoke();
+    EXPECT_EQ(ran, kept);
+
+    // A removal during a dispatch: this dispatch still runs the removed handler, the next does not.
+    ran.clear();
+    bool removed = false;
+    ev.Add([&] {
+        if (removed) return;
+        removed = true;
+        EXPECT_TRUE(ev.Remove(handles[993]));
+        EXPECT_FALSE(ev.Remove(handles[993]));
+    });
+    ev.Invoke();
+    EXPECT_EQ(ran, kept);
+    ran.clear();
+    ev.Invoke();
+    kept.pop_back();
+    EXPECT_EQ(ran, kept);
+    EXPECT_EQ(ev.Count(), kept.size() + 1);
+}
+
+} // namespace
