@@ -57,7 +57,25 @@ void AudioMixer::TransitionToSnapshots(const std::vector<Ref<AudioMixerSnapshot>
     for (const auto& snapshot : snapshots)
         if (!snapshot || snapshot->mixer_.get() != this)
             throw ArgumentException("Every snapshot must belong to the mixer it transitions.");
-    transitions_.push_back({snapshots, weights, timeToReach < 0 ? 0 : timeToReach});
+    transitions_.Record(snapshots, weights, timeToReach < 0 ? 0 : timeToReach);
+}
+
+const AudioMixer::Transition& AudioMixer::TransitionLog::at(std::size_t index) const {
+    if (index >= slots_.size()) throw ArgumentOutOfRangeException("index");
+    return (*this)[index];
+}
+
+void AudioMixer::TransitionLog::Record(const std::vector<Ref<AudioMixerSnapshot>>& snapshots,
+                                       const std::vector<float>& weights, float timeToReach) {
+    if (slots_.size() < kKept) {
+        slots_.push_back({snapshots, weights, timeToReach});
+        return;
+    }
+    Transition& slot = slots_[first_];
+    first_ = (first_ + 1) % kKept;
+    slot.snapshots.assign(snapshots.begin(), snapshots.end());
+    slot.weights.assign(weights.begin(), weights.end());
+    slot.timeToReach = timeToReach;
 }
 
 bool AudioMixer::SetFloat(const std::string& name, float value) {

@@ -49,6 +49,23 @@ public:
         float timeToReach = 0;
     };
 
+    // The newest transitions, oldest first: a long run (a phase that blends every frame) keeps only the
+    // last kKept, in storage reused from call to call.
+    class TransitionLog {
+    public:
+        static constexpr std::size_t kKept = 64;
+        std::size_t size() const { return slots_.size(); }
+        bool empty() const { return slots_.empty(); }
+        const Transition& operator[](std::size_t index) const { return slots_[(first_ + index) % slots_.size()]; }
+        const Transition& at(std::size_t index) const;
+        void Record(const std::vector<Ref<AudioMixerSnapshot>>& snapshots, const std::vector<float>& weights,
+                    float timeToReach);
+
+    private:
+        std::vector<Transition> slots_;
+        std::size_t first_ = 0; // the oldest slot once all are in use
+    };
+
     AudioMixer() = default;
 
     // Authoring (content set-up and tests): a group at a path ("Master/UI", named after its last
@@ -70,7 +87,7 @@ public:
     bool GetFloat(const std::string& name, float& value) const;
     bool ClearFloat(const std::string& name);
 
-    const std::vector<Transition>& transitions() const { return transitions_; }
+    const TransitionLog& transitions() const { return transitions_; }
 
     ENGINE_DECLARE_FIELDS(AudioMixer)
 
@@ -82,7 +99,7 @@ private:
     std::vector<Ref<AudioMixerGroup>> groups_;
     std::vector<Ref<AudioMixerSnapshot>> snapshots_;
     OrderedMap<std::string, Parameter> parameters_;
-    std::vector<Transition> transitions_;
+    TransitionLog transitions_;
 };
 
 } // namespace Engine

@@ -10,14 +10,19 @@ void detail::CancelState::Cancel() {
     canceled = true;
     auto pending = std::move(callbacks);
     callbacks.clear();
-    for (auto& [id, cb] : pending) cb();
+    for (auto& callback : pending) {
+        if (callback.run)
+            callback.run();
+        else if (auto linked = callback.linked.lock())
+            linked->Cancel();
+    }
 }
 
 void CancellationTokenRegistration::Dispose() {
     if (auto s = state_.lock()) {
         auto& cbs = s->callbacks;
         for (auto it = cbs.begin(); it != cbs.end(); ++it) {
-            if (it->first == id_) {
+            if (it->id == id_) {
                 cbs.erase(it);
                 break;
             }
@@ -37,11 +42,12 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
         return {};
     }
     auto id = state_->nextId++;
-    state_->callbacks.emplace_back(id, std::move(callback));
+    state_->callbacks.push_back({id, std::move(callback), {}});
     return CancellationTokenRegistration(state_, id);
 }
 
-CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<detail::CancelState>()) {}
+CancellationTokenSource::CancellationTokenSource()
+    : state_(std::allocate_shared<detail::CancelState>(detail::SmallBlockAllocator<detail::CancelState>())) {}
 
 CancellationTokenSource::~CancellationTokenSource() {
     for (auto& link : links_) link.Dispose();
@@ -60,13 +66,19 @@ void CancellationTokenSource::CancelAfter(float seconds, DelayType type) {
 }
 
 std::shared_ptr<CancellationTokenSource>
-CancellationTokenSource::CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens) {
-    auto source = std::make_shared<CancellationTokenSource>();
-    std::weak_ptr<detail::CancelState> weak = source->state_;
+CancellationTokenSource::CreateLinkedTokenSource(std::initializer_list<CancellationToken> tokens) {
+    auto source = std::allocate_shared<CancellationTokenSource>(detail::SmallBlockAllocator<CancellationTokenSource>());
+    source->links_.reserve(tokens.size());
     for (const auto& token : tokens) {
-        source->links_.push_back(token.Register([weak] {
-            if (auto s = weak.lock()) s->Cancel();
-        }));
+        const auto& parent = token.state_;
+        if (!parent) continue;
+        if (parent->canceled) {
+            source->Cancel();
+            continue;
+        }
+        const auto id = parent->nextId++;
+        parent->callbacks.push_back({id, nullptr, source->state_});
+        source->links_.push_back(CancellationTokenRegistration(parent, id));
     }
     return source;
 }

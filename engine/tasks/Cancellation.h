@@ -2,9 +2,11 @@
 // Cancellation. A token reads a source's state; the default token is never cancelled. Callbacks
 // registered on a token run inside Cancel(), at once when registered on a cancelled token.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
+#include "engine/base/SmallBlocks.h"
 #include "engine/time/PlayerLoop.h"
 
 namespace Engine {
@@ -13,9 +15,16 @@ enum class DelayType { DeltaTime, UnscaledDeltaTime, Realtime };
 
 namespace detail {
 struct CancelState {
+    // A registered callback, or a linked source's state to cancel in turn (held weakly: the linked
+    // source unregisters when it goes, and a link made at every start needs no callback object).
+    struct Callback {
+        std::uint64_t id = 0;
+        std::function<void()> run;
+        std::weak_ptr<CancelState> linked;
+    };
     bool canceled = false;
     std::uint64_t nextId = 1;
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
+    std::vector<Callback, SmallBlockAllocator<Callback>> callbacks;
     void Cancel();
 };
 } // namespace detail
@@ -47,6 +56,7 @@ public:
     friend bool operator==(const CancellationToken& a, const CancellationToken& b) { return a.state_ == b.state_; }
 
 private:
+    friend class CancellationTokenSource;
     std::shared_ptr<detail::CancelState> state_;
 };
 
@@ -63,11 +73,11 @@ public:
     // Cancels once the delay has passed in the frame loop.
     void CancelAfter(float seconds, DelayType type = DelayType::DeltaTime);
     // A source that is cancelled when any of the tokens is (or with its own Cancel).
-    static std::shared_ptr<CancellationTokenSource> CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens);
+    static std::shared_ptr<CancellationTokenSource> CreateLinkedTokenSource(std::initializer_list<CancellationToken> tokens);
 
 private:
     std::shared_ptr<detail::CancelState> state_;
-    std::vector<CancellationTokenRegistration> links_;
+    std::vector<CancellationTokenRegistration, detail::SmallBlockAllocator<CancellationTokenRegistration>> links_;
 };
 
 } // namespace Engine

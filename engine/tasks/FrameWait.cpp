@@ -1,6 +1,7 @@
 #include "engine/tasks/FrameWait.h"
 
 #include "engine/base/Exceptions.h"
+#include "engine/base/SmallBlocks.h"
 #include "engine/tasks/Task.h"
 
 namespace Engine {
@@ -10,6 +11,10 @@ namespace Engine {
 // wait goes while the loop still holds it; the loop's last release then deletes it.
 class FrameWait::Step final : public detail::LoopStep {
 public:
+    // A wait is made with every loop that starts: its step comes from the recycled small blocks.
+    static void* operator new(std::size_t size) { return detail::AllocateSmallBlock(size); }
+    static void operator delete(void* step, std::size_t size) noexcept { detail::FreeSmallBlock(step, size); }
+
     bool Run() override {
         // Torn down, or its coroutine's frame was destroyed by the engine's reset: resume nothing.
         if (!owner || !scheduled || detail::TaskEpoch() != epoch) return true;

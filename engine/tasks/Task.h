@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/base/Exceptions.h"
+#include "engine/base/SmallBlocks.h"
 
 namespace Engine {
 
@@ -148,6 +149,12 @@ private:
     std::optional<T> value_;
 };
 
+// A new pending state, from the recycled small blocks.
+template <class T>
+std::shared_ptr<TaskState<T>> MakeTaskState() {
+    return std::allocate_shared<TaskState<T>>(SmallBlockAllocator<TaskState<T>>());
+}
+
 
 // Every live coroutine frame of a task is linked here, so the runtime can destroy the frames that are
 // still suspended when the loop is torn down.
@@ -269,6 +276,10 @@ struct PromiseBase {
     FrameNode node;
     std::exception_ptr failure;
 
+    // Frames come from the recycled small blocks: loops that start a task every few frames reuse them.
+    static void* operator new(std::size_t size) { return AllocateSmallBlock(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeSmallBlock(frame, size); }
+
     std::suspend_never initial_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { failure = std::current_exception(); }
 };
@@ -288,7 +299,7 @@ struct ValueHolder<void> {
 
 template <class T>
 struct TaskPromise : PromiseBase, ValueHolder<T> {
-    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+    std::shared_ptr<TaskState<T>> state = MakeTaskState<T>();
 
     TaskPromise() {
         node.handle = std::coroutine_handle<TaskPromise>::from_promise(*this);

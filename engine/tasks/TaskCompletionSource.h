@@ -7,7 +7,7 @@ namespace Engine {
 template <class T = void>
 class TaskCompletionSource {
 public:
-    TaskCompletionSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
+    TaskCompletionSource() : state_(detail::MakeTaskState<T>()) {}
 
     Engine::Task<T> Task() const { return Engine::Task<T>(state_); }
 

@@ -8,7 +8,7 @@
 namespace Engine {
 
 inline Task<> WhenAll(const std::vector<Task<>>& tasks) {
-    auto state = std::make_shared<detail::TaskState<void>>();
+    auto state = detail::MakeTaskState<void>();
     auto remaining = std::make_shared<std::size_t>(tasks.size());
     if (tasks.empty()) state->TrySetResult();
     for (const auto& t : tasks) {
@@ -30,7 +30,7 @@ inline Task<> WhenAll(const std::vector<Task<>>& tasks) {
 template <class T>
     requires(!std::is_void_v<T>)
 Task<std::vector<T>> WhenAll(const std::vector<Task<T>>& tasks) {
-    auto state = std::make_shared<detail::TaskState<std::vector<T>>>();
+    auto state = detail::MakeTaskState<std::vector<T>>();
     std::vector<Task<>> plain(tasks.begin(), tasks.end());
     auto all = WhenAll(plain);
     std::weak_ptr<detail::TaskState<void>> weakAll = all.state();
@@ -55,7 +55,7 @@ Task<> WhenAll(const Task<Ts>&... tasks) {
 }
 
 inline Task<int> WhenAny(const std::vector<Task<>>& tasks) {
-    auto state = std::make_shared<detail::TaskState<int>>();
+    auto state = detail::MakeTaskState<int>();
     if (tasks.empty()) throw ArgumentException("The tasks argument contains no tasks.");
     for (std::size_t i = 0; i < tasks.size(); ++i)
         tasks[i].OnCompleted([state, i] { state->TrySetResult(static_cast<int>(i)); });

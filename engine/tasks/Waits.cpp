@@ -69,7 +69,7 @@ WaitPool& Pool() {
 
 std::shared_ptr<detail::TaskState<void>> NewState() {
     auto& states = Pool().states;
-    if (states.empty()) return std::make_shared<detail::TaskState<void>>();
+    if (states.empty()) return detail::MakeTaskState<void>();
     auto state = std::move(states.back());
     states.pop_back();
     state->ResetForReuse();

@@ -129,6 +129,17 @@ TEST_F(AudioTest, TheMixerFindsGroupsAndSnapshotsAndRecordsTransitions) {
     EXPECT_THROW(mixer->TransitionToSnapshots({other->AddSnapshot("Base")}, {1}, 1), ArgumentException);
     EXPECT_EQ(mixer->transitions().size(), 2u);
 
+    // A phase that blends every frame keeps only the newest transitions, oldest first.
+    const std::size_t kept = AudioMixer::TransitionLog::kKept;
+    for (std::size_t i = 0; i < kept + 40; ++i)
+        mixer->TransitionToSnapshots({snapshots[i % 4]}, {static_cast<float>(i)}, static_cast<float>(i));
+    ASSERT_EQ(mixer->transitions().size(), kept);
+    EXPECT_FLOAT_EQ(mixer->transitions()[0].timeToReach, 40);
+    EXPECT_EQ(mixer->transitions()[0].snapshots, (std::vector<Ref<AudioMixerSnapshot>>{snapshots[40 % 4]}));
+    EXPECT_FLOAT_EQ(mixer->transitions().at(kept - 1).timeToReach, static_cast<float>(kept + 39));
+    EXPECT_EQ(mixer->transitions()[kept - 1].weights, (std::vector<float>{static_cast<float>(kept + 39)}));
+    EXPECT_THROW(mixer->transitions().at(kept), ArgumentOutOfRangeException);
+
     float value = 5;
     EXPECT_TRUE(mixer->SetFloat("sfxVol", -80));
     EXPECT_TRUE(mixer->GetFloat("sfxVol", value));
