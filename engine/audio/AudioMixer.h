@@ -58,6 +58,7 @@ public:
         bool empty() const { return slots_.empty(); }
         const Transition& operator[](std::size_t index) const { return slots_[(first_ + index) % slots_.size()]; }
         const Transition& at(std::size_t index) const;
+        const Transition& back() const { return (*this)[size() - 1]; }
         void Record(const std::vector<Ref<AudioMixerSnapshot>>& snapshots, const std::vector<float>& weights,
                     float timeToReach);
 
