@@ -10,7 +10,7 @@
 #include "game/ui/ErrorView.h"
 #include "game/ui/ToastView.h"
 #include "game/ui/TooltipView.h"
-#include "metagame/screens/EventsHubView.h"
+#include "metagame/screens/events/EventsHubView.h"
 #include "metagame/screens/LevelUpView.h"
 #include "metagame/screens/MainscreenView.h"
 #include "metagame/screens/ZombieAlbumView.h"

@@ -9,7 +9,11 @@
 
 #include "core/timer/Timer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/tests/ui/WindowTestSupport.h"
+#include "metagame/screens/EventRankingScreenView.h"
 #include "metagame/screens/events/EventDetailsViewModel.h"
+#include "metagame/screens/events/EventsHubView.h"
+#include "metagame/screens/events/EventsHubViewModel.h"
 #include "metagame/screens/events/EventProgressViewModel.h"
 #include "metagame/screens/events/EventsListViewModel.h"
 #include "metagame/systems/events/EventSignals.h"
@@ -23,6 +27,7 @@ using ViewModels::EventDetailsViewModel;
 using ViewModels::EventProgressViewModel;
 using ViewModels::EventsListViewModel;
 using ViewModels::EventThumbnailViewModel;
+using ViewModels::EventsHubViewModel;
 using EventPtr = std::shared_ptr<Systems::EventModel>;
 
 // "ranked" has a leaderboard, "plain" none; both have the tiers "t1" and "t2", each with the task "x"
@@ -66,6 +71,8 @@ class EventsHubTest : public EventPanelsTest {
 protected:
     void SetUp() override {
         EventPanelsTest::SetUp();
+        RegisterWindow<Views::EventsHubView>("ui/events");
+        RegisterWindow<Views::EventRankingScreenView>("ui/event-ranks");
         StartPanels(&AddHubContent);
         lockit->texts = {{EventThumbnailViewModel::AvailableInKey, "opens in {0}"},
                          {"ranked_name", "Ranked"},
@@ -300,6 +307,44 @@ TEST_F(EventsHubTest, ProgressCountsEachTiersMarkerOnce) {
     selected->Setup(Load(EndedWithRewards(2, false)));
     EXPECT_EQ(progress->PlayerScoreState()->Value(), "true");
     EXPECT_EQ(progress->TiersAmount(), 0);
+}
+
+TEST_F(EventsHubTest, TheHubClosesItselfOnlyWhileItIsTheTopWindow) {
+    auto event = Load(Info("plain", 1, 0, 100, 200, 0, TwoTiers()));
+    Add<BareWindow>(Model("under"));
+    auto hub = std::make_shared<EventsHubViewModel>(context);
+    ASSERT_TRUE(Add<Views::EventsHubView>(hub));
+    ASSERT_TRUE(hub->Selected()->Value());
+    Engine::Task<> ranking = hub->EventDetailsViewModel()->FullRankCommand()->Fire(ZEV::Base::Boxed());
+    ASSERT_TRUE(Engine::Testing::StepUntil([&] { return Windows<Views::EventRankingScreenView>().size() == 1; }));
+
+    // The last unlocked event ends while the ranking screen covers the hub: nothing closes yet.
+    event->SetState(Systems::EventModel::StateType::None);
+    Updated();
+    Frame(3);
+    EXPECT_EQ(Windows<Views::EventsHubView>().size(), 1u);
+
+    // Closing the ranking screen resumes the hub, which goes back once; the window under it stays.
+    auto back = windows->BackToPreviousWindow(ViewModels::WindowLayer::Default);
+    ASSERT_TRUE(Engine::Testing::StepUntil([&] { return ranking.IsCompleted(); }));
+    Frame(5);
+    EXPECT_TRUE(ranking.IsCompletedSuccessfully());
+    EXPECT_TRUE(Windows<Views::EventsHubView>().empty());
+    EXPECT_EQ(Windows<BareWindow>().size(), 1u);
+}
+
+TEST_F(EventsHubTest, ResumingTheHubRefreshesTheSelectedEvent) {
+    auto event = Load(Info("plain", 1, 0, 100, 200, 0, TwoTiers()));
+    auto hub = std::make_shared<EventsHubViewModel>(context);
+    ASSERT_TRUE(Add<Views::EventsHubView>(hub));
+    std::vector<std::string> changed;
+    context->Signals().Get<Systems::EventChanged>()->AddListener([&](const std::string& id) { changed.push_back(id); });
+    Add<BareWindow>(Model("over"));
+    auto back = windows->BackToPreviousWindow(ViewModels::WindowLayer::Default);
+    Frame(5);
+    EXPECT_EQ(changed, (std::vector<std::string>{event->Id()}));
+    EXPECT_EQ(Windows<Views::EventsHubView>().size(), 1u);
+    EXPECT_EQ(client->SentOf<::GetEventsRequest>().size() >= 1u, true);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The events hub's window; its screen fills it in.
 #include "game/ui/TarskWindow.h"
-#include "metagame/screens/EventsHubViewModel.h"
+#include "metagame/screens/events/EventsHubViewModel.h"
 
 namespace Tarsk::Views {
 
