@@ -1,5 +1,6 @@
 // The events hub's list and thumbnails, the details of the selected event and its progress banner,
 // each on the event system over the scripted client and one shared selection.
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -10,13 +11,18 @@
 #include "core/timer/Timer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/tests/ui/WindowTestSupport.h"
-#include "metagame/screens/EventRankingScreenView.h"
+#include "metagame/screens/events/EventRankingScreenView.h"
 #include "metagame/screens/events/EventDetailsViewModel.h"
+#include "metagame/screens/events/EventDetailsView.h"
+#include "metagame/screens/events/EventProgressView.h"
+#include "metagame/screens/events/EventsHubTemplates.h"
 #include "metagame/screens/events/EventsHubView.h"
+#include "metagame/screens/events/EventsListView.h"
 #include "metagame/screens/events/EventsHubViewModel.h"
 #include "metagame/screens/events/EventProgressViewModel.h"
 #include "metagame/screens/events/EventsListViewModel.h"
 #include "metagame/systems/events/EventSignals.h"
+#include "metagame/systems/events/EventsLeaderboardSystem.h"
 #include "metagame/tests/EventPanelsTest.h"
 
 namespace Tarsk::Testing {
@@ -71,9 +77,16 @@ class EventsHubTest : public EventPanelsTest {
 protected:
     void SetUp() override {
         EventPanelsTest::SetUp();
-        RegisterWindow<Views::EventsHubView>("ui/events");
-        RegisterWindow<Views::EventRankingScreenView>("ui/event-ranks");
+        RegisterWindow<Views::EventsHubView>(Views::EventsHubAddress(), [] { return Views::BuildEventsHubTemplate(); });
+        RegisterWindow<Code::Metagame::States::EventRanks::EventRankingScreenView>("ui/event-ranks");
         StartPanels(&AddHubContent);
+        // The event ranking screen's lines ask it for their rewards.
+        context->Add<Code::Metagame::Events::EventsLeaderboardSystem>(
+            std::make_shared<Code::Metagame::Events::EventsLeaderboardSystem>(events));
+        // The player's avatar on the leaderboards, without art in the headless build.
+        if (!Engine::Assets::IsRegistered("hunter"))
+            Engine::Assets::RegisterAsset(
+                "hunter", Engine::Sprite::Create(Engine::Object::Create<Engine::Texture2D>(8, 8), Engine::Rect(0, 0, 8, 8)));
         lockit->texts = {{EventThumbnailViewModel::AvailableInKey, "opens in {0}"},
                          {"ranked_name", "Ranked"},
                          {"ranked_desc", "Climb the board"},
@@ -103,6 +116,16 @@ protected:
     }
     std::size_t RankingRequests() const { return client->SentOf<::GetEventRankingRequest>().size(); }
     void Updated() { context->Signals().Get<Systems::EventsUpdated>()->Dispatch(); }
+    // The hub opened on the default layer over a bare window.
+    std::shared_ptr<EventsHubViewModel> OpenHub() {
+        Add<BareWindow>(Model("under"));
+        auto hub = std::make_shared<EventsHubViewModel>(context);
+        EXPECT_TRUE(Add<Views::EventsHubView>(hub));
+        return hub;
+    }
+    static std::string StateOf(const Engine::Ref<Views::StateSwitch::TarskStateSwitch>& stateSwitch) {
+        return stateSwitch->CurrentState().value_or("<none>");
+    }
 
     std::shared_ptr<ZEV::MVVM::ModifiableValue<EventPtr>> selected = std::make_shared<ZEV::MVVM::ModifiableValue<EventPtr>>();
     std::vector<std::shared_ptr<ZEV::MVVM::ViewModel>> live;
@@ -174,11 +197,13 @@ TEST_F(EventsHubTest, ThumbnailsShowTiersProgressAndClaimableItems) {
     }
 }
 
-TEST_F(EventsHubTest, TheListIsRebuiltOnlyWhenItsEventsChange) {
+TEST_F(EventsHubTest, TheHubsListIsRebuiltOnlyWhenItsEventsChange) {
     Load(Info("ranked", 1, 0, 100, 200, 1));
     Load(Info("plain", 2, 0, 100, 200, 2));
-    auto list = List();
+    auto hub = OpenHub();
+    const auto& list = hub->EventsListViewModel();
     const auto before = list->Events()->Value();
+    ASSERT_EQ(before.size(), 2u);
     Updated();
     EXPECT_EQ(list->Events()->Value(), before);
 
@@ -190,6 +215,47 @@ TEST_F(EventsHubTest, TheListIsRebuiltOnlyWhenItsEventsChange) {
     EXPECT_EQ(Ids(*list), (std::vector<std::string>{"plain_2", "plain_3"}));
     EXPECT_EQ(list->Selected()->Value()->Id(), "plain_2");
     EXPECT_NE(list->Events()->Value().front(), before.back());
+
+    // No unlocked event left: the hub goes back once, however many updates say so.
+    for (const char* id : {"plain_2", "plain_3"}) events->GetEvent(id)->SetState(Systems::EventModel::StateType::None);
+    Updated();
+    Updated();
+    Frame(5);
+    EXPECT_TRUE(Windows<Views::EventsHubView>().empty());
+    EXPECT_EQ(Windows<BareWindow>().size(), 1u);
+    EXPECT_EQ(Ids(*list), (std::vector<std::string>{"plain_2", "plain_3"})) << "no rebuild without an unlocked event";
+}
+
+TEST_F(EventsHubTest, AThumbnailShowsZeroUntilTheRefreshedEventsArriveAndAnOutdatedEventLeavesTheList) {
+    auto event = Load(Info("plain", 1, 0, 2, 4, 0, TwoTiers()));
+    Load(Info("ranked", 2, 0, 100, 200, 1));
+    auto list = List();
+    auto thumbnail = On(list->Events()->Value().front());
+    ASSERT_EQ(thumbnail->Model(), event);
+    EXPECT_EQ(thumbnail->TimeRemaining()->Value(), ZEV::Timer::Timer::TimeToText(2.0f));
+
+    const std::size_t asked = client->SentOf<::GetEventsRequest>().size();
+    for (int i = 0; i < 30; ++i) Engine::Application::Step(0.1f);
+    SecondPassed();
+    SecondPassed();
+    EXPECT_EQ(thumbnail->TimeRemaining()->Value(), ZEV::Timer::Timer::TimeToText(0.0f));
+    EXPECT_EQ(thumbnail->LockedSwitchState()->Value(), "Open");
+    ASSERT_EQ(client->SentOf<::GetEventsRequest>().size(), asked + 1) << "the system asks once for the events";
+
+    ::GetEventsReply reply;
+    *reply.add_events() = Info("plain", 1, 0, 0, 2, 0, TwoTiers());
+    Answer<::GetEventsRequest>(reply);
+    ASSERT_TRUE(event->HasEnded());
+    SecondPassed();
+    EXPECT_EQ(thumbnail->TimeRemaining()->Value(), "[event_ended]");
+    EXPECT_EQ(thumbnail->LockedSwitchState()->Value(), "Ended");
+    EXPECT_EQ(list->Events()->Value().size(), 2u);
+
+    // The claim time runs out: the event turns invalid and the list drops it.
+    for (int i = 0; i < 30; ++i) Engine::Application::Step(0.1f);
+    SecondPassed();
+    EXPECT_FALSE(event->IsValid());
+    EXPECT_EQ(Ids(*list), (std::vector<std::string>{"ranked_2"}));
 }
 
 TEST_F(EventsHubTest, DetailsAskForTheLeaderboardByTheEventsState) {
@@ -310,41 +376,104 @@ TEST_F(EventsHubTest, ProgressCountsEachTiersMarkerOnce) {
 }
 
 TEST_F(EventsHubTest, TheHubClosesItselfOnlyWhileItIsTheTopWindow) {
+    using Ranks = Code::Metagame::States::EventRanks::EventRankingScreenView;
     auto event = Load(Info("plain", 1, 0, 100, 200, 0, TwoTiers()));
-    Add<BareWindow>(Model("under"));
-    auto hub = std::make_shared<EventsHubViewModel>(context);
-    ASSERT_TRUE(Add<Views::EventsHubView>(hub));
+    auto hub = OpenHub();
     ASSERT_TRUE(hub->Selected()->Value());
-    Engine::Task<> ranking = hub->EventDetailsViewModel()->FullRankCommand()->Fire(ZEV::Base::Boxed());
-    ASSERT_TRUE(Engine::Testing::StepUntil([&] { return Windows<Views::EventRankingScreenView>().size() == 1; }));
+    const auto& fullRank = hub->EventDetailsViewModel()->FullRankCommand();
+    ASSERT_TRUE(fullRank->CanFire());
+    Engine::Task<> ranking = fullRank->Fire(ZEV::Base::Boxed());
+    ASSERT_TRUE(Engine::Testing::StepUntil([&] { return Windows<Ranks>().size() == 1; }));
+    EXPECT_FALSE(ranking.IsCompleted()) << "the command waits for the ranking screen to close";
+    EXPECT_FALSE(fullRank->CanFire());
 
     // The last unlocked event ends while the ranking screen covers the hub: nothing closes yet.
     event->SetState(Systems::EventModel::StateType::None);
     Updated();
     Frame(3);
     EXPECT_EQ(Windows<Views::EventsHubView>().size(), 1u);
+    EXPECT_FALSE(ranking.IsCompleted());
 
     // Closing the ranking screen resumes the hub, which goes back once; the window under it stays.
     auto back = windows->BackToPreviousWindow(ViewModels::WindowLayer::Default);
     ASSERT_TRUE(Engine::Testing::StepUntil([&] { return ranking.IsCompleted(); }));
     Frame(5);
     EXPECT_TRUE(ranking.IsCompletedSuccessfully());
+    EXPECT_TRUE(Windows<Ranks>().empty());
     EXPECT_TRUE(Windows<Views::EventsHubView>().empty());
     EXPECT_EQ(Windows<BareWindow>().size(), 1u);
 }
 
 TEST_F(EventsHubTest, ResumingTheHubRefreshesTheSelectedEvent) {
     auto event = Load(Info("plain", 1, 0, 100, 200, 0, TwoTiers()));
-    auto hub = std::make_shared<EventsHubViewModel>(context);
-    ASSERT_TRUE(Add<Views::EventsHubView>(hub));
+    Load(Info("ranked", 2, 0, 100, 200, 1, TwoTiers()));
+    auto hub = OpenHub();
+    const std::size_t asked = client->SentOf<::GetEventsRequest>().size();
+    EXPECT_GE(asked, 1u) << "the hub asks for the events when it opens";
     std::vector<std::string> changed;
     context->Signals().Get<Systems::EventChanged>()->AddListener([&](const std::string& id) { changed.push_back(id); });
     Add<BareWindow>(Model("over"));
+
+    // What the event system changed while the hub was covered shows once the hub is back on top.
+    const auto rewardBefore = hub->EventDetailsViewModel()->Reward()->Value();
+    ASSERT_TRUE(rewardBefore);
+    event->SetState(Systems::EventModel::StateType::Ended);
     auto back = windows->BackToPreviousWindow(ViewModels::WindowLayer::Default);
     Frame(5);
     EXPECT_EQ(changed, (std::vector<std::string>{event->Id()}));
     EXPECT_EQ(Windows<Views::EventsHubView>().size(), 1u);
-    EXPECT_EQ(client->SentOf<::GetEventsRequest>().size() >= 1u, true);
+    const auto& thumbnails = hub->EventsListViewModel()->Events()->Value();
+    const auto shown = std::find_if(thumbnails.begin(), thumbnails.end(),
+                                    [&](const auto& thumbnail) { return thumbnail->Model() == event; });
+    ASSERT_NE(shown, thumbnails.end());
+    EXPECT_EQ((*shown)->LockedSwitchState()->Value(), "Ended");
+    EXPECT_NE(hub->EventDetailsViewModel()->Reward()->Value(), rewardBefore) << "the details were built again";
+}
+
+TEST_F(EventsHubTest, TheHubsTemplateShowsWhatItsViewModelsHold) {
+    auto ranked = Load(Info("ranked", 1, 0, 100, 200, 2, TwoTiers(true)));
+    Load(Info("plain", 2, 0, 100, 200, 1, TwoTiers()));
+    auto hub = OpenHub();
+    Frame(2);
+    auto found = Windows<Views::EventsHubView>();
+    ASSERT_EQ(found.size(), 1u);
+    const auto view = found.front();
+    ASSERT_TRUE(view->eventsListView && view->eventProgressView && view->eventTasksView && view->eventDetailsView);
+
+    const auto& thumbnails = *view->eventsListView->Thumbnails();
+    auto active = [&] {
+        std::vector<Engine::Ref<Views::EventThumbnailView>> shown;
+        for (const auto& thumbnail : thumbnails)
+            if (thumbnail->sceneObject()->activeInHierarchy()) shown.push_back(thumbnail);
+        return shown;
+    };
+    ASSERT_EQ(active().size(), 2u);
+    EXPECT_EQ(active()[0]->nameText->text(), "Plain");
+    EXPECT_EQ(StateOf(active()[0]->selectedStateSwitch), "true");
+    EXPECT_EQ(StateOf(active()[1]->selectedStateSwitch), "false");
+    EXPECT_EQ(StateOf(active()[1]->lockedStateSwitch), "Open");
+    EXPECT_EQ(active()[1]->amountText->text(), "1/2");
+    EXPECT_EQ(view->eventDetailsView->title->text(), "Plain");
+    EXPECT_EQ(StateOf(view->eventDetailsView->leaderboardStatus), "disabled");
+    EXPECT_EQ(view->eventProgressView->playerScoreAmount->text(), "0");
+
+    // A tap on the second thumbnail selects its event everywhere.
+    active()[1]->button->Press();
+    Frame(2);
+    EXPECT_EQ(hub->Selected()->Value(), ranked);
+    EXPECT_EQ(StateOf(active()[0]->selectedStateSwitch), "false");
+    EXPECT_EQ(StateOf(active()[1]->selectedStateSwitch), "true");
+    EXPECT_EQ(view->eventDetailsView->title->text(), "Ranked");
+    EXPECT_EQ(view->eventDetailsView->description->text(), "Climb the board");
+    EXPECT_EQ(StateOf(view->eventDetailsView->leaderboardStatus), "enabled");
+    EXPECT_EQ(StateOf(view->eventDetailsView->rewardStatus), "unreached");
+    EXPECT_EQ(view->eventProgressView->playerScoreAmount->text(), "5");
+    EXPECT_EQ(StateOf(view->eventProgressView->playerScoreState), "false");
+    ASSERT_TRUE(view->eventProgressView->eventTiersView);
+
+    // The tier cards placed their markers with the banner's view model: the bar may be laid out.
+    for (const char* tier : {"t1", "t2"}) EXPECT_TRUE(hub->EventProgressViewModel()->GetTierAnchor(ranked->Id(), tier)) << tier;
+    EXPECT_EQ(hub->EventProgressViewModel()->TiersAmount(), 2);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "game/context/ILockitSystem.h"
 #include "game/context/SignalWatcher.h"
 #include "game/ui/IWindowSystem.h"
-#include "metagame/screens/EventRankingScreenView.h"
+#include "metagame/screens/events/EventRankingScreenView.h"
 #include "metagame/screens/lures/ViewModelParts.h"
 #include "metagame/systems/events/EventSignals.h"
 #include "metagame/systems/events/EventSystem.h"
@@ -110,9 +110,10 @@ Engine::Task<> EventDetailsViewModel::OnFullRankCommand() {
 }
 
 Engine::Task<> EventDetailsViewModel::ShowFullRank(std::shared_ptr<EventDetailsViewModel> self, std::string eventId) {
-    auto model = std::make_shared<EventRankingScreenViewModel>(self->Context(), std::move(eventId));
-    auto opening = self->AddWindow<Views::EventRankingScreenView>(std::move(model));
-    Engine::Ref<Views::EventRankingScreenView> window = co_await opening;
+    namespace Ranks = Code::Metagame::States::EventRanks;
+    auto model = std::make_shared<Ranks::EventRankingScreenViewModel>(self->Context(), std::move(eventId));
+    auto opening = self->AddWindow<Ranks::EventRankingScreenView>(std::move(model));
+    Engine::Ref<Ranks::EventRankingScreenView> window = co_await opening;
     if (window) {
         auto closing = window->WaitForClose();
         co_await closing;
