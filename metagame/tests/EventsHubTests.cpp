@@ -18,6 +18,7 @@
 #include "metagame/screens/events/EventsHubTemplates.h"
 #include "metagame/screens/events/EventsHubView.h"
 #include "metagame/screens/events/EventsListView.h"
+#include "metagame/screens/events/ProgressAndScoreView.h"
 #include "metagame/screens/events/EventsHubViewModel.h"
 #include "metagame/screens/events/EventProgressViewModel.h"
 #include "metagame/screens/events/EventsListViewModel.h"
@@ -404,6 +405,26 @@ TEST_F(EventsHubTest, TheHubClosesItselfOnlyWhileItIsTheTopWindow) {
     EXPECT_EQ(Windows<BareWindow>().size(), 1u);
 }
 
+TEST_F(EventsHubTest, AnOverlayAboveTheHubStaysUntilItClosesThenTheHubGoesBack) {
+    auto event = Load(Info("plain", 1, 0, 100, 200, 0, TwoTiers()));
+    OpenHub();
+    // An overlay (a reward shown over the hub) leaves the hub shown and listening.
+    auto overlaying = windows->OverlayWindow<BareWindow>(Model("reward"));
+    ASSERT_TRUE(Engine::Testing::StepUntil([&] { return overlaying.IsCompleted(); }));
+    ASSERT_EQ(Windows<BareWindow>().size(), 2u);
+
+    event->SetState(Systems::EventModel::StateType::None);
+    Updated();
+    Frame(5);
+    EXPECT_EQ(Windows<BareWindow>().size(), 2u) << "the overlay is not closed in the hub's place";
+    EXPECT_EQ(Windows<Views::EventsHubView>().size(), 1u);
+
+    auto back = windows->BackToPreviousWindow(ViewModels::WindowLayer::Default);
+    Frame(10);
+    EXPECT_TRUE(Windows<Views::EventsHubView>().empty());
+    EXPECT_EQ(Windows<BareWindow>().size(), 1u);
+}
+
 TEST_F(EventsHubTest, ResumingTheHubRefreshesTheSelectedEvent) {
     auto event = Load(Info("plain", 1, 0, 100, 200, 0, TwoTiers()));
     Load(Info("ranked", 2, 0, 100, 200, 1, TwoTiers()));
@@ -474,6 +495,20 @@ TEST_F(EventsHubTest, TheHubsTemplateShowsWhatItsViewModelsHold) {
     // The tier cards placed their markers with the banner's view model: the bar may be laid out.
     for (const char* tier : {"t1", "t2"}) EXPECT_TRUE(hub->EventProgressViewModel()->GetTierAnchor(ranked->Id(), tier)) << tier;
     EXPECT_EQ(hub->EventProgressViewModel()->TiersAmount(), 2);
+}
+
+TEST_F(EventsHubTest, TheProgressAndScoreBlockStaysUnderItsSiblings) {
+    auto parent = Engine::SceneObject::CreateUI("Banner", canvas->transform());
+    Engine::SceneObject::CreateUI("Strip", parent->transform());
+    auto block = Engine::SceneObject::CreateUI("ProgressAndScore", parent->transform());
+    block->AddComponent<Code::Metagame::States::Events::ProgressAndScoreView>();
+    Engine::SceneObject::CreateUI("Card", parent->transform());
+    Frame();
+    EXPECT_EQ(block->transform()->GetSiblingIndex(), 0);
+    block->transform()->SetAsLastSibling();
+    Frame();
+    EXPECT_EQ(block->transform()->GetSiblingIndex(), 0);
+    EXPECT_EQ(parent->transform()->GetChild(1)->sceneObject()->name(), "Strip");
 }
 
 } // namespace
