@@ -13,7 +13,7 @@
 #include "game/player/WeaponModel.h"
 #include "game/ui/MainscreenParts.h"
 #include "metagame/connection/IConnectionSystem.h"
-#include "metagame/screens/EventsHubView.h"
+#include "metagame/screens/events/EventsHubView.h"
 #include "metagame/screens/ranking/RankingScreenView.h"
 #include "metagame/screens/weapons/WeaponWindowView.h"
 #include "metagame/screens/ZombieAlbumView.h"

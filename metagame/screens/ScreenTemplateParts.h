@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ui/TarskButton.h"
+#include "game/ui/ImageProgressBar.h"
 #include "game/ui/TarskButtonWrapper.h"
 #include "game/ui/TarskStateSwitch.h"
 #include "ui/layouts/UnityLayoutWrapper.h"
@@ -43,6 +44,14 @@ inline Engine::Ref<StateSwitch::TarskStateSwitch> Switch(const char* name, std::
     auto stateSwitch = Child(name, parent)->AddComponent<StateSwitch::TarskStateSwitch>();
     stateSwitch->data.states = ZEV::Base::SerializableList<std::string>(std::move(states));
     return stateSwitch;
+}
+
+// A progress bar that fills its own picture.
+inline Engine::Ref<ZEV::MVVM::ProgressBar> Bar(const char* name, const Engine::Ref<Engine::Transform>& parent) {
+    auto object = Child(name, parent);
+    auto bar = object->AddComponent<ZEV::MVVM::ImageProgressBar>();
+    bar->image = object->AddComponent<Engine::Image>();
+    return bar;
 }
 
 // An object whose children the engine's layout group of that kind places, behind a dynamic layout.

@@ -10,7 +10,7 @@
 #include "game/ui/ErrorView.h"
 #include "game/ui/ToastView.h"
 #include "game/ui/TooltipView.h"
-#include "metagame/screens/EventsHubView.h"
+#include "metagame/screens/events/EventsHubView.h"
 #include "metagame/screens/LevelUpView.h"
 #include "metagame/screens/MainscreenView.h"
 #include "metagame/screens/ZombieAlbumView.h"
@@ -18,6 +18,7 @@
 #include "metagame/screens/events/EventRankingScreenView.h"
 #include "metagame/screens/events/EventRankingTemplates.h"
 #include "metagame/screens/events/EventTemplates.h"
+#include "metagame/screens/events/EventsHubTemplates.h"
 #include "metagame/screens/profile/PlayerProfileView.h"
 #include "metagame/screens/ranking/RankingScreenView.h"
 #include "metagame/screens/shop/ShopItemPreviewView.h"
@@ -65,6 +66,7 @@ void MetagameTarskConductor::RegisterWindows() {
     Views::RegisterEventTiersTemplate();
     Views::RegisterEventShortLeaderboardTemplate();
     Views::RegisterEventLeaderboardRewardTemplate();
+    Views::RegisterEventsHubTemplate();
     Views::RegisterWeaponTemplates();
     Views::RegisterShopTemplates();
     Code::Metagame::States::RankingScreen::RegisterRankingScreenTemplate();

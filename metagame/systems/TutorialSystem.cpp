@@ -7,7 +7,7 @@
 #include "engine/base/Exceptions.h"
 #include "game/context/IContext.h"
 #include "game/ui/WindowOpenedSignal.h"
-#include "metagame/screens/EventsHubViewModel.h"
+#include "metagame/screens/events/EventsHubViewModel.h"
 #include "metagame/screens/MainscreenViewModel.h"
 #include "metagame/screens/profile/PlayerProfileViewModel.h"
 #include "metagame/screens/ranking/RankingScreenViewModel.h"

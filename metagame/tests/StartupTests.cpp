@@ -59,7 +59,7 @@
 #include "metagame/connection/IConnectionSystem.h"
 #include "metagame/screens/server/ChooseServerView.h"
 #include "metagame/screens/loading/ConnectionIssuesView.h"
-#include "metagame/screens/EventsHubView.h"
+#include "metagame/screens/events/EventsHubView.h"
 #include "metagame/screens/LevelUpView.h"
 #include "metagame/screens/loading/LoadingView.h"
 #include "metagame/screens/MainscreenView.h"

@@ -6,7 +6,7 @@
 #include "engine/app/Resources.h"
 #include "engine/sdk/Attribution.h"
 #include "engine/testing/EngineTest.h"
-#include "metagame/screens/EventsHubViewModel.h"
+#include "metagame/screens/events/EventsHubViewModel.h"
 #include "metagame/screens/MainscreenViewModel.h"
 #include "metagame/screens/profile/PlayerProfileViewModel.h"
 #include "metagame/screens/ranking/RankingScreenViewModel.h"

@@ -3,7 +3,6 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
-#include "game/ui/ImageProgressBar.h"
 #include "metagame/screens/ScreenTemplateParts.h"
 #include "metagame/screens/events/EventShortLeaderboardView.h"
 #include "metagame/screens/events/EventTasksView.h"
@@ -20,13 +19,6 @@ namespace Events = Code::Metagame::States::Events;
 namespace {
 
 const std::vector<std::string> trueFalse{"true", "false"};
-
-Engine::Ref<ZEV::MVVM::ProgressBar> Bar(const char* name, const Engine::Ref<Engine::Transform>& parent) {
-    auto object = Child(name, parent);
-    auto bar = object->AddComponent<ZEV::MVVM::ImageProgressBar>();
-    bar->image = object->AddComponent<Engine::Image>();
-    return bar;
-}
 
 // A list whose elements the engine's layout group places.
 template <class TGroup> Engine::Ref<ZEV::Layouts::DynamicLayout> List(const char* name, const Engine::Ref<Engine::Transform>& parent) {

@@ -21,7 +21,7 @@
 #include "game/input/KTVRVirtualDevice.h"
 #include "game/rewards/IRewardSystem.h"
 #include "game/ui/TarskStateSwitch.h"
-#include "metagame/screens/EventsHubView.h"
+#include "metagame/screens/events/EventsHubView.h"
 #include "metagame/screens/LevelUpView.h"
 #include "metagame/screens/MainscreenView.h"
 #include "metagame/screens/RankingScreenView.h"

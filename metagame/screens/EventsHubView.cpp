@@ -1,4 +1,0 @@
-#include "metagame/screens/EventsHubView.h"
-
-// The stored fields of EventsHubView's types.
-ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::EventsHubView, TarskWindow<ViewModels::EventsHubViewModel>)
