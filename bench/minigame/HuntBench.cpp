@@ -206,8 +206,10 @@ void BM_FiftyPreyHunt(benchmark::State& state) {
         // Warm: every prey created and walking.
         until([&] { return flow.Model->Phase() == MinigamePhase::Stealth; }, 60 * 60);
         until([] { return false; }, 300);
-        // The fixture's HUD fakes note every call in a list of their own; the lists get their room
-        // first, so the counts are the game's allocations.
+        // The fixture's HUD fakes note every call in a list of their own, and the scripted player keeps
+        // a trace of its frames; those lists get their room first, so the counts are the game's.
+        auto& trace = const_cast<Minigame::Testing::InputTrace&>(player.Trace()); // the player's own list
+        trace.reserve(trace.size() + 2048);
         for (const auto& prey : flow.Model->PreyControllers())
             if (auto* hud = dynamic_cast<Minigame::Testing::RecordingHud*>(prey->HudController().get()))
                 hud->calls.reserve(hud->calls.size() + 4096);
