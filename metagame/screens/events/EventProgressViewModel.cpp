@@ -13,6 +13,24 @@
 
 namespace Tarsk::ViewModels {
 
+namespace {
+
+// What the tier strip holds of the progress view model: the strip is the view model's own value, so a
+// strong handle back would keep both alive for good.
+class WeakTierAnchors final : public Code::Metagame::States::Events::IEventTierAnchors {
+public:
+    explicit WeakTierAnchors(std::weak_ptr<EventProgressViewModel> target) : target(std::move(target)) {}
+    void SetTierAnchor(const std::string& eventId, const std::string& tierId,
+                       Engine::Ref<Engine::Transform> position) override {
+        if (auto progress = target.lock()) progress->SetTierAnchor(eventId, tierId, std::move(position));
+    }
+
+private:
+    std::weak_ptr<EventProgressViewModel> target;
+};
+
+} // namespace
+
 EventProgressViewModel::EventProgressViewModel(std::shared_ptr<IContext> context, Selection selection)
     : TarskViewModel(context), selected(std::move(selection)) {
     if (!selected) throw Engine::NullReferenceException("EventProgressViewModel: no selection");
@@ -44,7 +62,8 @@ void EventProgressViewModel::Update(const EventPtr& eventModel) {
     bannerMask->Setup(std::make_shared<ZEV::LibraryConnector::NameSpriteSource>(bannerName));
     playerScoreState->Setup(eventModel->HasEnded() ? "true" : "false");
     eventTiersModel->Setup(
-        std::make_shared<TiersViewModel>(Context(), eventModel, content, eventSystem, shared_from_this()));
+        std::make_shared<TiersViewModel>(Context(), eventModel, content, eventSystem,
+                                         std::make_shared<WeakTierAnchors>(weak_from_this())));
     UpdateProgress(eventModel);
 }
 
