@@ -3,7 +3,9 @@
 // makes about L² can-upgrade evaluations (and L more for the elements' own upgrade markers). Reports
 // the time per AddSoftCurrency and the evaluations per change, counted where each evaluation reads the
 // content's visible lure levels; the time per evaluation should not grow with L (within 1.2 times).
-// Exits non-zero when it does, or when the count is not the one the elements are built for.
+// Exits non-zero when it does, or when the count is not the one the elements are built for. Also
+// reports the time per evaluation when each change finds the caches cleared, which shows how much of
+// the growth is the larger set of watchers falling out of the core's caches.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -92,7 +94,15 @@ struct Result {
     double evaluationsPerChange;
 };
 
-Result Measure(int lures, int changes) {
+// Writes a buffer larger than the caches, so the next change finds none of the watchers there.
+void ClearCaches() {
+    static std::vector<char> buffer(64 << 20);
+    for (std::size_t i = 0; i < buffer.size(); i += 64) ++buffer[i];
+}
+
+// With `cold`, the caches are cleared before each change (outside the timing), as when one change
+// comes in a frame whose other work has filled them.
+Result Measure(int lures, int changes, bool cold) {
     Engine::Application::ResetForTests();
     auto context = std::make_shared<BenchContext>();
     context->Create(nullptr);
@@ -127,9 +137,19 @@ Result Measure(int lures, int changes) {
     // Up and down by one: every lure stays upgradable, every watcher evaluates again.
     for (int i = 0; i < 10; ++i) context->players->AddSoftCurrency(i % 2 ? -1 : 1);
     context->content->evaluations = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < changes; ++i) context->players->AddSoftCurrency(i % 2 ? -1 : 1);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    std::chrono::steady_clock::duration elapsed{};
+    if (cold) {
+        for (int i = 0; i < changes; ++i) {
+            ClearCaches();
+            const auto start = std::chrono::steady_clock::now();
+            context->players->AddSoftCurrency(i % 2 ? -1 : 1);
+            elapsed += std::chrono::steady_clock::now() - start;
+        }
+    } else {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < changes; ++i) context->players->AddSoftCurrency(i % 2 ? -1 : 1);
+        elapsed = std::chrono::steady_clock::now() - start;
+    }
     const Result result{std::chrono::duration<double, std::nano>(elapsed).count() / changes,
                         static_cast<double>(context->content->evaluations) / changes};
 
@@ -140,39 +160,56 @@ Result Measure(int lures, int changes) {
     return result;
 }
 
+struct Row {
+    Result warm;
+    Result cold;
+};
+
+Result Best(int lures, int changes, bool cold, int runs) {
+    Result best = Measure(lures, changes, cold);
+    for (int run = 1; run < runs; ++run) {
+        const Result again = Measure(lures, changes, cold);
+        if (again.nanosecondsPerChange < best.nanosecondsPerChange) best = again;
+    }
+    return best;
+}
+
+double PerEvaluation(const Result& result) {
+    return result.nanosecondsPerChange / result.evaluationsPerChange;
+}
+
 } // namespace
 
 int main() {
     const int sizes[] = {10, 100};
-    Result results[2];
+    Row rows[2];
     for (int i = 0; i < 2; ++i) {
-        // About 200,000 evaluations a run (200 changes at least); the best of five for 10 lures, one
-        // run for 100, whose set-up alone takes minutes: each of its 10,100 watchers adds a listener to
-        // the player's wallets, and the engine's events copy their listener list at every add.
-        const int changes = std::max(200, 200000 / (sizes[i] * sizes[i]));
-        results[i] = Measure(sizes[i], changes);
-        for (int run = 1; run < (sizes[i] < 100 ? 5 : 1); ++run) {
-            const Result again = Measure(sizes[i], changes);
-            if (again.nanosecondsPerChange < results[i].nanosecondsPerChange) results[i] = again;
-        }
+        // Back to back: about 200,000 evaluations a run (200 changes at least), the best of five runs.
+        rows[i].warm = Best(sizes[i], std::max(200, 200000 / (sizes[i] * sizes[i])), false, 5);
+        // Each change on cleared caches: about 40,000 evaluations a run, the best of three.
+        rows[i].cold = Best(sizes[i], std::max(4, 40000 / (sizes[i] * sizes[i])), true, 3);
     }
     bool ok = true;
-    std::printf("%-6s %16s %16s %12s\n", "lures", "ns/change", "evaluations", "ns/eval");
+    std::printf("%-6s %16s %16s %12s %16s\n", "lures", "ns/change", "evaluations", "ns/eval", "ns/eval (cold)");
     for (int i = 0; i < 2; ++i) {
         const int l = sizes[i];
-        std::printf("%-6d %16.0f %16.0f %12.1f\n", l, results[i].nanosecondsPerChange,
-                    results[i].evaluationsPerChange,
-                    results[i].nanosecondsPerChange / results[i].evaluationsPerChange);
+        std::printf("%-6d %16.0f %16.0f %12.1f %16.1f\n", l, rows[i].warm.nanosecondsPerChange,
+                    rows[i].warm.evaluationsPerChange, PerEvaluation(rows[i].warm), PerEvaluation(rows[i].cold));
         // L badge watchers in each of the L elements, and each element's own marker.
         const double expected = static_cast<double>(l) * l + l;
-        if (results[i].evaluationsPerChange != expected) {
-            std::printf("  expected %.0f evaluations per change (L² + L)\n", expected);
-            ok = false;
-        }
+        for (const Result* result : {&rows[i].warm, &rows[i].cold})
+            if (result->evaluationsPerChange != expected) {
+                std::printf("  expected %.0f evaluations per change (L² + L), counted %.0f\n", expected,
+                            result->evaluationsPerChange);
+                ok = false;
+            }
     }
-    const double ratio = (results[1].nanosecondsPerChange / results[1].evaluationsPerChange) /
-                         (results[0].nanosecondsPerChange / results[0].evaluationsPerChange);
+    // Back to back, 10 lures' 110 watchers stay in the core's own caches and 100 lures' 10,100 do
+    // not; on cleared caches both pay for memory alike.
+    const double ratio = PerEvaluation(rows[1].warm) / PerEvaluation(rows[0].warm);
+    const double coldRatio = PerEvaluation(rows[1].cold) / PerEvaluation(rows[0].cold);
     const bool within = ratio <= 1.2;
     std::printf("per evaluation, 100 / 10 lures: %.2fx (limit 1.2x) %s\n", ratio, within ? "ok" : "OVER");
+    std::printf("per evaluation on cleared caches, 100 / 10 lures: %.2fx\n", coldRatio);
     return ok && within ? EXIT_SUCCESS : EXIT_FAILURE;
 }

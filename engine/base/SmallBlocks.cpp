@@ -11,10 +11,15 @@ constexpr bool kRecycle = true;
 #endif
 
 // Sizes are rounded up to a multiple of the grain; each multiple up to the largest has its list, and
-// each list keeps a bounded number of blocks (the rest go back to the heap).
+// each list keeps blocks up to a byte budget (the rest go back to the heap): a burst of thousands of
+// waits, such as a long queue's, is served from the lists the next time as well.
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kClasses = 128; // up to 2 KiB
-constexpr std::size_t kKeptPerClass = 512;
+constexpr std::size_t kKeptBytesPerClass = std::size_t{1} << 20;
+
+constexpr std::size_t KeptPerClass(std::size_t c) {
+    return kKeptBytesPerClass / ((c + 1) * kGrain);
+}
 
 struct FreeBlock {
     FreeBlock* next;
@@ -63,7 +68,7 @@ void FreeSmallBlock(void* block, std::size_t size) noexcept {
     if (!block) return;
     const std::size_t c = ClassOf(size);
     FreeLists& l = lists;
-    if (c == kClasses || l.gone || l.counts[c] >= kKeptPerClass) {
+    if (c == kClasses || l.gone || l.counts[c] >= KeptPerClass(c)) {
         ::operator delete(block);
         return;
     }

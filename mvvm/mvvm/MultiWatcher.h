@@ -1,8 +1,9 @@
 #pragma once
 #include <concepts>
 #include <functional>
-#include <map>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,7 +14,6 @@
 #include "core/base/ISwitchable.h"
 #include "engine/base/Exceptions.h"
 #include "mvvm/mvvm/IObservableValue.h"
-#include "mvvm/mvvm/ListenerLife.h"
 #include "core/base/Ordering.h"
 
 namespace ZEV::MVVM {
@@ -33,24 +33,23 @@ public:
     template <class TItem>
     const TItem& GetValue(std::string_view id) const {
         static const TItem missing{};
-        const Record* record = Find(id);
-        if (!record) return missing;
-        const auto* typed = dynamic_cast<const TypedRecord<TItem>*>(record);
-        if (!typed) throw Engine::InvalidCastException();
-        return typed->value;
+        const void* type = nullptr;
+        const void* value = Find(id, type);
+        if (!value) return missing;
+        if (type != TypeOf<TItem>()) throw Engine::InvalidCastException();
+        return *static_cast<const TItem*>(value);
     }
 
 protected:
-    struct Record {
-        virtual ~Record() = default;
-    };
+    // One address per recorded type, to tell the types apart without run-time type information.
     template <class TItem>
-    struct TypedRecord : Record {
-        explicit TypedRecord(const TItem& value) : value(value) {}
-        TItem value;
-    };
+    static const void* TypeOf() {
+        static const char tag = 0;
+        return &tag;
+    }
 
-    virtual const Record* Find(std::string_view id) const = 0;
+    // The latest value recorded under the id and its type (from TypeOf), or null.
+    virtual const void* Find(std::string_view id, const void*& type) const = 0;
 };
 
 // A switchable value converted from any number of observables. Each is added once (optionally under
@@ -80,15 +79,16 @@ public:
     template <class S>
     MultiWatcher& Add(const std::shared_ptr<S>& observableValue, std::string id = {}) {
         RequireOpen();
-        std::unique_ptr<Target> target;
+        std::shared_ptr<Target> target;
         if constexpr (requires { typename ObservedType<S>; }) {
             using TItem = ObservedType<S>;
             std::shared_ptr<IObservableValue<TItem>> observable = observableValue;
-            if (!id.empty()) Store(id, observable->Value());
-            target = std::make_unique<ValueTarget<TItem>>(*this, std::move(observable), std::move(id));
+            auto typed = std::make_shared<ValueTarget<TItem>>(*this, std::move(observable), std::move(id));
+            typed->Reread();
+            target = std::move(typed);
         } else {
             static_assert(std::derived_from<S, Base::IObservable>, "only observables can be watched");
-            target = std::make_unique<SignalTarget>(*this, observableValue, std::move(id));
+            target = std::make_shared<SignalTarget>(*this, observableValue, std::move(id));
         }
         targets.push_back(std::move(target));
         return *this;
@@ -110,7 +110,10 @@ public:
         for (auto it = targets.begin(); it != targets.end(); ++it) {
             if ((*it)->identity != identity) continue;
             (*it)->Off();
-            if (!(*it)->id.empty()) values.erase((*it)->id);
+            // The record under its id goes with it, whichever target wrote it last.
+            if (!(*it)->id.empty())
+                for (const auto& other : targets)
+                    if (other->id == (*it)->id) other->stamp = 0;
             targets.erase(it);
             return;
         }
@@ -138,14 +141,21 @@ protected:
         for (const auto& target : targets) target->Off();
     }
 
-    const IMultiWatcherState::Record* Find(std::string_view id) const override {
-        const auto found = values.find(id);
-        return found == values.end() ? nullptr : found->second.get();
+    const void* Find(std::string_view id, const void*& type) const override {
+        const Target* latest = nullptr;
+        for (const auto& target : targets)
+            if (target->stamp != 0 && target->id == id && (!latest || target->stamp > latest->stamp))
+                latest = target.get();
+        if (!latest) return nullptr;
+        type = latest->RecordType();
+        return latest->RecordValue();
     }
 
 private:
     // One added observable: listens while on and switches a switchable observable with itself.
-    struct Target {
+    // Targets are shared so that a handler holds its target's life weakly in the same allocation: a
+    // dispatch that took its snapshot of a handler list before the target went skips the handler.
+    struct Target : std::enable_shared_from_this<Target> {
         Target(MultiWatcher& owner, const void* identity, std::shared_ptr<Base::ISwitchable> switchable, std::string id)
             : owner(owner), identity(identity), switchable(std::move(switchable)), id(std::move(id)) {}
         virtual ~Target() = default;
@@ -167,14 +177,28 @@ private:
         virtual void Listen() = 0;
         virtual void StopListening() = 0;
         virtual void Reread() {}
+        // The value this target recorded under its id, and its type.
+        virtual const void* RecordValue() const { return nullptr; }
+        virtual const void* RecordType() const { return nullptr; }
 
         MultiWatcher& owner;
         const void* identity;
         std::shared_ptr<Base::ISwitchable> switchable;
         std::string id;
+        // When this target last recorded a value under its id (the owner's count of records); 0 for
+        // none. The latest record under an id is the one the converter reads.
+        std::uint64_t stamp = 0;
         Engine::EventHandle handle = 0;
         bool listening = false;
-        ListenerLife life;
+
+        // A handler calling the method while this target lives.
+        template <class Self, class... Args>
+        Engine::Delegate<Args...> Bind(void (Self::*method)(Args...)) {
+            return Engine::Delegate<Args...>(
+                [life = this->weak_from_this(), self = static_cast<Self*>(this), method](Args... args) {
+                    if (!life.expired()) (self->*method)(std::forward<Args>(args)...);
+                });
+        }
     };
 
     template <class TItem>
@@ -184,17 +208,25 @@ private:
                      std::dynamic_pointer_cast<Base::ISwitchable>(observable), std::move(id)),
               observable(std::move(observable)) {}
 
-        void Listen() override { this->handle = observable->AddUpdateListener(this->life.Bind(this, &ValueTarget::OnUpdate)); }
+        void Listen() override { this->handle = observable->AddUpdateListener(this->Bind(&ValueTarget::OnUpdate)); }
         void StopListening() override { observable->RemoveUpdateListener(this->handle); }
-        void Reread() override {
-            if (!this->id.empty()) this->owner.Store(this->id, observable->Value());
-        }
+        void Reread() override { Record(observable->Value()); }
         void OnUpdate(const TItem& newValue) {
-            if (!this->id.empty()) this->owner.Store(this->id, newValue);
+            Record(newValue);
             this->owner.Convert();
+        }
+        const void* RecordValue() const override { return &*recorded; }
+        const void* RecordType() const override { return IMultiWatcherState::TypeOf<TItem>(); }
+
+        // Kept in the target itself, so an update writes where the dispatch already is.
+        void Record(const TItem& newValue) {
+            if (this->id.empty()) return;
+            recorded = newValue;
+            this->stamp = ++this->owner.records;
         }
 
         std::shared_ptr<IObservableValue<TItem>> observable;
+        std::optional<TItem> recorded;
     };
 
     struct SignalTarget final : Target {
@@ -203,7 +235,7 @@ private:
                      std::dynamic_pointer_cast<Base::ISwitchable>(observable), std::move(id)),
               observable(std::move(observable)) {}
 
-        void Listen() override { this->handle = observable->AddUpdateListener(this->life.Bind(this, &SignalTarget::OnUpdate)); }
+        void Listen() override { this->handle = observable->AddUpdateListener(this->Bind(&SignalTarget::OnUpdate)); }
         void StopListening() override { observable->RemoveUpdateListener(this->handle); }
         void OnUpdate() { this->owner.Convert(); }
 
@@ -212,21 +244,6 @@ private:
 
     void RequireOpen() const {
         if (isClosed) throw MultiWatcherException("Watcher closed. Cannot add or remove items.");
-    }
-
-    // Stores the value under the id, in place when a value of its type is recorded there already.
-    template <class TItem>
-    void Store(const std::string& id, const TItem& newValue) {
-        auto found = values.find(id);
-        if (found != values.end()) {
-            if (auto* typed = dynamic_cast<TypedRecord<TItem>*>(found->second.get())) {
-                typed->value = newValue;
-                return;
-            }
-            found->second = std::make_unique<TypedRecord<TItem>>(newValue);
-            return;
-        }
-        values.emplace(id, std::make_unique<TypedRecord<TItem>>(newValue));
     }
 
     void Convert() {
@@ -240,8 +257,8 @@ private:
 
     T value{};
     bool isClosed = false;
-    std::map<std::string, std::unique_ptr<IMultiWatcherState::Record>, std::less<>> values;
-    std::vector<std::unique_ptr<Target>> targets;
+    std::uint64_t records = 0;
+    std::vector<std::shared_ptr<Target>> targets;
     Converter converter;
     const bool compareValuesBeforeUpdate;
 };
