@@ -78,6 +78,23 @@ TEST(MultiWatcher, RecordsValuesByIdAndConvertsAtEveryUpdate) {
     EXPECT_EQ(announced.values.size(), 4u) << "and announces nothing";
 }
 
+TEST(MultiWatcher, TheRecordUnderAnIdHasTheTypeOfItsLatestValueAndGoesWithARemovedSource) {
+    auto number = std::make_shared<IntValue>(4);
+    auto text = std::make_shared<ModifiableValue<std::string>>("four");
+    MultiWatcher<int> watcher([](const IMultiWatcherState&) { return 0; }, false);
+    watcher.Add(number, "x").Add(text, "x");
+    EXPECT_EQ(watcher.GetValue<std::string>("x"), "four");
+    EXPECT_THROW(watcher.GetValue<int>("x"), Engine::InvalidCastException);
+    watcher.Remove(text);
+    EXPECT_EQ(watcher.GetValue<int>("x"), 0) << "the record went with the source that wrote it";
+    watcher.Close();
+    watcher.On();
+    EXPECT_EQ(watcher.GetValue<int>("x"), 4) << "switching on records the remaining source";
+    number->Setup(5);
+    EXPECT_EQ(watcher.GetValue<int>("x"), 5);
+    EXPECT_THROW(watcher.GetValue<std::string>("x"), Engine::InvalidCastException);
+}
+
 TEST(MultiWatcher, ComparesBeforeUpdatingOnlyWhenAskedAndTheResultIsOrdered) {
     struct Unordered {
         int sum = 0;
