@@ -196,8 +196,20 @@ TEST_F(PhysicsQueryTest, QueriesSeeTransformChangesMadeBeforeThem) {
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance(), 22, 1e-4f);
     sphere->SetRadius(2);
+    // The collider's own answers read the new radius first; the physics scene still sees it.
+    EXPECT_NEAR(sphere->bounds().extents().z, 6, 1e-4f);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance(), 19, 1e-4f);
+    // A new parent carries the collider with it, and moves of the old parent no longer do.
+    auto other = SceneObject::Create("other")->transform();
+    other->SetPosition({0, 0, 40});
+    sphere->transform()->SetParent(other, false);
+    parent->SetPosition({0, 0, 100});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance(), 40 + 5 - 2, 1e-4f);
+    other->SetPosition({0, 0, 50});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance(), 50 + 5 - 2, 1e-4f);
 }
 
 TEST_F(PhysicsQueryTest, ClosestPointsAndBoundsOfEachShape) {
