@@ -12,9 +12,12 @@ constexpr int kLeafItems = 4;
 
 void ColliderTree::Build(const std::vector<Bounds>& boxes) {
     nodes_.clear();
+    depth_ = 0;
     items_.resize(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) items_[i] = static_cast<int>(i);
-    if (!boxes.empty()) BuildNode(0, static_cast<int>(boxes.size()), boxes);
+    if (!boxes.empty()) BuildNode(0, static_cast<int>(boxes.size()), 0, boxes);
+    rayNodes_.resize(static_cast<std::size_t>(depth_) + 2);
+    rayEntries_.resize(static_cast<std::size_t>(depth_) + 2);
     TakeItemBoxes(boxes);
     slotOf_.resize(items_.size());
     for (std::size_t k = 0; k < items_.size(); ++k) slotOf_[static_cast<std::size_t>(items_[k])] = static_cast<int>(k);
@@ -30,8 +33,9 @@ void ColliderTree::TakeItemBoxes(const std::vector<Bounds>& boxes) {
     }
 }
 
-int ColliderTree::BuildNode(int first, int count, const std::vector<Bounds>& boxes) {
+int ColliderTree::BuildNode(int first, int count, int depth, const std::vector<Bounds>& boxes) {
     int index = static_cast<int>(nodes_.size());
+    depth_ = std::max(depth_, depth);
     nodes_.push_back({});
     auto begin = items_.begin() + first, end = begin + count;
     Vector3 lo = boxes[static_cast<std::size_t>(*begin)].min(), hi = boxes[static_cast<std::size_t>(*begin)].max();
@@ -60,8 +64,8 @@ int ColliderTree::BuildNode(int first, int count, const std::vector<Bounds>& box
                 return boxes[static_cast<std::size_t>(a)].center()[axis] < boxes[static_cast<std::size_t>(b)].center()[axis];
             });
         }
-        node.left = BuildNode(first, half, boxes);
-        node.right = BuildNode(first + half, count - half, boxes);
+        node.left = BuildNode(first, half, depth + 1, boxes);
+        node.right = BuildNode(first + half, count - half, depth + 1, boxes);
     }
     nodes_[static_cast<std::size_t>(index)] = node;
     return index;

@@ -65,10 +65,6 @@ private:
         int left = -1, right = -1; // children, -1 for a leaf
         int first = 0, count = 0;  // a leaf's items
     };
-    struct RayEntry {
-        int node;
-        float entry;
-    };
     using RayTest = bool (*)(const Vector3&, const Vector3&, const Vector3&, const Vector3&, float, float&);
 
     template <RayTest Enters, class Visit>
@@ -77,13 +73,17 @@ private:
         float best = maxDistance;
         float entry = 0;
         if (!Enters(nodes_[0].min, nodes_[0].max, origin, inverse, best, entry)) return;
-        rayStack_.clear();
-        rayStack_.push_back({0, entry});
-        while (!rayStack_.empty()) {
-            const RayEntry top = rayStack_.back();
-            rayStack_.pop_back();
-            if (top.entry > best) continue;
-            const Node& n = nodes_[static_cast<std::size_t>(top.node)];
+        // The stack is two plain arrays held in registers' reach: a pushed entry is read back field by
+        // field as it was written (an entry written in parts and read whole would wait for the writes).
+        int* stackNodes = rayNodes_.data();
+        float* stackEntries = rayEntries_.data();
+        std::size_t top = 0;
+        stackNodes[top] = 0;
+        stackEntries[top++] = entry;
+        while (top > 0) {
+            --top;
+            if (stackEntries[top] > best) continue;
+            const Node& n = nodes_[static_cast<std::size_t>(stackNodes[top])];
             if (n.left < 0) {
                 for (int i = n.first; i < n.first + n.count; ++i) {
                     const auto k = static_cast<std::size_t>(i);
@@ -96,24 +96,24 @@ private:
             float tl = 0, tr = 0;
             const bool hitL = Enters(l.min, l.max, origin, inverse, best, tl);
             const bool hitR = Enters(r.min, r.max, origin, inverse, best, tr);
+            // The nearer goes on top.
             if (hitL && hitR) {
-                // The nearer goes on top.
-                if (tl <= tr) {
-                    rayStack_.push_back({n.right, tr});
-                    rayStack_.push_back({n.left, tl});
-                } else {
-                    rayStack_.push_back({n.left, tl});
-                    rayStack_.push_back({n.right, tr});
-                }
+                const bool leftFirst = tl <= tr;
+                stackNodes[top] = leftFirst ? n.right : n.left;
+                stackEntries[top++] = leftFirst ? tr : tl;
+                stackNodes[top] = leftFirst ? n.left : n.right;
+                stackEntries[top++] = leftFirst ? tl : tr;
             } else if (hitL) {
-                rayStack_.push_back({n.left, tl});
+                stackNodes[top] = n.left;
+                stackEntries[top++] = tl;
             } else if (hitR) {
-                rayStack_.push_back({n.right, tr});
+                stackNodes[top] = n.right;
+                stackEntries[top++] = tr;
             }
         }
     }
 
-    int BuildNode(int first, int count, const std::vector<Bounds>& boxes);
+    int BuildNode(int first, int count, int depth, const std::vector<Bounds>& boxes);
     int SahSplit(int first, int count, const Vector3& clo, const Vector3& chi, const std::vector<Bounds>& boxes);
     void TakeItemBoxes(const std::vector<Bounds>& boxes);
     static bool Overlaps(const Vector3& min, const Vector3& max, const Vector3& lo, const Vector3& hi) {
@@ -159,7 +159,11 @@ private:
     // The items' boxes in item order.
     std::vector<Vector3> itemMin_, itemMax_;
     mutable std::vector<int> stack_;
-    mutable std::vector<RayEntry> rayStack_;
+    // A ray's stack of nodes to visit with their entry distances; a walk down holds at most one
+    // sibling per level besides the node itself, so the tree's depth sizes it.
+    mutable std::vector<int> rayNodes_;
+    mutable std::vector<float> rayEntries_;
+    int depth_ = 0;
 };
 
 } // namespace Engine::detail
