@@ -29,11 +29,12 @@ public:
     void QueryBox(const Bounds& box, Visit&& visit) const {
         if (nodes_.empty()) return;
         const Vector3 lo = box.min(), hi = box.max();
-        stack_.clear();
-        stack_.push_back(0);
-        while (!stack_.empty()) {
-            const Node& n = nodes_[static_cast<std::size_t>(stack_.back())];
-            stack_.pop_back();
+        // As the ray's walk: at most one sibling per level waits besides the node itself.
+        int* stack = rayNodes_.data();
+        std::size_t top = 0;
+        stack[top++] = 0;
+        while (top > 0) {
+            const Node& n = nodes_[static_cast<std::size_t>(stack[--top])];
             if (!Overlaps(n.min, n.max, lo, hi)) continue;
             if (n.left < 0) {
                 for (int i = n.first; i < n.first + n.count; ++i) {
@@ -41,8 +42,8 @@ public:
                     if (Overlaps(itemMin_[k], itemMax_[k], lo, hi)) visit(items_[k]);
                 }
             } else {
-                stack_.push_back(n.left);
-                stack_.push_back(n.right);
+                stack[top++] = n.left;
+                stack[top++] = n.right;
             }
         }
     }
@@ -158,9 +159,8 @@ private:
     std::vector<int> slotOf_;
     // The items' boxes in item order.
     std::vector<Vector3> itemMin_, itemMax_;
-    mutable std::vector<int> stack_;
-    // A ray's stack of nodes to visit with their entry distances; a walk down holds at most one
-    // sibling per level besides the node itself, so the tree's depth sizes it.
+    // A walk's stack of nodes to visit (with their entry distances for a ray); a walk down holds at
+    // most one sibling per level besides the node itself, so the tree's depth sizes it.
     mutable std::vector<int> rayNodes_;
     mutable std::vector<float> rayEntries_;
     int depth_ = 0;
