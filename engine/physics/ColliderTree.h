@@ -16,11 +16,17 @@ namespace Engine::detail {
 class ColliderTree {
 public:
     void Build(const std::vector<Bounds>& boxes);
-    // Same items, moved boxes: each moved item's new box, then the nodes refitted around them.
-    void SetItemBox(int index, const Bounds& box) {
+    // Same items, moved boxes: each moved item's new box, then the leaves holding them and their
+    // ancestors refitted.
+    void SetItemBox(int index, const Vector3& min, const Vector3& max) {
         const auto k = static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(index)]);
-        itemMin_[k] = box.min();
-        itemMax_[k] = box.max();
+        itemMin_[k] = min;
+        itemMax_[k] = max;
+        const int leaf = leafOf_[k];
+        if (!dirty_[static_cast<std::size_t>(leaf)]) {
+            dirty_[static_cast<std::size_t>(leaf)] = 1;
+            dirtyLeaves_.push_back(leaf);
+        }
     }
     void Refit();
 
@@ -65,6 +71,7 @@ private:
         Vector3 min, max;
         int left = -1, right = -1; // children, -1 for a leaf
         int first = 0, count = 0;  // a leaf's items
+        int parent = -1;
     };
     using RayTest = bool (*)(const Vector3&, const Vector3&, const Vector3&, const Vector3&, float, float&);
 
@@ -155,8 +162,12 @@ private:
 
     std::vector<Node> nodes_;
     std::vector<int> items_;
-    // Where each item sits in items_.
+    // Where each item sits in items_, and the leaf holding each slot.
     std::vector<int> slotOf_;
+    std::vector<int> leafOf_;
+    // The leaves whose items moved since the last refit (room for all of them is made by the build).
+    std::vector<int> dirtyLeaves_;
+    std::vector<char> dirty_;
     // The items' boxes in item order.
     std::vector<Vector3> itemMin_, itemMax_;
     // A walk's stack of nodes to visit (with their entry distances for a ray); a walk down holds at

@@ -22,6 +22,16 @@ constexpr float kKeepTouching = 1e-3f;
 // Conservative advancement stops this far outside the surface, so the contact normal stays defined.
 constexpr float kAdvanceGap = 1e-5f;
 
+// A moved collider's box in the tree is its shape's grown by this much, so that small moves (a walking
+// prey's parts, frame by frame) leave the tree as it is. Queries test the exact shapes, so a looser box
+// only costs a few more of those tests.
+constexpr float kTreeMargin = 0.1f;
+
+bool Inside(const Vector3& lo, const Vector3& hi, const Vector3& outerLo, const Vector3& outerHi) {
+    return lo.x >= outerLo.x && lo.y >= outerLo.y && lo.z >= outerLo.z && hi.x <= outerHi.x && hi.y <= outerHi.y &&
+           hi.z <= outerHi.z;
+}
+
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 bool InMask(int layerMask, int layer) { return (static_cast<unsigned>(layerMask) >> layer) & 1u; }
@@ -81,7 +91,9 @@ void PhysicsWorld::Register(Collider* collider) {
     collider->registered_ = true;
     colliders_.push_back(collider);
     const Transform* transform = collider->owner()->transformPointer();
-    proxies_.push_back({transform, transform->ParentForPhysics(), {}, false});
+    Proxy& proxy = proxies_.emplace_back();
+    proxy.transform = transform;
+    proxy.parent = transform->ParentForPhysics();
     treeBuilt_ = false;
     stepCollidersValid_ = false;
 }
@@ -165,9 +177,16 @@ void PhysicsWorld::EnsureTree() const {
         if (reread) colliders_[i]->ReadShape(p.cache, *p.transform, p.parent, parentStamp, settingsCurrent);
         if (rebuild) {
             boxes_[i] = p.cache.box;
+            p.treeMin = p.cache.box.min();
+            p.treeMax = p.cache.box.max();
         } else if (reread || p.boxPending) {
-            tree_.SetItemBox(static_cast<int>(i), p.cache.box);
-            moved = true;
+            const Vector3 lo = p.cache.box.min(), hi = p.cache.box.max();
+            if (!Inside(lo, hi, p.treeMin, p.treeMax)) {
+                p.treeMin = lo - Vector3::one() * kTreeMargin;
+                p.treeMax = hi + Vector3::one() * kTreeMargin;
+                tree_.SetItemBox(static_cast<int>(i), p.treeMin, p.treeMax);
+                moved = true;
+            }
         }
         p.boxPending = false;
     }
@@ -438,7 +457,12 @@ void PhysicsWorld::StepBodies(float dt) {
     stepBodies_.assign(bodies_.begin(), bodies_.end());
     nextTouching_.clear();
     reports_.clear();
-    for (Rigidbody* body : stepBodies_) MoveBody(body, dt);
+    // Most bodies are kinematic and only their flag is read: it is fetched a few bodies ahead.
+    const std::size_t count = stepBodies_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(&stepBodies_[i + 8]->isKinematic_);
+        MoveBody(stepBodies_[i], dt);
+    }
     touching_.swap(nextTouching_);
 }
 

@@ -102,7 +102,10 @@ private:
         const Transform* transform = nullptr;
         const Transform* parent = nullptr;
         ShapeCache cache;
-        // Re-read outside a refit: the tree still has the old box.
+        // The box the tree has for the collider: the shape's box when built, else a moved shape's box
+        // grown by a margin, kept while the shape stays inside it.
+        Vector3 treeMin, treeMax;
+        // Re-read outside a refit: the tree's box may no longer hold it.
         bool boxPending = false;
     };
 

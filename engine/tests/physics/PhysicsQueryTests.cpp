@@ -212,6 +212,26 @@ TEST_F(PhysicsQueryTest, QueriesSeeTransformChangesMadeBeforeThem) {
     EXPECT_NEAR(hit.distance(), 50 + 5 - 2, 1e-4f);
 }
 
+TEST_F(PhysicsQueryTest, SmallMovesAndMovesAwayAreSeenExactly) {
+    // Neighbours share the tree's boxes with the moved sphere; every answer is exact all the same.
+    for (int i = 0; i < 8; ++i) Sphere("still", {static_cast<float>(i) * 3 - 12, 0, 5}, 1);
+    auto sphere = Sphere("moved", {0, 5, 5}, 1);
+    RaycastHit hit;
+    for (int step = 1; step <= 5; ++step) {
+        sphere->transform()->SetPosition({0, 5, 5 + 0.03f * static_cast<float>(step)});
+        ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, 0, 1}, hit)) << step;
+        EXPECT_EQ(hit.collider().get(), sphere.get());
+        EXPECT_NEAR(hit.distance(), 4 + 0.03f * static_cast<float>(step), 1e-5f) << step;
+        // An overlap from beyond it that reaches just past the moved surface sees the move too.
+        std::array<Ref<Collider>, 4> results;
+        EXPECT_EQ(Physics::OverlapSphere({0, 5, 8.0f + 0.03f * static_cast<float>(step)}, 2.01f, results), 1) << step;
+    }
+    sphere->transform()->SetPosition({50, 50, 50});
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, 0, 1}, hit));
+    ASSERT_TRUE(Physics::Raycast({50, 50, 40}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider().get(), sphere.get());
+}
+
 TEST_F(PhysicsQueryTest, ClosestPointsAndBoundsOfEachShape) {
     auto box = Make<BoxCollider>("box", {0, 0, 0}, "Default");
     box->SetSize({2, 2, 2});
