@@ -25,12 +25,13 @@ void ColliderTree::Build(const std::vector<Bounds>& boxes) {
     slotOf_.resize(items_.size());
     for (std::size_t k = 0; k < items_.size(); ++k) slotOf_[static_cast<std::size_t>(items_[k])] = static_cast<int>(k);
     leafOf_.resize(items_.size());
+    parents_.assign(nodes_.size(), -1);
     for (std::size_t n = 0; n < nodes_.size(); ++n) {
         const Node& node = nodes_[n];
         if (node.left < 0)
             for (int k = node.first; k < node.first + node.count; ++k) leafOf_[static_cast<std::size_t>(k)] = static_cast<int>(n);
         else
-            nodes_[static_cast<std::size_t>(node.left)].parent = nodes_[static_cast<std::size_t>(node.right)].parent = static_cast<int>(n);
+            parents_[static_cast<std::size_t>(node.left)] = parents_[static_cast<std::size_t>(node.right)] = static_cast<int>(n);
     }
     dirty_.assign(nodes_.size(), 0);
     dirtyLeaves_.clear();
@@ -178,7 +179,7 @@ void ColliderTree::Refit() {
         }
         n.min = lo;
         n.max = hi;
-        for (int up = n.parent; up >= 0;) {
+        for (int up = parents_[static_cast<std::size_t>(leaf)]; up >= 0;) {
             Node& p = nodes_[static_cast<std::size_t>(up)];
             const Node& l = nodes_[static_cast<std::size_t>(p.left)];
             const Node& r = nodes_[static_cast<std::size_t>(p.right)];
@@ -186,7 +187,7 @@ void ColliderTree::Refit() {
             if (SameBits(plo, p.min) && SameBits(phi, p.max)) break;
             p.min = plo;
             p.max = phi;
-            up = p.parent;
+            up = parents_[static_cast<std::size_t>(up)];
         }
     }
     dirtyLeaves_.clear();

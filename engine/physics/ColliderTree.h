@@ -71,7 +71,6 @@ private:
         Vector3 min, max;
         int left = -1, right = -1; // children, -1 for a leaf
         int first = 0, count = 0;  // a leaf's items
-        int parent = -1;
     };
     using RayTest = bool (*)(const Vector3&, const Vector3&, const Vector3&, const Vector3&, float, float&);
 
@@ -162,6 +161,8 @@ private:
 
     std::vector<Node> nodes_;
     std::vector<int> items_;
+    // Each node's parent (-1 for the root), apart from the nodes that queries walk.
+    std::vector<int> parents_;
     // Where each item sits in items_, and the leaf holding each slot.
     std::vector<int> slotOf_;
     std::vector<int> leafOf_;

@@ -367,6 +367,7 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
             swept.Encapsulate(moved);
             swept.Expand(2 * kContactDistance);
             tree_.QueryBox(swept, [&](int i) {
+                if (i == ownIndex) return; // its own box always meets the sweep
                 Collider* other = colliders_[static_cast<std::size_t>(i)];
                 if (other->isTrigger_ || IgnoresCollision(ownLayer, other->owner()->layer())) return;
                 Rigidbody* otherBody = other->AttachedBody();
