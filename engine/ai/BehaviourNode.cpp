@@ -16,11 +16,17 @@ NodeStatus BehaviourNode::Update() {
 }
 
 void BehaviourNode::End() {
-    for (const auto& child : children_) child->End();
+    for (const auto& child : cold_->children) child->End();
     if (running_) {
         running_ = false;
         OnExit();
     }
+}
+
+void BehaviourNode::AddChild(std::unique_ptr<BehaviourNode> child) {
+    auto& list = cold_->children;
+    if (list.empty()) first_ = child.get();
+    list.push_back(std::move(child));
 }
 
 } // namespace Engine

@@ -11,21 +11,23 @@ namespace Engine {
 
 enum class NodeStatus { Success, Failure, Continue };
 
-class BehaviourNode {
+// A node's update state sits in one cache line (its name and its child list are kept apart), so ticking
+// many trees touches about one line per node on the running path.
+class alignas(64) BehaviourNode {
 public:
-    explicit BehaviourNode(std::string name = {}) : name_(std::move(name)) {}
+    explicit BehaviourNode(std::string name = {}) : cold_(std::make_unique<Cold>(std::move(name))) {}
     virtual ~BehaviourNode() = default;
     BehaviourNode(const BehaviourNode&) = delete;
     BehaviourNode& operator=(const BehaviourNode&) = delete;
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return cold_->name; }
     bool running() const { return running_; }
 
     NodeStatus Update();
     void End();
 
     // The node's children, in order (none for a leaf).
-    const std::vector<std::unique_ptr<BehaviourNode>>& children() const { return children_; }
+    const std::vector<std::unique_ptr<BehaviourNode>>& children() const { return cold_->children; }
 
 protected:
     virtual void OnStart() {}
@@ -35,12 +37,31 @@ protected:
     virtual bool TakesChildren() const { return false; }
     // A decorator takes exactly one child.
     virtual bool IsDecorator() const { return false; }
-
 private:
     friend class BehaviourTreeBuilder;
-    std::string name_;
+    friend class SequenceNode;
+    friend class SelectorNode;
+    friend class ParallelNode;
+    friend class SingleChildNode;
+    // The first child, read by every update of a decorator and every start of a composite (the list
+    // itself is read only to move on to a later child).
+    BehaviourNode* firstChild() const { return first_; }
+    // The child after the given position, none past the last.
+    BehaviourNode* ChildAfter(std::size_t index) const {
+        const auto& list = cold_->children;
+        return index + 1 < list.size() ? list[index + 1].get() : nullptr;
+    }
+    struct Cold {
+        explicit Cold(std::string n) : name(std::move(n)) {}
+        std::string name;
+        std::vector<std::unique_ptr<BehaviourNode>> children;
+    };
+    // Appends the child, owned by the list and linked into the chain.
+    void AddChild(std::unique_ptr<BehaviourNode> child);
+
+    BehaviourNode* first_ = nullptr;
+    std::unique_ptr<Cold> cold_;
     bool running_ = false;
-    std::vector<std::unique_ptr<BehaviourNode>> children_;
 };
 
 } // namespace Engine

@@ -10,9 +10,9 @@ BehaviourTreeBuilder& BehaviourTreeBuilder::AddNode(std::unique_ptr<BehaviourNod
     BehaviourNode* raw = node.get();
     if (!open_.empty()) {
         BehaviourNode* parent = open_.back();
-        if (parent->IsDecorator() && !parent->children_.empty())
+        if (parent->IsDecorator() && parent->first_)
             throw InvalidOperationException("The decorator '" + parent->name() + "' already has its child");
-        parent->children_.push_back(std::move(node));
+        parent->AddChild(std::move(node));
     } else if (!root_) {
         root_ = std::move(node);
     } else {
@@ -71,11 +71,11 @@ BehaviourTreeBuilder& BehaviourTreeBuilder::Splice(BehaviourTree& subtree) {
     if (!subtree.root_) throw InvalidOperationException("The spliced subtree is empty");
     // Only the subtree's root moves in; its own nodes are already closed.
     BehaviourNode* parent = open_.empty() ? nullptr : open_.back();
-    if (parent && parent->IsDecorator() && !parent->children_.empty())
+    if (parent && parent->IsDecorator() && parent->first_)
         throw InvalidOperationException("The decorator '" + parent->name() + "' already has its child");
     if (!parent && root_) throw InvalidOperationException("A behaviour tree has one root");
     if (parent)
-        parent->children_.push_back(std::move(subtree.root_));
+        parent->AddChild(std::move(subtree.root_));
     else
         root_ = std::move(subtree.root_);
     return *this;
@@ -89,7 +89,7 @@ BehaviourTreeBuilder& BehaviourTreeBuilder::Splice(const std::shared_ptr<Behavio
 BehaviourTreeBuilder& BehaviourTreeBuilder::End() {
     if (open_.empty()) throw InvalidOperationException("End() with no open node");
     BehaviourNode* node = open_.back();
-    if (node->IsDecorator() && node->children_.size() != 1)
+    if (node->IsDecorator() && node->children().size() != 1)
         throw InvalidOperationException("The decorator '" + node->name() + "' needs exactly one child");
     open_.pop_back();
     return *this;

@@ -3,21 +3,17 @@
 namespace Engine {
 
 NodeStatus SequenceNode::OnUpdate() {
-    const auto& nodes = children();
-    while (current_ < nodes.size()) {
-        NodeStatus status = nodes[current_]->Update();
+    for (; current_; current_ = ChildAfter(index_++)) {
+        NodeStatus status = current_->Update();
         if (status != NodeStatus::Success) return status;
-        ++current_;
     }
     return NodeStatus::Success;
 }
 
 NodeStatus SelectorNode::OnUpdate() {
-    const auto& nodes = children();
-    while (current_ < nodes.size()) {
-        NodeStatus status = nodes[current_]->Update();
+    for (; current_; current_ = ChildAfter(index_++)) {
+        NodeStatus status = current_->Update();
         if (status != NodeStatus::Failure) return status;
-        ++current_;
     }
     return NodeStatus::Failure;
 }

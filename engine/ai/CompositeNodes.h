@@ -17,12 +17,17 @@ public:
     using BehaviourNode::BehaviourNode;
 
 protected:
-    void OnStart() override { current_ = 0; }
+    void OnStart() override {
+        current_ = firstChild();
+        index_ = 0;
+    }
     NodeStatus OnUpdate() override;
     bool TakesChildren() const override { return true; }
 
 private:
-    std::size_t current_ = 0;
+    // The current child and its position.
+    BehaviourNode* current_ = nullptr;
+    std::size_t index_ = 0;
 };
 
 class SelectorNode : public BehaviourNode {
@@ -30,12 +35,17 @@ public:
     using BehaviourNode::BehaviourNode;
 
 protected:
-    void OnStart() override { current_ = 0; }
+    void OnStart() override {
+        current_ = firstChild();
+        index_ = 0;
+    }
     NodeStatus OnUpdate() override;
     bool TakesChildren() const override { return true; }
 
 private:
-    std::size_t current_ = 0;
+    // The current child and its position.
+    BehaviourNode* current_ = nullptr;
+    std::size_t index_ = 0;
 };
 
 class ParallelNode : public BehaviourNode {

@@ -14,7 +14,7 @@ public:
     using BehaviourNode::BehaviourNode;
 
 protected:
-    BehaviourNode& child() const { return *children().front(); }
+    BehaviourNode& child() const { return *firstChild(); }
     bool TakesChildren() const override { return true; }
     bool IsDecorator() const override { return true; }
 };

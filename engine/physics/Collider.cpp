@@ -73,46 +73,54 @@ bool SameBits(const T& a, const T& b) {
 
 } // namespace
 
-const detail::PhysicsShape& Collider::worldShape() const {
+bool Collider::Refresh(detail::ShapeCache& cache) const {
     const Transform& t = *owner()->transformPointer();
     // The world count, with the parent's kept for its frame.
     const Transform* parent = t.ParentForPhysics();
     const std::uint64_t parentStamp = parent ? parent->worldChangeCount() : 0;
     const std::uint64_t stamp = std::max(t.localChangeCount(), parentStamp);
-    if (shapeStale_ || stamp != shapeStamp_) {
-        ReadShape(t, parent, parentStamp);
-        shapeStamp_ = stamp;
-        shapeStale_ = false;
-        boundsStale_ = true;
-    }
-    return shape_;
+    if (cache.version == settingsVersion_ && cache.stamp == stamp) return false;
+    ReadShape(cache, t, parent, parentStamp, cache.version == settingsVersion_);
+    return true;
 }
 
-void Collider::ReadShape(const Transform& transform, const Transform* parentTransform, std::uint64_t parentStamp) const {
+void Collider::ReadShape(detail::ShapeCache& cache, const Transform& transform, const Transform* parentTransform,
+                         std::uint64_t parentStamp, bool settingsCurrent) const {
     const detail::WorldFrame& parent = ParentFrameOf(parentTransform, parentStamp);
+    const std::uint64_t localStamp = transform.localChangeCount();
+    const std::uint64_t stamp = std::max(localStamp, parentStamp);
+    const bool sameParentAxes = settingsCurrent && cache.version != 0 && SameBits(cache.parentColumns, parent.columns) &&
+                                SameBits(cache.parentRotation, parent.rotation);
+    // Only the parent moved (the common case of a moved object's children): its offset is as it was.
+    if (sameParentAxes && localStamp == cache.localStamp) {
+        detail::Place(cache.shape, cache.box, cache.placement, cache.parentOffset + parent.translation);
+        cache.stamp = stamp;
+        return;
+    }
     const Quaternion rotation = transform.localRotation();
     const Vector3 scale = transform.localScale();
+    cache.localStamp = localStamp;
+    cache.parentOffset = parent.Linear(transform.localPosition());
     // The world axes, rotation and scale follow from the parent's axes and rotation and the local
     // rotation and scale alone: with those bit for bit the same, only the centre (and a capsule's ends)
     // move, and they are placed by the same sums as a full build makes.
-    if (!shapeStale_ && built_ && SameBits(builtFrom_.parentColumns, parent.columns) &&
-        SameBits(builtFrom_.parentRotation, parent.rotation) && SameBits(builtFrom_.localRotation, rotation) &&
-        SameBits(builtFrom_.localScale, scale)) {
-        detail::Place(shape_, placement_, parent.Linear(transform.localPosition()) + parent.translation);
-        box_ = shape_.bounds();
+    if (sameParentAxes && SameBits(cache.localRotation, rotation) && SameBits(cache.localScale, scale)) {
+        detail::Place(cache.shape, cache.box, cache.placement, cache.parentOffset + parent.translation);
+        cache.stamp = stamp;
         return;
     }
     detail::WorldFrame frame = Compose(parent, transform);
     Vector3 axes[3];
     Axes(frame.rotation, axes);
     for (int i = 0; i < 3; ++i) frame.scale[i] = Vector3::Dot(axes[i], frame.columns[i]);
-    BuildShape(frame, shape_, placement_);
-    box_ = shape_.bounds();
-    for (int i = 0; i < 3; ++i) builtFrom_.parentColumns[i] = parent.columns[i];
-    builtFrom_.parentRotation = parent.rotation;
-    builtFrom_.localRotation = rotation;
-    builtFrom_.localScale = scale;
-    built_ = true;
+    BuildShape(frame, cache.shape, cache.placement);
+    cache.box = cache.shape.bounds();
+    for (int i = 0; i < 3; ++i) cache.parentColumns[i] = parent.columns[i];
+    cache.parentRotation = parent.rotation;
+    cache.localRotation = rotation;
+    cache.localScale = scale;
+    cache.stamp = stamp;
+    cache.version = settingsVersion_;
 }
 
 Rigidbody* Collider::AttachedBody() const {
@@ -130,7 +138,7 @@ Rigidbody* Collider::AttachedBody() const {
 Ref<Rigidbody> Collider::attachedRigidbody() const { return Ref<Rigidbody>(AttachedBody()); }
 
 void Collider::MarkShapeChanged() {
-    shapeStale_ = true;
+    ++settingsVersion_;
     if (registered_) detail::PhysicsWorld::Get().MarkShapesChanged();
 }
 

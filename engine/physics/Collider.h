@@ -30,11 +30,14 @@ public:
     Ref<Rigidbody> attachedRigidbody() const;
 
     // Engine use: the shape in world space, re-read when the transform or the settings changed.
-    const detail::PhysicsShape& worldShape() const;
+    const detail::PhysicsShape& worldShape() const {
+        Refresh(cache_);
+        return cache_.shape;
+    }
     // Engine use: the world shape's box, made with the shape.
     const Bounds& worldBounds() const {
-        worldShape();
-        return box_;
+        Refresh(cache_);
+        return cache_.box;
     }
 
     ENGINE_DECLARE_FIELDS(Collider)
@@ -51,29 +54,21 @@ protected:
 private:
     friend class detail::PhysicsWorld;
     Rigidbody* AttachedBody() const;
-    // Re-reads the shape from the transform (with its parent and the parent's world count): placed again
-    // when only positions changed, else built.
-    void ReadShape(const Transform& transform, const Transform* parent, std::uint64_t parentStamp) const;
-
-    // What the shape's orientation and size were last built from: the parent's world axes and rotation
-    // and the transform's own rotation and scale.
-    struct BuiltFrom {
-        Vector3 parentColumns[3];
-        Quaternion parentRotation;
-        Quaternion localRotation;
-        Vector3 localScale;
-    };
+    // Re-reads the cache when this collider's settings or its transform (or an ancestor) changed since
+    // the cache was read; true when it did.
+    bool Refresh(detail::ShapeCache& cache) const;
+    // Re-reads the cache from the transform (with its parent and the parent's world count): placed again
+    // when only positions changed and the cache has the current settings, else built. Touches this
+    // collider only to build.
+    void ReadShape(detail::ShapeCache& cache, const Transform& transform, const Transform* parent,
+                   std::uint64_t parentStamp, bool settingsCurrent) const;
+    std::uint64_t settingsVersion() const { return settingsVersion_; }
 
     bool isTrigger_ = false;
-    mutable detail::PhysicsShape shape_;
-    mutable Bounds box_;
-    mutable detail::ShapePlacement placement_;
-    mutable BuiltFrom builtFrom_;
-    mutable bool built_ = false;
-    mutable std::uint64_t shapeStamp_ = 0;
-    mutable bool shapeStale_ = true;
-    // The shape was re-read since the physics scene last took its box.
-    mutable bool boundsStale_ = true;
+    // The shape for this collider's own answers; the physics scene keeps its own copy of it.
+    mutable detail::ShapeCache cache_;
+    // Advances with every change of the shape's settings.
+    std::uint64_t settingsVersion_ = 1;
     mutable Rigidbody* attached_ = nullptr;
     mutable std::uint64_t attachedStamp_ = 0;
     mutable std::uint64_t attachedEpoch_ = 0;

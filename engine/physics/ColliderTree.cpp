@@ -2,22 +2,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Engine::detail {
 
 namespace {
 constexpr int kLeafItems = 4;
+
+bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 } // namespace
 
 void ColliderTree::Build(const std::vector<Bounds>& boxes) {
     nodes_.clear();
+    depth_ = 0;
     items_.resize(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) items_[i] = static_cast<int>(i);
-    if (!boxes.empty()) BuildNode(0, static_cast<int>(boxes.size()), boxes);
+    if (!boxes.empty()) BuildNode(0, static_cast<int>(boxes.size()), 0, boxes);
+    rayNodes_.resize(static_cast<std::size_t>(depth_) + 2);
+    rayEntries_.resize(static_cast<std::size_t>(depth_) + 2);
     TakeItemBoxes(boxes);
     slotOf_.resize(items_.size());
     for (std::size_t k = 0; k < items_.size(); ++k) slotOf_[static_cast<std::size_t>(items_[k])] = static_cast<int>(k);
+    leafOf_.resize(items_.size());
+    parents_.assign(nodes_.size(), -1);
+    for (std::size_t n = 0; n < nodes_.size(); ++n) {
+        const Node& node = nodes_[n];
+        if (node.left < 0)
+            for (int k = node.first; k < node.first + node.count; ++k) leafOf_[static_cast<std::size_t>(k)] = static_cast<int>(n);
+        else
+            parents_[static_cast<std::size_t>(node.left)] = parents_[static_cast<std::size_t>(node.right)] = static_cast<int>(n);
+    }
+    dirty_.assign(nodes_.size(), 0);
+    dirtyLeaves_.clear();
+    dirtyLeaves_.reserve(nodes_.size());
 }
 
 void ColliderTree::TakeItemBoxes(const std::vector<Bounds>& boxes) {
@@ -30,8 +48,9 @@ void ColliderTree::TakeItemBoxes(const std::vector<Bounds>& boxes) {
     }
 }
 
-int ColliderTree::BuildNode(int first, int count, const std::vector<Bounds>& boxes) {
+int ColliderTree::BuildNode(int first, int count, int depth, const std::vector<Bounds>& boxes) {
     int index = static_cast<int>(nodes_.size());
+    depth_ = std::max(depth_, depth);
     nodes_.push_back({});
     auto begin = items_.begin() + first, end = begin + count;
     Vector3 lo = boxes[static_cast<std::size_t>(*begin)].min(), hi = boxes[static_cast<std::size_t>(*begin)].max();
@@ -60,8 +79,8 @@ int ColliderTree::BuildNode(int first, int count, const std::vector<Bounds>& box
                 return boxes[static_cast<std::size_t>(a)].center()[axis] < boxes[static_cast<std::size_t>(b)].center()[axis];
             });
         }
-        node.left = BuildNode(first, half, boxes);
-        node.right = BuildNode(first + half, count - half, boxes);
+        node.left = BuildNode(first, half, depth + 1, boxes);
+        node.right = BuildNode(first + half, count - half, depth + 1, boxes);
     }
     nodes_[static_cast<std::size_t>(index)] = node;
     return index;
@@ -146,25 +165,32 @@ int ColliderTree::SahSplit(int first, int count, const Vector3& clo, const Vecto
 }
 
 void ColliderTree::Refit() {
-    // Children are made after their parent, so a backward pass sees children first.
-    for (std::size_t k = nodes_.size(); k-- > 0;) {
-        Node& n = nodes_[k];
-        if (n.left < 0) {
-            // A leaf's items are consecutive in the item boxes.
-            const auto first = static_cast<std::size_t>(n.first), end = first + static_cast<std::size_t>(n.count);
-            n.min = itemMin_[first];
-            n.max = itemMax_[first];
-            for (std::size_t k = first + 1; k < end; ++k) {
-                n.min = Vector3::Min(n.min, itemMin_[k]);
-                n.max = Vector3::Max(n.max, itemMax_[k]);
-            }
-        } else {
-            const Node& l = nodes_[static_cast<std::size_t>(n.left)];
-            const Node& r = nodes_[static_cast<std::size_t>(n.right)];
-            n.min = Vector3::Min(l.min, r.min);
-            n.max = Vector3::Max(l.max, r.max);
+    // Each moved leaf is refitted, then its ancestors up to the first whose box stays as it was (those
+    // above it are unchanged by this leaf).
+    for (const int leaf : dirtyLeaves_) {
+        dirty_[static_cast<std::size_t>(leaf)] = 0;
+        Node& n = nodes_[static_cast<std::size_t>(leaf)];
+        // A leaf's items are consecutive in the item boxes.
+        const auto first = static_cast<std::size_t>(n.first), end = first + static_cast<std::size_t>(n.count);
+        Vector3 lo = itemMin_[first], hi = itemMax_[first];
+        for (std::size_t k = first + 1; k < end; ++k) {
+            lo = Vector3::Min(lo, itemMin_[k]);
+            hi = Vector3::Max(hi, itemMax_[k]);
+        }
+        n.min = lo;
+        n.max = hi;
+        for (int up = parents_[static_cast<std::size_t>(leaf)]; up >= 0;) {
+            Node& p = nodes_[static_cast<std::size_t>(up)];
+            const Node& l = nodes_[static_cast<std::size_t>(p.left)];
+            const Node& r = nodes_[static_cast<std::size_t>(p.right)];
+            const Vector3 plo = Vector3::Min(l.min, r.min), phi = Vector3::Max(l.max, r.max);
+            if (SameBits(plo, p.min) && SameBits(phi, p.max)) break;
+            p.min = plo;
+            p.max = phi;
+            up = parents_[static_cast<std::size_t>(up)];
         }
     }
+    dirtyLeaves_.clear();
 }
 
 } // namespace Engine::detail

@@ -16,11 +16,17 @@ namespace Engine::detail {
 class ColliderTree {
 public:
     void Build(const std::vector<Bounds>& boxes);
-    // Same items, moved boxes: each moved item's new box, then the nodes refitted around them.
-    void SetItemBox(int index, const Bounds& box) {
+    // Same items, moved boxes: each moved item's new box, then the leaves holding them and their
+    // ancestors refitted.
+    void SetItemBox(int index, const Vector3& min, const Vector3& max) {
         const auto k = static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(index)]);
-        itemMin_[k] = box.min();
-        itemMax_[k] = box.max();
+        itemMin_[k] = min;
+        itemMax_[k] = max;
+        const int leaf = leafOf_[k];
+        if (!dirty_[static_cast<std::size_t>(leaf)]) {
+            dirty_[static_cast<std::size_t>(leaf)] = 1;
+            dirtyLeaves_.push_back(leaf);
+        }
     }
     void Refit();
 
@@ -29,11 +35,12 @@ public:
     void QueryBox(const Bounds& box, Visit&& visit) const {
         if (nodes_.empty()) return;
         const Vector3 lo = box.min(), hi = box.max();
-        stack_.clear();
-        stack_.push_back(0);
-        while (!stack_.empty()) {
-            const Node& n = nodes_[static_cast<std::size_t>(stack_.back())];
-            stack_.pop_back();
+        // As the ray's walk: at most one sibling per level waits besides the node itself.
+        int* stack = rayNodes_.data();
+        std::size_t top = 0;
+        stack[top++] = 0;
+        while (top > 0) {
+            const Node& n = nodes_[static_cast<std::size_t>(stack[--top])];
             if (!Overlaps(n.min, n.max, lo, hi)) continue;
             if (n.left < 0) {
                 for (int i = n.first; i < n.first + n.count; ++i) {
@@ -41,8 +48,8 @@ public:
                     if (Overlaps(itemMin_[k], itemMax_[k], lo, hi)) visit(items_[k]);
                 }
             } else {
-                stack_.push_back(n.left);
-                stack_.push_back(n.right);
+                stack[top++] = n.left;
+                stack[top++] = n.right;
             }
         }
     }
@@ -65,10 +72,6 @@ private:
         int left = -1, right = -1; // children, -1 for a leaf
         int first = 0, count = 0;  // a leaf's items
     };
-    struct RayEntry {
-        int node;
-        float entry;
-    };
     using RayTest = bool (*)(const Vector3&, const Vector3&, const Vector3&, const Vector3&, float, float&);
 
     template <RayTest Enters, class Visit>
@@ -77,13 +80,17 @@ private:
         float best = maxDistance;
         float entry = 0;
         if (!Enters(nodes_[0].min, nodes_[0].max, origin, inverse, best, entry)) return;
-        rayStack_.clear();
-        rayStack_.push_back({0, entry});
-        while (!rayStack_.empty()) {
-            const RayEntry top = rayStack_.back();
-            rayStack_.pop_back();
-            if (top.entry > best) continue;
-            const Node& n = nodes_[static_cast<std::size_t>(top.node)];
+        // The stack is two plain arrays held in registers' reach: a pushed entry is read back field by
+        // field as it was written (an entry written in parts and read whole would wait for the writes).
+        int* stackNodes = rayNodes_.data();
+        float* stackEntries = rayEntries_.data();
+        std::size_t top = 0;
+        stackNodes[top] = 0;
+        stackEntries[top++] = entry;
+        while (top > 0) {
+            --top;
+            if (stackEntries[top] > best) continue;
+            const Node& n = nodes_[static_cast<std::size_t>(stackNodes[top])];
             if (n.left < 0) {
                 for (int i = n.first; i < n.first + n.count; ++i) {
                     const auto k = static_cast<std::size_t>(i);
@@ -96,24 +103,24 @@ private:
             float tl = 0, tr = 0;
             const bool hitL = Enters(l.min, l.max, origin, inverse, best, tl);
             const bool hitR = Enters(r.min, r.max, origin, inverse, best, tr);
+            // The nearer goes on top.
             if (hitL && hitR) {
-                // The nearer goes on top.
-                if (tl <= tr) {
-                    rayStack_.push_back({n.right, tr});
-                    rayStack_.push_back({n.left, tl});
-                } else {
-                    rayStack_.push_back({n.left, tl});
-                    rayStack_.push_back({n.right, tr});
-                }
+                const bool leftFirst = tl <= tr;
+                stackNodes[top] = leftFirst ? n.right : n.left;
+                stackEntries[top++] = leftFirst ? tr : tl;
+                stackNodes[top] = leftFirst ? n.left : n.right;
+                stackEntries[top++] = leftFirst ? tl : tr;
             } else if (hitL) {
-                rayStack_.push_back({n.left, tl});
+                stackNodes[top] = n.left;
+                stackEntries[top++] = tl;
             } else if (hitR) {
-                rayStack_.push_back({n.right, tr});
+                stackNodes[top] = n.right;
+                stackEntries[top++] = tr;
             }
         }
     }
 
-    int BuildNode(int first, int count, const std::vector<Bounds>& boxes);
+    int BuildNode(int first, int count, int depth, const std::vector<Bounds>& boxes);
     int SahSplit(int first, int count, const Vector3& clo, const Vector3& chi, const std::vector<Bounds>& boxes);
     void TakeItemBoxes(const std::vector<Bounds>& boxes);
     static bool Overlaps(const Vector3& min, const Vector3& max, const Vector3& lo, const Vector3& hi) {
@@ -154,12 +161,21 @@ private:
 
     std::vector<Node> nodes_;
     std::vector<int> items_;
-    // Where each item sits in items_.
+    // Each node's parent (-1 for the root), apart from the nodes that queries walk.
+    std::vector<int> parents_;
+    // Where each item sits in items_, and the leaf holding each slot.
     std::vector<int> slotOf_;
+    std::vector<int> leafOf_;
+    // The leaves whose items moved since the last refit (room for all of them is made by the build).
+    std::vector<int> dirtyLeaves_;
+    std::vector<char> dirty_;
     // The items' boxes in item order.
     std::vector<Vector3> itemMin_, itemMax_;
-    mutable std::vector<int> stack_;
-    mutable std::vector<RayEntry> rayStack_;
+    // A walk's stack of nodes to visit (with their entry distances for a ray); a walk down holds at
+    // most one sibling per level besides the node itself, so the tree's depth sizes it.
+    mutable std::vector<int> rayNodes_;
+    mutable std::vector<float> rayEntries_;
+    int depth_ = 0;
 };
 
 } // namespace Engine::detail

@@ -2,6 +2,7 @@
 // Engine internals of the physics facet: a collider's shape in world space and the exact geometry on
 // it (ray entry, closest point, bounds, distance to a segment). Not for game code.
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
@@ -45,7 +46,7 @@ struct PhysicsShape {
     float Distance(const Vector3& point) const;
     Bounds bounds() const {
         switch (kind) {
-        case ShapeKind::Sphere: return Bounds(center, Vector3::one() * (2 * radius));
+        case ShapeKind::Sphere: return SphereBounds(center, radius);
         case ShapeKind::Box: {
             Vector3 axes[3] = {rotation * Vector3::right(), rotation * Vector3::up(), rotation * Vector3::forward()};
             Vector3 extents;
@@ -53,14 +54,18 @@ struct PhysicsShape {
                 for (int j = 0; j < 3; ++j) extents[i] += std::abs(axes[j][i]) * halfExtents[j];
             return Bounds(center, extents * 2.0f);
         }
-        case ShapeKind::Capsule: {
-            // As Bounds::SetMinMax makes it.
-            Vector3 r = Vector3::one() * radius;
-            Vector3 lo = Vector3::Min(a, b) - r, size = (Vector3::Max(a, b) + r) - lo;
-            return Bounds(lo + size * 0.5f, size);
-        }
+        case ShapeKind::Capsule: return CapsuleBounds(a, b, radius);
         }
         return {};
+    }
+    static Bounds SphereBounds(const Vector3& center, float radius) {
+        return Bounds(center, Vector3::one() * (2 * radius));
+    }
+    static Bounds CapsuleBounds(const Vector3& a, const Vector3& b, float radius) {
+        // As Bounds::SetMinMax makes it.
+        Vector3 r = Vector3::one() * radius;
+        Vector3 lo = Vector3::Min(a, b) - r, size = (Vector3::Max(a, b) + r) - lo;
+        return Bounds(lo + size * 0.5f, size);
     }
     // Shortest distance between the segment p0-p1 and the shape (0 when they meet), with the nearest
     // points on the segment and on the shape.
@@ -83,6 +88,41 @@ inline void Place(PhysicsShape& shape, const ShapePlacement& placement, const Ve
         shape.b = shape.center + placement.half;
     }
 }
+// The same with the shape's box, made from the values as they are computed rather than read back from
+// the shape just written (a vector written in parts and read whole waits for the writes).
+inline void Place(PhysicsShape& shape, Bounds& box, const ShapePlacement& placement, const Vector3& translation) {
+    const Vector3 center = placement.linearCenter + translation;
+    shape.center = center;
+    switch (shape.kind) {
+    case ShapeKind::Sphere: box = PhysicsShape::SphereBounds(center, shape.radius); return;
+    case ShapeKind::Capsule: {
+        const Vector3 a = center - placement.half, b = center + placement.half;
+        shape.a = a;
+        shape.b = b;
+        box = PhysicsShape::CapsuleBounds(a, b, shape.radius);
+        return;
+    }
+    case ShapeKind::Box: box = shape.bounds(); return;
+    }
+}
+
+// A collider's shape read from its transform, and what it was read from: the world count of the
+// transform, the collider's settings version and the frame parts that fix its orientation and size.
+struct ShapeCache {
+    PhysicsShape shape;
+    Bounds box;
+    ShapePlacement placement;
+    Vector3 parentColumns[3];
+    Quaternion parentRotation;
+    Quaternion localRotation;
+    Vector3 localScale;
+    // The transform's own count at the read and its position turned into the parent's frame, so a
+    // move of the parent alone places the shape without reading the transform's values.
+    std::uint64_t localStamp = 0;
+    Vector3 parentOffset;
+    std::uint64_t stamp = 0;
+    std::uint64_t version = 0; // 0: never read
+};
 
 // The point of segment p0-p1 nearest to point.
 Vector3 ClosestOnSegment(const Vector3& p0, const Vector3& p1, const Vector3& point);

@@ -22,6 +22,16 @@ constexpr float kKeepTouching = 1e-3f;
 // Conservative advancement stops this far outside the surface, so the contact normal stays defined.
 constexpr float kAdvanceGap = 1e-5f;
 
+// A moved collider's box in the tree is its shape's grown by this much, so that small moves (a walking
+// prey's parts, frame by frame) leave the tree as it is. Queries test the exact shapes, so a looser box
+// only costs a few more of those tests.
+constexpr float kTreeMargin = 0.1f;
+
+bool Inside(const Vector3& lo, const Vector3& hi, const Vector3& outerLo, const Vector3& outerHi) {
+    return lo.x >= outerLo.x && lo.y >= outerLo.y && lo.z >= outerLo.z && hi.x <= outerHi.x && hi.y <= outerHi.y &&
+           hi.z <= outerHi.z;
+}
+
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 bool InMask(int layerMask, int layer) { return (static_cast<unsigned>(layerMask) >> layer) & 1u; }
@@ -61,6 +71,7 @@ PhysicsWorld::PhysicsWorld() {
 void PhysicsWorld::Reset() {
     for (Collider* c : colliders_) c->registered_ = false;
     colliders_.clear();
+    proxies_.clear();
     treeBuilt_ = false;
     stepCollidersValid_ = false;
     bodies_.clear();
@@ -78,8 +89,11 @@ void PhysicsWorld::Reset() {
 void PhysicsWorld::Register(Collider* collider) {
     if (collider->registered_) return;
     collider->registered_ = true;
-    collider->shapeStale_ = true;
     colliders_.push_back(collider);
+    const Transform* transform = collider->owner()->transformPointer();
+    Proxy& proxy = proxies_.emplace_back();
+    proxy.transform = transform;
+    proxy.parent = transform->ParentForPhysics();
     treeBuilt_ = false;
     stepCollidersValid_ = false;
 }
@@ -87,7 +101,9 @@ void PhysicsWorld::Register(Collider* collider) {
 void PhysicsWorld::Unregister(Collider* collider) {
     if (!collider->registered_) return;
     collider->registered_ = false;
-    Erase(colliders_, collider);
+    const auto at = std::find(colliders_.begin(), colliders_.end(), collider);
+    proxies_.erase(proxies_.begin() + (at - colliders_.begin()));
+    colliders_.erase(at);
     treeBuilt_ = false;
     stepCollidersValid_ = false;
     std::erase_if(touching_, [collider](const Touch& t) { return t.own == collider || t.other == collider; });
@@ -131,26 +147,48 @@ bool PhysicsWorld::SeesTriggers(TriggerQuery triggers) const {
 void PhysicsWorld::EnsureTree() const {
     std::uint64_t clock = Transform::changeClock();
     if (treeBuilt_ && !shapesChanged_ && clock == treeClock_) return;
-    // Only the colliders whose transform (or an ancestor) or settings changed are re-read.
-    bool rebuild = !treeBuilt_, moved = false;
-    if (rebuild) boxes_.resize(colliders_.size());
     const std::size_t count = colliders_.size();
+    // A new parent somewhere: every collider's parent is taken again.
+    if (const std::uint64_t parentClock = Transform::parentChangeClock(); parentClock != proxyParentClock_) {
+        for (Proxy& p : proxies_) p.parent = p.transform->ParentForPhysics();
+        proxyParentClock_ = parentClock;
+    }
+    // Only the colliders whose transform (or an ancestor) or settings changed are re-read; settings are
+    // looked at only after one changed.
+    const bool rebuild = !treeBuilt_, settingsChanged = shapesChanged_;
+    bool moved = false;
+    if (rebuild) boxes_.resize(count);
+    // Siblings are mostly registered one after another: the last parent's world count is kept.
+    const Transform* lastParent = nullptr;
+    std::uint64_t lastParentStamp = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        // The colliders, their objects and transforms lie all over the heap and are reached through one
-        // another: they are fetched a few colliders ahead, each from the one fetched before it.
-        if (i + 8 < count) Prefetch(colliders_[i + 8], sizeof(Collider));
-        if (i + 4 < count) Prefetch(colliders_[i + 4]->owner(), sizeof(SceneObject));
-        if (i + 2 < count) Prefetch(colliders_[i + 2]->owner()->transformPointer(), sizeof(Transform));
-        const Collider* c = colliders_[i];
-        const Bounds& box = c->worldBounds();
-        if (rebuild || c->boundsStale_) {
-            if (rebuild)
-                boxes_[i] = box;
-            else
-                tree_.SetItemBox(static_cast<int>(i), box);
-            c->boundsStale_ = false;
-            moved = true;
+        // The transforms lie all over the heap: each is fetched a few colliders ahead.
+        if (i + 4 < count) Prefetch(proxies_[i + 4].transform, sizeof(Transform));
+        Proxy& p = proxies_[i];
+        if (p.parent && p.parent != lastParent) {
+            lastParent = p.parent;
+            lastParentStamp = p.parent->worldChangeCount();
         }
+        const std::uint64_t parentStamp = p.parent ? lastParentStamp : 0;
+        const std::uint64_t stamp = std::max(p.transform->localChangeCount(), parentStamp);
+        bool settingsCurrent = p.cache.version != 0;
+        if (settingsChanged && settingsCurrent) settingsCurrent = colliders_[i]->settingsVersion() == p.cache.version;
+        const bool reread = !settingsCurrent || p.cache.stamp != stamp;
+        if (reread) colliders_[i]->ReadShape(p.cache, *p.transform, p.parent, parentStamp, settingsCurrent);
+        if (rebuild) {
+            boxes_[i] = p.cache.box;
+            p.treeMin = p.cache.box.min();
+            p.treeMax = p.cache.box.max();
+        } else if (reread || p.boxPending) {
+            const Vector3 lo = p.cache.box.min(), hi = p.cache.box.max();
+            if (!Inside(lo, hi, p.treeMin, p.treeMax)) {
+                p.treeMin = lo - Vector3::one() * kTreeMargin;
+                p.treeMax = hi + Vector3::one() * kTreeMargin;
+                tree_.SetItemBox(static_cast<int>(i), p.treeMin, p.treeMax);
+                moved = true;
+            }
+        }
+        p.boxPending = false;
     }
     if (rebuild)
         tree_.Build(boxes_);
@@ -159,6 +197,16 @@ void PhysicsWorld::EnsureTree() const {
     treeBuilt_ = true;
     shapesChanged_ = false;
     treeClock_ = clock;
+}
+
+const ShapeCache& PhysicsWorld::CurrentShape(std::size_t index) const {
+    Proxy& p = proxies_[index];
+    const std::uint64_t parentStamp = p.parent ? p.parent->worldChangeCount() : 0;
+    if (std::max(p.transform->localChangeCount(), parentStamp) != p.cache.stamp) {
+        colliders_[index]->ReadShape(p.cache, *p.transform, p.parent, parentStamp, true);
+        p.boxPending = true;
+    }
+    return p.cache;
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
@@ -172,12 +220,16 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     Vector3 bestNormal;
     int found = -1;
     tree_.QueryRay(origin, d, maxDistance, [&](int i) {
-        Collider* c = colliders_[static_cast<std::size_t>(i)];
-        if (!InMask(layerMask, c->owner()->layer()) || (c->isTrigger_ && !withTriggers)) return best;
+        const auto k = static_cast<std::size_t>(i);
         float t;
         Vector3 n;
         // Equal distances go to the collider registered first. The tree is current, so every shape is.
-        if (c->shape_.Raycast(origin, d, best, t, n) && (found < 0 || t < best || (t == best && i < found))) {
+        // The mask and the trigger flag are read from the collider only for a nearer hit, as the shapes
+        // lie together and the colliders do not.
+        if (proxies_[k].cache.shape.Raycast(origin, d, best, t, n) &&
+            (found < 0 || t < best || (t == best && i < found))) {
+            const Collider* c = colliders_[k];
+            if (!InMask(layerMask, c->owner()->layer()) || (c->isTrigger_ && !withTriggers)) return best;
             best = t;
             bestNormal = n;
             found = i;
@@ -196,9 +248,10 @@ int PhysicsWorld::OverlapSphere(const Vector3& position, float radius, std::span
     bool withTriggers = SeesTriggers(triggers);
     found_.clear();
     tree_.QueryBox(Bounds(position, Vector3::one() * (2 * radius)), [&](int i) {
-        Collider* c = colliders_[static_cast<std::size_t>(i)];
-        if (!InMask(layerMask, c->owner()->layer()) || (c->isTrigger_ && !withTriggers)) return;
-        if (c->shape_.Distance(position) <= radius) found_.push_back(i);
+        const auto k = static_cast<std::size_t>(i);
+        if (proxies_[k].cache.shape.Distance(position) > radius) return;
+        const Collider* c = colliders_[k];
+        if (InMask(layerMask, c->owner()->layer()) && !(c->isTrigger_ && !withTriggers)) found_.push_back(i);
     });
     std::sort(found_.begin(), found_.end());
     std::size_t count = std::min(found_.size(), results.size());
@@ -209,9 +262,8 @@ int PhysicsWorld::OverlapSphere(const Vector3& position, float radius, std::span
 
 // ---- the step ---------------------------------------------------------------------------------------
 
-bool PhysicsWorld::Sweep(Collider* own, const Vector3& motion, Collider* other, Contact& contact) const {
-    const PhysicsShape& moving = own->worldShape();
-    const PhysicsShape& target = other->worldShape();
+bool PhysicsWorld::Sweep(Collider* own, const PhysicsShape& moving, const Vector3& motion, Collider* other,
+                         const PhysicsShape& target, Contact& contact) const {
     Vector3 p0, p1;
     float radius = 0;
     AsSegment(moving, p0, p1, radius);
@@ -303,22 +355,26 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
     best.time = kInf;
     int bestIndex = -1;
     if (motion.sqrMagnitude() > 0 && Finite(motion)) {
-        for (Collider* own : body->stepColliders_) {
+        for (const int ownIndex : body->stepColliders_) {
+            Collider* own = colliders_[static_cast<std::size_t>(ownIndex)];
             if (own->isTrigger_) continue;
             int ownLayer = own->owner()->layer();
-            Bounds swept = own->worldBounds();
+            // Placing the body may have moved its colliders since the refit.
+            const ShapeCache& ownShape = CurrentShape(static_cast<std::size_t>(ownIndex));
+            Bounds swept = ownShape.box;
             Bounds moved = swept;
             moved.SetCenter(swept.center() + motion);
             swept.Encapsulate(moved);
             swept.Expand(2 * kContactDistance);
             tree_.QueryBox(swept, [&](int i) {
+                if (i == ownIndex) return; // its own box always meets the sweep
                 Collider* other = colliders_[static_cast<std::size_t>(i)];
                 if (other->isTrigger_ || IgnoresCollision(ownLayer, other->owner()->layer())) return;
                 Rigidbody* otherBody = other->AttachedBody();
                 if (otherBody == body || (otherBody && !otherBody->isKinematic_)) return;
                 Contact c;
                 // Ties go to the collider registered first, as the scan order of the tree is not theirs.
-                if (Sweep(own, motion, other, c) &&
+                if (Sweep(own, ownShape.shape, motion, other, CurrentShape(static_cast<std::size_t>(i)).shape, c) &&
                     (c.time < best.time || (c.time == best.time && i < bestIndex))) {
                     best = c;
                     bestIndex = i;
@@ -385,8 +441,9 @@ void PhysicsWorld::GatherStepColliders() {
     std::uint64_t parentClock = Transform::parentChangeClock();
     if (stepCollidersValid_ && stepParentClock_ == parentClock && stepBodyEpoch_ == bodyEpoch_) return;
     for (Rigidbody* body : bodies_) body->stepColliders_.clear();
-    for (Collider* c : colliders_)
-        if (Rigidbody* body = c->AttachedBody(); body && body->isActiveAndEnabled()) body->stepColliders_.push_back(c);
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        if (Rigidbody* body = colliders_[i]->AttachedBody(); body && body->isActiveAndEnabled())
+            body->stepColliders_.push_back(static_cast<int>(i));
     stepCollidersValid_ = true;
     stepParentClock_ = parentClock;
     stepBodyEpoch_ = bodyEpoch_;
@@ -401,7 +458,12 @@ void PhysicsWorld::StepBodies(float dt) {
     stepBodies_.assign(bodies_.begin(), bodies_.end());
     nextTouching_.clear();
     reports_.clear();
-    for (Rigidbody* body : stepBodies_) MoveBody(body, dt);
+    // Most bodies are kinematic and only their flag is read: it is fetched a few bodies ahead.
+    const std::size_t count = stepBodies_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(&stepBodies_[i + 8]->isKinematic_);
+        MoveBody(stepBodies_[i], dt);
+    }
     touching_.swap(nextTouching_);
 }
 

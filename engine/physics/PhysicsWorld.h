@@ -14,6 +14,7 @@
 
 namespace Engine {
 class FixedJoint;
+class Transform;
 }
 
 namespace Engine::detail {
@@ -80,16 +81,37 @@ private:
     void Reset();
     bool SeesTriggers(TriggerQuery triggers) const;
     void MoveBody(Rigidbody* body, float dt);
-    bool Sweep(Collider* own, const Vector3& motion, Collider* other, Contact& contact) const;
+    bool Sweep(Collider* own, const PhysicsShape& moving, const Vector3& motion, Collider* other,
+               const PhysicsShape& target, Contact& contact) const;
     bool WasTouching(Collider* own, Collider* other) const;
     bool StillTouching(const Touch& touch) const;
     void Dispatch(const Report& report);
-    // Brings the tree in line with the colliders: rebuilt after registrations, refitted after moves.
+    // Brings the shapes and the tree in line with the colliders: the tree rebuilt after registrations,
+    // refitted after moves.
     void EnsureTree() const;
+    // The registered collider's shape as its transform stands now (the step reads a moving body's own
+    // shape after placing the body).
+    const ShapeCache& CurrentShape(std::size_t index) const;
     // Each body's solid colliders, gathered again only when what decides them changed.
     void GatherStepColliders();
 
+    // What queries and steps read of each registered collider, beside it in registration order: the
+    // transform and its parent (taken again after any new parent) and the shape read from them, so a
+    // refit walks one compact array and touches a collider itself only to build its shape anew.
+    struct Proxy {
+        const Transform* transform = nullptr;
+        const Transform* parent = nullptr;
+        ShapeCache cache;
+        // The box the tree has for the collider: the shape's box when built, else a moved shape's box
+        // grown by a margin, kept while the shape stays inside it.
+        Vector3 treeMin, treeMax;
+        // Re-read outside a refit: the tree's box may no longer hold it.
+        bool boxPending = false;
+    };
+
     std::vector<Collider*> colliders_;
+    mutable std::vector<Proxy> proxies_;
+    mutable std::uint64_t proxyParentClock_ = 0;
     std::vector<Rigidbody*> bodies_;
     std::vector<FixedJoint*> joints_;
     std::uint64_t bodyEpoch_ = 1;

@@ -70,8 +70,8 @@ private:
     mutable Quaternion rotation_ = Quaternion::identity();
     mutable bool hasPose_ = false;
     mutable std::uint64_t writtenStamp_ = 0;
-    // The body's solid colliders, gathered at the start of each step.
-    std::vector<Collider*> stepColliders_;
+    // The registration positions of the body's colliders, gathered at the start of each step.
+    std::vector<int> stepColliders_;
 };
 
 } // namespace Engine

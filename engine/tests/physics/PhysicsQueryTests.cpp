@@ -196,8 +196,40 @@ TEST_F(PhysicsQueryTest, QueriesSeeTransformChangesMadeBeforeThem) {
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance(), 22, 1e-4f);
     sphere->SetRadius(2);
+    // The collider's own answers read the new radius first; the physics scene still sees it.
+    EXPECT_NEAR(sphere->bounds().extents().z, 6, 1e-4f);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance(), 19, 1e-4f);
+    // A new parent carries the collider with it, and moves of the old parent no longer do.
+    auto other = SceneObject::Create("other")->transform();
+    other->SetPosition({0, 0, 40});
+    sphere->transform()->SetParent(other, false);
+    parent->SetPosition({0, 0, 100});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance(), 40 + 5 - 2, 1e-4f);
+    other->SetPosition({0, 0, 50});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance(), 50 + 5 - 2, 1e-4f);
+}
+
+TEST_F(PhysicsQueryTest, SmallMovesAndMovesAwayAreSeenExactly) {
+    // Neighbours share the tree's boxes with the moved sphere; every answer is exact all the same.
+    for (int i = 0; i < 8; ++i) Sphere("still", {static_cast<float>(i) * 3 - 12, 0, 5}, 1);
+    auto sphere = Sphere("moved", {0, 5, 5}, 1);
+    RaycastHit hit;
+    for (int step = 1; step <= 5; ++step) {
+        sphere->transform()->SetPosition({0, 5, 5 + 0.03f * static_cast<float>(step)});
+        ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, 0, 1}, hit)) << step;
+        EXPECT_EQ(hit.collider().get(), sphere.get());
+        EXPECT_NEAR(hit.distance(), 4 + 0.03f * static_cast<float>(step), 1e-5f) << step;
+        // An overlap from beyond it that reaches just past the moved surface sees the move too.
+        std::array<Ref<Collider>, 4> results;
+        EXPECT_EQ(Physics::OverlapSphere({0, 5, 8.0f + 0.03f * static_cast<float>(step)}, 2.01f, results), 1) << step;
+    }
+    sphere->transform()->SetPosition({50, 50, 50});
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, 0, 1}, hit));
+    ASSERT_TRUE(Physics::Raycast({50, 50, 40}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider().get(), sphere.get());
 }
 
 TEST_F(PhysicsQueryTest, ClosestPointsAndBoundsOfEachShape) {
