@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/animation/IAnimatorMoveHandler.h"
 #include "engine/app/Application.h"
@@ -46,10 +45,12 @@ private:
         stepping_ = true;
         // Animators enabled during the pass first step in the next frame.
         const std::size_t count = animators_.size();
+        const float scaled = Time::deltaTime();
+        const float unscaled = Time::unscaledDeltaTime();
         for (std::size_t i = 0; i < count; ++i) {
             Animator* a = animators_[i];
             if (!a) continue;
-            float dt = a->updateMode() == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+            const float dt = a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled;
             try {
                 a->Update(dt);
             } catch (const std::exception& e) {
@@ -278,9 +279,8 @@ void Animator::EnterState(int layer, int state, float time, bool exitOld) {
 
 bool Animator::ConditionsHold(const std::vector<detail::CompiledCondition>& conditions) const {
     for (const auto& c : conditions) {
-        const auto type = definition_->parameters[c.parameter].type;
         const ParameterValue& v = parameters_[c.parameter];
-        const float number = type == PType::Float ? v.f : static_cast<float>(v.i);
+        const float number = c.type == PType::Float ? v.f : static_cast<float>(v.i);
         bool holds = false;
         switch (c.mode) {
         case AnimatorConditionMode::If: holds = v.b; break;
@@ -392,7 +392,7 @@ void Animator::StepLayer(int layer, float dt) {
     }
     if (fired) {
         for (const auto& c : fired->conditions)
-            if (definition_->parameters[c.parameter].type == PType::Trigger) parameters_[c.parameter].b = false;
+            if (c.type == PType::Trigger) parameters_[c.parameter].b = false;
         EnterState(layer, fired->destination, 0, true);
     }
 
@@ -410,45 +410,48 @@ void Animator::Step(float dt) {
     if (definition_) ApplyRootMotion();
 }
 
-namespace {
-// Whether behaviours of an exact type are move handlers, remembered per type: the cross-cast is the
-// costly part of a step.
-bool IsMoveHandlerType(Behaviour* b) {
-    static std::vector<std::pair<const std::type_info*, bool>> known;
-    const std::type_info* type = &typeid(*b);
-    for (const auto& [t, handler] : known)
-        if (t == type) return handler;
-    const bool handler = dynamic_cast<IAnimatorMoveHandler*>(b) != nullptr;
-    known.emplace_back(type, handler);
-    return handler;
+void Animator::FindMoveHandlers(const SceneObject& object) {
+    moveHandlers_.clear();
+    object.VisitComponents(
+        SceneObject::Reach::Self, true,
+        [](Component* c, void* p) {
+            auto* self = static_cast<Animator*>(p);
+            Behaviour* b = c->AsBehaviour();
+            if (b && b != self)
+                if (auto* handler = dynamic_cast<IAnimatorMoveHandler*>(b)) self->moveHandlers_.push_back({b, handler});
+            return false;
+        },
+        this);
+    moveHandlersVersion_ = object.componentListVersion();
+    moveHandlersFound_ = true;
 }
-} // namespace
 
 void Animator::ApplyRootMotion() {
     SceneObject* object = owner();
     if (!object) return;
-    struct Context {
-        const Animator* self;
-        int handlers = 0;
-    } context{this};
-    object->VisitComponents(
-        SceneObject::Reach::Self, true,
-        [](Component* c, void* p) {
-            auto& ctx = *static_cast<Context*>(p);
-            Behaviour* b = c->AsBehaviour();
-            if (!b || b == ctx.self || !b->enabled() || !IsMoveHandlerType(b)) return false;
-            if (auto* handler = dynamic_cast<IAnimatorMoveHandler*>(b)) {
-                ++ctx.handlers;
-                try {
-                    handler->OnAnimatorMove();
-                } catch (const std::exception& e) {
-                    Debug::LogException(e);
-                }
-            }
-            return false;
-        },
-        &context);
-    if (context.handlers == 0 && applyRootMotion_) {
+    if (!moveHandlersFound_ || moveHandlersVersion_ != object->componentListVersion()) FindMoveHandlers(*object);
+    int handlers = 0;
+    for (std::size_t i = 0; i < moveHandlers_.size(); ++i) {
+        const MoveHandler h = moveHandlers_[i];
+        if (h.behaviour->IsDestroyed() || !h.behaviour->enabled()) continue;
+        ++handlers;
+        try {
+            h.handler->OnAnimatorMove();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+        if (moveHandlersVersion_ != object->componentListVersion()) {
+            // The handler added or removed components: go on after it among the handlers there are now.
+            FindMoveHandlers(*object);
+            auto it = std::find_if(moveHandlers_.begin(), moveHandlers_.end(),
+                                   [&](const MoveHandler& m) { return m.behaviour == h.behaviour; });
+            if (it == moveHandlers_.end()) break;
+            i = static_cast<std::size_t>(it - moveHandlers_.begin());
+        }
+    }
+    // Exactly no motion leaves the transform untouched (and unmarked for the physics re-read).
+    const bool moved = deltaPosition_.x != 0 || deltaPosition_.y != 0 || deltaPosition_.z != 0;
+    if (handlers == 0 && applyRootMotion_ && moved) {
         if (Transform* t = object->transformPointer()) t->SetPosition(t->position() + deltaPosition_);
     }
 }

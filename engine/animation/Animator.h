@@ -37,6 +37,8 @@
 
 namespace Engine {
 
+class IAnimatorMoveHandler;
+
 enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 2 };
 ENGINE_ENUM_NAMES(AnimatorUpdateMode, Normal, UnscaledTime)
 
@@ -131,6 +133,7 @@ private:
     bool ConditionsHold(const std::vector<detail::CompiledCondition>& conditions) const;
     void FireEvent(const std::string& functionName);
     void ApplyRootMotion();
+    void FindMoveHandlers(const SceneObject& object);
     std::vector<AnimatorStateBehaviour*> AllBehaviours();
 
     Ref<AnimatorController> runtimeAnimatorController_;
@@ -147,6 +150,14 @@ private:
     std::vector<std::vector<std::unique_ptr<AnimatorStateBehaviour>>> behaviours_; // per state
     std::vector<int> warned_;
     Vector3 deltaPosition_;
+    // The move handlers among the object's other components, found again when its component list moves.
+    struct MoveHandler {
+        Behaviour* behaviour;
+        IAnimatorMoveHandler* handler;
+    };
+    std::vector<MoveHandler> moveHandlers_;
+    std::uint32_t moveHandlersVersion_ = 0;
+    bool moveHandlersFound_ = false;
 };
 
 template <class T>

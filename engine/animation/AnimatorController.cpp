@@ -75,7 +75,7 @@ std::shared_ptr<const detail::AnimatorDefinition> AnimatorController::Compile() 
                 if (parameter < 0)
                     throw ArgumentException("AnimatorController: " + where + " has a condition on an unknown parameter '" +
                                             c.parameter + "'");
-                ct.conditions.push_back({c.mode, parameter, c.threshold});
+                ct.conditions.push_back({c.mode, parameter, c.threshold, parameters[parameter].type});
             }
             out.push_back(std::move(ct));
         }

@@ -11,6 +11,7 @@ struct CompiledCondition {
     AnimatorConditionMode mode;
     int parameter; // index into parameters
     float threshold;
+    AnimatorControllerParameterType type; // the parameter's
 };
 
 struct CompiledTransition {

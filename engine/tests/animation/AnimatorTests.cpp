@@ -68,6 +68,16 @@ public:
     ENGINE_DERIVED_FIELDS(Mover, Behaviour)
 };
 
+// A handler that takes another handler off the object while the animator calls them.
+class Remover : public Behaviour, public IAnimatorMoveHandler {
+public:
+    Ref<Mover> victim;
+    void OnAnimatorMove() override {
+        if (victim) DestroyImmediate(victim);
+    }
+    ENGINE_DERIVED_FIELDS(Remover, Behaviour)
+};
+
 AnimatorStateTransition To(std::string destination, std::vector<AnimatorCondition> conditions = {}) {
     AnimatorStateTransition t;
     t.destination = std::move(destination);
@@ -275,6 +285,24 @@ TEST_F(AnimatorTest, RootMotionIsTurnedByTheObjectAndGoesToHandlersOrTheTransfor
     animator->Update(0.1f);
     EXPECT_EQ(mover->moves.size(), 3u) << "once per step";
     EXPECT_NEAR(object->transform()->position().x, 0.1f, 1e-5) << "the handler moves, the animator does not";
+
+    mover->SetEnabled(false);
+    Application::Step(0.1f);
+    EXPECT_EQ(mover->moves.size(), 3u);
+    EXPECT_NEAR(object->transform()->position().x, 0.2f, 1e-5) << "a disabled handler does not count";
+    mover->SetEnabled(true);
+    auto remover = object->AddComponent<Remover>();
+    auto late = object->AddComponent<Mover>();
+    remover->victim = late;
+    Application::Step(0.1f);
+    EXPECT_EQ(mover->moves.size(), 4u) << "handlers in component order";
+    Object::DestroyImmediate(mover);
+    remover->victim = {};
+    Application::Step(0.1f);
+    EXPECT_NEAR(object->transform()->position().x, 0.2f, 1e-5) << "the remover is still a handler";
+    Object::DestroyImmediate(remover);
+    Application::Step(0.1f);
+    EXPECT_NEAR(object->transform()->position().x, 0.3f, 1e-5) << "without handlers the animator moves again";
 }
 
 TEST_F(AnimatorTest, MisuseWarnsOnceAndCollidingNamesAreRefused) {
