@@ -277,8 +277,8 @@ void Animator::EnterState(int layer, int state, float time, bool exitOld) {
     for (auto& b : behaviours_[offset + state]) b->OnStateEnter(*this, info, layer);
 }
 
-bool Animator::ConditionsHold(const std::vector<detail::CompiledCondition>& conditions) const {
-    for (const auto& c : conditions) {
+bool Animator::ConditionsHold(const detail::CompiledTransition& transition) const {
+    for (const auto& c : definition_->Conditions(transition)) {
         const ParameterValue& v = parameters_[c.parameter];
         const float number = c.type == PType::Float ? v.f : static_cast<float>(v.i);
         bool holds = false;
@@ -331,7 +331,8 @@ void Animator::FireEvent(const std::string& functionName) {
 
 void Animator::StepLayer(int layer, float dt) {
     LayerState& ls = layers_[layer];
-    const auto& def = definition_->layers[layer];
+    const detail::AnimatorDefinition* d = definition_.get();
+    const auto& def = d->layers[layer];
     bool firstStep = false;
     if (ls.pendingState >= 0) {
         int state = ls.pendingState;
@@ -342,7 +343,7 @@ void Animator::StepLayer(int layer, float dt) {
         EnterState(layer, ls.state, ls.time, false);
         firstStep = true;
     }
-    if (definition_ == nullptr) return; // a callback took the controller away
+    if (definition_.get() != d) return; // a callback took the controller away or replaced it
 
     // 1. time
     const auto* state = &def.states[ls.state];
@@ -355,14 +356,14 @@ void Animator::StepLayer(int layer, float dt) {
     const int stateBefore = ls.state;
 
     // 2. events passed in (n0, n1], the start included in the state's first step
-    if (!state->events.empty()) {
+    if (state->eventCount > 0) {
         const int lastLoop = state->loop ? static_cast<int>(std::floor(n1)) : 0;
         for (int k = state->loop ? static_cast<int>(std::floor(n0)) : 0; k <= lastLoop; ++k) {
-            for (const auto& e : state->events) {
-                const float at = static_cast<float>(k) + e.time;
+            for (int j = 0; j < state->eventCount; ++j) {
+                const float at = static_cast<float>(k) + d->eventTimes[state->firstEvent + j];
                 const bool passed = (at > n0 || (firstStep && at >= n0 - kTimeTolerance)) && at <= n1;
-                if (passed) FireEvent(e.functionName);
-                if (ls.state != stateBefore || !definition_) return; // a receiver switched states
+                if (passed) FireEvent(state->events[j].functionName);
+                if (ls.state != stateBefore || definition_.get() != d) return; // a receiver switched states
             }
         }
     }
@@ -375,23 +376,23 @@ void Animator::StepLayer(int layer, float dt) {
         return std::floor(n1 - t.exitTime) >= 0 && (std::floor(n1 - t.exitTime) > std::floor(n0 - t.exitTime));
     };
     const detail::CompiledTransition* fired = nullptr;
-    for (const auto& t : def.anyStateTransitions) {
+    for (const auto& t : d->Transitions(def.anyStateTransitions)) {
         if (t.destination == ls.state) continue;
-        if (ConditionsHold(t.conditions) && exitReached(t)) {
+        if (ConditionsHold(t) && exitReached(t)) {
             fired = &t;
             break;
         }
     }
     if (!fired) {
-        for (const auto& t : state->transitions) {
-            if (ConditionsHold(t.conditions) && exitReached(t)) {
+        for (const auto& t : d->Transitions(state->transitions)) {
+            if (ConditionsHold(t) && exitReached(t)) {
                 fired = &t;
                 break;
             }
         }
     }
     if (fired) {
-        for (const auto& c : fired->conditions)
+        for (const auto& c : d->Conditions(*fired))
             if (c.type == PType::Trigger) parameters_[c.parameter].b = false;
         EnterState(layer, fired->destination, 0, true);
     }

@@ -130,7 +130,7 @@ private:
     AnimatorStateInfo InfoOf(int layer) const;
     int ParameterIndex(int hash, std::string_view name, AnimatorControllerParameterType type);
     void Warn(int hash, std::string_view name);
-    bool ConditionsHold(const std::vector<detail::CompiledCondition>& conditions) const;
+    bool ConditionsHold(const detail::CompiledTransition& transition) const;
     void FireEvent(const std::string& functionName);
     void ApplyRootMotion();
     void FindMoveHandlers(const SceneObject& object);
@@ -141,23 +141,23 @@ private:
     bool applyRootMotion_ = false;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
 
-    // Run time, not copied.
+    // Run time, not copied. What a step reads comes first, side by side.
     const AnimatorController* boundTo_ = nullptr;
     std::shared_ptr<const detail::AnimatorDefinition> definition_;
-    std::vector<ParameterValue> parameters_;
     std::vector<LayerState> layers_;
-    std::vector<int> stateOffsets_; // first behaviour list of each layer in behaviours_
-    std::vector<std::vector<std::unique_ptr<AnimatorStateBehaviour>>> behaviours_; // per state
-    std::vector<int> warned_;
+    std::vector<ParameterValue> parameters_;
     Vector3 deltaPosition_;
     // The move handlers among the object's other components, found again when its component list moves.
+    std::uint32_t moveHandlersVersion_ = 0;
+    bool moveHandlersFound_ = false;
     struct MoveHandler {
         Behaviour* behaviour;
         IAnimatorMoveHandler* handler;
     };
     std::vector<MoveHandler> moveHandlers_;
-    std::uint32_t moveHandlersVersion_ = 0;
-    bool moveHandlersFound_ = false;
+    std::vector<int> stateOffsets_; // first behaviour list of each layer in behaviours_
+    std::vector<std::vector<std::unique_ptr<AnimatorStateBehaviour>>> behaviours_; // per state
+    std::vector<int> warned_;
 };
 
 template <class T>

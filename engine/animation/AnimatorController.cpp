@@ -63,21 +63,22 @@ std::shared_ptr<const detail::AnimatorDefinition> AnimatorController::Compile() 
 
     auto compileTransitions = [&](const std::vector<AnimatorStateTransition>& from, const std::vector<std::string>& states,
                                   const std::string& where) {
-        std::vector<detail::CompiledTransition> out;
+        detail::TransitionRange out{static_cast<int>(def->transitions.size()), static_cast<int>(from.size())};
         for (const auto& t : from) {
             int destination = IndexOf(states, t.destination);
             if (destination < 0)
                 throw ArgumentException("AnimatorController: " + where + " has a transition to an unknown state '" +
                                         t.destination + "'");
-            detail::CompiledTransition ct{destination, {}, t.hasExitTime, t.exitTime};
+            detail::CompiledTransition ct{destination, static_cast<int>(def->conditions.size()),
+                                          static_cast<int>(t.conditions.size()), t.exitTime, t.hasExitTime};
             for (const auto& c : t.conditions) {
                 int parameter = IndexOf(parameterNames, c.parameter);
                 if (parameter < 0)
                     throw ArgumentException("AnimatorController: " + where + " has a condition on an unknown parameter '" +
                                             c.parameter + "'");
-                ct.conditions.push_back({c.mode, parameter, c.threshold, parameters[parameter].type});
+                def->conditions.push_back({c.mode, parameter, c.threshold, parameters[parameter].type});
             }
-            out.push_back(std::move(ct));
+            def->transitions.push_back(ct);
         }
         return out;
     };
@@ -114,6 +115,9 @@ std::shared_ptr<const detail::AnimatorDefinition> AnimatorController::Compile() 
             cs.events = s.events;
             std::stable_sort(cs.events.begin(), cs.events.end(),
                              [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+            cs.firstEvent = static_cast<int>(def->eventTimes.size());
+            cs.eventCount = static_cast<int>(cs.events.size());
+            for (const auto& e : cs.events) def->eventTimes.push_back(e.time);
             cs.behaviours = s.behaviours;
             for (const auto& b : cs.behaviours) detail::MakeStateBehaviour(b); // refuses unknown types now
             cs.transitions = compileTransitions(s.transitions, stateNames, "state '" + s.name + "'");

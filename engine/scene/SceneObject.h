@@ -105,13 +105,13 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     SceneObject* parent_ = nullptr;
+    std::uint32_t componentListVersion_ = 0;
     std::vector<std::shared_ptr<SceneObject>> children_;
     detail::SceneData* scene_ = nullptr;
     int layer_ = 0;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool destroying_ = false;
-    std::uint32_t componentListVersion_ = 0;
 };
 
 // While one is alive, new root objects go to the template area: in no loaded scene, so they get no
