@@ -134,7 +134,7 @@ void Animator::Rebind() {
         const auto& p = definition_->parameters[i];
         parameters_[i] = {p.defaultFloat, p.defaultInt, p.type == AnimatorControllerParameterType::Bool && p.defaultBool};
     }
-    layers_.assign(definition_->layers.size(), {});
+    layers_.Reset(definition_->layers.size());
     for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i].state = definition_->layers[i].defaultState;
     deltaPosition_ = Vector3();
 }
@@ -357,12 +357,14 @@ void Animator::StepLayer(int layer, float dt) {
 
     // 2. events passed in (n0, n1], the start included in the state's first step
     if (state->eventCount > 0) {
+        const float* times = d->eventTimes.data() + state->firstEvent;
         const int lastLoop = state->loop ? static_cast<int>(std::floor(n1)) : 0;
         for (int k = state->loop ? static_cast<int>(std::floor(n0)) : 0; k <= lastLoop; ++k) {
             for (int j = 0; j < state->eventCount; ++j) {
-                const float at = static_cast<float>(k) + d->eventTimes[state->firstEvent + j];
-                const bool passed = (at > n0 || (firstStep && at >= n0 - kTimeTolerance)) && at <= n1;
-                if (passed) FireEvent(state->events[j].functionName);
+                const float at = static_cast<float>(k) + times[j];
+                if (at > n1) break; // the times are sorted: the rest of this loop is later still
+                if (!(at > n0 || (firstStep && at >= n0 - kTimeTolerance))) continue;
+                FireEvent(state->events[j].functionName);
                 if (ls.state != stateBefore || definition_.get() != d) return; // a receiver switched states
             }
         }

@@ -118,6 +118,24 @@ private:
         int pendingState = -1;
         float pendingTime = 0;
     };
+    // The layers' states: the first beside the other step fields (most animators have one layer), the
+    // rest in a list of their own.
+    class LayerStates {
+    public:
+        void Reset(std::size_t count) {
+            first_ = {};
+            count_ = count;
+            rest_.assign(count > 1 ? count - 1 : 0, {});
+        }
+        std::size_t size() const { return count_; }
+        LayerState& operator[](std::size_t i) { return i == 0 ? first_ : rest_[i - 1]; }
+        const LayerState& operator[](std::size_t i) const { return i == 0 ? first_ : rest_[i - 1]; }
+
+    private:
+        LayerState first_;
+        std::size_t count_ = 0;
+        std::vector<LayerState> rest_;
+    };
 
     // Compiles the controller when it changed; false without one.
     bool Bound();
@@ -144,7 +162,7 @@ private:
     // Run time, not copied. What a step reads comes first, side by side.
     const AnimatorController* boundTo_ = nullptr;
     std::shared_ptr<const detail::AnimatorDefinition> definition_;
-    std::vector<LayerState> layers_;
+    LayerStates layers_;
     std::vector<ParameterValue> parameters_;
     Vector3 deltaPosition_;
     // The move handlers among the object's other components, found again when its component list moves.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,17 @@ TEST_F(AnimatorTest, RootMotionIsTurnedByTheObjectAndGoesToHandlersOrTheTransfor
     Object::DestroyImmediate(remover);
     Application::Step(0.1f);
     EXPECT_NEAR(object->transform()->position().x, 0.3f, 1e-5) << "without handlers the animator moves again";
+}
+
+TEST_F(AnimatorTest, AnUnchangedControllerKeepsItsCompiledFormAndAnyChangeMakesANewOne) {
+    auto first = controller->Compile();
+    EXPECT_EQ(controller->Compile(), first);
+    EXPECT_EQ(controller->Definition(), first);
+    controller->layers[0].states[0].rootVelocity.z = std::nextafter(0.0f, 1.0f);
+    auto turned = controller->Compile();
+    EXPECT_NE(turned, first) << "a change of one bit counts";
+    controller->layers[0].anyStateTransitions[0].conditions[0].threshold = 0.5f;
+    EXPECT_NE(controller->Compile(), turned);
 }
 
 TEST_F(AnimatorTest, MisuseWarnsOnceAndCollidingNamesAreRefused) {
