@@ -134,8 +134,10 @@ void Animator::Rebind() {
         const auto& p = definition_->parameters[i];
         parameters_[i] = {p.defaultFloat, p.defaultInt, p.type == AnimatorControllerParameterType::Bool && p.defaultBool};
     }
-    layers_.Reset(definition_->layers.size());
-    for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i].state = definition_->layers[i].defaultState;
+    layerCount_ = static_cast<int>(definition_->layers.size());
+    firstLayer_ = {};
+    moreLayers_.assign(layerCount_ > 1 ? static_cast<std::size_t>(layerCount_ - 1) : 0, {});
+    for (int i = 0; i < layerCount_; ++i) Layer(i).state = definition_->layers[static_cast<std::size_t>(i)].defaultState;
     deltaPosition_ = Vector3();
 }
 
@@ -216,10 +218,10 @@ void Animator::ResetTrigger(int id) {
     if (int i = ParameterIndex(id, {}, PType::Trigger); i >= 0) parameters_[i].b = false;
 }
 
-int Animator::layerCount() { return Bound() ? static_cast<int>(layers_.size()) : 0; }
+int Animator::layerCount() { return Bound() ? layerCount_ : 0; }
 
 AnimatorStateInfo Animator::InfoOf(int layer) const {
-    const LayerState& ls = layers_[layer];
+    const LayerState& ls = Layer(layer);
     const auto& state = definition_->layers[layer].states[ls.state];
     float speed = state.speed * (state.speedParameter >= 0 ? parameters_[state.speedParameter].f : 1.0f);
     return {state.shortNameHash, state.fullPathHash, ls.time / state.length, state.length, state.loop, speed};
@@ -227,7 +229,7 @@ AnimatorStateInfo Animator::InfoOf(int layer) const {
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) {
     if (!Bound()) return {};
-    if (layerIndex < 0 || layerIndex >= static_cast<int>(layers_.size()))
+    if (layerIndex < 0 || layerIndex >= layerCount_)
         throw ArgumentOutOfRangeException("Animator.GetCurrentAnimatorStateInfo: no layer " + std::to_string(layerIndex));
     return InfoOf(layerIndex);
 }
@@ -244,13 +246,13 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
 
 bool Animator::PlayById(int hash, int layer, float normalizedTime) {
     if (!Bound()) return true; // no controller: ignored
-    for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
+    for (int l = 0; l < layerCount_; ++l) {
         if (layer >= 0 && l != layer) continue;
         const auto& states = definition_->layers[l].states;
         for (int s = 0; s < static_cast<int>(states.size()); ++s) {
             if (states[s].shortNameHash == hash || states[s].fullPathHash == hash) {
-                layers_[l].pendingState = s;
-                layers_[l].pendingTime = normalizedTime * states[s].length;
+                Layer(l).pendingState = s;
+                Layer(l).pendingTime = normalizedTime * states[s].length;
                 return true;
             }
         }
@@ -264,7 +266,7 @@ void Animator::Update(float deltaTime) {
 }
 
 void Animator::EnterState(int layer, int state, float time, bool exitOld) {
-    LayerState& ls = layers_[layer];
+    LayerState& ls = Layer(layer);
     const int offset = stateOffsets_[layer];
     if (exitOld) {
         AnimatorStateInfo old = InfoOf(layer);
@@ -330,7 +332,7 @@ void Animator::FireEvent(const std::string& functionName) {
 }
 
 void Animator::StepLayer(int layer, float dt) {
-    LayerState& ls = layers_[layer];
+    LayerState& ls = Layer(layer);
     const detail::AnimatorDefinition* d = definition_.get();
     const auto& def = d->layers[layer];
     bool firstStep = false;
@@ -402,14 +404,19 @@ void Animator::StepLayer(int layer, float dt) {
     // 4. root motion of what was played this step
     if (layer == 0) {
         const Vector3 local = state->rootVelocity * advanced;
-        Transform* t = owner() ? owner()->transformPointer() : nullptr;
-        deltaPosition_ = t ? t->rotation() * local : local;
+        const Transform* t = OwnerObject() ? object_->transformPointer() : nullptr;
+        if (local.x == 0 && local.y == 0 && local.z == 0)
+            deltaPosition_ = Vector3(); // standing still: no turn to read
+        else if (!t)
+            deltaPosition_ = local;
+        else // a top-level object's world rotation is its local one
+            deltaPosition_ = (t->ParentForPhysics() ? t->rotation() : t->localRotation()) * local;
     }
 }
 
 void Animator::Step(float dt) {
     deltaPosition_ = Vector3();
-    for (int l = 0; l < static_cast<int>(layers_.size()) && definition_; ++l) StepLayer(l, dt);
+    for (int l = 0; l < layerCount_ && definition_; ++l) StepLayer(l, dt);
     if (definition_) ApplyRootMotion();
 }
 
@@ -430,7 +437,7 @@ void Animator::FindMoveHandlers(const SceneObject& object) {
 }
 
 void Animator::ApplyRootMotion() {
-    SceneObject* object = owner();
+    SceneObject* object = OwnerObject();
     if (!object) return;
     if (!moveHandlersFound_ || moveHandlersVersion_ != object->componentListVersion()) FindMoveHandlers(*object);
     int handlers = 0;
@@ -455,7 +462,12 @@ void Animator::ApplyRootMotion() {
     // Exactly no motion leaves the transform untouched (and unmarked for the physics re-read).
     const bool moved = deltaPosition_.x != 0 || deltaPosition_.y != 0 || deltaPosition_.z != 0;
     if (handlers == 0 && applyRootMotion_ && moved) {
-        if (Transform* t = object->transformPointer()) t->SetPosition(t->position() + deltaPosition_);
+        if (Transform* t = object->transformPointer()) {
+            if (t->ParentForPhysics())
+                t->SetPosition(t->position() + deltaPosition_);
+            else // a top-level object's world position is its local one
+                t->SetLocalPosition(t->localPosition() + deltaPosition_);
+        }
     }
 }
 

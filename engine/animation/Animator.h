@@ -118,23 +118,9 @@ private:
         int pendingState = -1;
         float pendingTime = 0;
     };
-    // The layers' states: the first beside the other step fields (most animators have one layer), the
-    // rest in a list of their own.
-    class LayerStates {
-    public:
-        void Reset(std::size_t count) {
-            first_ = {};
-            count_ = count;
-            rest_.assign(count > 1 ? count - 1 : 0, {});
-        }
-        std::size_t size() const { return count_; }
-        LayerState& operator[](std::size_t i) { return i == 0 ? first_ : rest_[i - 1]; }
-        const LayerState& operator[](std::size_t i) const { return i == 0 ? first_ : rest_[i - 1]; }
-
-    private:
-        LayerState first_;
-        std::size_t count_ = 0;
-        std::vector<LayerState> rest_;
+    struct MoveHandler {
+        Behaviour* behaviour;
+        IAnimatorMoveHandler* handler;
     };
 
     // Compiles the controller when it changed; false without one.
@@ -152,6 +138,14 @@ private:
     void FireEvent(const std::string& functionName);
     void ApplyRootMotion();
     void FindMoveHandlers(const SceneObject& object);
+    LayerState& Layer(int i) { return i == 0 ? firstLayer_ : moreLayers_[static_cast<std::size_t>(i - 1)]; }
+    const LayerState& Layer(int i) const {
+        return i == 0 ? firstLayer_ : moreLayers_[static_cast<std::size_t>(i - 1)];
+    }
+    SceneObject* OwnerObject() {
+        if (!object_) object_ = owner();
+        return object_;
+    }
     std::vector<AnimatorStateBehaviour*> AllBehaviours();
 
     Ref<AnimatorController> runtimeAnimatorController_;
@@ -159,20 +153,21 @@ private:
     bool applyRootMotion_ = false;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
 
-    // Run time, not copied. What a step reads comes first, side by side.
+    // Run time, not copied. What a step reads comes first, side by side: the object (a component never
+    // changes objects), the first layer's state (most animators have one layer; the rest follow in
+    // moreLayers_), the parameters, the root motion and the move handlers among the object's other
+    // components, found again when its component list moves.
     const AnimatorController* boundTo_ = nullptr;
     std::shared_ptr<const detail::AnimatorDefinition> definition_;
-    LayerStates layers_;
+    SceneObject* object_ = nullptr;
+    LayerState firstLayer_;
+    int layerCount_ = 0;
     std::vector<ParameterValue> parameters_;
     Vector3 deltaPosition_;
-    // The move handlers among the object's other components, found again when its component list moves.
     std::uint32_t moveHandlersVersion_ = 0;
     bool moveHandlersFound_ = false;
-    struct MoveHandler {
-        Behaviour* behaviour;
-        IAnimatorMoveHandler* handler;
-    };
     std::vector<MoveHandler> moveHandlers_;
+    std::vector<LayerState> moreLayers_;
     std::vector<int> stateOffsets_; // first behaviour list of each layer in behaviours_
     std::vector<std::vector<std::unique_ptr<AnimatorStateBehaviour>>> behaviours_; // per state
     std::vector<int> warned_;

@@ -306,6 +306,21 @@ TEST_F(AnimatorTest, RootMotionIsTurnedByTheObjectAndGoesToHandlersOrTheTransfor
     EXPECT_NEAR(object->transform()->position().x, 0.3f, 1e-5) << "without handlers the animator moves again";
 }
 
+TEST_F(AnimatorTest, RootMotionOfAChildIsTurnedAndAppliedInTheWorld) {
+    controller->layers[0].states[0].rootVelocity = Vector3(0, 0, 1);
+    auto herd = SceneObject::Create("Herd");
+    herd->transform()->SetPosition(Vector3(5, 0, 0));
+    herd->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    object->transform()->SetParent(herd->transform(), false);
+    animator->SetRuntimeAnimatorController(controller);
+    animator->SetApplyRootMotion(true);
+    animator->Update(0.5f);
+    EXPECT_NEAR(animator->deltaPosition().x, 0.5f, 1e-5) << "turned by the parent";
+    EXPECT_NEAR(object->transform()->position().x, 5.5f, 1e-5);
+    EXPECT_NEAR(object->transform()->position().z, 0, 1e-5);
+    EXPECT_NEAR(object->transform()->localPosition().z, 0.5f, 1e-5) << "ahead in the parent's axes";
+}
+
 TEST_F(AnimatorTest, AnUnchangedControllerKeepsItsCompiledFormAndAnyChangeMakesANewOne) {
     auto first = controller->Compile();
     EXPECT_EQ(controller->Compile(), first);
