@@ -161,6 +161,11 @@ int Animator::ParameterIndex(int hash, std::string_view name, AnimatorController
 namespace {
 using PType = AnimatorControllerParameterType;
 constexpr float kTimeTolerance = 1e-5f;
+// The loop a normalised time is in. Times below 0 come only from Play with a negative start; at or
+// above 0 truncation is the floor, and far cheaper.
+int LoopOf(float normalizedTime) {
+    return normalizedTime >= 0 ? static_cast<int>(normalizedTime) : static_cast<int>(std::floor(normalizedTime));
+}
 } // namespace
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -360,8 +365,8 @@ void Animator::StepLayer(int layer, float dt) {
     // 2. events passed in (n0, n1], the start included in the state's first step
     if (state->eventCount > 0) {
         const float* times = d->eventTimes.data() + state->firstEvent;
-        const int lastLoop = state->loop ? static_cast<int>(std::floor(n1)) : 0;
-        for (int k = state->loop ? static_cast<int>(std::floor(n0)) : 0; k <= lastLoop; ++k) {
+        const int lastLoop = state->loop ? LoopOf(n1) : 0;
+        for (int k = state->loop ? LoopOf(n0) : 0; k <= lastLoop; ++k) {
             for (int j = 0; j < state->eventCount; ++j) {
                 const float at = static_cast<float>(k) + times[j];
                 if (at > n1) break; // the times are sorted: the rest of this loop is later still
