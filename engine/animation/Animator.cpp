@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/animation/IAnimatorMoveHandler.h"
 #include "engine/app/Application.h"
@@ -46,10 +45,12 @@ private:
         stepping_ = true;
         // Animators enabled during the pass first step in the next frame.
         const std::size_t count = animators_.size();
+        const float scaled = Time::deltaTime();
+        const float unscaled = Time::unscaledDeltaTime();
         for (std::size_t i = 0; i < count; ++i) {
             Animator* a = animators_[i];
             if (!a) continue;
-            float dt = a->updateMode() == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+            const float dt = a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled;
             try {
                 a->Update(dt);
             } catch (const std::exception& e) {
@@ -133,8 +134,10 @@ void Animator::Rebind() {
         const auto& p = definition_->parameters[i];
         parameters_[i] = {p.defaultFloat, p.defaultInt, p.type == AnimatorControllerParameterType::Bool && p.defaultBool};
     }
-    layers_.assign(definition_->layers.size(), {});
-    for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i].state = definition_->layers[i].defaultState;
+    layerCount_ = static_cast<int>(definition_->layers.size());
+    firstLayer_ = {};
+    moreLayers_.assign(layerCount_ > 1 ? static_cast<std::size_t>(layerCount_ - 1) : 0, {});
+    for (int i = 0; i < layerCount_; ++i) Layer(i).state = definition_->layers[static_cast<std::size_t>(i)].defaultState;
     deltaPosition_ = Vector3();
 }
 
@@ -158,6 +161,11 @@ int Animator::ParameterIndex(int hash, std::string_view name, AnimatorController
 namespace {
 using PType = AnimatorControllerParameterType;
 constexpr float kTimeTolerance = 1e-5f;
+// The loop a normalised time is in. Times below 0 come only from Play with a negative start; at or
+// above 0 truncation is the floor, and far cheaper.
+int LoopOf(float normalizedTime) {
+    return normalizedTime >= 0 ? static_cast<int>(normalizedTime) : static_cast<int>(std::floor(normalizedTime));
+}
 } // namespace
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -215,10 +223,10 @@ void Animator::ResetTrigger(int id) {
     if (int i = ParameterIndex(id, {}, PType::Trigger); i >= 0) parameters_[i].b = false;
 }
 
-int Animator::layerCount() { return Bound() ? static_cast<int>(layers_.size()) : 0; }
+int Animator::layerCount() { return Bound() ? layerCount_ : 0; }
 
 AnimatorStateInfo Animator::InfoOf(int layer) const {
-    const LayerState& ls = layers_[layer];
+    const LayerState& ls = Layer(layer);
     const auto& state = definition_->layers[layer].states[ls.state];
     float speed = state.speed * (state.speedParameter >= 0 ? parameters_[state.speedParameter].f : 1.0f);
     return {state.shortNameHash, state.fullPathHash, ls.time / state.length, state.length, state.loop, speed};
@@ -226,7 +234,7 @@ AnimatorStateInfo Animator::InfoOf(int layer) const {
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) {
     if (!Bound()) return {};
-    if (layerIndex < 0 || layerIndex >= static_cast<int>(layers_.size()))
+    if (layerIndex < 0 || layerIndex >= layerCount_)
         throw ArgumentOutOfRangeException("Animator.GetCurrentAnimatorStateInfo: no layer " + std::to_string(layerIndex));
     return InfoOf(layerIndex);
 }
@@ -243,13 +251,13 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
 
 bool Animator::PlayById(int hash, int layer, float normalizedTime) {
     if (!Bound()) return true; // no controller: ignored
-    for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
+    for (int l = 0; l < layerCount_; ++l) {
         if (layer >= 0 && l != layer) continue;
         const auto& states = definition_->layers[l].states;
         for (int s = 0; s < static_cast<int>(states.size()); ++s) {
             if (states[s].shortNameHash == hash || states[s].fullPathHash == hash) {
-                layers_[l].pendingState = s;
-                layers_[l].pendingTime = normalizedTime * states[s].length;
+                Layer(l).pendingState = s;
+                Layer(l).pendingTime = normalizedTime * states[s].length;
                 return true;
             }
         }
@@ -263,7 +271,7 @@ void Animator::Update(float deltaTime) {
 }
 
 void Animator::EnterState(int layer, int state, float time, bool exitOld) {
-    LayerState& ls = layers_[layer];
+    LayerState& ls = Layer(layer);
     const int offset = stateOffsets_[layer];
     if (exitOld) {
         AnimatorStateInfo old = InfoOf(layer);
@@ -276,11 +284,10 @@ void Animator::EnterState(int layer, int state, float time, bool exitOld) {
     for (auto& b : behaviours_[offset + state]) b->OnStateEnter(*this, info, layer);
 }
 
-bool Animator::ConditionsHold(const std::vector<detail::CompiledCondition>& conditions) const {
-    for (const auto& c : conditions) {
-        const auto type = definition_->parameters[c.parameter].type;
+bool Animator::ConditionsHold(const detail::CompiledTransition& transition) const {
+    for (const auto& c : definition_->Conditions(transition)) {
         const ParameterValue& v = parameters_[c.parameter];
-        const float number = type == PType::Float ? v.f : static_cast<float>(v.i);
+        const float number = c.type == PType::Float ? v.f : static_cast<float>(v.i);
         bool holds = false;
         switch (c.mode) {
         case AnimatorConditionMode::If: holds = v.b; break;
@@ -330,8 +337,9 @@ void Animator::FireEvent(const std::string& functionName) {
 }
 
 void Animator::StepLayer(int layer, float dt) {
-    LayerState& ls = layers_[layer];
-    const auto& def = definition_->layers[layer];
+    LayerState& ls = Layer(layer);
+    const detail::AnimatorDefinition* d = definition_.get();
+    const auto& def = d->layers[layer];
     bool firstStep = false;
     if (ls.pendingState >= 0) {
         int state = ls.pendingState;
@@ -342,7 +350,7 @@ void Animator::StepLayer(int layer, float dt) {
         EnterState(layer, ls.state, ls.time, false);
         firstStep = true;
     }
-    if (definition_ == nullptr) return; // a callback took the controller away
+    if (definition_.get() != d) return; // a callback took the controller away or replaced it
 
     // 1. time
     const auto* state = &def.states[ls.state];
@@ -355,14 +363,16 @@ void Animator::StepLayer(int layer, float dt) {
     const int stateBefore = ls.state;
 
     // 2. events passed in (n0, n1], the start included in the state's first step
-    if (!state->events.empty()) {
-        const int lastLoop = state->loop ? static_cast<int>(std::floor(n1)) : 0;
-        for (int k = state->loop ? static_cast<int>(std::floor(n0)) : 0; k <= lastLoop; ++k) {
-            for (const auto& e : state->events) {
-                const float at = static_cast<float>(k) + e.time;
-                const bool passed = (at > n0 || (firstStep && at >= n0 - kTimeTolerance)) && at <= n1;
-                if (passed) FireEvent(e.functionName);
-                if (ls.state != stateBefore || !definition_) return; // a receiver switched states
+    if (state->eventCount > 0) {
+        const float* times = d->eventTimes.data() + state->firstEvent;
+        const int lastLoop = state->loop ? LoopOf(n1) : 0;
+        for (int k = state->loop ? LoopOf(n0) : 0; k <= lastLoop; ++k) {
+            for (int j = 0; j < state->eventCount; ++j) {
+                const float at = static_cast<float>(k) + times[j];
+                if (at > n1) break; // the times are sorted: the rest of this loop is later still
+                if (!(at > n0 || (firstStep && at >= n0 - kTimeTolerance))) continue;
+                FireEvent(state->events[j].functionName);
+                if (ls.state != stateBefore || definition_.get() != d) return; // a receiver switched states
             }
         }
     }
@@ -375,81 +385,94 @@ void Animator::StepLayer(int layer, float dt) {
         return std::floor(n1 - t.exitTime) >= 0 && (std::floor(n1 - t.exitTime) > std::floor(n0 - t.exitTime));
     };
     const detail::CompiledTransition* fired = nullptr;
-    for (const auto& t : def.anyStateTransitions) {
+    for (const auto& t : d->Transitions(def.anyStateTransitions)) {
         if (t.destination == ls.state) continue;
-        if (ConditionsHold(t.conditions) && exitReached(t)) {
+        if (ConditionsHold(t) && exitReached(t)) {
             fired = &t;
             break;
         }
     }
     if (!fired) {
-        for (const auto& t : state->transitions) {
-            if (ConditionsHold(t.conditions) && exitReached(t)) {
+        for (const auto& t : d->Transitions(state->transitions)) {
+            if (ConditionsHold(t) && exitReached(t)) {
                 fired = &t;
                 break;
             }
         }
     }
     if (fired) {
-        for (const auto& c : fired->conditions)
-            if (definition_->parameters[c.parameter].type == PType::Trigger) parameters_[c.parameter].b = false;
+        for (const auto& c : d->Conditions(*fired))
+            if (c.type == PType::Trigger) parameters_[c.parameter].b = false;
         EnterState(layer, fired->destination, 0, true);
     }
 
     // 4. root motion of what was played this step
     if (layer == 0) {
         const Vector3 local = state->rootVelocity * advanced;
-        Transform* t = owner() ? owner()->transformPointer() : nullptr;
-        deltaPosition_ = t ? t->rotation() * local : local;
+        const Transform* t = OwnerObject() ? object_->transformPointer() : nullptr;
+        if (local.x == 0 && local.y == 0 && local.z == 0)
+            deltaPosition_ = Vector3(); // standing still: no turn to read
+        else if (!t)
+            deltaPosition_ = local;
+        else // a top-level object's world rotation is its local one
+            deltaPosition_ = (t->ParentForPhysics() ? t->rotation() : t->localRotation()) * local;
     }
 }
 
 void Animator::Step(float dt) {
     deltaPosition_ = Vector3();
-    for (int l = 0; l < static_cast<int>(layers_.size()) && definition_; ++l) StepLayer(l, dt);
+    for (int l = 0; l < layerCount_ && definition_; ++l) StepLayer(l, dt);
     if (definition_) ApplyRootMotion();
 }
 
-namespace {
-// Whether behaviours of an exact type are move handlers, remembered per type: the cross-cast is the
-// costly part of a step.
-bool IsMoveHandlerType(Behaviour* b) {
-    static std::vector<std::pair<const std::type_info*, bool>> known;
-    const std::type_info* type = &typeid(*b);
-    for (const auto& [t, handler] : known)
-        if (t == type) return handler;
-    const bool handler = dynamic_cast<IAnimatorMoveHandler*>(b) != nullptr;
-    known.emplace_back(type, handler);
-    return handler;
-}
-} // namespace
-
-void Animator::ApplyRootMotion() {
-    SceneObject* object = owner();
-    if (!object) return;
-    struct Context {
-        const Animator* self;
-        int handlers = 0;
-    } context{this};
-    object->VisitComponents(
+void Animator::FindMoveHandlers(const SceneObject& object) {
+    moveHandlers_.clear();
+    object.VisitComponents(
         SceneObject::Reach::Self, true,
         [](Component* c, void* p) {
-            auto& ctx = *static_cast<Context*>(p);
+            auto* self = static_cast<Animator*>(p);
             Behaviour* b = c->AsBehaviour();
-            if (!b || b == ctx.self || !b->enabled() || !IsMoveHandlerType(b)) return false;
-            if (auto* handler = dynamic_cast<IAnimatorMoveHandler*>(b)) {
-                ++ctx.handlers;
-                try {
-                    handler->OnAnimatorMove();
-                } catch (const std::exception& e) {
-                    Debug::LogException(e);
-                }
-            }
+            if (b && b != self)
+                if (auto* handler = dynamic_cast<IAnimatorMoveHandler*>(b)) self->moveHandlers_.push_back({b, handler});
             return false;
         },
-        &context);
-    if (context.handlers == 0 && applyRootMotion_) {
-        if (Transform* t = object->transformPointer()) t->SetPosition(t->position() + deltaPosition_);
+        this);
+    moveHandlersVersion_ = object.componentListVersion();
+    moveHandlersFound_ = true;
+}
+
+void Animator::ApplyRootMotion() {
+    SceneObject* object = OwnerObject();
+    if (!object) return;
+    if (!moveHandlersFound_ || moveHandlersVersion_ != object->componentListVersion()) FindMoveHandlers(*object);
+    int handlers = 0;
+    for (std::size_t i = 0; i < moveHandlers_.size(); ++i) {
+        const MoveHandler h = moveHandlers_[i];
+        if (h.behaviour->IsDestroyed() || !h.behaviour->enabled()) continue;
+        ++handlers;
+        try {
+            h.handler->OnAnimatorMove();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+        if (moveHandlersVersion_ != object->componentListVersion()) {
+            // The handler added or removed components: go on after it among the handlers there are now.
+            FindMoveHandlers(*object);
+            auto it = std::find_if(moveHandlers_.begin(), moveHandlers_.end(),
+                                   [&](const MoveHandler& m) { return m.behaviour == h.behaviour; });
+            if (it == moveHandlers_.end()) break;
+            i = static_cast<std::size_t>(it - moveHandlers_.begin());
+        }
+    }
+    // Exactly no motion leaves the transform untouched (and unmarked for the physics re-read).
+    const bool moved = deltaPosition_.x != 0 || deltaPosition_.y != 0 || deltaPosition_.z != 0;
+    if (handlers == 0 && applyRootMotion_ && moved) {
+        if (Transform* t = object->transformPointer()) {
+            if (t->ParentForPhysics())
+                t->SetPosition(t->position() + deltaPosition_);
+            else // a top-level object's world position is its local one
+                t->SetLocalPosition(t->localPosition() + deltaPosition_);
+        }
     }
 }
 

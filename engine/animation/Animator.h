@@ -37,6 +37,8 @@
 
 namespace Engine {
 
+class IAnimatorMoveHandler;
+
 enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 2 };
 ENGINE_ENUM_NAMES(AnimatorUpdateMode, Normal, UnscaledTime)
 
@@ -116,6 +118,10 @@ private:
         int pendingState = -1;
         float pendingTime = 0;
     };
+    struct MoveHandler {
+        Behaviour* behaviour;
+        IAnimatorMoveHandler* handler;
+    };
 
     // Compiles the controller when it changed; false without one.
     bool Bound();
@@ -128,9 +134,18 @@ private:
     AnimatorStateInfo InfoOf(int layer) const;
     int ParameterIndex(int hash, std::string_view name, AnimatorControllerParameterType type);
     void Warn(int hash, std::string_view name);
-    bool ConditionsHold(const std::vector<detail::CompiledCondition>& conditions) const;
+    bool ConditionsHold(const detail::CompiledTransition& transition) const;
     void FireEvent(const std::string& functionName);
     void ApplyRootMotion();
+    void FindMoveHandlers(const SceneObject& object);
+    LayerState& Layer(int i) { return i == 0 ? firstLayer_ : moreLayers_[static_cast<std::size_t>(i - 1)]; }
+    const LayerState& Layer(int i) const {
+        return i == 0 ? firstLayer_ : moreLayers_[static_cast<std::size_t>(i - 1)];
+    }
+    SceneObject* OwnerObject() {
+        if (!object_) object_ = owner();
+        return object_;
+    }
     std::vector<AnimatorStateBehaviour*> AllBehaviours();
 
     Ref<AnimatorController> runtimeAnimatorController_;
@@ -138,15 +153,24 @@ private:
     bool applyRootMotion_ = false;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
 
-    // Run time, not copied.
+    // Run time, not copied. What a step reads comes first, side by side: the object (a component never
+    // changes objects), the first layer's state (most animators have one layer; the rest follow in
+    // moreLayers_), the parameters, the root motion and the move handlers among the object's other
+    // components, found again when its component list moves.
     const AnimatorController* boundTo_ = nullptr;
     std::shared_ptr<const detail::AnimatorDefinition> definition_;
+    SceneObject* object_ = nullptr;
+    LayerState firstLayer_;
+    int layerCount_ = 0;
     std::vector<ParameterValue> parameters_;
-    std::vector<LayerState> layers_;
+    Vector3 deltaPosition_;
+    std::uint32_t moveHandlersVersion_ = 0;
+    bool moveHandlersFound_ = false;
+    std::vector<MoveHandler> moveHandlers_;
+    std::vector<LayerState> moreLayers_;
     std::vector<int> stateOffsets_; // first behaviour list of each layer in behaviours_
     std::vector<std::vector<std::unique_ptr<AnimatorStateBehaviour>>> behaviours_; // per state
     std::vector<int> warned_;
-    Vector3 deltaPosition_;
 };
 
 template <class T>

@@ -1,6 +1,8 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <map>
 
 #include "engine/animation/Animator.h"
@@ -51,6 +53,46 @@ int IndexOf(const std::vector<std::string>& names, const std::string& name) {
     return it == names.end() ? -1 : static_cast<int>(it - names.begin());
 }
 
+// Whether two compiled forms hold the same data, floats bit for bit. Every member a step or a query
+// reads takes part (the hashes and event times follow from the names and events compared).
+bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+template <class T, class Equal>
+bool SameList(const std::vector<T>& a, const std::vector<T>& b, Equal equal) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), equal);
+}
+
+bool SameDefinition(const detail::AnimatorDefinition& a, const detail::AnimatorDefinition& b) {
+    auto parameter = [](const AnimatorControllerParameter& x, const AnimatorControllerParameter& y) {
+        return x.name == y.name && x.type == y.type && Same(x.defaultFloat, y.defaultFloat) &&
+               x.defaultInt == y.defaultInt && x.defaultBool == y.defaultBool;
+    };
+    auto range = [](detail::TransitionRange x, detail::TransitionRange y) { return x.first == y.first && x.count == y.count; };
+    auto event = [](const AnimationEvent& x, const AnimationEvent& y) {
+        return Same(x.time, y.time) && x.functionName == y.functionName;
+    };
+    auto state = [&](const detail::CompiledState& x, const detail::CompiledState& y) {
+        return Same(x.length, y.length) && Same(x.speed, y.speed) && x.speedParameter == y.speedParameter &&
+               x.loop == y.loop && Same(x.rootVelocity.x, y.rootVelocity.x) && Same(x.rootVelocity.y, y.rootVelocity.y) &&
+               Same(x.rootVelocity.z, y.rootVelocity.z) && x.firstEvent == y.firstEvent && x.eventCount == y.eventCount &&
+               range(x.transitions, y.transitions) && x.name == y.name && SameList(x.events, y.events, event) &&
+               x.behaviours == y.behaviours;
+    };
+    auto layer = [&](const detail::CompiledLayer& x, const detail::CompiledLayer& y) {
+        return x.name == y.name && x.defaultState == y.defaultState && range(x.anyStateTransitions, y.anyStateTransitions) &&
+               SameList(x.states, y.states, state);
+    };
+    auto transition = [](const detail::CompiledTransition& x, const detail::CompiledTransition& y) {
+        return x.destination == y.destination && x.firstCondition == y.firstCondition &&
+               x.conditionCount == y.conditionCount && Same(x.exitTime, y.exitTime) && x.hasExitTime == y.hasExitTime;
+    };
+    auto condition = [](const detail::CompiledCondition& x, const detail::CompiledCondition& y) {
+        return x.mode == y.mode && x.parameter == y.parameter && Same(x.threshold, y.threshold) && x.type == y.type;
+    };
+    return SameList(a.parameters, b.parameters, parameter) && SameList(a.layers, b.layers, layer) &&
+           SameList(a.transitions, b.transitions, transition) && SameList(a.conditions, b.conditions, condition);
+}
+
 } // namespace
 
 std::shared_ptr<const detail::AnimatorDefinition> AnimatorController::Compile() const {
@@ -63,21 +105,22 @@ std::shared_ptr<const detail::AnimatorDefinition> AnimatorController::Compile() 
 
     auto compileTransitions = [&](const std::vector<AnimatorStateTransition>& from, const std::vector<std::string>& states,
                                   const std::string& where) {
-        std::vector<detail::CompiledTransition> out;
+        detail::TransitionRange out{static_cast<int>(def->transitions.size()), static_cast<int>(from.size())};
         for (const auto& t : from) {
             int destination = IndexOf(states, t.destination);
             if (destination < 0)
                 throw ArgumentException("AnimatorController: " + where + " has a transition to an unknown state '" +
                                         t.destination + "'");
-            detail::CompiledTransition ct{destination, {}, t.hasExitTime, t.exitTime};
+            detail::CompiledTransition ct{destination, static_cast<int>(def->conditions.size()),
+                                          static_cast<int>(t.conditions.size()), t.exitTime, t.hasExitTime};
             for (const auto& c : t.conditions) {
                 int parameter = IndexOf(parameterNames, c.parameter);
                 if (parameter < 0)
                     throw ArgumentException("AnimatorController: " + where + " has a condition on an unknown parameter '" +
                                             c.parameter + "'");
-                ct.conditions.push_back({c.mode, parameter, c.threshold});
+                def->conditions.push_back({c.mode, parameter, c.threshold, parameters[parameter].type});
             }
-            out.push_back(std::move(ct));
+            def->transitions.push_back(ct);
         }
         return out;
     };
@@ -114,6 +157,9 @@ std::shared_ptr<const detail::AnimatorDefinition> AnimatorController::Compile() 
             cs.events = s.events;
             std::stable_sort(cs.events.begin(), cs.events.end(),
                              [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+            cs.firstEvent = static_cast<int>(def->eventTimes.size());
+            cs.eventCount = static_cast<int>(cs.events.size());
+            for (const auto& e : cs.events) def->eventTimes.push_back(e.time);
             cs.behaviours = s.behaviours;
             for (const auto& b : cs.behaviours) detail::MakeStateBehaviour(b); // refuses unknown types now
             cs.transitions = compileTransitions(s.transitions, stateNames, "state '" + s.name + "'");
@@ -122,6 +168,9 @@ std::shared_ptr<const detail::AnimatorDefinition> AnimatorController::Compile() 
         cl.anyStateTransitions = compileTransitions(layer.anyStateTransitions, stateNames, "layer '" + layer.name + "'");
         def->layers.push_back(std::move(cl));
     }
+    // Unchanged data keeps the form made before, so animators given the controller one by one share
+    // one form (and its cache lines) rather than a copy each.
+    if (compiled_ && SameDefinition(*compiled_, *def)) return compiled_;
     compiled_ = def;
     return def;
 }

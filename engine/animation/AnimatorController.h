@@ -105,8 +105,8 @@ public:
     // later loads, none when missing. ArgumentException for data that does not fit or names that collide.
     static Ref<AnimatorController> Load(std::string_view path);
 
-    // The checked, id-keyed form animators run on, made afresh (after changes in code); ArgumentException
-    // as for Load. Animators of one controller share it.
+    // The checked, id-keyed form animators run on, checked afresh (after changes in code); ArgumentException
+    // as for Load. Animators of one controller share it: data unchanged since the last call keeps that form.
     std::shared_ptr<const detail::AnimatorDefinition> Compile() const;
     // The form made last, made now when there is none.
     std::shared_ptr<const detail::AnimatorDefinition> Definition() const;

@@ -1,5 +1,8 @@
 #pragma once
 // The checked form of a controller that animators run on: names resolved to indices, ids computed.
+// What a step reads sits in a few flat arrays (event times, transitions, conditions), so many animators
+// stepping one controller share a small, hot footprint.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,13 +14,21 @@ struct CompiledCondition {
     AnimatorConditionMode mode;
     int parameter; // index into parameters
     float threshold;
+    AnimatorControllerParameterType type; // the parameter's
 };
 
 struct CompiledTransition {
     int destination; // state index within the layer
-    std::vector<CompiledCondition> conditions;
-    bool hasExitTime;
+    int firstCondition; // into AnimatorDefinition::conditions
+    int conditionCount;
     float exitTime;
+    bool hasExitTime;
+};
+
+// A run of transitions in AnimatorDefinition::transitions.
+struct TransitionRange {
+    int first = 0;
+    int count = 0;
 };
 
 struct CompiledState {
@@ -27,10 +38,12 @@ struct CompiledState {
     int speedParameter; // -1 for none
     bool loop;
     Vector3 rootVelocity;
+    int firstEvent; // into AnimatorDefinition::eventTimes, in time order as events
+    int eventCount;
+    TransitionRange transitions;
     int shortNameHash;
     int fullPathHash;
     std::vector<AnimationEvent> events; // by time
-    std::vector<CompiledTransition> transitions;
     std::string name;
     std::vector<std::string> behaviours;
 };
@@ -39,18 +52,27 @@ struct CompiledLayer {
     std::string name;
     int defaultState;
     std::vector<CompiledState> states;
-    std::vector<CompiledTransition> anyStateTransitions;
+    TransitionRange anyStateTransitions;
 };
 
 struct AnimatorDefinition {
     std::vector<AnimatorControllerParameter> parameters;
     std::vector<int> parameterHashes;
     std::vector<CompiledLayer> layers;
+    std::vector<float> eventTimes;
+    std::vector<CompiledTransition> transitions;
+    std::vector<CompiledCondition> conditions;
 
     int FindParameter(int hash) const {
         for (std::size_t i = 0; i < parameterHashes.size(); ++i)
             if (parameterHashes[i] == hash) return static_cast<int>(i);
         return -1;
+    }
+    std::span<const CompiledTransition> Transitions(TransitionRange range) const {
+        return {transitions.data() + range.first, static_cast<std::size_t>(range.count)};
+    }
+    std::span<const CompiledCondition> Conditions(const CompiledTransition& t) const {
+        return {conditions.data() + t.firstCondition, static_cast<std::size_t>(t.conditionCount)};
     }
 };
 

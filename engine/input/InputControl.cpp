@@ -81,7 +81,10 @@ InputControlLayout Part(const InputControlLayout& layout, const char* axis, int 
 Vector2Control::Vector2Control(InputDevice& device, const InputControlLayout& layout)
     : InputControl(device, layout), x_(device, Part(layout, "x", 0)), y_(device, Part(layout, "y", 4)) {}
 
-Vector2 Vector2Control::ReadValue() const { return Vector2(x_.ReadValue(), y_.ReadValue()); }
+Vector2 Vector2Control::ReadValue() const {
+    const std::uint8_t* p = StateBytes(); // x and y are the two floats there
+    return Vector2(ReadFloat(p), ReadFloat(p + 4));
+}
 
 void Vector2Control::WriteInto(InputEventRef event, const Vector2& value) const {
     std::uint8_t* p = Bytes(event);

@@ -99,11 +99,18 @@ LayoutEntry* FindLayout(const std::type_info& type) {
 }
 
 void NotifyActions(const InputDevice& device, double time) {
+    auto& enabled = R().actions;
+    if (enabled.empty()) return;
+    if (enabled.size() == 1) {
+        // Nothing else to reach: what the listeners change only matters to later events.
+        enabled.front()->OnDeviceState(device, time);
+        return;
+    }
     static std::vector<InputAction*> spare;
-    detail::SnapshotBuffer<InputAction*> actions(spare, R().actions);
+    detail::SnapshotBuffer<InputAction*> actions(spare, enabled);
     for (InputAction* a : actions.items) {
         // One disabled by a listener during the pass hears nothing more.
-        if (std::find(R().actions.begin(), R().actions.end(), a) == R().actions.end()) continue;
+        if (std::find(enabled.begin(), enabled.end(), a) == enabled.end()) continue;
         a->OnDeviceState(device, time);
     }
 }

@@ -4,6 +4,7 @@
 // hooks while it is, in a loaded scene. Lookups run in scene order: depth first, the object itself
 // first, its components in the order they were added; the active-only forms skip objects that are not
 // active in hierarchy (also on the object itself).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,9 @@ public:
     enum class Reach { Self, Children, Parents };
     using Visitor = bool (*)(Component*, void*);
     bool VisitComponents(Reach reach, bool includeInactive, Visitor visit, void* context) const;
+    // Engine use: advances whenever a component joins or leaves this object, so callers can keep what
+    // they found among its components until it moves.
+    std::uint32_t componentListVersion() const noexcept { return componentListVersion_; }
 
     ENGINE_DECLARE_FIELDS(SceneObject)
 
@@ -101,6 +105,7 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     SceneObject* parent_ = nullptr;
+    std::uint32_t componentListVersion_ = 0;
     std::vector<std::shared_ptr<SceneObject>> children_;
     detail::SceneData* scene_ = nullptr;
     int layer_ = 0;

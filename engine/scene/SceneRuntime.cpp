@@ -192,6 +192,7 @@ std::shared_ptr<SceneObject> SceneRuntime::NewObject(std::string name, bool ui) 
     transform->owner_ = object.get();
     object->transform_ = transform.get();
     object->components_.push_back(std::move(transform));
+    ++object->componentListVersion_;
     return object;
 }
 
@@ -281,6 +282,7 @@ Component* SceneRuntime::AddComponent(SceneObject* object, std::shared_ptr<Compo
         rect->owner_ = object;
         std::shared_ptr<Component> previous = std::move(object->components_.front());
         object->components_.front() = component;
+        ++object->componentListVersion_;
         object->transform_ = rect;
         rect->SetLocalPosition(position);
         rect->lastSize_ = rect->rect().size();
@@ -291,6 +293,7 @@ Component* SceneRuntime::AddComponent(SceneObject* object, std::shared_ptr<Compo
     component->CheckCanAddTo(*object);
     component->owner_ = object;
     object->components_.push_back(component);
+    ++object->componentListVersion_;
     if (Behaviour* b = component->AsBehaviour()) Reconcile(b);
     return component.get();
 }
@@ -727,6 +730,7 @@ void SceneRuntime::DestroyComponent(Component* component) {
     if (it != list.end()) {
         graveyard_.push_back(std::move(*it));
         list.erase(it);
+        ++object->componentListVersion_;
     }
 }
 
@@ -756,6 +760,7 @@ SceneObject* SceneRuntime::CloneTree(const SceneObject* original, SceneObject* p
             auto made = std::dynamic_pointer_cast<Component>(type.CreateInstance());
             made->owner_ = copy.get();
             copy->components_.push_back(made);
+            ++copy->componentListVersion_;
             map.Add(c, made.get());
             pairs.emplace_back(c, made.get());
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,16 @@ public:
     std::vector<Vector3> moves;
     void OnAnimatorMove() override { moves.push_back(GetComponent<Animator>()->deltaPosition()); }
     ENGINE_DERIVED_FIELDS(Mover, Behaviour)
+};
+
+// A handler that takes another handler off the object while the animator calls them.
+class Remover : public Behaviour, public IAnimatorMoveHandler {
+public:
+    Ref<Mover> victim;
+    void OnAnimatorMove() override {
+        if (victim) DestroyImmediate(victim);
+    }
+    ENGINE_DERIVED_FIELDS(Remover, Behaviour)
 };
 
 AnimatorStateTransition To(std::string destination, std::vector<AnimatorCondition> conditions = {}) {
@@ -275,6 +286,50 @@ TEST_F(AnimatorTest, RootMotionIsTurnedByTheObjectAndGoesToHandlersOrTheTransfor
     animator->Update(0.1f);
     EXPECT_EQ(mover->moves.size(), 3u) << "once per step";
     EXPECT_NEAR(object->transform()->position().x, 0.1f, 1e-5) << "the handler moves, the animator does not";
+
+    mover->SetEnabled(false);
+    Application::Step(0.1f);
+    EXPECT_EQ(mover->moves.size(), 3u);
+    EXPECT_NEAR(object->transform()->position().x, 0.2f, 1e-5) << "a disabled handler does not count";
+    mover->SetEnabled(true);
+    auto remover = object->AddComponent<Remover>();
+    auto late = object->AddComponent<Mover>();
+    remover->victim = late;
+    Application::Step(0.1f);
+    EXPECT_EQ(mover->moves.size(), 4u) << "handlers in component order";
+    Object::DestroyImmediate(mover);
+    remover->victim = {};
+    Application::Step(0.1f);
+    EXPECT_NEAR(object->transform()->position().x, 0.2f, 1e-5) << "the remover is still a handler";
+    Object::DestroyImmediate(remover);
+    Application::Step(0.1f);
+    EXPECT_NEAR(object->transform()->position().x, 0.3f, 1e-5) << "without handlers the animator moves again";
+}
+
+TEST_F(AnimatorTest, RootMotionOfAChildIsTurnedAndAppliedInTheWorld) {
+    controller->layers[0].states[0].rootVelocity = Vector3(0, 0, 1);
+    auto herd = SceneObject::Create("Herd");
+    herd->transform()->SetPosition(Vector3(5, 0, 0));
+    herd->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    object->transform()->SetParent(herd->transform(), false);
+    animator->SetRuntimeAnimatorController(controller);
+    animator->SetApplyRootMotion(true);
+    animator->Update(0.5f);
+    EXPECT_NEAR(animator->deltaPosition().x, 0.5f, 1e-5) << "turned by the parent";
+    EXPECT_NEAR(object->transform()->position().x, 5.5f, 1e-5);
+    EXPECT_NEAR(object->transform()->position().z, 0, 1e-5);
+    EXPECT_NEAR(object->transform()->localPosition().z, 0.5f, 1e-5) << "ahead in the parent's axes";
+}
+
+TEST_F(AnimatorTest, AnUnchangedControllerKeepsItsCompiledFormAndAnyChangeMakesANewOne) {
+    auto first = controller->Compile();
+    EXPECT_EQ(controller->Compile(), first);
+    EXPECT_EQ(controller->Definition(), first);
+    controller->layers[0].states[0].rootVelocity.z = std::nextafter(0.0f, 1.0f);
+    auto turned = controller->Compile();
+    EXPECT_NE(turned, first) << "a change of one bit counts";
+    controller->layers[0].anyStateTransitions[0].conditions[0].threshold = 0.5f;
+    EXPECT_NE(controller->Compile(), turned);
 }
 
 TEST_F(AnimatorTest, MisuseWarnsOnceAndCollidingNamesAreRefused) {
