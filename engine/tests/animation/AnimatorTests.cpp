@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -30,6 +31,15 @@ public:
     }
     void OnStateExit(Animator&, const AnimatorStateInfo& info, int layer) override {
         calls.push_back("exit " + NameOf(info.shortNameHash) + " " + std::to_string(layer));
+    }
+};
+
+// Gives the animator another controller when its state is entered.
+class Swapper : public AnimatorStateBehaviour {
+public:
+    static inline Ref<AnimatorController> next;
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override {
+        if (next) animator.SetRuntimeAnimatorController(std::exchange(next, {}));
     }
 };
 
@@ -330,6 +340,23 @@ TEST_F(AnimatorTest, AnUnchangedControllerKeepsItsCompiledFormAndAnyChangeMakesA
     EXPECT_NE(turned, first) << "a change of one bit counts";
     controller->layers[0].anyStateTransitions[0].conditions[0].threshold = 0.5f;
     EXPECT_NE(controller->Compile(), turned);
+}
+
+TEST_F(AnimatorTest, AControllerSwappedByAStateCallbackEndsTheOldControllersStep) {
+    auto lone = Object::Create<AnimatorController>();
+    AnimatorControllerLayer only;
+    only.defaultState = "Scream";
+    only.states = {State("Scream", true)};
+    lone->layers = {only};
+    controller->parameters[0].defaultInt = 1; // Idle's transition to Walk holds at once
+    controller->layers[0].states[0].AddBehaviour<Swapper>();
+    Swapper::next = lone;
+    animator->SetRuntimeAnimatorController(controller);
+    Application::Step(0.1f);
+    EXPECT_EQ(Current(), "Scream") << "the old controller's transitions did not run on the new one";
+    Application::Step(0.1f);
+    EXPECT_EQ(Current(), "Scream");
+    EXPECT_EQ(animator->runtimeAnimatorController(), lone);
 }
 
 TEST_F(AnimatorTest, MisuseWarnsOnceAndCollidingNamesAreRefused) {
