@@ -412,10 +412,8 @@ void Animator::StepLayer(int layer, float dt) {
         const Transform* t = OwnerObject() ? object_->transformPointer() : nullptr;
         if (local.x == 0 && local.y == 0 && local.z == 0)
             deltaPosition_ = Vector3(); // standing still: no turn to read
-        else if (!t)
-            deltaPosition_ = local;
-        else // a top-level object's world rotation is its local one
-            deltaPosition_ = (t->ParentForPhysics() ? t->rotation() : t->localRotation()) * local;
+        else
+            deltaPosition_ = t ? t->rotation() * local : local;
     }
 }
 
@@ -467,12 +465,7 @@ void Animator::ApplyRootMotion() {
     // Exactly no motion leaves the transform untouched (and unmarked for the physics re-read).
     const bool moved = deltaPosition_.x != 0 || deltaPosition_.y != 0 || deltaPosition_.z != 0;
     if (handlers == 0 && applyRootMotion_ && moved) {
-        if (Transform* t = object->transformPointer()) {
-            if (t->ParentForPhysics())
-                t->SetPosition(t->position() + deltaPosition_);
-            else // a top-level object's world position is its local one
-                t->SetLocalPosition(t->localPosition() + deltaPosition_);
-        }
+        if (Transform* t = object->transformPointer()) t->SetPosition(t->position() + deltaPosition_);
     }
 }
 
