@@ -87,7 +87,8 @@ bool SameDefinition(const detail::AnimatorDefinition& a, const detail::AnimatorD
                x.conditionCount == y.conditionCount && Same(x.exitTime, y.exitTime) && x.hasExitTime == y.hasExitTime;
     };
     auto condition = [](const detail::CompiledCondition& x, const detail::CompiledCondition& y) {
-        return x.mode == y.mode && x.parameter == y.parameter && Same(x.threshold, y.threshold) && x.type == y.type;
+        return x.mode == y.mode && x.parameter == y.parameter && Same(x.threshold, y.threshold) && x.type == y.type &&
+               x.fixed == y.fixed;
     };
     return SameList(a.parameters, b.parameters, parameter) && SameList(a.layers, b.layers, layer) &&
            SameList(a.transitions, b.transitions, transition) && SameList(a.conditions, b.conditions, condition);
@@ -118,7 +119,16 @@ std::shared_ptr<const detail::AnimatorDefinition> AnimatorController::Compile() 
                 if (parameter < 0)
                     throw ArgumentException("AnimatorController: " + where + " has a condition on an unknown parameter '" +
                                             c.parameter + "'");
-                def->conditions.push_back({c.mode, parameter, c.threshold, parameters[parameter].type});
+                const AnimatorControllerParameter& p = parameters[parameter];
+                const bool truth = c.mode == AnimatorConditionMode::If || c.mode == AnimatorConditionMode::IfNot;
+                const bool number = p.type == AnimatorControllerParameterType::Float ||
+                                    p.type == AnimatorControllerParameterType::Int;
+                std::int8_t fixed = -1;
+                if (truth && number)
+                    fixed = c.mode == AnimatorConditionMode::IfNot ? 1 : 0;
+                else if (!truth && !number)
+                    fixed = detail::CompareCondition(c.mode, static_cast<float>(p.defaultInt), c.threshold) ? 1 : 0;
+                def->conditions.push_back({c.mode, parameter, c.threshold, p.type, fixed});
             }
             def->transitions.push_back(ct);
         }
@@ -159,7 +169,15 @@ std::shared_ptr<const detail::AnimatorDefinition> AnimatorController::Compile() 
                              [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
             cs.firstEvent = static_cast<int>(def->eventTimes.size());
             cs.eventCount = static_cast<int>(cs.events.size());
-            for (const auto& e : cs.events) def->eventTimes.push_back(e.time);
+            for (const auto& e : cs.events) {
+                def->eventTimes.push_back(e.time);
+                int name = IndexOf(def->eventNames, e.functionName);
+                if (name < 0) {
+                    name = static_cast<int>(def->eventNames.size());
+                    def->eventNames.push_back(e.functionName);
+                }
+                def->eventNameOf.push_back(name);
+            }
             cs.behaviours = s.behaviours;
             for (const auto& b : cs.behaviours) detail::MakeStateBehaviour(b); // refuses unknown types now
             cs.transitions = compileTransitions(s.transitions, stateNames, "state '" + s.name + "'");

@@ -72,6 +72,20 @@ void OtherReceiver::DeclareFields(FieldList<OtherReceiver>& f) {
     f.Method("OnAttack", &OtherReceiver::OnAttack);
 }
 
+// Puts another receiver on its object when it first hears an attack.
+class Spawner : public Behaviour {
+public:
+    Ref<OtherReceiver> spawned;
+    void OnAttack() {
+        if (!spawned) spawned = owner()->AddComponent<OtherReceiver>();
+    }
+    ENGINE_DECLARE_FIELDS(Spawner)
+};
+void Spawner::DeclareFields(FieldList<Spawner>& f) {
+    f.Inherit<Behaviour>();
+    f.Method("OnAttack", &Spawner::OnAttack);
+}
+
 class Mover : public Behaviour, public IAnimatorMoveHandler {
 public:
     std::vector<Vector3> moves;
@@ -243,6 +257,72 @@ TEST_F(AnimatorTest, EventsFireOncePerLoopAtTheirTimeAndReachEveryReceiver) {
     EXPECT_EQ(driver->attacks, 1);
     animator->Update(0);
     EXPECT_EQ(driver->attacks, 1);
+}
+
+TEST_F(AnimatorTest, EventsReachTheReceiversThereAreNowAndFireAgainAfterATimeIsSetBack) {
+    controller->layers[0].states[0].events = {{0.5f, "OnAttack"}};
+    controller->layers[0].states[1].events = {{0.5f, "OnAttack"}};
+    animator->SetRuntimeAnimatorController(controller);
+    animator->Update(0);
+    animator->Update(0.6f);
+    ASSERT_EQ(driver->attacks, 1);
+    animator->SetInteger("MoveState", 1);
+    animator->Update(0.1f);
+    ASSERT_EQ(Current(), "Walk");
+    animator->Update(0.6f);
+    EXPECT_EQ(driver->attacks, 2) << "the state entered by the transition has its own event times";
+    animator->SetInteger("MoveState", 0);
+    animator->Update(0.1f);
+    ASSERT_EQ(Current(), "Idle");
+    driver->attacks = 0;
+
+    auto other = object->AddComponent<OtherReceiver>();
+    animator->Play("Idle", 0, 0.2f);
+    animator->Update(0);
+    animator->Update(0.4f);
+    EXPECT_EQ(driver->attacks, 1) << "played back before the event: it fires again";
+    EXPECT_EQ(other->attacks, 1) << "a receiver added since hears it";
+
+    other->SetEnabled(false);
+    animator->Update(1.0f);
+    EXPECT_EQ(driver->attacks, 2);
+    EXPECT_EQ(other->attacks, 1) << "disabled";
+
+    // A receiver that adds a component while the event is delivered: the new one, after it, hears it too.
+    other->SetEnabled(true);
+    auto spawner = object->AddComponent<Spawner>();
+    animator->Update(1.0f);
+    EXPECT_EQ(driver->attacks, 3);
+    EXPECT_EQ(other->attacks, 2);
+    ASSERT_TRUE(spawner->spawned);
+    EXPECT_EQ(spawner->spawned->attacks, 1);
+}
+
+TEST_F(AnimatorTest, ParametersBeyondTheFirstSixteenAndConditionsOfTheOtherKind) {
+    using P = AnimatorControllerParameterType;
+    using M = AnimatorConditionMode;
+    auto c = Object::Create<AnimatorController>();
+    for (int i = 0; i < 20; ++i) c->parameters.push_back({"P" + std::to_string(i), P::Float, 0, 0, false});
+    c->parameters.push_back({"Count", P::Int, 0, 7, false});
+    AnimatorControllerLayer layer;
+    AnimatorState idle = State("Idle", true);
+    // A float is never true for If, whatever its value; the next transition compares the last float.
+    idle.transitions = {To("Walk", {{M::If, "P3", 0}}), To("Aiming", {{M::IfNot, "Count", 0}, {M::Greater, "P19", 0.5f}})};
+    layer.states = {idle, State("Walk", true), State("Aiming", true)};
+    c->layers = {layer};
+    animator->SetRuntimeAnimatorController(c);
+    animator->SetFloat("P3", 1);
+    animator->Update(0.1f);
+    EXPECT_EQ(Current(), "Idle");
+    animator->SetFloat("P19", 2);
+    animator->SetFloat("P0", 5);
+    EXPECT_FLOAT_EQ(animator->GetFloat("P19"), 2);
+    EXPECT_FLOAT_EQ(animator->GetFloat("P0"), 5);
+    EXPECT_EQ(animator->GetInteger("Count"), 7);
+    animator->Update(0.1f);
+    EXPECT_EQ(Current(), "Aiming");
+    animator->Rebind();
+    EXPECT_FLOAT_EQ(animator->GetFloat("P19"), 0);
 }
 
 TEST_F(AnimatorTest, TimeScaleEnabledStateAndRebind) {
