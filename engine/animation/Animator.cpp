@@ -145,6 +145,7 @@ void Animator::Rebind() {
         case AnimatorControllerParameterType::Trigger: values[i].b = false; break;
         }
     }
+    ParametersChanged();
     layerCount_ = static_cast<int>(definition_->layers.size());
     firstLayer_ = {};
     moreLayers_.assign(layerCount_ > 1 ? static_cast<std::size_t>(layerCount_ - 1) : 0, {});
@@ -199,10 +200,10 @@ float NextEventAfter(const float* times, int count, bool loop, float n) {
 } // namespace
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = ParameterIndex(StringToHash(name), name, PType::Float); i >= 0) Parameters()[i].f = value;
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Float); i >= 0) Store(i, value);
 }
 void Animator::SetFloat(int id, float value) {
-    if (int i = ParameterIndex(id, {}, PType::Float); i >= 0) Parameters()[i].f = value;
+    if (int i = ParameterIndex(id, {}, PType::Float); i >= 0) Store(i, value);
 }
 float Animator::GetFloat(std::string_view name) {
     int i = ParameterIndex(StringToHash(name), name, PType::Float);
@@ -213,10 +214,10 @@ float Animator::GetFloat(int id) {
     return i >= 0 ? Parameters()[i].f : 0.0f;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = ParameterIndex(StringToHash(name), name, PType::Int); i >= 0) Parameters()[i].i = value;
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Int); i >= 0) Store(i, value);
 }
 void Animator::SetInteger(int id, int value) {
-    if (int i = ParameterIndex(id, {}, PType::Int); i >= 0) Parameters()[i].i = value;
+    if (int i = ParameterIndex(id, {}, PType::Int); i >= 0) Store(i, value);
 }
 int Animator::GetInteger(std::string_view name) {
     int i = ParameterIndex(StringToHash(name), name, PType::Int);
@@ -227,10 +228,10 @@ int Animator::GetInteger(int id) {
     return i >= 0 ? Parameters()[i].i : 0;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = ParameterIndex(StringToHash(name), name, PType::Bool); i >= 0) Parameters()[i].b = value;
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Bool); i >= 0) Store(i, value);
 }
 void Animator::SetBool(int id, bool value) {
-    if (int i = ParameterIndex(id, {}, PType::Bool); i >= 0) Parameters()[i].b = value;
+    if (int i = ParameterIndex(id, {}, PType::Bool); i >= 0) Store(i, value);
 }
 bool Animator::GetBool(std::string_view name) {
     int i = ParameterIndex(StringToHash(name), name, PType::Bool);
@@ -241,16 +242,16 @@ bool Animator::GetBool(int id) {
     return i >= 0 && Parameters()[i].b;
 }
 void Animator::SetTrigger(std::string_view name) {
-    if (int i = ParameterIndex(StringToHash(name), name, PType::Trigger); i >= 0) Parameters()[i].b = true;
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Trigger); i >= 0) Store(i, true);
 }
 void Animator::SetTrigger(int id) {
-    if (int i = ParameterIndex(id, {}, PType::Trigger); i >= 0) Parameters()[i].b = true;
+    if (int i = ParameterIndex(id, {}, PType::Trigger); i >= 0) Store(i, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (int i = ParameterIndex(StringToHash(name), name, PType::Trigger); i >= 0) Parameters()[i].b = false;
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Trigger); i >= 0) Store(i, false);
 }
 void Animator::ResetTrigger(int id) {
-    if (int i = ParameterIndex(id, {}, PType::Trigger); i >= 0) Parameters()[i].b = false;
+    if (int i = ParameterIndex(id, {}, PType::Trigger); i >= 0) Store(i, false);
 }
 
 int Animator::layerCount() { return Bound() ? layerCount_ : 0; }
@@ -311,6 +312,7 @@ void Animator::EnterState(int layer, int state, float time, bool exitOld) {
     ls.time = time;
     ls.entered = true;
     ls.nextEventAt = kUnknownEventTime;
+    ls.settledAt = 0;
     AnimatorStateInfo info = InfoOf(layer);
     for (auto& b : behaviours_[offset + state]) b->OnStateEnter(*this, info, layer);
 }
@@ -459,25 +461,30 @@ void Animator::StepLayer(int layer, float dt) {
         // A looping state reaches a fractional exit time once per loop.
         return std::floor(n1 - t.exitTime) >= 0 && (std::floor(n1 - t.exitTime) > std::floor(n0 - t.exitTime));
     };
+    // Without exit times the conditions read only parameters: a layer that found none holding stays so
+    // until a parameter changes or the state does.
     const detail::CompiledTransition* fired = nullptr;
-    for (const auto& t : d->Transitions(def.anyStateTransitions)) {
-        if (t.destination == ls.state) continue;
-        if (ConditionsHold(t) && exitReached(t)) {
-            fired = &t;
-            break;
-        }
-    }
-    if (!fired) {
-        for (const auto& t : d->Transitions(state->transitions)) {
+    if (ls.settledAt != parameterVersion_) {
+        for (const auto& t : d->Transitions(def.anyStateTransitions)) {
+            if (t.destination == ls.state) continue;
             if (ConditionsHold(t) && exitReached(t)) {
                 fired = &t;
                 break;
             }
         }
+        if (!fired) {
+            for (const auto& t : d->Transitions(state->transitions)) {
+                if (ConditionsHold(t) && exitReached(t)) {
+                    fired = &t;
+                    break;
+                }
+            }
+        }
+        if (!fired && !state->timedTransitions) ls.settledAt = parameterVersion_;
     }
     if (fired) {
         for (const auto& c : d->Conditions(*fired))
-            if (c.type == PType::Trigger) Parameters()[c.parameter].b = false;
+            if (c.type == PType::Trigger) Store(c.parameter, false);
         EnterState(layer, fired->destination, 0, true);
     }
 

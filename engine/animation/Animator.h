@@ -123,6 +123,9 @@ private:
         // The earliest event time (in normalised time, loops counted) the steps from here may reach;
         // not a number when unknown (the state just started or its time was set).
         float nextEventAt = std::numeric_limits<float>::quiet_NaN();
+        // The parameter version at which no transition of the state held (none with an exit time);
+        // 0 when they are to be tried.
+        std::uint32_t settledAt = 0;
         bool entered = false;
     };
     struct MoveHandler {
@@ -157,6 +160,25 @@ private:
         return i == 0 ? firstLayer_ : moreLayers_[static_cast<std::size_t>(i - 1)];
     }
     ParameterValue* Parameters() { return moreParameters_ ? moreParameters_.get() : inlineParameters_; }
+    // Writes a parameter; a changed value has every layer try its transitions again.
+    void Store(int i, float value) {
+        float& v = Parameters()[i].f;
+        if (!(v == value)) ParametersChanged();
+        v = value;
+    }
+    void Store(int i, int value) {
+        int& v = Parameters()[i].i;
+        if (v != value) ParametersChanged();
+        v = value;
+    }
+    void Store(int i, bool value) {
+        bool& v = Parameters()[i].b;
+        if (v != value) ParametersChanged();
+        v = value;
+    }
+    void ParametersChanged() {
+        if (++parameterVersion_ == 0) parameterVersion_ = 1; // 0 stands for "not settled"
+    }
     const ParameterValue* Parameters() const { return moreParameters_ ? moreParameters_.get() : inlineParameters_; }
     SceneObject* OwnerObject() {
         if (!object_) object_ = owner();
@@ -181,10 +203,11 @@ private:
     Vector3 deltaPosition_;
     std::uint32_t moveHandlersVersion_ = 0;
     int moveHandlerCount_ = 0;
+    std::uint32_t parameterVersion_ = 1; // advances with every change of a parameter's value
+    std::unique_ptr<ParameterValue[]> moreParameters_; // controllers with more parameters
     ParameterValue inlineParameters_[kInlineParameters] = {};
-    // Run time read less often: controllers with more parameters, the move handlers themselves, further
-    // layers, the state behaviours and the warnings given.
-    std::unique_ptr<ParameterValue[]> moreParameters_;
+    // Run time read less often: the move handlers themselves, further layers, the state behaviours and
+    // the warnings given.
     std::vector<MoveHandler> moveHandlers_;
     std::vector<LayerState> moreLayers_;
     std::vector<int> stateOffsets_; // first behaviour list of each layer in behaviours_

@@ -75,7 +75,7 @@ bool SameDefinition(const detail::AnimatorDefinition& a, const detail::AnimatorD
         return Same(x.length, y.length) && Same(x.speed, y.speed) && x.speedParameter == y.speedParameter &&
                x.loop == y.loop && Same(x.rootVelocity.x, y.rootVelocity.x) && Same(x.rootVelocity.y, y.rootVelocity.y) &&
                Same(x.rootVelocity.z, y.rootVelocity.z) && x.firstEvent == y.firstEvent && x.eventCount == y.eventCount &&
-               range(x.transitions, y.transitions) && x.name == y.name && SameList(x.events, y.events, event) &&
+               range(x.transitions, y.transitions) && x.timedTransitions == y.timedTransitions && x.name == y.name && SameList(x.events, y.events, event) &&
                x.behaviours == y.behaviours;
     };
     auto layer = [&](const detail::CompiledLayer& x, const detail::CompiledLayer& y) {
@@ -184,6 +184,12 @@ std::shared_ptr<const detail::AnimatorDefinition> AnimatorController::Compile() 
             cl.states.push_back(std::move(cs));
         }
         cl.anyStateTransitions = compileTransitions(layer.anyStateTransitions, stateNames, "layer '" + layer.name + "'");
+        auto timed = [&](detail::TransitionRange range) {
+            return std::any_of(def->transitions.begin() + range.first, def->transitions.begin() + range.first + range.count,
+                               [](const detail::CompiledTransition& t) { return t.hasExitTime; });
+        };
+        const bool anyStateTimed = timed(cl.anyStateTransitions);
+        for (auto& cs : cl.states) cs.timedTransitions = anyStateTimed || timed(cs.transitions);
         def->layers.push_back(std::move(cl));
     }
     // Unchanged data keeps the form made before, so animators given the controller one by one share

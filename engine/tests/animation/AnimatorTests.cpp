@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -296,6 +297,37 @@ TEST_F(AnimatorTest, EventsReachTheReceiversThereAreNowAndFireAgainAfterATimeIsS
     EXPECT_EQ(other->attacks, 2);
     ASSERT_TRUE(spawner->spawned);
     EXPECT_EQ(spawner->spawned->attacks, 1);
+}
+
+TEST_F(AnimatorTest, ASettledLayerSeesEveryKindOfParameterChange) {
+    controller->layers[0].states[0].transitions.push_back(To("Walk", {{AnimatorConditionMode::Greater, "Blend", 0.5f}}));
+    animator->SetRuntimeAnimatorController(controller);
+    struct Case {
+        const char* what;
+        std::function<void(Animator&)> set;
+        const char* state;
+    };
+    const std::vector<Case> cases = {
+        {"int", [](Animator& a) { a.SetInteger("MoveState", 1); }, "Walk"},
+        {"int by id", [](Animator& a) { a.SetInteger(Animator::StringToHash("MoveState"), 1); }, "Walk"},
+        {"float", [](Animator& a) { a.SetFloat("Blend", 1); }, "Walk"},
+        {"float by id", [](Animator& a) { a.SetFloat(Animator::StringToHash("Blend"), 1); }, "Walk"},
+        {"bool", [](Animator& a) { a.SetBool("Aim", true); }, "Aiming"},
+        {"bool by id", [](Animator& a) { a.SetBool(Animator::StringToHash("Aim"), true); }, "Aiming"},
+        {"trigger", [](Animator& a) { a.SetTrigger("Scream"); }, "Scream"},
+        {"trigger by id", [](Animator& a) { a.SetTrigger(Animator::StringToHash("Scream")); }, "Scream"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        animator->Rebind();
+        for (int i = 0; i < 3; ++i) animator->Update(0.1f);
+        animator->SetInteger("MoveState", 0); // the same value: nothing changes
+        animator->Update(0.1f);
+        ASSERT_EQ(Current(), "Idle");
+        c.set(*animator);
+        animator->Update(0.1f);
+        EXPECT_EQ(Current(), c.state);
+    }
 }
 
 TEST_F(AnimatorTest, ParametersBeyondTheFirstSixteenAndConditionsOfTheOtherKind) {
