@@ -160,6 +160,7 @@ private:
         return i == 0 ? firstLayer_ : moreLayers_[static_cast<std::size_t>(i - 1)];
     }
     ParameterValue* Parameters() { return moreParameters_ ? moreParameters_.get() : inlineParameters_; }
+    const ParameterValue* Parameters() const { return moreParameters_ ? moreParameters_.get() : inlineParameters_; }
     // Writes a parameter; a changed value has every layer try its transitions again.
     void Store(int i, float value) {
         float& v = Parameters()[i].f;
@@ -179,17 +180,17 @@ private:
     void ParametersChanged() {
         if (++parameterVersion_ == 0) parameterVersion_ = 1; // 0 stands for "not settled"
     }
-    const ParameterValue* Parameters() const { return moreParameters_ ? moreParameters_.get() : inlineParameters_; }
     SceneObject* OwnerObject() {
         if (!object_) object_ = owner();
         return object_;
     }
     std::vector<AnimatorStateBehaviour*> AllBehaviours();
 
-    // What a step reads comes first, side by side, so an animator's step touches a few adjacent lines:
-    // the controller and its compiled form, the object (a component never changes objects), the first
-    // layer's state (most animators have one layer; the rest follow in moreLayers_), the settings, the
-    // root motion, the object's component version the move handlers were found at, and the parameters.
+    // The stored settings are the controller, speed_, updateMode_ and applyRootMotion_; the rest is run
+    // time, not copied. What a step reads comes first, side by side: the controller and its compiled
+    // form, the object (a component never changes objects), the first layer's state (most animators
+    // have one layer; the rest follow in moreLayers_), the settings, the root motion, the component
+    // version the move handlers were found at, the parameter version and the parameters.
     Ref<AnimatorController> runtimeAnimatorController_;
     const AnimatorController* boundTo_ = nullptr;
     std::shared_ptr<const detail::AnimatorDefinition> definition_;

@@ -75,8 +75,8 @@ bool SameDefinition(const detail::AnimatorDefinition& a, const detail::AnimatorD
         return Same(x.length, y.length) && Same(x.speed, y.speed) && x.speedParameter == y.speedParameter &&
                x.loop == y.loop && Same(x.rootVelocity.x, y.rootVelocity.x) && Same(x.rootVelocity.y, y.rootVelocity.y) &&
                Same(x.rootVelocity.z, y.rootVelocity.z) && x.firstEvent == y.firstEvent && x.eventCount == y.eventCount &&
-               range(x.transitions, y.transitions) && x.timedTransitions == y.timedTransitions && x.name == y.name && SameList(x.events, y.events, event) &&
-               x.behaviours == y.behaviours;
+               range(x.transitions, y.transitions) && x.timedTransitions == y.timedTransitions && x.name == y.name &&
+               SameList(x.events, y.events, event) && x.behaviours == y.behaviours;
     };
     auto layer = [&](const detail::CompiledLayer& x, const detail::CompiledLayer& y) {
         return x.name == y.name && x.defaultState == y.defaultState && range(x.anyStateTransitions, y.anyStateTransitions) &&
