@@ -56,7 +56,7 @@ struct CompiledState {
     int firstEvent; // into AnimatorDefinition::eventTimes, in time order as events
     int eventCount;
     TransitionRange transitions;
-    bool timedTransitions; // one of its own or the layer's any-state transitions has an exit time
+    bool timedTransitions = false; // one of its own or the layer's any-state transitions has an exit time
     int shortNameHash;
     int fullPathHash;
     std::vector<AnimationEvent> events; // by time
