@@ -145,12 +145,16 @@ BENCHMARK(BM_HuntAnimationAndInputFrame)->Unit(benchmark::kMicrosecond)->Repetit
 void BM_AnimatorsAndInputAlone(benchmark::State& state) {
     Hunt hunt;
     const auto& control = hunt.pad->GetChildControl<Vector2Control>("look");
+    // Plain pointers, as the frame's own animator pass holds them: a handle's liveness check per call
+    // is the loop's cost, not the animators'.
+    std::vector<Animator*> animators;
+    for (const auto& a : hunt.animators) animators.push_back(a.get());
     int frame = 0;
     const std::size_t before = allocations;
     for (auto _ : state) {
         ++frame;
         for (int i = 0; i < kAnimators; ++i) {
-            const auto& a = hunt.animators[i];
+            Animator* a = animators[i];
             if ((frame + i) % 20 == 0) a->SetInteger("MoveState", (frame / 20 + i) % 3);
             a->Update(kFrame);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/animation/IAnimatorMoveHandler.h"
 #include "engine/app/Application.h"
@@ -129,11 +130,22 @@ void Animator::Rebind() {
         Bind(); // binds and comes back here
         return;
     }
-    parameters_.assign(definition_->parameters.size(), {});
-    for (std::size_t i = 0; i < parameters_.size(); ++i) {
+    const std::size_t count = definition_->parameters.size();
+    if (count > kInlineParameters)
+        moreParameters_ = std::make_unique<ParameterValue[]>(count);
+    else
+        moreParameters_.reset();
+    ParameterValue* values = Parameters();
+    for (std::size_t i = 0; i < count; ++i) {
         const auto& p = definition_->parameters[i];
-        parameters_[i] = {p.defaultFloat, p.defaultInt, p.type == AnimatorControllerParameterType::Bool && p.defaultBool};
+        switch (p.type) {
+        case AnimatorControllerParameterType::Float: values[i].f = p.defaultFloat; break;
+        case AnimatorControllerParameterType::Int: values[i].i = p.defaultInt; break;
+        case AnimatorControllerParameterType::Bool: values[i].b = p.defaultBool; break;
+        case AnimatorControllerParameterType::Trigger: values[i].b = false; break;
+        }
     }
+    ParametersChanged();
     layerCount_ = static_cast<int>(definition_->layers.size());
     firstLayer_ = {};
     moreLayers_.assign(layerCount_ > 1 ? static_cast<std::size_t>(layerCount_ - 1) : 0, {});
@@ -161,66 +173,85 @@ int Animator::ParameterIndex(int hash, std::string_view name, AnimatorController
 namespace {
 using PType = AnimatorControllerParameterType;
 constexpr float kTimeTolerance = 1e-5f;
+constexpr float kUnknownEventTime = std::numeric_limits<float>::quiet_NaN();
 // The loop a normalised time is in. Times below 0 come only from Play with a negative start; at or
 // above 0 truncation is the floor, and far cheaper.
 int LoopOf(float normalizedTime) {
     return normalizedTime >= 0 ? static_cast<int>(normalizedTime) : static_cast<int>(std::floor(normalizedTime));
 }
+// The earliest event time after n, as the step's loop computes it (loop + the event's time), that a
+// later step from n on could fire; kUnknownEventTime when that cannot be told (an event time below 0
+// or not a number), so the next step looks at every event. An event time of at least 0 first lies
+// above n in the loop of n or in the one after it.
+float NextEventAfter(const float* times, int count, bool loop, float n) {
+    const int k = loop ? LoopOf(n) : 0;
+    float next = std::numeric_limits<float>::infinity();
+    for (int j = 0; j < count; ++j) {
+        if (!(times[j] >= 0)) return kUnknownEventTime;
+        float at = static_cast<float>(k) + times[j];
+        if (!(at > n)) {
+            if (!loop) continue;
+            at = static_cast<float>(k + 1) + times[j];
+        }
+        next = std::min(next, at);
+    }
+    return next;
+}
 } // namespace
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = ParameterIndex(StringToHash(name), name, PType::Float); i >= 0) parameters_[i].f = value;
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Float); i >= 0) Store(i, value);
 }
 void Animator::SetFloat(int id, float value) {
-    if (int i = ParameterIndex(id, {}, PType::Float); i >= 0) parameters_[i].f = value;
+    if (int i = ParameterIndex(id, {}, PType::Float); i >= 0) Store(i, value);
 }
 float Animator::GetFloat(std::string_view name) {
     int i = ParameterIndex(StringToHash(name), name, PType::Float);
-    return i >= 0 ? parameters_[i].f : 0.0f;
+    return i >= 0 ? Parameters()[i].f : 0.0f;
 }
 float Animator::GetFloat(int id) {
     int i = ParameterIndex(id, {}, PType::Float);
-    return i >= 0 ? parameters_[i].f : 0.0f;
+    return i >= 0 ? Parameters()[i].f : 0.0f;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = ParameterIndex(StringToHash(name), name, PType::Int); i >= 0) parameters_[i].i = value;
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Int); i >= 0) Store(i, value);
 }
 void Animator::SetInteger(int id, int value) {
-    if (int i = ParameterIndex(id, {}, PType::Int); i >= 0) parameters_[i].i = value;
+    if (int i = ParameterIndex(id, {}, PType::Int); i >= 0) Store(i, value);
 }
 int Animator::GetInteger(std::string_view name) {
     int i = ParameterIndex(StringToHash(name), name, PType::Int);
-    return i >= 0 ? parameters_[i].i : 0;
+    return i >= 0 ? Parameters()[i].i : 0;
 }
 int Animator::GetInteger(int id) {
     int i = ParameterIndex(id, {}, PType::Int);
-    return i >= 0 ? parameters_[i].i : 0;
+    return i >= 0 ? Parameters()[i].i : 0;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = ParameterIndex(StringToHash(name), name, PType::Bool); i >= 0) parameters_[i].b = value;
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Bool); i >= 0) Store(i, value);
 }
 void Animator::SetBool(int id, bool value) {
-    if (int i = ParameterIndex(id, {}, PType::Bool); i >= 0) parameters_[i].b = value;
+    if (int i = ParameterIndex(id, {}, PType::Bool); i >= 0) Store(i, value);
 }
 bool Animator::GetBool(std::string_view name) {
     int i = ParameterIndex(StringToHash(name), name, PType::Bool);
-    return i >= 0 && parameters_[i].b;
+    return i >= 0 && Parameters()[i].b;
 }
 bool Animator::GetBool(int id) {
     int i = ParameterIndex(id, {}, PType::Bool);
-    return i >= 0 && parameters_[i].b;
+    return i >= 0 && Parameters()[i].b;
 }
 void Animator::SetTrigger(std::string_view name) {
-    if (int i = ParameterIndex(StringToHash(name), name, PType::Trigger); i >= 0) parameters_[i].b = true;
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Trigger); i >= 0) Store(i, true);
 }
 void Animator::SetTrigger(int id) {
-    if (int i = ParameterIndex(id, {}, PType::Trigger); i >= 0) parameters_[i].b = true;
+    if (int i = ParameterIndex(id, {}, PType::Trigger); i >= 0) Store(i, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (int i = ParameterIndex(StringToHash(name), name, PType::Trigger); i >= 0) parameters_[i].b = false;
+    if (int i = ParameterIndex(StringToHash(name), name, PType::Trigger); i >= 0) Store(i, false);
 }
 void Animator::ResetTrigger(int id) {
-    if (int i = ParameterIndex(id, {}, PType::Trigger); i >= 0) parameters_[i].b = false;
+    if (int i = ParameterIndex(id, {}, PType::Trigger); i >= 0) Store(i, false);
 }
 
 int Animator::layerCount() { return Bound() ? layerCount_ : 0; }
@@ -228,7 +259,7 @@ int Animator::layerCount() { return Bound() ? layerCount_ : 0; }
 AnimatorStateInfo Animator::InfoOf(int layer) const {
     const LayerState& ls = Layer(layer);
     const auto& state = definition_->layers[layer].states[ls.state];
-    float speed = state.speed * (state.speedParameter >= 0 ? parameters_[state.speedParameter].f : 1.0f);
+    float speed = state.speed * (state.speedParameter >= 0 ? Parameters()[state.speedParameter].f : 1.0f);
     return {state.shortNameHash, state.fullPathHash, ls.time / state.length, state.length, state.loop, speed};
 }
 
@@ -280,55 +311,99 @@ void Animator::EnterState(int layer, int state, float time, bool exitOld) {
     ls.state = state;
     ls.time = time;
     ls.entered = true;
+    ls.nextEventAt = kUnknownEventTime;
+    ls.settledAt = 0;
     AnimatorStateInfo info = InfoOf(layer);
     for (auto& b : behaviours_[offset + state]) b->OnStateEnter(*this, info, layer);
 }
 
 bool Animator::ConditionsHold(const detail::CompiledTransition& transition) const {
+    const ParameterValue* values = Parameters();
     for (const auto& c : definition_->Conditions(transition)) {
-        const ParameterValue& v = parameters_[c.parameter];
-        const float number = c.type == PType::Float ? v.f : static_cast<float>(v.i);
+        if (c.fixed >= 0) {
+            if (c.fixed == 0) return false;
+            continue;
+        }
+        const ParameterValue& v = values[c.parameter];
         bool holds = false;
         switch (c.mode) {
         case AnimatorConditionMode::If: holds = v.b; break;
         case AnimatorConditionMode::IfNot: holds = !v.b; break;
-        case AnimatorConditionMode::Greater: holds = number > c.threshold; break;
-        case AnimatorConditionMode::Less: holds = number < c.threshold; break;
-        case AnimatorConditionMode::Equals: holds = number == c.threshold; break;
-        case AnimatorConditionMode::NotEqual: holds = number != c.threshold; break;
+        default: {
+            const float number = c.type == PType::Float ? v.f : static_cast<float>(v.i);
+            holds = detail::CompareCondition(c.mode, number, c.threshold);
+        }
         }
         if (!holds) return false;
     }
     return true;
 }
 
-void Animator::FireEvent(const std::string& functionName) {
+void Animator::FindEventReceivers(const SceneObject& object) {
     struct Context {
+        Animator* self;
         const std::string* name;
-        int receivers = 0;
-    } context{&functionName};
-    SceneObject* object = owner();
+    } context{this, nullptr};
+    eventReceivers_.clear();
+    eventReceiverStart_.clear();
+    for (const std::string& name : eventNames_) {
+        eventReceiverStart_.push_back(static_cast<int>(eventReceivers_.size()));
+        context.name = &name;
+        object.VisitComponents(
+            SceneObject::Reach::Self, true,
+            [](Component* c, void* p) {
+                auto& ctx = *static_cast<Context*>(p);
+                Behaviour* b = c->AsBehaviour();
+                if (!b) return false;
+                const FieldTable& table = c->GetFieldTable();
+                void* owner = table.FromObject(c);
+                const FieldInfo* m = table.Find(*ctx.name, owner);
+                if (m && m->role() == MemberRole::Method && m->ParameterCount() == 0)
+                    ctx.self->eventReceivers_.push_back({b, owner, m});
+                return false;
+            },
+            &context);
+    }
+    eventReceiverStart_.push_back(static_cast<int>(eventReceivers_.size()));
+    eventReceiversVersion_ = object.componentListVersion();
+}
+
+void Animator::FireEvent(int name) {
+    SceneObject* object = OwnerObject();
     if (!object) return;
-    object->VisitComponents(
-        SceneObject::Reach::Self, true,
-        [](Component* c, void* p) {
-            auto& ctx = *static_cast<Context*>(p);
-            Behaviour* b = c->AsBehaviour();
-            if (!b || !b->enabled()) return false;
-            const FieldTable& table = c->GetFieldTable();
-            void* owner = table.FromObject(c);
-            const FieldInfo* m = table.Find(*ctx.name, owner);
-            if (!m || m->role() != MemberRole::Method || m->ParameterCount() != 0) return false;
-            ++ctx.receivers;
-            try {
-                m->Call(owner, {});
-            } catch (const std::exception& e) {
-                Debug::LogException(e);
-            }
-            return false;
-        },
-        &context);
-    if (context.receivers == 0) {
+    const detail::AnimatorDefinition* d = definition_.get();
+    if (eventReceiversFor_ != d) {
+        // The names are the animator's own copy, so a receiver that swaps the controller leaves the
+        // event it is part of whole.
+        eventNames_ = d->eventNames;
+        eventReceiversFor_ = d;
+        FindEventReceivers(*object);
+    } else if (eventReceiversVersion_ != object->componentListVersion()) {
+        FindEventReceivers(*object);
+    }
+    int receivers = 0;
+    for (int i = eventReceiverStart_[name]; i < eventReceiverStart_[name + 1]; ++i) {
+        const EventReceiver r = eventReceivers_[static_cast<std::size_t>(i)];
+        if (r.behaviour->IsDestroyed() || !r.behaviour->enabled()) continue;
+        ++receivers;
+        try {
+            r.method->Call(r.owner, {});
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+        if (eventReceiversFor_ != d) break; // a step inside the call moved on to another compiled form
+        if (eventReceiversVersion_ != object->componentListVersion()) {
+            // The receiver added or removed components: go on after it among the receivers there are now.
+            FindEventReceivers(*object);
+            const auto first = eventReceivers_.begin() + eventReceiverStart_[name];
+            const auto last = eventReceivers_.begin() + eventReceiverStart_[name + 1];
+            auto it = std::find_if(first, last, [&](const EventReceiver& e) { return e.behaviour == r.behaviour; });
+            if (it == last) break;
+            i = static_cast<int>(it - eventReceivers_.begin());
+        }
+    }
+    if (receivers == 0) {
+        const std::string& functionName = eventNames_[static_cast<std::size_t>(name)];
         int hash = StringToHash(functionName) ^ 0x5bd1e995; // kept apart from parameter warnings
         if (std::find(warned_.begin(), warned_.end(), hash) != warned_.end()) return;
         warned_.push_back(hash);
@@ -354,7 +429,7 @@ void Animator::StepLayer(int layer, float dt) {
 
     // 1. time
     const auto* state = &def.states[ls.state];
-    const float stateSpeed = state->speed * (state->speedParameter >= 0 ? parameters_[state->speedParameter].f : 1.0f);
+    const float stateSpeed = state->speed * (state->speedParameter >= 0 ? Parameters()[state->speedParameter].f : 1.0f);
     const float advanced = dt * std::max(0.0f, stateSpeed);
     const float n0 = ls.time / state->length + kTimeTolerance;
     ls.time += advanced;
@@ -362,8 +437,9 @@ void Animator::StepLayer(int layer, float dt) {
     const float n1 = ls.time / state->length + kTimeTolerance;
     const int stateBefore = ls.state;
 
-    // 2. events passed in (n0, n1], the start included in the state's first step
-    if (state->eventCount > 0) {
+    // 2. events passed in (n0, n1], the start included in the state's first step. A step that ends
+    // before the next event time found by the step before (whose n1 is this n0) has none to fire.
+    if (state->eventCount > 0 && (firstStep || !(n1 < ls.nextEventAt))) {
         const float* times = d->eventTimes.data() + state->firstEvent;
         const int lastLoop = state->loop ? LoopOf(n1) : 0;
         for (int k = state->loop ? LoopOf(n0) : 0; k <= lastLoop; ++k) {
@@ -371,10 +447,11 @@ void Animator::StepLayer(int layer, float dt) {
                 const float at = static_cast<float>(k) + times[j];
                 if (at > n1) break; // the times are sorted: the rest of this loop is later still
                 if (!(at > n0 || (firstStep && at >= n0 - kTimeTolerance))) continue;
-                FireEvent(state->events[j].functionName);
+                FireEvent(d->eventNameOf[static_cast<std::size_t>(state->firstEvent + j)]);
                 if (ls.state != stateBefore || definition_.get() != d) return; // a receiver switched states
             }
         }
+        ls.nextEventAt = NextEventAfter(times, state->eventCount, state->loop, n1);
     }
 
     // 3. transitions
@@ -384,25 +461,30 @@ void Animator::StepLayer(int layer, float dt) {
         // A looping state reaches a fractional exit time once per loop.
         return std::floor(n1 - t.exitTime) >= 0 && (std::floor(n1 - t.exitTime) > std::floor(n0 - t.exitTime));
     };
+    // Without exit times the conditions read only parameters: a layer that found none holding stays so
+    // until a parameter changes or the state does.
     const detail::CompiledTransition* fired = nullptr;
-    for (const auto& t : d->Transitions(def.anyStateTransitions)) {
-        if (t.destination == ls.state) continue;
-        if (ConditionsHold(t) && exitReached(t)) {
-            fired = &t;
-            break;
-        }
-    }
-    if (!fired) {
-        for (const auto& t : d->Transitions(state->transitions)) {
+    if (ls.settledAt != parameterVersion_) {
+        for (const auto& t : d->Transitions(def.anyStateTransitions)) {
+            if (t.destination == ls.state) continue;
             if (ConditionsHold(t) && exitReached(t)) {
                 fired = &t;
                 break;
             }
         }
+        if (!fired) {
+            for (const auto& t : d->Transitions(state->transitions)) {
+                if (ConditionsHold(t) && exitReached(t)) {
+                    fired = &t;
+                    break;
+                }
+            }
+        }
+        if (!fired && !state->timedTransitions) ls.settledAt = parameterVersion_;
     }
     if (fired) {
         for (const auto& c : d->Conditions(*fired))
-            if (c.type == PType::Trigger) parameters_[c.parameter].b = false;
+            if (c.type == PType::Trigger) Store(c.parameter, false);
         EnterState(layer, fired->destination, 0, true);
     }
 
@@ -435,6 +517,7 @@ void Animator::FindMoveHandlers(const SceneObject& object) {
             return false;
         },
         this);
+    moveHandlerCount_ = static_cast<int>(moveHandlers_.size());
     moveHandlersVersion_ = object.componentListVersion();
     moveHandlersFound_ = true;
 }
@@ -444,7 +527,7 @@ void Animator::ApplyRootMotion() {
     if (!object) return;
     if (!moveHandlersFound_ || moveHandlersVersion_ != object->componentListVersion()) FindMoveHandlers(*object);
     int handlers = 0;
-    for (std::size_t i = 0; i < moveHandlers_.size(); ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(moveHandlerCount_); ++i) {
         const MoveHandler h = moveHandlers_[i];
         if (h.behaviour->IsDestroyed() || !h.behaviour->enabled()) continue;
         ++handlers;

@@ -23,6 +23,7 @@
 // A parameter the controller lacks, or of another type, logs one warning per animator and name and
 // changes nothing; without a controller sets are ignored and infos are zero.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,21 +107,35 @@ protected:
 
 private:
     friend class AnimatorRuntime;
-    struct ParameterValue {
-        float f = 0;
-        int i = 0;
-        bool b = false;
+    // A parameter's value; its type picks the member (float, int, bool for bools and triggers).
+    union ParameterValue {
+        float f;
+        int i;
+        bool b;
     };
+    // Parameters up to this many sit in the animator itself, beside the rest of what a step reads.
+    static constexpr int kInlineParameters = 16;
     struct LayerState {
         int state = 0;
         float time = 0; // seconds into the state
-        bool entered = false;
         int pendingState = -1;
         float pendingTime = 0;
+        // The earliest event time (in normalised time, loops counted) the steps from here may reach;
+        // not a number when unknown (the state just started or its time was set).
+        float nextEventAt = std::numeric_limits<float>::quiet_NaN();
+        // The parameter version at which no transition of the state held (none with an exit time);
+        // 0 when they are to be tried.
+        std::uint32_t settledAt = 0;
+        bool entered = false;
     };
     struct MoveHandler {
         Behaviour* behaviour;
         IAnimatorMoveHandler* handler;
+    };
+    struct EventReceiver {
+        Behaviour* behaviour;
+        void* owner; // as the method's table takes it
+        const FieldInfo* method;
     };
 
     // Compiles the controller when it changed; false without one.
@@ -135,12 +150,35 @@ private:
     int ParameterIndex(int hash, std::string_view name, AnimatorControllerParameterType type);
     void Warn(int hash, std::string_view name);
     bool ConditionsHold(const detail::CompiledTransition& transition) const;
-    void FireEvent(const std::string& functionName);
+    // Calls the receivers of the compiled form's event name of that index.
+    void FireEvent(int name);
+    void FindEventReceivers(const SceneObject& object);
     void ApplyRootMotion();
     void FindMoveHandlers(const SceneObject& object);
     LayerState& Layer(int i) { return i == 0 ? firstLayer_ : moreLayers_[static_cast<std::size_t>(i - 1)]; }
     const LayerState& Layer(int i) const {
         return i == 0 ? firstLayer_ : moreLayers_[static_cast<std::size_t>(i - 1)];
+    }
+    ParameterValue* Parameters() { return moreParameters_ ? moreParameters_.get() : inlineParameters_; }
+    const ParameterValue* Parameters() const { return moreParameters_ ? moreParameters_.get() : inlineParameters_; }
+    // Writes a parameter; a changed value has every layer try its transitions again.
+    void Store(int i, float value) {
+        float& v = Parameters()[i].f;
+        if (!(v == value)) ParametersChanged();
+        v = value;
+    }
+    void Store(int i, int value) {
+        int& v = Parameters()[i].i;
+        if (v != value) ParametersChanged();
+        v = value;
+    }
+    void Store(int i, bool value) {
+        bool& v = Parameters()[i].b;
+        if (v != value) ParametersChanged();
+        v = value;
+    }
+    void ParametersChanged() {
+        if (++parameterVersion_ == 0) parameterVersion_ = 1; // 0 stands for "not settled"
     }
     SceneObject* OwnerObject() {
         if (!object_) object_ = owner();
@@ -148,28 +186,40 @@ private:
     }
     std::vector<AnimatorStateBehaviour*> AllBehaviours();
 
+    // The stored settings are the controller, speed_, updateMode_ and applyRootMotion_; the rest is run
+    // time, not copied. What a step reads comes first, side by side: the controller and its compiled
+    // form, the object (a component never changes objects), the first layer's state (most animators
+    // have one layer; the rest follow in moreLayers_), the settings, the root motion, the component
+    // version the move handlers were found at, the parameter version and the parameters.
     Ref<AnimatorController> runtimeAnimatorController_;
-    float speed_ = 1;
-    bool applyRootMotion_ = false;
-    AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
-
-    // Run time, not copied. What a step reads comes first, side by side: the object (a component never
-    // changes objects), the first layer's state (most animators have one layer; the rest follow in
-    // moreLayers_), the parameters, the root motion and the move handlers among the object's other
-    // components, found again when its component list moves.
     const AnimatorController* boundTo_ = nullptr;
     std::shared_ptr<const detail::AnimatorDefinition> definition_;
     SceneObject* object_ = nullptr;
     LayerState firstLayer_;
+    float speed_ = 1;
+    AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+    bool applyRootMotion_ = false;
+    bool moveHandlersFound_ = false;
     int layerCount_ = 0;
-    std::vector<ParameterValue> parameters_;
     Vector3 deltaPosition_;
     std::uint32_t moveHandlersVersion_ = 0;
-    bool moveHandlersFound_ = false;
+    int moveHandlerCount_ = 0;
+    std::uint32_t parameterVersion_ = 1; // advances with every change of a parameter's value
+    std::unique_ptr<ParameterValue[]> moreParameters_; // controllers with more parameters
+    ParameterValue inlineParameters_[kInlineParameters] = {};
+    // Run time read less often: the move handlers themselves, further layers, the state behaviours and
+    // the warnings given.
     std::vector<MoveHandler> moveHandlers_;
     std::vector<LayerState> moreLayers_;
     std::vector<int> stateOffsets_; // first behaviour list of each layer in behaviours_
     std::vector<std::vector<std::unique_ptr<AnimatorStateBehaviour>>> behaviours_; // per state
+    // The behaviours of the object with a method of each event name, in component order, found again
+    // when the object's component list moves or the compiled form changes.
+    const detail::AnimatorDefinition* eventReceiversFor_ = nullptr;
+    std::uint32_t eventReceiversVersion_ = 0;
+    std::vector<std::string> eventNames_;
+    std::vector<int> eventReceiverStart_; // per name into eventReceivers_, and the end
+    std::vector<EventReceiver> eventReceivers_;
     std::vector<int> warned_;
 };
 

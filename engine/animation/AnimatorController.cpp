@@ -75,8 +75,8 @@ bool SameDefinition(const detail::AnimatorDefinition& a, const detail::AnimatorD
         return Same(x.length, y.length) && Same(x.speed, y.speed) && x.speedParameter == y.speedParameter &&
                x.loop == y.loop && Same(x.rootVelocity.x, y.rootVelocity.x) && Same(x.rootVelocity.y, y.rootVelocity.y) &&
                Same(x.rootVelocity.z, y.rootVelocity.z) && x.firstEvent == y.firstEvent && x.eventCount == y.eventCount &&
-               range(x.transitions, y.transitions) && x.name == y.name && SameList(x.events, y.events, event) &&
-               x.behaviours == y.behaviours;
+               range(x.transitions, y.transitions) && x.timedTransitions == y.timedTransitions && x.name == y.name &&
+               SameList(x.events, y.events, event) && x.behaviours == y.behaviours;
     };
     auto layer = [&](const detail::CompiledLayer& x, const detail::CompiledLayer& y) {
         return x.name == y.name && x.defaultState == y.defaultState && range(x.anyStateTransitions, y.anyStateTransitions) &&
@@ -87,7 +87,8 @@ bool SameDefinition(const detail::AnimatorDefinition& a, const detail::AnimatorD
                x.conditionCount == y.conditionCount && Same(x.exitTime, y.exitTime) && x.hasExitTime == y.hasExitTime;
     };
     auto condition = [](const detail::CompiledCondition& x, const detail::CompiledCondition& y) {
-        return x.mode == y.mode && x.parameter == y.parameter && Same(x.threshold, y.threshold) && x.type == y.type;
+        return x.mode == y.mode && x.parameter == y.parameter && Same(x.threshold, y.threshold) && x.type == y.type &&
+               x.fixed == y.fixed;
     };
     return SameList(a.parameters, b.parameters, parameter) && SameList(a.layers, b.layers, layer) &&
            SameList(a.transitions, b.transitions, transition) && SameList(a.conditions, b.conditions, condition);
@@ -118,7 +119,16 @@ std::shared_ptr<const detail::AnimatorDefinition> AnimatorController::Compile() 
                 if (parameter < 0)
                     throw ArgumentException("AnimatorController: " + where + " has a condition on an unknown parameter '" +
                                             c.parameter + "'");
-                def->conditions.push_back({c.mode, parameter, c.threshold, parameters[parameter].type});
+                const AnimatorControllerParameter& p = parameters[parameter];
+                const bool truth = c.mode == AnimatorConditionMode::If || c.mode == AnimatorConditionMode::IfNot;
+                const bool number = p.type == AnimatorControllerParameterType::Float ||
+                                    p.type == AnimatorControllerParameterType::Int;
+                std::int8_t fixed = -1;
+                if (truth && number)
+                    fixed = c.mode == AnimatorConditionMode::IfNot ? 1 : 0;
+                else if (!truth && !number)
+                    fixed = detail::CompareCondition(c.mode, static_cast<float>(p.defaultInt), c.threshold) ? 1 : 0;
+                def->conditions.push_back({c.mode, parameter, c.threshold, p.type, fixed});
             }
             def->transitions.push_back(ct);
         }
@@ -159,13 +169,27 @@ std::shared_ptr<const detail::AnimatorDefinition> AnimatorController::Compile() 
                              [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
             cs.firstEvent = static_cast<int>(def->eventTimes.size());
             cs.eventCount = static_cast<int>(cs.events.size());
-            for (const auto& e : cs.events) def->eventTimes.push_back(e.time);
+            for (const auto& e : cs.events) {
+                def->eventTimes.push_back(e.time);
+                int name = IndexOf(def->eventNames, e.functionName);
+                if (name < 0) {
+                    name = static_cast<int>(def->eventNames.size());
+                    def->eventNames.push_back(e.functionName);
+                }
+                def->eventNameOf.push_back(name);
+            }
             cs.behaviours = s.behaviours;
             for (const auto& b : cs.behaviours) detail::MakeStateBehaviour(b); // refuses unknown types now
             cs.transitions = compileTransitions(s.transitions, stateNames, "state '" + s.name + "'");
             cl.states.push_back(std::move(cs));
         }
         cl.anyStateTransitions = compileTransitions(layer.anyStateTransitions, stateNames, "layer '" + layer.name + "'");
+        auto timed = [&](detail::TransitionRange range) {
+            return std::any_of(def->transitions.begin() + range.first, def->transitions.begin() + range.first + range.count,
+                               [](const detail::CompiledTransition& t) { return t.hasExitTime; });
+        };
+        const bool anyStateTimed = timed(cl.anyStateTransitions);
+        for (auto& cs : cl.states) cs.timedTransitions = anyStateTimed || timed(cs.transitions);
         def->layers.push_back(std::move(cl));
     }
     // Unchanged data keeps the form made before, so animators given the controller one by one share

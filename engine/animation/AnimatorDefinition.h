@@ -2,6 +2,7 @@
 // The checked form of a controller that animators run on: names resolved to indices, ids computed.
 // What a step reads sits in a few flat arrays (event times, transitions, conditions), so many animators
 // stepping one controller share a small, hot footprint.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,7 +16,21 @@ struct CompiledCondition {
     int parameter; // index into parameters
     float threshold;
     AnimatorControllerParameterType type; // the parameter's
+    // 0 or 1 when the answer never changes (a mode of the other kind than the parameter's: a float or
+    // int is never "true", a bool or trigger compares its default int); -1 otherwise.
+    std::int8_t fixed;
 };
+
+// A comparing mode (Greater, Less, Equals, NotEqual) of a number against a threshold.
+inline bool CompareCondition(AnimatorConditionMode mode, float number, float threshold) {
+    switch (mode) {
+    case AnimatorConditionMode::Greater: return number > threshold;
+    case AnimatorConditionMode::Less: return number < threshold;
+    case AnimatorConditionMode::Equals: return number == threshold;
+    case AnimatorConditionMode::NotEqual: return number != threshold;
+    default: return false;
+    }
+}
 
 struct CompiledTransition {
     int destination; // state index within the layer
@@ -41,6 +56,7 @@ struct CompiledState {
     int firstEvent; // into AnimatorDefinition::eventTimes, in time order as events
     int eventCount;
     TransitionRange transitions;
+    bool timedTransitions = false; // one of its own or the layer's any-state transitions has an exit time
     int shortNameHash;
     int fullPathHash;
     std::vector<AnimationEvent> events; // by time
@@ -60,6 +76,8 @@ struct AnimatorDefinition {
     std::vector<int> parameterHashes;
     std::vector<CompiledLayer> layers;
     std::vector<float> eventTimes;
+    std::vector<int> eventNameOf; // beside eventTimes: the index of each event's name in eventNames
+    std::vector<std::string> eventNames; // each function name events call, once
     std::vector<CompiledTransition> transitions;
     std::vector<CompiledCondition> conditions;
 

@@ -59,7 +59,13 @@ struct Runtime {
     bool pointersAdded = false;
 };
 
-Runtime& R();
+Runtime* made = nullptr; // the runtime once made
+Runtime& MakeRuntime();
+// Nearly every call finds the runtime made and its pointer devices in place.
+Runtime& R() {
+    if (made && made->pointersAdded) return *made;
+    return MakeRuntime();
+}
 detail::InputLayoutEntry* FindLayout(const std::type_info& type);
 
 void AddPointerDevices(Runtime& r) {
@@ -70,7 +76,7 @@ void AddPointerDevices(Runtime& r) {
     InputSystem::AddDevice<Touchscreen>();
 }
 
-Runtime& R() {
+Runtime& MakeRuntime() {
     static Runtime* runtime = [] {
         auto* r = new Runtime(); // lives for the process: hooks point at it
         Application::AddFrameHook(FramePhase::Input, -100, [] { InputSystem::Update(); });
@@ -85,6 +91,7 @@ Runtime& R() {
             r->pointersAdded = false;
             Input::ResetForTests();
         });
+        made = r;
         return r;
     }();
     // After the reset of a test, the pointer devices come back at the next use.

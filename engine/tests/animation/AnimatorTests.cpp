@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +71,20 @@ public:
 void OtherReceiver::DeclareFields(FieldList<OtherReceiver>& f) {
     f.Inherit<Behaviour>();
     f.Method("OnAttack", &OtherReceiver::OnAttack);
+}
+
+// Puts another receiver on its object when it first hears an attack.
+class Spawner : public Behaviour {
+public:
+    Ref<OtherReceiver> spawned;
+    void OnAttack() {
+        if (!spawned) spawned = owner()->AddComponent<OtherReceiver>();
+    }
+    ENGINE_DECLARE_FIELDS(Spawner)
+};
+void Spawner::DeclareFields(FieldList<Spawner>& f) {
+    f.Inherit<Behaviour>();
+    f.Method("OnAttack", &Spawner::OnAttack);
 }
 
 class Mover : public Behaviour, public IAnimatorMoveHandler {
@@ -243,6 +258,103 @@ TEST_F(AnimatorTest, EventsFireOncePerLoopAtTheirTimeAndReachEveryReceiver) {
     EXPECT_EQ(driver->attacks, 1);
     animator->Update(0);
     EXPECT_EQ(driver->attacks, 1);
+}
+
+TEST_F(AnimatorTest, EventsReachTheReceiversThereAreNowAndFireAgainAfterATimeIsSetBack) {
+    controller->layers[0].states[0].events = {{0.5f, "OnAttack"}};
+    controller->layers[0].states[1].events = {{0.5f, "OnAttack"}};
+    animator->SetRuntimeAnimatorController(controller);
+    animator->Update(0);
+    animator->Update(0.6f);
+    ASSERT_EQ(driver->attacks, 1);
+    animator->SetInteger("MoveState", 1);
+    animator->Update(0.1f);
+    ASSERT_EQ(Current(), "Walk");
+    animator->Update(0.6f);
+    EXPECT_EQ(driver->attacks, 2) << "the state entered by the transition has its own event times";
+    animator->SetInteger("MoveState", 0);
+    animator->Update(0.1f);
+    ASSERT_EQ(Current(), "Idle");
+    driver->attacks = 0;
+
+    auto other = object->AddComponent<OtherReceiver>();
+    animator->Play("Idle", 0, 0.2f);
+    animator->Update(0);
+    animator->Update(0.4f);
+    EXPECT_EQ(driver->attacks, 1) << "played back before the event: it fires again";
+    EXPECT_EQ(other->attacks, 1) << "a receiver added since hears it";
+
+    other->SetEnabled(false);
+    animator->Update(1.0f);
+    EXPECT_EQ(driver->attacks, 2);
+    EXPECT_EQ(other->attacks, 1) << "disabled";
+
+    // A receiver that adds a component while the event is delivered: the new one, after it, hears it too.
+    other->SetEnabled(true);
+    auto spawner = object->AddComponent<Spawner>();
+    animator->Update(1.0f);
+    EXPECT_EQ(driver->attacks, 3);
+    EXPECT_EQ(other->attacks, 2);
+    ASSERT_TRUE(spawner->spawned);
+    EXPECT_EQ(spawner->spawned->attacks, 1);
+}
+
+TEST_F(AnimatorTest, ASettledLayerSeesEveryKindOfParameterChange) {
+    controller->layers[0].states[0].transitions.push_back(To("Walk", {{AnimatorConditionMode::Greater, "Blend", 0.5f}}));
+    animator->SetRuntimeAnimatorController(controller);
+    struct Case {
+        const char* what;
+        std::function<void(Animator&)> set;
+        const char* state;
+    };
+    const std::vector<Case> cases = {
+        {"int", [](Animator& a) { a.SetInteger("MoveState", 1); }, "Walk"},
+        {"int by id", [](Animator& a) { a.SetInteger(Animator::StringToHash("MoveState"), 1); }, "Walk"},
+        {"float", [](Animator& a) { a.SetFloat("Blend", 1); }, "Walk"},
+        {"float by id", [](Animator& a) { a.SetFloat(Animator::StringToHash("Blend"), 1); }, "Walk"},
+        {"bool", [](Animator& a) { a.SetBool("Aim", true); }, "Aiming"},
+        {"bool by id", [](Animator& a) { a.SetBool(Animator::StringToHash("Aim"), true); }, "Aiming"},
+        {"trigger", [](Animator& a) { a.SetTrigger("Scream"); }, "Scream"},
+        {"trigger by id", [](Animator& a) { a.SetTrigger(Animator::StringToHash("Scream")); }, "Scream"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        animator->Rebind();
+        for (int i = 0; i < 3; ++i) animator->Update(0.1f);
+        animator->SetInteger("MoveState", 0); // the same value: nothing changes
+        animator->Update(0.1f);
+        ASSERT_EQ(Current(), "Idle");
+        c.set(*animator);
+        animator->Update(0.1f);
+        EXPECT_EQ(Current(), c.state);
+    }
+}
+
+TEST_F(AnimatorTest, ParametersBeyondTheFirstSixteenAndConditionsOfTheOtherKind) {
+    using P = AnimatorControllerParameterType;
+    using M = AnimatorConditionMode;
+    auto c = Object::Create<AnimatorController>();
+    for (int i = 0; i < 20; ++i) c->parameters.push_back({"P" + std::to_string(i), P::Float, 0, 0, false});
+    c->parameters.push_back({"Count", P::Int, 0, 7, false});
+    AnimatorControllerLayer layer;
+    AnimatorState idle = State("Idle", true);
+    // A float is never true for If, whatever its value; the next transition compares the last float.
+    idle.transitions = {To("Walk", {{M::If, "P3", 0}}), To("Aiming", {{M::IfNot, "Count", 0}, {M::Greater, "P19", 0.5f}})};
+    layer.states = {idle, State("Walk", true), State("Aiming", true)};
+    c->layers = {layer};
+    animator->SetRuntimeAnimatorController(c);
+    animator->SetFloat("P3", 1);
+    animator->Update(0.1f);
+    EXPECT_EQ(Current(), "Idle");
+    animator->SetFloat("P19", 2);
+    animator->SetFloat("P0", 5);
+    EXPECT_FLOAT_EQ(animator->GetFloat("P19"), 2);
+    EXPECT_FLOAT_EQ(animator->GetFloat("P0"), 5);
+    EXPECT_EQ(animator->GetInteger("Count"), 7);
+    animator->Update(0.1f);
+    EXPECT_EQ(Current(), "Aiming");
+    animator->Rebind();
+    EXPECT_FLOAT_EQ(animator->GetFloat("P19"), 0);
 }
 
 TEST_F(AnimatorTest, TimeScaleEnabledStateAndRebind) {
