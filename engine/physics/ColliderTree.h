@@ -30,11 +30,10 @@ public:
     }
     void Refit();
 
-    // visit(index) for every item whose box meets `box`.
+    // visit(index) for every item whose box meets the box from lo to hi.
     template <class Visit>
-    void QueryBox(const Bounds& box, Visit&& visit) const {
+    void QueryBox(const Vector3& lo, const Vector3& hi, Visit&& visit) const {
         if (nodes_.empty()) return;
-        const Vector3 lo = box.min(), hi = box.max();
         // As the ray's walk: at most one sibling per level waits besides the node itself.
         int* stack = rayNodes_.data();
         std::size_t top = 0;

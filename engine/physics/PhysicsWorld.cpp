@@ -32,6 +32,19 @@ bool Inside(const Vector3& lo, const Vector3& hi, const Vector3& outerLo, const 
            hi.z <= outerHi.z;
 }
 
+// The box Place gives a shape whose centre moved to `center`, without writing the shape.
+Bounds PlacedBox(const ShapeCache& cache, const Vector3& center) {
+    const PhysicsShape& shape = cache.shape;
+    switch (shape.kind) {
+    case ShapeKind::Sphere: return PhysicsShape::SphereBounds(center, shape.radius);
+    case ShapeKind::Capsule:
+        return PhysicsShape::CapsuleBounds(center - cache.placement.half, center + cache.placement.half, shape.radius);
+    case ShapeKind::Box: break;
+    }
+    // A box's extents follow from its rotation and size alone, which did not change.
+    return Bounds(center, cache.box.size());
+}
+
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 bool InMask(int layerMask, int layer) { return (static_cast<unsigned>(layerMask) >> layer) & 1u; }
@@ -161,6 +174,7 @@ void PhysicsWorld::EnsureTree() const {
     // Siblings are mostly registered one after another: the last parent's world count is kept.
     const Transform* lastParent = nullptr;
     std::uint64_t lastParentStamp = 0;
+    const WorldFrame* lastFrame = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
         // The transforms lie all over the heap: each is fetched a few colliders ahead.
         if (i + 4 < count) Prefetch(proxies_[i + 4].transform, sizeof(Transform));
@@ -168,19 +182,43 @@ void PhysicsWorld::EnsureTree() const {
         if (p.parent && p.parent != lastParent) {
             lastParent = p.parent;
             lastParentStamp = p.parent->worldChangeCount();
+            lastFrame = nullptr;
         }
         const std::uint64_t parentStamp = p.parent ? lastParentStamp : 0;
-        const std::uint64_t stamp = std::max(p.transform->localChangeCount(), parentStamp);
+        const std::uint64_t localStamp = p.transform->localChangeCount();
+        const std::uint64_t stamp = std::max(localStamp, parentStamp);
         bool settingsCurrent = p.cache.version != 0;
         if (settingsChanged && settingsCurrent) settingsCurrent = colliders_[i]->settingsVersion() == p.cache.version;
         const bool reread = !settingsCurrent || p.cache.stamp != stamp;
-        if (reread) colliders_[i]->ReadShape(p.cache, *p.transform, p.parent, parentStamp, settingsCurrent);
+        // The box to hold in the tree, when it may have left the tree's.
+        Bounds box;
+        bool check = p.boxPending;
+        if (reread) {
+            const bool onlyParentMoved = !rebuild && settingsCurrent && p.parent && localStamp == p.cache.localStamp;
+            if (onlyParentMoved && !lastFrame) lastFrame = &ParentFrameOf(p.parent, parentStamp);
+            if (onlyParentMoved && SameParentAxes(p.cache, *lastFrame)) {
+                // Only the parent moved: the offset in it is as it was, the shape is placed when read.
+                p.pendingTranslation = p.cache.parentOffset + lastFrame->translation;
+                p.placePending = true;
+                p.cache.stamp = stamp;
+                box = PlacedBox(p.cache, p.cache.placement.linearCenter + p.pendingTranslation);
+            } else {
+                p.placePending = false;
+                colliders_[i]->ReadShape(p.cache, *p.transform, p.parent, parentStamp, settingsCurrent);
+                box = p.cache.box;
+            }
+            check = true;
+        } else if (check) {
+            Settle(p);
+            box = p.cache.box;
+        }
         if (rebuild) {
+            Settle(p);
             boxes_[i] = p.cache.box;
             p.treeMin = p.cache.box.min();
             p.treeMax = p.cache.box.max();
-        } else if (reread || p.boxPending) {
-            const Vector3 lo = p.cache.box.min(), hi = p.cache.box.max();
+        } else if (check) {
+            const Vector3 lo = box.min(), hi = box.max();
             if (!Inside(lo, hi, p.treeMin, p.treeMax)) {
                 p.treeMin = lo - Vector3::one() * kTreeMargin;
                 p.treeMax = hi + Vector3::one() * kTreeMargin;
@@ -199,12 +237,21 @@ void PhysicsWorld::EnsureTree() const {
     treeClock_ = clock;
 }
 
+void PhysicsWorld::Settle(Proxy& proxy) {
+    if (!proxy.placePending) return;
+    Place(proxy.cache.shape, proxy.cache.box, proxy.cache.placement, proxy.pendingTranslation);
+    proxy.placePending = false;
+}
+
 const ShapeCache& PhysicsWorld::CurrentShape(std::size_t index) const {
     Proxy& p = proxies_[index];
     const std::uint64_t parentStamp = p.parent ? p.parent->worldChangeCount() : 0;
     if (std::max(p.transform->localChangeCount(), parentStamp) != p.cache.stamp) {
+        p.placePending = false;
         colliders_[index]->ReadShape(p.cache, *p.transform, p.parent, parentStamp, true);
         p.boxPending = true;
+    } else {
+        Settle(p);
     }
     return p.cache;
 }
@@ -223,10 +270,13 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
         const auto k = static_cast<std::size_t>(i);
         float t;
         Vector3 n;
-        // Equal distances go to the collider registered first. The tree is current, so every shape is.
+        // Equal distances go to the collider registered first. The tree is current, so every shape is
+        // once placed.
         // The mask and the trigger flag are read from the collider only for a nearer hit, as the shapes
         // lie together and the colliders do not.
-        if (proxies_[k].cache.shape.Raycast(origin, d, best, t, n) &&
+        Proxy& p = proxies_[k];
+        Settle(p);
+        if (p.cache.shape.Raycast(origin, d, best, t, n) &&
             (found < 0 || t < best || (t == best && i < found))) {
             const Collider* c = colliders_[k];
             if (!InMask(layerMask, c->owner()->layer()) || (c->isTrigger_ && !withTriggers)) return best;
@@ -247,9 +297,12 @@ int PhysicsWorld::OverlapSphere(const Vector3& position, float radius, std::span
     EnsureTree();
     bool withTriggers = SeesTriggers(triggers);
     found_.clear();
-    tree_.QueryBox(Bounds(position, Vector3::one() * (2 * radius)), [&](int i) {
+    const Bounds around(position, Vector3::one() * (2 * radius));
+    tree_.QueryBox(around.min(), around.max(), [&](int i) {
         const auto k = static_cast<std::size_t>(i);
-        if (proxies_[k].cache.shape.Distance(position) > radius) return;
+        Proxy& p = proxies_[k];
+        Settle(p);
+        if (p.cache.shape.Distance(position) > radius) return;
         const Collider* c = colliders_[k];
         if (InMask(layerMask, c->owner()->layer()) && !(c->isTrigger_ && !withTriggers)) found_.push_back(i);
     });
@@ -361,12 +414,10 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
             int ownLayer = own->owner()->layer();
             // Placing the body may have moved its colliders since the refit.
             const ShapeCache& ownShape = CurrentShape(static_cast<std::size_t>(ownIndex));
-            Bounds swept = ownShape.box;
-            Bounds moved = swept;
-            moved.SetCenter(swept.center() + motion);
-            swept.Encapsulate(moved);
-            swept.Expand(2 * kContactDistance);
-            tree_.QueryBox(swept, [&](int i) {
+            // The box swept along the motion, grown by twice the contact distance (the search only has
+            // to hold every collider the motion can reach).
+            const Vector3 lo = ownShape.box.min(), hi = ownShape.box.max(), grow = Vector3::one() * (2 * kContactDistance);
+            tree_.QueryBox(Vector3::Min(lo, lo + motion) - grow, Vector3::Max(hi, hi + motion) + grow, [&](int i) {
                 if (i == ownIndex) return; // its own box always meets the sweep
                 Collider* other = colliders_[static_cast<std::size_t>(i)];
                 if (other->isTrigger_ || IgnoresCollision(ownLayer, other->owner()->layer())) return;

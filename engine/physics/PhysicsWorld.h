@@ -3,6 +3,7 @@
 // the queries and the fixed step. Not for game code; Physics.h is the interface.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,14 @@ class Transform;
 }
 
 namespace Engine::detail {
+
+// The world frame of a collider's parent (the identity without one), the last one kept.
+const WorldFrame& ParentFrameOf(const Transform* parent, std::uint64_t stamp);
+// Whether the cache was read with the parent's axes and rotation bit for bit as they are now.
+inline bool SameParentAxes(const ShapeCache& cache, const WorldFrame& parent) {
+    return cache.version != 0 && std::memcmp(cache.parentColumns, parent.columns, sizeof parent.columns) == 0 &&
+           std::memcmp(&cache.parentRotation, &parent.rotation, sizeof parent.rotation) == 0;
+}
 
 class PhysicsWorld {
 public:
@@ -107,7 +116,13 @@ private:
         Vector3 treeMin, treeMax;
         // Re-read outside a refit: the tree's box may no longer hold it.
         bool boxPending = false;
+        // Moved with its parent alone at a refit: the shape is placed at this translation when it is
+        // first read, as most moved shapes are not read before they move again.
+        bool placePending = false;
+        Vector3 pendingTranslation;
     };
+    // The proxy's shape placed, if a refit left that to its first reader.
+    static void Settle(Proxy& proxy);
 
     std::vector<Collider*> colliders_;
     mutable std::vector<Proxy> proxies_;
