@@ -28,8 +28,9 @@ constexpr float kAdvanceGap = 1e-5f;
 constexpr float kTreeMargin = 0.1f;
 
 bool Inside(const Vector3& lo, const Vector3& hi, const Vector3& outerLo, const Vector3& outerHi) {
-    return lo.x >= outerLo.x && lo.y >= outerLo.y && lo.z >= outerLo.z && hi.x <= outerHi.x && hi.y <= outerHi.y &&
-           hi.z <= outerHi.z;
+    // Without branches: a moving shape leaves its box now and then, at no steady rate.
+    return (lo.x >= outerLo.x) & (lo.y >= outerLo.y) & (lo.z >= outerLo.z) & (hi.x <= outerHi.x) &
+           (hi.y <= outerHi.y) & (hi.z <= outerHi.z);
 }
 
 // The box Place gives a shape whose centre moved to `center`, without writing the shape.
@@ -56,12 +57,6 @@ void AsSegment(const PhysicsShape& s, Vector3& p0, Vector3& p1, float& radius) {
     case ShapeKind::Capsule: p0 = s.a; p1 = s.b; radius = s.radius; return;
     case ShapeKind::Box: p0 = p1 = s.center; radius = s.halfExtents.magnitude(); return;
     }
-}
-
-// Asks for the lines of an object ahead of its use.
-void Prefetch(const void* object, std::size_t size) {
-    const char* p = static_cast<const char*>(object);
-    for (std::size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(p + offset);
 }
 
 template <class T>
@@ -176,8 +171,10 @@ void PhysicsWorld::EnsureTree() const {
     std::uint64_t lastParentStamp = 0;
     const WorldFrame* lastFrame = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
-        // The transforms lie all over the heap: each is fetched a few colliders ahead.
-        if (i + 4 < count) Prefetch(proxies_[i + 4].transform, sizeof(Transform));
+        // The transforms lie all over the heap: each one's change count (its last member, and most
+        // often all that is read of it) is fetched a few colliders ahead.
+        if (i + 4 < count)
+            __builtin_prefetch(reinterpret_cast<const char*>(proxies_[i + 4].transform) + sizeof(Transform) - sizeof(std::uint64_t));
         Proxy& p = proxies_[i];
         if (p.parent && p.parent != lastParent) {
             lastParent = p.parent;

@@ -107,19 +107,20 @@ private:
     // What queries and steps read of each registered collider, beside it in registration order: the
     // transform and its parent (taken again after any new parent) and the shape read from them, so a
     // refit walks one compact array and touches a collider itself only to build its shape anew.
-    struct Proxy {
+    struct alignas(64) Proxy {
+        // What every refit reads of every collider shares the first line.
         const Transform* transform = nullptr;
         const Transform* parent = nullptr;
-        ShapeCache cache;
         // The box the tree has for the collider: the shape's box when built, else a moved shape's box
         // grown by a margin, kept while the shape stays inside it.
         Vector3 treeMin, treeMax;
-        // Re-read outside a refit: the tree's box may no longer hold it.
-        bool boxPending = false;
         // Moved with its parent alone at a refit: the shape is placed at this translation when it is
         // first read, as most moved shapes are not read before they move again.
-        bool placePending = false;
         Vector3 pendingTranslation;
+        bool placePending = false;
+        // Re-read outside a refit: the tree's box may no longer hold it.
+        bool boxPending = false;
+        ShapeCache cache;
     };
     // The proxy's shape placed, if a refit left that to its first reader.
     static void Settle(Proxy& proxy);
