@@ -123,7 +123,8 @@ private:
     int SahSplit(int first, int count, const Vector3& clo, const Vector3& chi, const std::vector<Bounds>& boxes);
     void TakeItemBoxes(const std::vector<Bounds>& boxes);
     static bool Overlaps(const Vector3& min, const Vector3& max, const Vector3& lo, const Vector3& hi) {
-        return min.x <= hi.x && max.x >= lo.x && min.y <= hi.y && max.y >= lo.y && min.z <= hi.z && max.z >= lo.z;
+        // Without branches: which side misses is as good as random.
+        return (min.x <= hi.x) & (max.x >= lo.x) & (min.y <= hi.y) & (max.y >= lo.y) & (min.z <= hi.z) & (max.z >= lo.z);
     }
     // Whether the ray enters the box within maxDistance, and where (0 when it starts inside).
     static bool RayEnters(const Vector3& min, const Vector3& max, const Vector3& origin, const Vector3& inverse,
