@@ -22,6 +22,7 @@ public:
         const auto k = static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(index)]);
         itemMin_[k] = min;
         itemMax_[k] = max;
+        StoreLane(itemLane_[k], min, max);
         const int leaf = leafOf_[k];
         if (!dirty_[static_cast<std::size_t>(leaf)]) {
             dirty_[static_cast<std::size_t>(leaf)] = 1;
@@ -58,14 +59,93 @@ public:
     template <class Visit>
     void QueryRay(const Vector3& origin, const Vector3& direction, float maxDistance, Visit&& visit) const {
         const Vector3 inverse(1 / direction.x, 1 / direction.y, 1 / direction.z);
-        // A ray parallel to an axis needs the slab test's special case; others take the branch-free one.
+        // A ray parallel to an axis needs the slab test's special case; others take the branch-free
+        // one, four boxes at a time.
         if (std::isinf(inverse.x) || std::isinf(inverse.y) || std::isinf(inverse.z))
             QueryRay<RayEnters>(origin, inverse, maxDistance, visit);
         else
-            QueryRay<RayEntersOblique>(origin, inverse, maxDistance, visit);
+            QueryRayWide(origin, inverse, maxDistance, visit);
     }
 
 private:
+    // The same tree four ways wide for rays: each wide node holds the boxes of up to four binary nodes
+    // (or, under a leaf, of its items) side by side, so one slab test checks all four and a ray visits
+    // about half as many levels.
+    using Lanes = float __attribute__((vector_size(16)));
+    struct alignas(64) Wide {
+        Lanes minX, minY, minZ, maxX, maxY, maxZ;
+        int child[4] = {}; // >= 0: a wide node; < 0: the item at slot -child - 1
+        unsigned lanes = 0; // a bit for each lane in use
+    };
+    using LaneBits = int __attribute__((vector_size(16)));
+    static Lanes Broadcast(float v) { return Lanes{v, v, v, v}; }
+    static Lanes Min(Lanes a, Lanes b) { return b < a ? b : a; }
+    static Lanes Max(Lanes a, Lanes b) { return a < b ? b : a; }
+    void StoreLane(int lane, const Vector3& min, const Vector3& max) {
+        Wide& w = wide_[static_cast<std::size_t>(lane >> 2)];
+        const int j = lane & 3;
+        w.minX[j] = min.x;
+        w.minY[j] = min.y;
+        w.minZ[j] = min.z;
+        w.maxX[j] = max.x;
+        w.maxY[j] = max.y;
+        w.maxZ[j] = max.z;
+    }
+    int Collapse(int node);
+
+    template <class Visit>
+    void QueryRayWide(const Vector3& origin, const Vector3& inverse, float maxDistance, Visit& visit) const {
+        if (nodes_.empty()) return;
+        float best = maxDistance;
+        float entry = 0;
+        if (!RayEntersOblique(nodes_[0].min, nodes_[0].max, origin, inverse, best, entry)) return;
+        const Lanes ox = Broadcast(origin.x), oy = Broadcast(origin.y), oz = Broadcast(origin.z);
+        const Lanes ix = Broadcast(inverse.x), iy = Broadcast(inverse.y), iz = Broadcast(inverse.z);
+        int* stackNodes = rayNodes_.data();
+        float* stackEntries = rayEntries_.data();
+        std::size_t top = 0;
+        stackNodes[top] = 0;
+        stackEntries[top++] = entry;
+        while (top > 0) {
+            --top;
+            if (stackEntries[top] > best) continue;
+            const Wide& w = wide_[static_cast<std::size_t>(stackNodes[top])];
+            // The slab test of RayEntersOblique, lane by lane.
+            const Lanes x1 = (w.minX - ox) * ix, x2 = (w.maxX - ox) * ix;
+            const Lanes y1 = (w.minY - oy) * iy, y2 = (w.maxY - oy) * iy;
+            const Lanes z1 = (w.minZ - oz) * iz, z2 = (w.maxZ - oz) * iz;
+            const Lanes tmin = Max(Max(Max(Broadcast(0), Min(x1, x2)), Min(y1, y2)), Min(z1, z2));
+            const Lanes tmax = Min(Min(Min(Broadcast(best), Max(x1, x2)), Max(y1, y2)), Max(z1, z2));
+            // The children entered, nearest last so it is visited first; items are visited in turn,
+            // each against the nearest distance as it stands.
+            // Which lanes the ray enters, as bits, so only those take a branch.
+            const LaneBits entered = (tmin <= tmax) & LaneBits{1, 2, 4, 8};
+            unsigned mask = static_cast<unsigned>(entered[0] | entered[1] | entered[2] | entered[3]) & w.lanes;
+            int hits[4];
+            float entries[4];
+            int n = 0;
+            for (; mask; mask &= mask - 1) {
+                const int j = __builtin_ctz(mask);
+                const int child = w.child[j];
+                if (child < 0) {
+                    if (tmin[j] <= best) best = visit(items_[static_cast<std::size_t>(-child - 1)]);
+                    continue;
+                }
+                int at = n++;
+                for (; at > 0 && entries[at - 1] < tmin[j]; --at) {
+                    hits[at] = hits[at - 1];
+                    entries[at] = entries[at - 1];
+                }
+                hits[at] = child;
+                entries[at] = tmin[j];
+            }
+            for (int j = 0; j < n; ++j) {
+                stackNodes[top] = hits[j];
+                stackEntries[top++] = entries[j];
+            }
+        }
+    }
+
     struct Node {
         Vector3 min, max;
         int left = -1, right = -1; // children, -1 for a leaf
@@ -171,8 +251,15 @@ private:
     std::vector<char> dirty_;
     // The items' boxes in item order.
     std::vector<Vector3> itemMin_, itemMax_;
+    // The wide nodes (the first holds the root's), the lane of each binary node that has one (-1 for
+    // the root and for nodes folded into their parent's wide node), and the lane of each item slot;
+    // a lane is its wide node's index times four plus its place.
+    std::vector<Wide> wide_;
+    std::vector<int> nodeLane_;
+    std::vector<int> itemLane_;
     // A walk's stack of nodes to visit (with their entry distances for a ray); a walk down holds at
-    // most one sibling per level besides the node itself, so the tree's depth sizes it.
+    // most one sibling per level besides the node itself (three in the wide tree), so the tree's depth
+    // sizes it.
     mutable std::vector<int> rayNodes_;
     mutable std::vector<float> rayEntries_;
     int depth_ = 0;
