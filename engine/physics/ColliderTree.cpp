@@ -19,8 +19,8 @@ void ColliderTree::Build(const std::vector<Bounds>& boxes) {
     items_.resize(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) items_[i] = static_cast<int>(i);
     if (!boxes.empty()) BuildNode(0, static_cast<int>(boxes.size()), 0, boxes);
-    rayNodes_.resize(3 * static_cast<std::size_t>(depth_) + 4);
-    rayEntries_.resize(3 * static_cast<std::size_t>(depth_) + 4);
+    rayNodes_.resize(kWidth * static_cast<std::size_t>(depth_) + kWidth);
+    rayEntries_.resize(kWidth * static_cast<std::size_t>(depth_) + kWidth);
     TakeItemBoxes(boxes);
     slotOf_.resize(items_.size());
     for (std::size_t k = 0; k < items_.size(); ++k) slotOf_[static_cast<std::size_t>(items_[k])] = static_cast<int>(k);
@@ -46,10 +46,10 @@ int ColliderTree::Collapse(int node) {
     const int index = static_cast<int>(wide_.size());
     wide_.emplace_back();
     const Node& n = nodes_[static_cast<std::size_t>(node)];
-    if (n.left < 0) {
-        // A leaf: its items side by side.
+    if (n.count <= kWidth) {
+        // Few enough items for one wide node: they lie side by side, whatever the levels above them.
         for (int k = n.first; k < n.first + n.count; ++k) {
-            const int lane = index * 4 + (k - n.first);
+            const int lane = index * kWidth + (k - n.first);
             wide_[static_cast<std::size_t>(index)].child[k - n.first] = -k - 1;
             itemLane_[static_cast<std::size_t>(k)] = lane;
             StoreLane(lane, itemMin_[static_cast<std::size_t>(k)], itemMax_[static_cast<std::size_t>(k)]);
@@ -58,9 +58,9 @@ int ColliderTree::Collapse(int node) {
         return index;
     }
     // The children, with the largest inner ones opened into theirs while there is room.
-    int lanes[4] = {n.left, n.right};
+    int lanes[kWidth] = {n.left, n.right};
     int count = 2;
-    while (count < 4) {
+    while (count < kWidth) {
         int open = -1;
         float area = -1;
         for (int j = 0; j < count; ++j) {
@@ -82,8 +82,8 @@ int ColliderTree::Collapse(int node) {
         const int child = Collapse(lanes[j]);
         const Node& c = nodes_[static_cast<std::size_t>(lanes[j])];
         wide_[static_cast<std::size_t>(index)].child[j] = child;
-        nodeLane_[static_cast<std::size_t>(lanes[j])] = index * 4 + j;
-        StoreLane(index * 4 + j, c.min, c.max);
+        nodeLane_[static_cast<std::size_t>(lanes[j])] = index * kWidth + j;
+        StoreLane(index * kWidth + j, c.min, c.max);
     }
     return index;
 }
@@ -115,10 +115,9 @@ int ColliderTree::BuildNode(int first, int count, int depth, const std::vector<B
     Node node;
     node.min = lo;
     node.max = hi;
-    if (count <= kLeafItems) {
-        node.first = first;
-        node.count = count;
-    } else {
+    node.first = first;
+    node.count = count;
+    if (count > kLeafItems) {
         int half = SahSplit(first, count, clo, chi, boxes);
         if (half <= 0 || half >= count) {
             // No useful split by area: halves at the median of the widest spread of centres.

@@ -5,6 +5,7 @@
 // warm.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -68,28 +69,33 @@ public:
     }
 
 private:
-    // The same tree four ways wide for rays: each wide node holds the boxes of up to four binary nodes
-    // (or, under a leaf, of its items) side by side, so one slab test checks all four and a ray visits
-    // about half as many levels.
+    // The same tree eight ways wide for rays: each wide node holds the boxes of up to eight binary
+    // nodes (or, under a leaf, of its items) side by side, so one slab test checks them all and a ray
+    // meets a third as many levels.
+    // The boxes are tested four lanes at a time (the vector width every target has).
+    static constexpr int kWidth = 8, kQuads = kWidth / 4;
     using Lanes = float __attribute__((vector_size(16)));
-    struct alignas(64) Wide {
-        Lanes minX, minY, minZ, maxX, maxY, maxZ;
-        int child[4] = {}; // >= 0: a wide node; < 0: the item at slot -child - 1
-        unsigned lanes = 0; // a bit for each lane in use
-    };
     using LaneBits = int __attribute__((vector_size(16)));
+    struct Quad {
+        Lanes minX, minY, minZ, maxX, maxY, maxZ;
+    };
+    struct alignas(64) Wide {
+        Quad quads[kQuads];
+        int child[kWidth] = {}; // >= 0: a wide node; < 0: the item at slot -child - 1
+        unsigned lanes = 0;     // a bit for each lane in use
+    };
     static Lanes Broadcast(float v) { return Lanes{v, v, v, v}; }
     static Lanes Min(Lanes a, Lanes b) { return b < a ? b : a; }
     static Lanes Max(Lanes a, Lanes b) { return a < b ? b : a; }
     void StoreLane(int lane, const Vector3& min, const Vector3& max) {
-        Wide& w = wide_[static_cast<std::size_t>(lane >> 2)];
-        const int j = lane & 3;
-        w.minX[j] = min.x;
-        w.minY[j] = min.y;
-        w.minZ[j] = min.z;
-        w.maxX[j] = max.x;
-        w.maxY[j] = max.y;
-        w.maxZ[j] = max.z;
+        Quad& q = wide_[static_cast<std::size_t>(lane / kWidth)].quads[(lane % kWidth) / 4];
+        const int j = lane % 4;
+        q.minX[j] = min.x;
+        q.minY[j] = min.y;
+        q.minZ[j] = min.z;
+        q.maxX[j] = max.x;
+        q.maxY[j] = max.y;
+        q.maxZ[j] = max.z;
     }
     int Collapse(int node);
 
@@ -111,18 +117,25 @@ private:
             if (stackEntries[top] > best) continue;
             const Wide& w = wide_[static_cast<std::size_t>(stackNodes[top])];
             // The slab test of RayEntersOblique, lane by lane.
-            const Lanes x1 = (w.minX - ox) * ix, x2 = (w.maxX - ox) * ix;
-            const Lanes y1 = (w.minY - oy) * iy, y2 = (w.maxY - oy) * iy;
-            const Lanes z1 = (w.minZ - oz) * iz, z2 = (w.maxZ - oz) * iz;
-            const Lanes tmin = Max(Max(Max(Broadcast(0), Min(x1, x2)), Min(y1, y2)), Min(z1, z2));
-            const Lanes tmax = Min(Min(Min(Broadcast(best), Max(x1, x2)), Max(y1, y2)), Max(z1, z2));
+            float tmin[kWidth];
+            unsigned entered = 0;
+            for (int h = 0; h < kQuads; ++h) {
+                const Quad& q = w.quads[h];
+                const Lanes x1 = (q.minX - ox) * ix, x2 = (q.maxX - ox) * ix;
+                const Lanes y1 = (q.minY - oy) * iy, y2 = (q.maxY - oy) * iy;
+                const Lanes z1 = (q.minZ - oz) * iz, z2 = (q.maxZ - oz) * iz;
+                const Lanes lo = Max(Max(Max(Broadcast(0), Min(x1, x2)), Min(y1, y2)), Min(z1, z2));
+                const Lanes hi = Min(Min(Min(Broadcast(best), Max(x1, x2)), Max(y1, y2)), Max(z1, z2));
+                std::memcpy(tmin + 4 * h, &lo, sizeof lo);
+                const LaneBits in = (lo <= hi) & LaneBits{1, 2, 4, 8};
+                entered |= static_cast<unsigned>(in[0] | in[1] | in[2] | in[3]) << (4 * h);
+            }
             // The children entered, nearest last so it is visited first; items are visited in turn,
             // each against the nearest distance as it stands.
             // Which lanes the ray enters, as bits, so only those take a branch.
-            const LaneBits entered = (tmin <= tmax) & LaneBits{1, 2, 4, 8};
-            unsigned mask = static_cast<unsigned>(entered[0] | entered[1] | entered[2] | entered[3]) & w.lanes;
-            int hits[4];
-            float entries[4];
+            unsigned mask = entered & w.lanes;
+            int hits[kWidth];
+            float entries[kWidth];
             int n = 0;
             for (; mask; mask &= mask - 1) {
                 const int j = __builtin_ctz(mask);
@@ -149,7 +162,7 @@ private:
     struct Node {
         Vector3 min, max;
         int left = -1, right = -1; // children, -1 for a leaf
-        int first = 0, count = 0;  // a leaf's items
+        int first = 0, count = 0;  // the items below, a leaf's its own
     };
     using RayTest = bool (*)(const Vector3&, const Vector3&, const Vector3&, const Vector3&, float, float&);
 
@@ -253,13 +266,13 @@ private:
     std::vector<Vector3> itemMin_, itemMax_;
     // The wide nodes (the first holds the root's), the lane of each binary node that has one (-1 for
     // the root and for nodes folded into their parent's wide node), and the lane of each item slot;
-    // a lane is its wide node's index times four plus its place.
+    // a lane is its wide node's index times the width plus its place.
     std::vector<Wide> wide_;
     std::vector<int> nodeLane_;
     std::vector<int> itemLane_;
     // A walk's stack of nodes to visit (with their entry distances for a ray); a walk down holds at
-    // most one sibling per level besides the node itself (three in the wide tree), so the tree's depth
-    // sizes it.
+    // most one sibling per level besides the node itself (a wide node's other lanes in the wide tree),
+    // so the tree's depth sizes it.
     mutable std::vector<int> rayNodes_;
     mutable std::vector<float> rayEntries_;
     int depth_ = 0;
