@@ -75,6 +75,24 @@ const WorldFrame& ParentFrameOf(const Transform* parent, std::uint64_t stamp) {
     return cache.frame;
 }
 
+bool Translated(ShapeCache& cache, const Transform& transform, const WorldFrame& parent, std::uint64_t localStamp,
+                std::uint64_t stamp, Vector3& translation) {
+    if (!SameParentAxes(cache, parent)) return false;
+    // The world axes, rotation and scale follow from the parent's axes and rotation and the local
+    // rotation and scale alone: with those bit for bit the same, only the centre (and a capsule's ends)
+    // move, and they are placed by the same sums as a full build makes. When the transform itself did
+    // not change (only the parent moved), its offset in the parent is as it was.
+    if (localStamp != cache.localStamp) {
+        if (!SameBits(cache.localRotation, transform.localRotation()) || !SameBits(cache.localScale, transform.localScale()))
+            return false;
+        cache.localStamp = localStamp;
+        cache.parentOffset = parent.Linear(transform.localPosition());
+    }
+    cache.stamp = stamp;
+    translation = cache.parentOffset + parent.translation;
+    return true;
+}
+
 } // namespace detail
 
 bool Collider::Refresh(detail::ShapeCache& cache) const {
@@ -93,25 +111,15 @@ void Collider::ReadShape(detail::ShapeCache& cache, const Transform& transform, 
     const detail::WorldFrame& parent = detail::ParentFrameOf(parentTransform, parentStamp);
     const std::uint64_t localStamp = transform.localChangeCount();
     const std::uint64_t stamp = std::max(localStamp, parentStamp);
-    const bool sameParentAxes = settingsCurrent && detail::SameParentAxes(cache, parent);
-    // Only the parent moved (the common case of a moved object's children): its offset is as it was.
-    if (sameParentAxes && localStamp == cache.localStamp) {
-        detail::Place(cache.shape, cache.box, cache.placement, cache.parentOffset + parent.translation);
-        cache.stamp = stamp;
+    Vector3 translation;
+    if (settingsCurrent && detail::Translated(cache, transform, parent, localStamp, stamp, translation)) {
+        detail::Place(cache.shape, cache.box, cache.placement, translation);
         return;
     }
     const Quaternion rotation = transform.localRotation();
     const Vector3 scale = transform.localScale();
     cache.localStamp = localStamp;
     cache.parentOffset = parent.Linear(transform.localPosition());
-    // The world axes, rotation and scale follow from the parent's axes and rotation and the local
-    // rotation and scale alone: with those bit for bit the same, only the centre (and a capsule's ends)
-    // move, and they are placed by the same sums as a full build makes.
-    if (sameParentAxes && SameBits(cache.localRotation, rotation) && SameBits(cache.localScale, scale)) {
-        detail::Place(cache.shape, cache.box, cache.placement, cache.parentOffset + parent.translation);
-        cache.stamp = stamp;
-        return;
-    }
     detail::WorldFrame frame = Compose(parent, transform);
     Vector3 axes[3];
     Axes(frame.rotation, axes);

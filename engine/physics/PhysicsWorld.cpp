@@ -191,13 +191,16 @@ void PhysicsWorld::EnsureTree() const {
         Bounds box;
         bool check = p.boxPending;
         if (reread) {
-            const bool onlyParentMoved = !rebuild && settingsCurrent && p.parent && localStamp == p.cache.localStamp;
-            if (onlyParentMoved && !lastFrame) lastFrame = &ParentFrameOf(p.parent, parentStamp);
-            if (onlyParentMoved && SameParentAxes(p.cache, *lastFrame)) {
-                // Only the parent moved: the offset in it is as it was, the shape is placed when read.
-                p.pendingTranslation = p.cache.parentOffset + lastFrame->translation;
+            const WorldFrame* frame = nullptr;
+            if (!rebuild && settingsCurrent) {
+                if (!p.parent)
+                    frame = &ParentFrameOf(nullptr, 0);
+                else
+                    frame = lastFrame ? lastFrame : (lastFrame = &ParentFrameOf(p.parent, parentStamp));
+            }
+            if (frame && Translated(p.cache, *p.transform, *frame, localStamp, stamp, p.pendingTranslation)) {
+                // Only moved: the shape is placed when first read, its box is made now.
                 p.placePending = true;
-                p.cache.stamp = stamp;
                 box = PlacedBox(p.cache, p.cache.placement.linearCenter + p.pendingTranslation);
             } else {
                 p.placePending = false;

@@ -28,6 +28,13 @@ inline bool SameParentAxes(const ShapeCache& cache, const WorldFrame& parent) {
            std::memcmp(&cache.parentRotation, &parent.rotation, sizeof parent.rotation) == 0;
 }
 
+// When the shape's settings are current and only its translation can have changed since the cache was
+// read (the parent's axes and the transform's rotation and scale bit for bit as they were): the cache
+// brought up to the transform's counts, with the translation to place the shape at, and true. Else
+// false, the cache as it was.
+bool Translated(ShapeCache& cache, const Transform& transform, const WorldFrame& parent, std::uint64_t localStamp,
+                std::uint64_t stamp, Vector3& translation);
+
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
