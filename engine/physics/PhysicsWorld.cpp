@@ -27,23 +27,39 @@ constexpr float kAdvanceGap = 1e-5f;
 // only costs a few more of those tests.
 constexpr float kTreeMargin = 0.1f;
 
-bool Inside(const Vector3& lo, const Vector3& hi, const Vector3& outerLo, const Vector3& outerHi) {
+
+// Vectors of four floats for the corner sums below: lane by lane the same operations as Vector3's, so
+// the same values, in a few instructions.
+using Quad = float __attribute__((vector_size(16)));
+Quad Load(const Vector3& v) { return Quad{v.x, v.y, v.z, 0}; }
+Vector3 Store(Quad q) { return {q[0], q[1], q[2]}; }
+
+bool Inside(Quad lo, Quad hi, const Vector3& outerLo, const Vector3& outerHi) {
     // Without branches: a moving shape leaves its box now and then, at no steady rate.
-    return (lo.x >= outerLo.x) & (lo.y >= outerLo.y) & (lo.z >= outerLo.z) & (hi.x <= outerHi.x) &
-           (hi.y <= outerHi.y) & (hi.z <= outerHi.z);
+    const auto in = (lo >= Load(outerLo)) & (hi <= Load(outerHi));
+    return (in[0] & in[1] & in[2]) != 0;
 }
 
-// The box Place gives a shape whose centre moved to `center`, without writing the shape.
-Bounds PlacedBox(const ShapeCache& cache, const Vector3& center) {
-    const PhysicsShape& shape = cache.shape;
-    switch (shape.kind) {
-    case ShapeKind::Sphere: return PhysicsShape::SphereBounds(center, shape.radius);
-    case ShapeKind::Capsule:
-        return PhysicsShape::CapsuleBounds(center - cache.placement.half, center + cache.placement.half, shape.radius);
-    case ShapeKind::Box: break;
+// The corners of the box Place gives a shape moved to `translation`, without writing the shape.
+void PlacedCorners(const ShapeCache& cache, const Vector3& translation, Quad& lo, Quad& hi) {
+    const Quad center = Load(cache.placement.linearCenter) + Load(translation);
+    const float radius = cache.shape.radius;
+    Quad middle = center, size = {};
+    switch (cache.shape.kind) {
+    case ShapeKind::Sphere: size = Quad{} + 2 * radius; break; // as SphereBounds
+    case ShapeKind::Capsule: {                                 // as CapsuleBounds
+        const Quad half = Load(cache.placement.half), a = center - half, b = center + half, r = Quad{} + radius;
+        const Quad low = (a < b ? a : b) - r;
+        size = ((a > b ? a : b) + r) - low;
+        middle = low + size * 0.5f;
+        break;
     }
     // A box's extents follow from its rotation and size alone, which did not change.
-    return Bounds(center, cache.box.size());
+    case ShapeKind::Box: size = Load(cache.box.size()); break;
+    }
+    const Quad extents = size * 0.5f; // as Bounds keeps them
+    lo = middle - extents;
+    hi = middle + extents;
 }
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -187,8 +203,8 @@ void PhysicsWorld::EnsureTree() const {
         bool settingsCurrent = p.cache.version != 0;
         if (settingsChanged && settingsCurrent) settingsCurrent = colliders_[i]->settingsVersion() == p.cache.version;
         const bool reread = !settingsCurrent || p.cache.stamp != stamp;
-        // The box to hold in the tree, when it may have left the tree's.
-        Bounds box;
+        // The corners of the box to hold in the tree, when it may have left the tree's.
+        Quad lo, hi;
         bool check = p.boxPending;
         if (reread) {
             const WorldFrame* frame = nullptr;
@@ -201,16 +217,18 @@ void PhysicsWorld::EnsureTree() const {
             if (frame && Translated(p.cache, *p.transform, *frame, localStamp, stamp, p.pendingTranslation)) {
                 // Only moved: the shape is placed when first read, its box is made now.
                 p.placePending = true;
-                box = PlacedBox(p.cache, p.cache.placement.linearCenter + p.pendingTranslation);
+                PlacedCorners(p.cache, p.pendingTranslation, lo, hi);
             } else {
                 p.placePending = false;
                 colliders_[i]->ReadShape(p.cache, *p.transform, p.parent, parentStamp, settingsCurrent);
-                box = p.cache.box;
+                lo = Load(p.cache.box.min());
+                hi = Load(p.cache.box.max());
             }
             check = true;
         } else if (check) {
             Settle(p);
-            box = p.cache.box;
+            lo = Load(p.cache.box.min());
+            hi = Load(p.cache.box.max());
         }
         if (rebuild) {
             Settle(p);
@@ -218,10 +236,9 @@ void PhysicsWorld::EnsureTree() const {
             p.treeMin = p.cache.box.min();
             p.treeMax = p.cache.box.max();
         } else if (check) {
-            const Vector3 lo = box.min(), hi = box.max();
             if (!Inside(lo, hi, p.treeMin, p.treeMax)) {
-                p.treeMin = lo - Vector3::one() * kTreeMargin;
-                p.treeMax = hi + Vector3::one() * kTreeMargin;
+                p.treeMin = Store(lo) - Vector3::one() * kTreeMargin;
+                p.treeMax = Store(hi) + Vector3::one() * kTreeMargin;
                 tree_.SetItemBox(static_cast<int>(i), p.treeMin, p.treeMax);
                 moved = true;
             }
