@@ -75,24 +75,6 @@ const WorldFrame& ParentFrameOf(const Transform* parent, std::uint64_t stamp) {
     return cache.frame;
 }
 
-bool Translated(ShapeCache& cache, const Transform& transform, const WorldFrame& parent, std::uint64_t localStamp,
-                std::uint64_t stamp, Vector3& translation) {
-    if (!SameParentAxes(cache, parent)) return false;
-    // The world axes, rotation and scale follow from the parent's axes and rotation and the local
-    // rotation and scale alone: with those bit for bit the same, only the centre (and a capsule's ends)
-    // move, and they are placed by the same sums as a full build makes. When the transform itself did
-    // not change (only the parent moved), its offset in the parent is as it was.
-    if (localStamp != cache.localStamp) {
-        if (!SameBits(cache.localRotation, transform.localRotation()) || !SameBits(cache.localScale, transform.localScale()))
-            return false;
-        cache.localStamp = localStamp;
-        cache.parentOffset = parent.Linear(transform.localPosition());
-    }
-    cache.stamp = stamp;
-    translation = cache.parentOffset + parent.translation;
-    return true;
-}
-
 } // namespace detail
 
 bool Collider::Refresh(detail::ShapeCache& cache) const {

@@ -12,10 +12,10 @@
 #include "engine/physics/ColliderTree.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 class FixedJoint;
-class Transform;
 }
 
 namespace Engine::detail {
@@ -32,8 +32,26 @@ inline bool SameParentAxes(const ShapeCache& cache, const WorldFrame& parent) {
 // read (the parent's axes and the transform's rotation and scale bit for bit as they were): the cache
 // brought up to the transform's counts, with the translation to place the shape at, and true. Else
 // false, the cache as it was.
-bool Translated(ShapeCache& cache, const Transform& transform, const WorldFrame& parent, std::uint64_t localStamp,
-                std::uint64_t stamp, Vector3& translation);
+inline bool Translated(ShapeCache& cache, const Transform& transform, const WorldFrame& parent,
+                       std::uint64_t localStamp, std::uint64_t stamp, Vector3& translation) {
+    if (!SameParentAxes(cache, parent)) return false;
+    // The world axes, rotation and scale follow from the parent's axes and rotation and the local
+    // rotation and scale alone: with those bit for bit the same, only the centre (and a capsule's ends)
+    // move, and they are placed by the same sums as a full build makes. When the transform itself did
+    // not change (only the parent moved), its offset in the parent is as it was.
+    if (localStamp != cache.localStamp) {
+        const Quaternion rotation = transform.localRotation();
+        const Vector3 scale = transform.localScale();
+        if (std::memcmp(&cache.localRotation, &rotation, sizeof rotation) != 0 ||
+            std::memcmp(&cache.localScale, &scale, sizeof scale) != 0)
+            return false;
+        cache.localStamp = localStamp;
+        cache.parentOffset = parent.Linear(transform.localPosition());
+    }
+    cache.stamp = stamp;
+    translation = cache.parentOffset + parent.translation;
+    return true;
+}
 
 class PhysicsWorld {
 public:
