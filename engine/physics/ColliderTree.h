@@ -35,22 +35,28 @@ public:
     // visit(index) for every item whose box meets the box from lo to hi.
     template <class Visit>
     void QueryBox(const Vector3& lo, const Vector3& hi, Visit&& visit) const {
-        if (nodes_.empty()) return;
-        // As the ray's walk: at most one sibling per level waits besides the node itself.
+        if (nodes_.empty() || !Overlaps(nodes_[0].min, nodes_[0].max, lo, hi)) return;
+        // The wide nodes, as rays walk them: all lanes of a node tested at once.
+        const Lanes lx = Broadcast(lo.x), ly = Broadcast(lo.y), lz = Broadcast(lo.z);
+        const Lanes hx = Broadcast(hi.x), hy = Broadcast(hi.y), hz = Broadcast(hi.z);
         int* stack = rayNodes_.data();
         std::size_t top = 0;
         stack[top++] = 0;
         while (top > 0) {
-            const Node& n = nodes_[static_cast<std::size_t>(stack[--top])];
-            if (!Overlaps(n.min, n.max, lo, hi)) continue;
-            if (n.left < 0) {
-                for (int i = n.first; i < n.first + n.count; ++i) {
-                    const auto k = static_cast<std::size_t>(i);
-                    if (Overlaps(itemMin_[k], itemMax_[k], lo, hi)) visit(items_[k]);
-                }
-            } else {
-                stack[top++] = n.left;
-                stack[top++] = n.right;
+            const Wide& w = wide_[static_cast<std::size_t>(stack[--top])];
+            unsigned mask = 0;
+            for (int h = 0; h < kQuads; ++h) {
+                const Quad& q = w.quads[h];
+                const LaneBits in = (q.minX <= hx) & (q.maxX >= lx) & (q.minY <= hy) & (q.maxY >= ly) & (q.minZ <= hz) &
+                                    (q.maxZ >= lz) & LaneBits{1, 2, 4, 8};
+                mask |= static_cast<unsigned>(in[0] | in[1] | in[2] | in[3]) << (4 * h);
+            }
+            for (mask &= w.lanes; mask; mask &= mask - 1) {
+                const int child = w.child[__builtin_ctz(mask)];
+                if (child < 0)
+                    visit(items_[static_cast<std::size_t>(-child - 1)]);
+                else
+                    stack[top++] = child;
             }
         }
     }

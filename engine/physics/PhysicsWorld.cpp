@@ -406,7 +406,7 @@ bool PhysicsWorld::StillTouching(const Touch& touch) const {
 }
 
 void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
-    if (body->isKinematic_) return; // follows its transform, read when asked
+    // A kinematic body is not moved: it follows its transform, read when asked.
     body->SyncFromTransform();
     Transform& transform = *body->owner()->transformPointer();
     // An ancestor moved since the body last wrote its pose: the body stays where it was.
@@ -530,7 +530,7 @@ void PhysicsWorld::StepBodies(float dt) {
     const std::size_t count = stepBodies_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 8 < count) __builtin_prefetch(&stepBodies_[i + 8]->isKinematic_);
-        MoveBody(stepBodies_[i], dt);
+        if (!stepBodies_[i]->isKinematic_) MoveBody(stepBodies_[i], dt);
     }
     touching_.swap(nextTouching_);
 }
