@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -65,13 +66,7 @@ public:
     // Nearer children are visited first, so later boxes beyond the nearest hit are skipped.
     template <class Visit>
     void QueryRay(const Vector3& origin, const Vector3& direction, float maxDistance, Visit&& visit) const {
-        const Vector3 inverse(1 / direction.x, 1 / direction.y, 1 / direction.z);
-        // A ray parallel to an axis needs the slab test's special case; others take the branch-free
-        // one, four boxes at a time.
-        if (std::isinf(inverse.x) || std::isinf(inverse.y) || std::isinf(inverse.z))
-            QueryRay<RayEnters>(origin, inverse, maxDistance, visit);
-        else
-            QueryRayWide(origin, inverse, maxDistance, visit);
+        QueryRayWide(origin, Vector3(1 / direction.x, 1 / direction.y, 1 / direction.z), maxDistance, visit);
     }
 
 private:
@@ -93,6 +88,12 @@ private:
     static Lanes Broadcast(float v) { return Lanes{v, v, v, v}; }
     static Lanes Min(Lanes a, Lanes b) { return b < a ? b : a; }
     static Lanes Max(Lanes a, Lanes b) { return a < b ? b : a; }
+    // A slab parallel to the ray: no bounds on the distance, and only lanes holding the origin go on.
+    static void Unbounded(Lanes min, Lanes max, Lanes origin, Lanes none, Lanes& t1, Lanes& t2, LaneBits& held) {
+        t1 = none;
+        t2 = -none;
+        held &= (min <= origin) & (max >= origin);
+    }
     void StoreLane(int lane, const Vector3& min, const Vector3& max) {
         Quad& q = wide_[static_cast<std::size_t>(lane / kWidth)].quads[(lane % kWidth) / 4];
         const int j = lane % 4;
@@ -109,31 +110,43 @@ private:
     void QueryRayWide(const Vector3& origin, const Vector3& inverse, float maxDistance, Visit& visit) const {
         if (nodes_.empty()) return;
         float best = maxDistance;
-        float entry = 0;
-        if (!RayEntersOblique(nodes_[0].min, nodes_[0].max, origin, inverse, best, entry)) return;
         const Lanes ox = Broadcast(origin.x), oy = Broadcast(origin.y), oz = Broadcast(origin.z);
         const Lanes ix = Broadcast(inverse.x), iy = Broadcast(inverse.y), iz = Broadcast(inverse.z);
+        // A ray parallel to an axis meets only the boxes whose slab on that axis holds its origin; its
+        // slab sets no bounds on the distance.
+        const bool parallel[3] = {std::isinf(inverse.x), std::isinf(inverse.y), std::isinf(inverse.z)};
+        const bool oblique = !parallel[0] && !parallel[1] && !parallel[2];
+        // The stack is two plain arrays held in registers' reach: a pushed entry is read back field by
+        // field as it was written (an entry written in parts and read whole would wait for the writes).
         int* stackNodes = rayNodes_.data();
         float* stackEntries = rayEntries_.data();
         std::size_t top = 0;
         stackNodes[top] = 0;
-        stackEntries[top++] = entry;
+        stackEntries[top++] = 0;
         while (top > 0) {
             --top;
             if (stackEntries[top] > best) continue;
             const Wide& w = wide_[static_cast<std::size_t>(stackNodes[top])];
-            // The slab test of RayEntersOblique, lane by lane.
+            // The slab test, lane by lane: where the ray enters each box (0 when it starts inside) and
+            // whether that is within the nearest distance so far.
             float tmin[kWidth];
             unsigned entered = 0;
             for (int h = 0; h < kQuads; ++h) {
                 const Quad& q = w.quads[h];
-                const Lanes x1 = (q.minX - ox) * ix, x2 = (q.maxX - ox) * ix;
-                const Lanes y1 = (q.minY - oy) * iy, y2 = (q.maxY - oy) * iy;
-                const Lanes z1 = (q.minZ - oz) * iz, z2 = (q.maxZ - oz) * iz;
+                Lanes x1 = (q.minX - ox) * ix, x2 = (q.maxX - ox) * ix;
+                Lanes y1 = (q.minY - oy) * iy, y2 = (q.maxY - oy) * iy;
+                Lanes z1 = (q.minZ - oz) * iz, z2 = (q.maxZ - oz) * iz;
+                LaneBits held = LaneBits{} - 1;
+                if (!oblique) {
+                    const Lanes none = Broadcast(-std::numeric_limits<float>::infinity());
+                    if (parallel[0]) Unbounded(q.minX, q.maxX, ox, none, x1, x2, held);
+                    if (parallel[1]) Unbounded(q.minY, q.maxY, oy, none, y1, y2, held);
+                    if (parallel[2]) Unbounded(q.minZ, q.maxZ, oz, none, z1, z2, held);
+                }
                 const Lanes lo = Max(Max(Max(Broadcast(0), Min(x1, x2)), Min(y1, y2)), Min(z1, z2));
                 const Lanes hi = Min(Min(Min(Broadcast(best), Max(x1, x2)), Max(y1, y2)), Max(z1, z2));
                 std::memcpy(tmin + 4 * h, &lo, sizeof lo);
-                const LaneBits in = (lo <= hi) & LaneBits{1, 2, 4, 8};
+                const LaneBits in = (lo <= hi) & held & LaneBits{1, 2, 4, 8};
                 entered |= static_cast<unsigned>(in[0] | in[1] | in[2] | in[3]) << (4 * h);
             }
             // The children entered, nearest last so it is visited first; items are visited in turn,
@@ -170,54 +183,6 @@ private:
         int left = -1, right = -1; // children, -1 for a leaf
         int first = 0, count = 0;  // the items below, a leaf's its own
     };
-    using RayTest = bool (*)(const Vector3&, const Vector3&, const Vector3&, const Vector3&, float, float&);
-
-    template <RayTest Enters, class Visit>
-    void QueryRay(const Vector3& origin, const Vector3& inverse, float maxDistance, Visit& visit) const {
-        if (nodes_.empty()) return;
-        float best = maxDistance;
-        float entry = 0;
-        if (!Enters(nodes_[0].min, nodes_[0].max, origin, inverse, best, entry)) return;
-        // The stack is two plain arrays held in registers' reach: a pushed entry is read back field by
-        // field as it was written (an entry written in parts and read whole would wait for the writes).
-        int* stackNodes = rayNodes_.data();
-        float* stackEntries = rayEntries_.data();
-        std::size_t top = 0;
-        stackNodes[top] = 0;
-        stackEntries[top++] = entry;
-        while (top > 0) {
-            --top;
-            if (stackEntries[top] > best) continue;
-            const Node& n = nodes_[static_cast<std::size_t>(stackNodes[top])];
-            if (n.left < 0) {
-                for (int i = n.first; i < n.first + n.count; ++i) {
-                    const auto k = static_cast<std::size_t>(i);
-                    if (Enters(itemMin_[k], itemMax_[k], origin, inverse, best, entry)) best = visit(items_[k]);
-                }
-                continue;
-            }
-            const Node& l = nodes_[static_cast<std::size_t>(n.left)];
-            const Node& r = nodes_[static_cast<std::size_t>(n.right)];
-            float tl = 0, tr = 0;
-            const bool hitL = Enters(l.min, l.max, origin, inverse, best, tl);
-            const bool hitR = Enters(r.min, r.max, origin, inverse, best, tr);
-            // The nearer goes on top.
-            if (hitL && hitR) {
-                const bool leftFirst = tl <= tr;
-                stackNodes[top] = leftFirst ? n.right : n.left;
-                stackEntries[top++] = leftFirst ? tr : tl;
-                stackNodes[top] = leftFirst ? n.left : n.right;
-                stackEntries[top++] = leftFirst ? tl : tr;
-            } else if (hitL) {
-                stackNodes[top] = n.left;
-                stackEntries[top++] = tl;
-            } else if (hitR) {
-                stackNodes[top] = n.right;
-                stackEntries[top++] = tr;
-            }
-        }
-    }
-
     int BuildNode(int first, int count, int depth, const std::vector<Bounds>& boxes);
     int SahSplit(int first, int count, const Vector3& clo, const Vector3& chi, const std::vector<Bounds>& boxes);
     void TakeItemBoxes(const std::vector<Bounds>& boxes);
@@ -225,39 +190,6 @@ private:
         // Without branches: which side misses is as good as random.
         return (min.x <= hi.x) & (max.x >= lo.x) & (min.y <= hi.y) & (max.y >= lo.y) & (min.z <= hi.z) & (max.z >= lo.z);
     }
-    // Whether the ray enters the box within maxDistance, and where (0 when it starts inside).
-    static bool RayEnters(const Vector3& min, const Vector3& max, const Vector3& origin, const Vector3& inverse,
-                          float maxDistance, float& entry) {
-        float tmin = 0, tmax = maxDistance;
-        const float o[3] = {origin.x, origin.y, origin.z}, inv[3] = {inverse.x, inverse.y, inverse.z};
-        const float lo[3] = {min.x, min.y, min.z}, hi[3] = {max.x, max.y, max.z};
-        for (int i = 0; i < 3; ++i) {
-            if (std::isinf(inv[i])) {
-                // Parallel to the slab: inside it or never.
-                if (o[i] < lo[i] || o[i] > hi[i]) return false;
-                continue;
-            }
-            float t1 = (lo[i] - o[i]) * inv[i], t2 = (hi[i] - o[i]) * inv[i];
-            if (t1 > t2) std::swap(t1, t2);
-            tmin = std::max(tmin, t1);
-            tmax = std::min(tmax, t2);
-            if (tmin > tmax) return false;
-        }
-        entry = tmin;
-        return true;
-    }
-    // The same test for a ray with no zero direction component: the same values, without branches.
-    static bool RayEntersOblique(const Vector3& min, const Vector3& max, const Vector3& origin, const Vector3& inverse,
-                                 float maxDistance, float& entry) {
-        const float x1 = (min.x - origin.x) * inverse.x, x2 = (max.x - origin.x) * inverse.x;
-        const float y1 = (min.y - origin.y) * inverse.y, y2 = (max.y - origin.y) * inverse.y;
-        const float z1 = (min.z - origin.z) * inverse.z, z2 = (max.z - origin.z) * inverse.z;
-        float tmin = std::max(std::max(std::max(0.0f, std::min(x1, x2)), std::min(y1, y2)), std::min(z1, z2));
-        float tmax = std::min(std::min(std::min(maxDistance, std::max(x1, x2)), std::max(y1, y2)), std::max(z1, z2));
-        entry = tmin;
-        return tmin <= tmax;
-    }
-
     std::vector<Node> nodes_;
     std::vector<int> items_;
     // Each node's parent (-1 for the root), apart from the nodes that queries walk.
