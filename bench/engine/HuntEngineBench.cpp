@@ -6,9 +6,10 @@
 //     capsule each) moved every frame, 40 static boxes, 30 bullets in flight, one fixed step a frame;
 //   - behaviour-tree ticks of 50 prey trees of the default shape built from generic nodes, against 50
 //     ticks of a single tree.
-// The ratios at the end compare them in the same run (medians with --benchmark_repetitions=5).
+// The ratios at the end compare them in the same run: medians of 5 repeats, interleaved, by default.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ai/BehaviourTreeBuilder.h"
@@ -341,6 +343,18 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Medians of 5 repeats by default, the repeats of all benchmarks run in a shuffled order, so that
+    // a change in the shared machine's load reaches both sides of a ratio alike; flags given win.
+    std::vector<char*> args(argv, argv + argc);
+    auto given = [&](std::string_view flag) {
+        return std::any_of(args.begin(), args.end(), [&](const char* a) { return std::string_view(a).starts_with(flag); });
+    };
+    std::string repetitions = "--benchmark_repetitions=5", interleave = "--benchmark_enable_random_interleaving=true";
+    if (!given("--benchmark_repetitions")) args.push_back(repetitions.data());
+    if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleave.data());
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -3,6 +3,7 @@
 namespace Engine {
 
 NodeStatus BehaviourNode::Update() {
+    if (record_ != recordEnd_) *record_++ = this;
     if (!running_) {
         running_ = true;
         OnStart();

@@ -58,6 +58,10 @@ private:
     };
     // Appends the child, owned by the list and linked into the chain.
     void AddChild(std::unique_ptr<BehaviourNode> child);
+    friend class BehaviourTree;
+    // Where a ticking tree has each updated node written down (none outside a tick).
+    static inline const BehaviourNode** record_ = nullptr;
+    static inline const BehaviourNode** recordEnd_ = nullptr;
 
     BehaviourNode* first_ = nullptr;
     std::unique_ptr<Cold> cold_;

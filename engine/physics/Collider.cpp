@@ -46,7 +46,7 @@ detail::WorldFrame ChainFrame(const Transform& transform) {
 
 // Colliders of one object's children are read one after another: the last parent frame is kept, keyed
 // by the parent and its world count (counts come from one rising clock, so no later transform at the
-// same address can match a kept key). No parent: the identity frame.
+// same address can match a kept key).
 struct ParentFrameCache {
     const Transform* parent = nullptr;
     std::uint64_t stamp = 0;
@@ -55,7 +55,16 @@ struct ParentFrameCache {
 ParentFrameCache parentFrameCache;
 const detail::WorldFrame rootFrame;
 
-const detail::WorldFrame& ParentFrameOf(const Transform* parent, std::uint64_t stamp) {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+} // namespace
+
+namespace detail {
+
+const WorldFrame& ParentFrameOf(const Transform* parent, std::uint64_t stamp) {
     if (!parent) return rootFrame;
     ParentFrameCache& cache = parentFrameCache;
     if (cache.parent != parent || cache.stamp != stamp) {
@@ -66,12 +75,7 @@ const detail::WorldFrame& ParentFrameOf(const Transform* parent, std::uint64_t s
     return cache.frame;
 }
 
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-} // namespace
+} // namespace detail
 
 bool Collider::Refresh(detail::ShapeCache& cache) const {
     const Transform& t = *owner()->transformPointer();
@@ -86,29 +90,18 @@ bool Collider::Refresh(detail::ShapeCache& cache) const {
 
 void Collider::ReadShape(detail::ShapeCache& cache, const Transform& transform, const Transform* parentTransform,
                          std::uint64_t parentStamp, bool settingsCurrent) const {
-    const detail::WorldFrame& parent = ParentFrameOf(parentTransform, parentStamp);
+    const detail::WorldFrame& parent = detail::ParentFrameOf(parentTransform, parentStamp);
     const std::uint64_t localStamp = transform.localChangeCount();
     const std::uint64_t stamp = std::max(localStamp, parentStamp);
-    const bool sameParentAxes = settingsCurrent && cache.version != 0 && SameBits(cache.parentColumns, parent.columns) &&
-                                SameBits(cache.parentRotation, parent.rotation);
-    // Only the parent moved (the common case of a moved object's children): its offset is as it was.
-    if (sameParentAxes && localStamp == cache.localStamp) {
-        detail::Place(cache.shape, cache.box, cache.placement, cache.parentOffset + parent.translation);
-        cache.stamp = stamp;
+    Vector3 translation;
+    if (settingsCurrent && detail::Translated(cache, transform, parent, localStamp, stamp, translation)) {
+        detail::Place(cache.shape, cache.box, cache.placement, translation);
         return;
     }
     const Quaternion rotation = transform.localRotation();
     const Vector3 scale = transform.localScale();
     cache.localStamp = localStamp;
     cache.parentOffset = parent.Linear(transform.localPosition());
-    // The world axes, rotation and scale follow from the parent's axes and rotation and the local
-    // rotation and scale alone: with those bit for bit the same, only the centre (and a capsule's ends)
-    // move, and they are placed by the same sums as a full build makes.
-    if (sameParentAxes && SameBits(cache.localRotation, rotation) && SameBits(cache.localScale, scale)) {
-        detail::Place(cache.shape, cache.box, cache.placement, cache.parentOffset + parent.translation);
-        cache.stamp = stamp;
-        return;
-    }
     detail::WorldFrame frame = Compose(parent, transform);
     Vector3 axes[3];
     Axes(frame.rotation, axes);

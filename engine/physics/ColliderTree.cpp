@@ -19,8 +19,8 @@ void ColliderTree::Build(const std::vector<Bounds>& boxes) {
     items_.resize(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) items_[i] = static_cast<int>(i);
     if (!boxes.empty()) BuildNode(0, static_cast<int>(boxes.size()), 0, boxes);
-    rayNodes_.resize(static_cast<std::size_t>(depth_) + 2);
-    rayEntries_.resize(static_cast<std::size_t>(depth_) + 2);
+    rayNodes_.resize(kWidth * static_cast<std::size_t>(depth_) + kWidth);
+    rayEntries_.resize(kWidth * static_cast<std::size_t>(depth_) + kWidth);
     TakeItemBoxes(boxes);
     slotOf_.resize(items_.size());
     for (std::size_t k = 0; k < items_.size(); ++k) slotOf_[static_cast<std::size_t>(items_[k])] = static_cast<int>(k);
@@ -36,6 +36,56 @@ void ColliderTree::Build(const std::vector<Bounds>& boxes) {
     dirty_.assign(nodes_.size(), 0);
     dirtyLeaves_.clear();
     dirtyLeaves_.reserve(nodes_.size());
+    wide_.clear();
+    nodeLane_.assign(nodes_.size(), -1);
+    itemLane_.assign(items_.size(), -1);
+    if (!nodes_.empty()) Collapse(0);
+}
+
+int ColliderTree::Collapse(int node) {
+    const int index = static_cast<int>(wide_.size());
+    wide_.emplace_back();
+    const Node& n = nodes_[static_cast<std::size_t>(node)];
+    if (n.count <= kWidth) {
+        // Few enough items for one wide node: they lie side by side, whatever the levels above them.
+        for (int k = n.first; k < n.first + n.count; ++k) {
+            const int lane = index * kWidth + (k - n.first);
+            wide_[static_cast<std::size_t>(index)].child[k - n.first] = -k - 1;
+            itemLane_[static_cast<std::size_t>(k)] = lane;
+            StoreLane(lane, itemMin_[static_cast<std::size_t>(k)], itemMax_[static_cast<std::size_t>(k)]);
+        }
+        wide_[static_cast<std::size_t>(index)].lanes = (1u << n.count) - 1;
+        return index;
+    }
+    // The children, with the largest inner ones opened into theirs while there is room.
+    int lanes[kWidth] = {n.left, n.right};
+    int count = 2;
+    while (count < kWidth) {
+        int open = -1;
+        float area = -1;
+        for (int j = 0; j < count; ++j) {
+            const Node& c = nodes_[static_cast<std::size_t>(lanes[j])];
+            if (c.left < 0) continue;
+            const Vector3 d = c.max - c.min;
+            if (const float a = d.x * d.y + d.y * d.z + d.z * d.x; a > area) {
+                area = a;
+                open = j;
+            }
+        }
+        if (open < 0) break;
+        const Node& opened = nodes_[static_cast<std::size_t>(lanes[open])];
+        lanes[count++] = opened.right;
+        lanes[open] = opened.left;
+    }
+    wide_[static_cast<std::size_t>(index)].lanes = (1u << count) - 1;
+    for (int j = 0; j < count; ++j) {
+        const int child = Collapse(lanes[j]);
+        const Node& c = nodes_[static_cast<std::size_t>(lanes[j])];
+        wide_[static_cast<std::size_t>(index)].child[j] = child;
+        nodeLane_[static_cast<std::size_t>(lanes[j])] = index * kWidth + j;
+        StoreLane(index * kWidth + j, c.min, c.max);
+    }
+    return index;
 }
 
 void ColliderTree::TakeItemBoxes(const std::vector<Bounds>& boxes) {
@@ -65,10 +115,9 @@ int ColliderTree::BuildNode(int first, int count, int depth, const std::vector<B
     Node node;
     node.min = lo;
     node.max = hi;
-    if (count <= kLeafItems) {
-        node.first = first;
-        node.count = count;
-    } else {
+    node.first = first;
+    node.count = count;
+    if (count > kLeafItems) {
         int half = SahSplit(first, count, clo, chi, boxes);
         if (half <= 0 || half >= count) {
             // No useful split by area: halves at the median of the widest spread of centres.
@@ -179,6 +228,7 @@ void ColliderTree::Refit() {
         }
         n.min = lo;
         n.max = hi;
+        if (const int lane = nodeLane_[static_cast<std::size_t>(leaf)]; lane >= 0) StoreLane(lane, lo, hi);
         for (int up = parents_[static_cast<std::size_t>(leaf)]; up >= 0;) {
             Node& p = nodes_[static_cast<std::size_t>(up)];
             const Node& l = nodes_[static_cast<std::size_t>(p.left)];
@@ -187,6 +237,7 @@ void ColliderTree::Refit() {
             if (SameBits(plo, p.min) && SameBits(phi, p.max)) break;
             p.min = plo;
             p.max = phi;
+            if (const int lane = nodeLane_[static_cast<std::size_t>(up)]; lane >= 0) StoreLane(lane, plo, phi);
             up = parents_[static_cast<std::size_t>(up)];
         }
     }

@@ -5,6 +5,8 @@
 // warm.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,7 @@ public:
         const auto k = static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(index)]);
         itemMin_[k] = min;
         itemMax_[k] = max;
+        StoreLane(itemLane_[k], min, max);
         const int leaf = leafOf_[k];
         if (!dirty_[static_cast<std::size_t>(leaf)]) {
             dirty_[static_cast<std::size_t>(leaf)] = 1;
@@ -30,26 +33,31 @@ public:
     }
     void Refit();
 
-    // visit(index) for every item whose box meets `box`.
+    // visit(index) for every item whose box meets the box from lo to hi.
     template <class Visit>
-    void QueryBox(const Bounds& box, Visit&& visit) const {
-        if (nodes_.empty()) return;
-        const Vector3 lo = box.min(), hi = box.max();
-        // As the ray's walk: at most one sibling per level waits besides the node itself.
+    void QueryBox(const Vector3& lo, const Vector3& hi, Visit&& visit) const {
+        if (nodes_.empty() || !Overlaps(nodes_[0].min, nodes_[0].max, lo, hi)) return;
+        // The wide nodes, as rays walk them: all lanes of a node tested at once.
+        const Lanes lx = Broadcast(lo.x), ly = Broadcast(lo.y), lz = Broadcast(lo.z);
+        const Lanes hx = Broadcast(hi.x), hy = Broadcast(hi.y), hz = Broadcast(hi.z);
         int* stack = rayNodes_.data();
         std::size_t top = 0;
         stack[top++] = 0;
         while (top > 0) {
-            const Node& n = nodes_[static_cast<std::size_t>(stack[--top])];
-            if (!Overlaps(n.min, n.max, lo, hi)) continue;
-            if (n.left < 0) {
-                for (int i = n.first; i < n.first + n.count; ++i) {
-                    const auto k = static_cast<std::size_t>(i);
-                    if (Overlaps(itemMin_[k], itemMax_[k], lo, hi)) visit(items_[k]);
-                }
-            } else {
-                stack[top++] = n.left;
-                stack[top++] = n.right;
+            const Wide& w = wide_[static_cast<std::size_t>(stack[--top])];
+            unsigned mask = 0;
+            for (int h = 0; h < kQuads; ++h) {
+                const Quad& q = w.quads[h];
+                const LaneBits in = (q.minX <= hx) & (q.maxX >= lx) & (q.minY <= hy) & (q.maxY >= ly) & (q.minZ <= hz) &
+                                    (q.maxZ >= lz) & LaneBits{1, 2, 4, 8};
+                mask |= static_cast<unsigned>(in[0] | in[1] | in[2] | in[3]) << (4 * h);
+            }
+            for (mask &= w.lanes; mask; mask &= mask - 1) {
+                const int child = w.child[__builtin_ctz(mask)];
+                if (child < 0)
+                    visit(items_[static_cast<std::size_t>(-child - 1)]);
+                else
+                    stack[top++] = child;
             }
         }
     }
@@ -58,107 +66,130 @@ public:
     // Nearer children are visited first, so later boxes beyond the nearest hit are skipped.
     template <class Visit>
     void QueryRay(const Vector3& origin, const Vector3& direction, float maxDistance, Visit&& visit) const {
-        const Vector3 inverse(1 / direction.x, 1 / direction.y, 1 / direction.z);
-        // A ray parallel to an axis needs the slab test's special case; others take the branch-free one.
-        if (std::isinf(inverse.x) || std::isinf(inverse.y) || std::isinf(inverse.z))
-            QueryRay<RayEnters>(origin, inverse, maxDistance, visit);
-        else
-            QueryRay<RayEntersOblique>(origin, inverse, maxDistance, visit);
+        QueryRayWide(origin, Vector3(1 / direction.x, 1 / direction.y, 1 / direction.z), maxDistance, visit);
     }
 
 private:
-    struct Node {
-        Vector3 min, max;
-        int left = -1, right = -1; // children, -1 for a leaf
-        int first = 0, count = 0;  // a leaf's items
+    // The same tree eight ways wide for rays: each wide node holds the boxes of up to eight binary
+    // nodes (or, under a leaf, of its items) side by side, so one slab test checks them all and a ray
+    // meets a third as many levels.
+    // The boxes are tested four lanes at a time (the vector width every target has).
+    static constexpr int kWidth = 8, kQuads = kWidth / 4;
+    using Lanes = float __attribute__((vector_size(16)));
+    using LaneBits = int __attribute__((vector_size(16)));
+    struct Quad {
+        Lanes minX, minY, minZ, maxX, maxY, maxZ;
     };
-    using RayTest = bool (*)(const Vector3&, const Vector3&, const Vector3&, const Vector3&, float, float&);
+    struct alignas(64) Wide {
+        Quad quads[kQuads];
+        int child[kWidth] = {}; // >= 0: a wide node; < 0: the item at slot -child - 1
+        unsigned lanes = 0;     // a bit for each lane in use
+    };
+    static Lanes Broadcast(float v) { return Lanes{v, v, v, v}; }
+    static Lanes Min(Lanes a, Lanes b) { return b < a ? b : a; }
+    static Lanes Max(Lanes a, Lanes b) { return a < b ? b : a; }
+    // A slab parallel to the ray: no bounds on the distance, and only lanes holding the origin go on.
+    static void Unbounded(Lanes min, Lanes max, Lanes origin, Lanes none, Lanes& t1, Lanes& t2, LaneBits& held) {
+        t1 = none;
+        t2 = -none;
+        held &= (min <= origin) & (max >= origin);
+    }
+    void StoreLane(int lane, const Vector3& min, const Vector3& max) {
+        Quad& q = wide_[static_cast<std::size_t>(lane / kWidth)].quads[(lane % kWidth) / 4];
+        const int j = lane % 4;
+        q.minX[j] = min.x;
+        q.minY[j] = min.y;
+        q.minZ[j] = min.z;
+        q.maxX[j] = max.x;
+        q.maxY[j] = max.y;
+        q.maxZ[j] = max.z;
+    }
+    int Collapse(int node);
 
-    template <RayTest Enters, class Visit>
-    void QueryRay(const Vector3& origin, const Vector3& inverse, float maxDistance, Visit& visit) const {
+    template <class Visit>
+    void QueryRayWide(const Vector3& origin, const Vector3& inverse, float maxDistance, Visit& visit) const {
         if (nodes_.empty()) return;
         float best = maxDistance;
-        float entry = 0;
-        if (!Enters(nodes_[0].min, nodes_[0].max, origin, inverse, best, entry)) return;
+        const Lanes ox = Broadcast(origin.x), oy = Broadcast(origin.y), oz = Broadcast(origin.z);
+        const Lanes ix = Broadcast(inverse.x), iy = Broadcast(inverse.y), iz = Broadcast(inverse.z);
+        // A ray parallel to an axis meets only the boxes whose slab on that axis holds its origin; its
+        // slab sets no bounds on the distance.
+        const bool parallel[3] = {std::isinf(inverse.x), std::isinf(inverse.y), std::isinf(inverse.z)};
+        const bool oblique = !parallel[0] && !parallel[1] && !parallel[2];
         // The stack is two plain arrays held in registers' reach: a pushed entry is read back field by
         // field as it was written (an entry written in parts and read whole would wait for the writes).
         int* stackNodes = rayNodes_.data();
         float* stackEntries = rayEntries_.data();
         std::size_t top = 0;
         stackNodes[top] = 0;
-        stackEntries[top++] = entry;
+        stackEntries[top++] = 0;
         while (top > 0) {
             --top;
             if (stackEntries[top] > best) continue;
-            const Node& n = nodes_[static_cast<std::size_t>(stackNodes[top])];
-            if (n.left < 0) {
-                for (int i = n.first; i < n.first + n.count; ++i) {
-                    const auto k = static_cast<std::size_t>(i);
-                    if (Enters(itemMin_[k], itemMax_[k], origin, inverse, best, entry)) best = visit(items_[k]);
+            const Wide& w = wide_[static_cast<std::size_t>(stackNodes[top])];
+            // The slab test, lane by lane: where the ray enters each box (0 when it starts inside) and
+            // whether that is within the nearest distance so far.
+            float tmin[kWidth];
+            unsigned entered = 0;
+            for (int h = 0; h < kQuads; ++h) {
+                const Quad& q = w.quads[h];
+                Lanes x1 = (q.minX - ox) * ix, x2 = (q.maxX - ox) * ix;
+                Lanes y1 = (q.minY - oy) * iy, y2 = (q.maxY - oy) * iy;
+                Lanes z1 = (q.minZ - oz) * iz, z2 = (q.maxZ - oz) * iz;
+                LaneBits held = LaneBits{} - 1;
+                if (!oblique) {
+                    const Lanes none = Broadcast(-std::numeric_limits<float>::infinity());
+                    if (parallel[0]) Unbounded(q.minX, q.maxX, ox, none, x1, x2, held);
+                    if (parallel[1]) Unbounded(q.minY, q.maxY, oy, none, y1, y2, held);
+                    if (parallel[2]) Unbounded(q.minZ, q.maxZ, oz, none, z1, z2, held);
                 }
-                continue;
+                const Lanes lo = Max(Max(Max(Broadcast(0), Min(x1, x2)), Min(y1, y2)), Min(z1, z2));
+                const Lanes hi = Min(Min(Min(Broadcast(best), Max(x1, x2)), Max(y1, y2)), Max(z1, z2));
+                std::memcpy(tmin + 4 * h, &lo, sizeof lo);
+                const LaneBits in = (lo <= hi) & held & LaneBits{1, 2, 4, 8};
+                entered |= static_cast<unsigned>(in[0] | in[1] | in[2] | in[3]) << (4 * h);
             }
-            const Node& l = nodes_[static_cast<std::size_t>(n.left)];
-            const Node& r = nodes_[static_cast<std::size_t>(n.right)];
-            float tl = 0, tr = 0;
-            const bool hitL = Enters(l.min, l.max, origin, inverse, best, tl);
-            const bool hitR = Enters(r.min, r.max, origin, inverse, best, tr);
-            // The nearer goes on top.
-            if (hitL && hitR) {
-                const bool leftFirst = tl <= tr;
-                stackNodes[top] = leftFirst ? n.right : n.left;
-                stackEntries[top++] = leftFirst ? tr : tl;
-                stackNodes[top] = leftFirst ? n.left : n.right;
-                stackEntries[top++] = leftFirst ? tl : tr;
-            } else if (hitL) {
-                stackNodes[top] = n.left;
-                stackEntries[top++] = tl;
-            } else if (hitR) {
-                stackNodes[top] = n.right;
-                stackEntries[top++] = tr;
+            // The children entered, nearest last so it is visited first; items are visited in turn,
+            // each against the nearest distance as it stands.
+            // Which lanes the ray enters, as bits, so only those take a branch.
+            unsigned mask = entered & w.lanes;
+            int hits[kWidth];
+            float entries[kWidth];
+            int n = 0;
+            for (; mask; mask &= mask - 1) {
+                const int j = __builtin_ctz(mask);
+                const int child = w.child[j];
+                if (child < 0) {
+                    if (tmin[j] <= best) best = visit(items_[static_cast<std::size_t>(-child - 1)]);
+                    continue;
+                }
+                int at = n++;
+                for (; at > 0 && entries[at - 1] < tmin[j]; --at) {
+                    hits[at] = hits[at - 1];
+                    entries[at] = entries[at - 1];
+                }
+                hits[at] = child;
+                entries[at] = tmin[j];
+            }
+            for (int j = 0; j < n; ++j) {
+                stackNodes[top] = hits[j];
+                stackEntries[top++] = entries[j];
             }
         }
     }
 
+    struct Node {
+        Vector3 min, max;
+        int left = -1, right = -1; // children, -1 for a leaf
+        int first = 0, count = 0;  // the items below, a leaf's its own
+    };
     int BuildNode(int first, int count, int depth, const std::vector<Bounds>& boxes);
     int SahSplit(int first, int count, const Vector3& clo, const Vector3& chi, const std::vector<Bounds>& boxes);
     void TakeItemBoxes(const std::vector<Bounds>& boxes);
     static bool Overlaps(const Vector3& min, const Vector3& max, const Vector3& lo, const Vector3& hi) {
-        return min.x <= hi.x && max.x >= lo.x && min.y <= hi.y && max.y >= lo.y && min.z <= hi.z && max.z >= lo.z;
+        // Without branches: which side misses is as good as random.
+        return (min.x <= hi.x) & (max.x >= lo.x) & (min.y <= hi.y) & (max.y >= lo.y) & (min.z <= hi.z) & (max.z >= lo.z);
     }
-    // Whether the ray enters the box within maxDistance, and where (0 when it starts inside).
-    static bool RayEnters(const Vector3& min, const Vector3& max, const Vector3& origin, const Vector3& inverse,
-                          float maxDistance, float& entry) {
-        float tmin = 0, tmax = maxDistance;
-        const float o[3] = {origin.x, origin.y, origin.z}, inv[3] = {inverse.x, inverse.y, inverse.z};
-        const float lo[3] = {min.x, min.y, min.z}, hi[3] = {max.x, max.y, max.z};
-        for (int i = 0; i < 3; ++i) {
-            if (std::isinf(inv[i])) {
-                // Parallel to the slab: inside it or never.
-                if (o[i] < lo[i] || o[i] > hi[i]) return false;
-                continue;
-            }
-            float t1 = (lo[i] - o[i]) * inv[i], t2 = (hi[i] - o[i]) * inv[i];
-            if (t1 > t2) std::swap(t1, t2);
-            tmin = std::max(tmin, t1);
-            tmax = std::min(tmax, t2);
-            if (tmin > tmax) return false;
-        }
-        entry = tmin;
-        return true;
-    }
-    // The same test for a ray with no zero direction component: the same values, without branches.
-    static bool RayEntersOblique(const Vector3& min, const Vector3& max, const Vector3& origin, const Vector3& inverse,
-                                 float maxDistance, float& entry) {
-        const float x1 = (min.x - origin.x) * inverse.x, x2 = (max.x - origin.x) * inverse.x;
-        const float y1 = (min.y - origin.y) * inverse.y, y2 = (max.y - origin.y) * inverse.y;
-        const float z1 = (min.z - origin.z) * inverse.z, z2 = (max.z - origin.z) * inverse.z;
-        float tmin = std::max(std::max(std::max(0.0f, std::min(x1, x2)), std::min(y1, y2)), std::min(z1, z2));
-        float tmax = std::min(std::min(std::min(maxDistance, std::max(x1, x2)), std::max(y1, y2)), std::max(z1, z2));
-        entry = tmin;
-        return tmin <= tmax;
-    }
-
     std::vector<Node> nodes_;
     std::vector<int> items_;
     // Each node's parent (-1 for the root), apart from the nodes that queries walk.
@@ -171,8 +202,15 @@ private:
     std::vector<char> dirty_;
     // The items' boxes in item order.
     std::vector<Vector3> itemMin_, itemMax_;
+    // The wide nodes (the first holds the root's), the lane of each binary node that has one (-1 for
+    // the root and for nodes folded into their parent's wide node), and the lane of each item slot;
+    // a lane is its wide node's index times the width plus its place.
+    std::vector<Wide> wide_;
+    std::vector<int> nodeLane_;
+    std::vector<int> itemLane_;
     // A walk's stack of nodes to visit (with their entry distances for a ray); a walk down holds at
-    // most one sibling per level besides the node itself, so the tree's depth sizes it.
+    // most one sibling per level besides the node itself (a wide node's other lanes in the wide tree),
+    // so the tree's depth sizes it.
     mutable std::vector<int> rayNodes_;
     mutable std::vector<float> rayEntries_;
     int depth_ = 0;

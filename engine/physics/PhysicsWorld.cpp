@@ -27,9 +27,39 @@ constexpr float kAdvanceGap = 1e-5f;
 // only costs a few more of those tests.
 constexpr float kTreeMargin = 0.1f;
 
-bool Inside(const Vector3& lo, const Vector3& hi, const Vector3& outerLo, const Vector3& outerHi) {
-    return lo.x >= outerLo.x && lo.y >= outerLo.y && lo.z >= outerLo.z && hi.x <= outerHi.x && hi.y <= outerHi.y &&
-           hi.z <= outerHi.z;
+
+// Vectors of four floats for the corner sums below: lane by lane the same operations as Vector3's, so
+// the same values, in a few instructions.
+using Quad = float __attribute__((vector_size(16)));
+Quad Load(const Vector3& v) { return Quad{v.x, v.y, v.z, 0}; }
+Vector3 Store(Quad q) { return {q[0], q[1], q[2]}; }
+
+bool Inside(Quad lo, Quad hi, const Vector3& outerLo, const Vector3& outerHi) {
+    // Without branches: a moving shape leaves its box now and then, at no steady rate.
+    const auto in = (lo >= Load(outerLo)) & (hi <= Load(outerHi));
+    return (in[0] & in[1] & in[2]) != 0;
+}
+
+// The corners of the box Place gives a shape moved to `translation`, without writing the shape.
+void PlacedCorners(const ShapeCache& cache, const Vector3& translation, Quad& lo, Quad& hi) {
+    const Quad center = Load(cache.placement.linearCenter) + Load(translation);
+    const float radius = cache.shape.radius;
+    Quad middle = center, size = {};
+    switch (cache.shape.kind) {
+    case ShapeKind::Sphere: size = Quad{} + 2 * radius; break; // as SphereBounds
+    case ShapeKind::Capsule: {                                 // as CapsuleBounds
+        const Quad half = Load(cache.placement.half), a = center - half, b = center + half, r = Quad{} + radius;
+        const Quad low = (a < b ? a : b) - r;
+        size = ((a > b ? a : b) + r) - low;
+        middle = low + size * 0.5f;
+        break;
+    }
+    // A box's extents follow from its rotation and size alone, which did not change.
+    case ShapeKind::Box: size = Load(cache.box.size()); break;
+    }
+    const Quad extents = size * 0.5f; // as Bounds keeps them
+    lo = middle - extents;
+    hi = middle + extents;
 }
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -43,12 +73,6 @@ void AsSegment(const PhysicsShape& s, Vector3& p0, Vector3& p1, float& radius) {
     case ShapeKind::Capsule: p0 = s.a; p1 = s.b; radius = s.radius; return;
     case ShapeKind::Box: p0 = p1 = s.center; radius = s.halfExtents.magnitude(); return;
     }
-}
-
-// Asks for the lines of an object ahead of its use.
-void Prefetch(const void* object, std::size_t size) {
-    const char* p = static_cast<const char*>(object);
-    for (std::size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(p + offset);
 }
 
 template <class T>
@@ -161,29 +185,60 @@ void PhysicsWorld::EnsureTree() const {
     // Siblings are mostly registered one after another: the last parent's world count is kept.
     const Transform* lastParent = nullptr;
     std::uint64_t lastParentStamp = 0;
+    const WorldFrame* lastFrame = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
-        // The transforms lie all over the heap: each is fetched a few colliders ahead.
-        if (i + 4 < count) Prefetch(proxies_[i + 4].transform, sizeof(Transform));
+        // The transforms lie all over the heap: each one's change count (its last member, and most
+        // often all that is read of it) is fetched a few colliders ahead.
+        if (i + 4 < count)
+            __builtin_prefetch(reinterpret_cast<const char*>(proxies_[i + 4].transform) + sizeof(Transform) - sizeof(std::uint64_t));
         Proxy& p = proxies_[i];
         if (p.parent && p.parent != lastParent) {
             lastParent = p.parent;
             lastParentStamp = p.parent->worldChangeCount();
+            lastFrame = nullptr;
         }
         const std::uint64_t parentStamp = p.parent ? lastParentStamp : 0;
-        const std::uint64_t stamp = std::max(p.transform->localChangeCount(), parentStamp);
+        const std::uint64_t localStamp = p.transform->localChangeCount();
+        const std::uint64_t stamp = std::max(localStamp, parentStamp);
         bool settingsCurrent = p.cache.version != 0;
         if (settingsChanged && settingsCurrent) settingsCurrent = colliders_[i]->settingsVersion() == p.cache.version;
         const bool reread = !settingsCurrent || p.cache.stamp != stamp;
-        if (reread) colliders_[i]->ReadShape(p.cache, *p.transform, p.parent, parentStamp, settingsCurrent);
+        // The corners of the box to hold in the tree, when it may have left the tree's.
+        Quad lo, hi;
+        bool check = p.boxPending;
+        if (reread) {
+            const WorldFrame* frame = nullptr;
+            if (!rebuild && settingsCurrent) {
+                if (!p.parent)
+                    frame = &ParentFrameOf(nullptr, 0);
+                else
+                    frame = lastFrame ? lastFrame : (lastFrame = &ParentFrameOf(p.parent, parentStamp));
+            }
+            if (frame && Translated(p.cache, *p.transform, *frame, localStamp, stamp, p.pendingTranslation)) {
+                // Only moved: the shape is placed when first read, its box is made now.
+                p.placePending = true;
+                PlacedCorners(p.cache, p.pendingTranslation, lo, hi);
+            } else {
+                p.placePending = false;
+                colliders_[i]->ReadShape(p.cache, *p.transform, p.parent, parentStamp, settingsCurrent);
+                lo = Load(p.cache.box.min());
+                hi = Load(p.cache.box.max());
+            }
+            check = true;
+        } else if (check) {
+            Settle(p);
+            lo = Load(p.cache.box.min());
+            hi = Load(p.cache.box.max());
+        }
         if (rebuild) {
+            Settle(p);
             boxes_[i] = p.cache.box;
             p.treeMin = p.cache.box.min();
             p.treeMax = p.cache.box.max();
-        } else if (reread || p.boxPending) {
-            const Vector3 lo = p.cache.box.min(), hi = p.cache.box.max();
+        } else if (check) {
             if (!Inside(lo, hi, p.treeMin, p.treeMax)) {
-                p.treeMin = lo - Vector3::one() * kTreeMargin;
-                p.treeMax = hi + Vector3::one() * kTreeMargin;
+                p.treeMin = Store(lo) - Vector3::one() * kTreeMargin;
+                p.treeMax = Store(hi) + Vector3::one() * kTreeMargin;
                 tree_.SetItemBox(static_cast<int>(i), p.treeMin, p.treeMax);
                 moved = true;
             }
@@ -199,12 +254,21 @@ void PhysicsWorld::EnsureTree() const {
     treeClock_ = clock;
 }
 
+void PhysicsWorld::Settle(Proxy& proxy) {
+    if (!proxy.placePending) return;
+    Place(proxy.cache.shape, proxy.cache.box, proxy.cache.placement, proxy.pendingTranslation);
+    proxy.placePending = false;
+}
+
 const ShapeCache& PhysicsWorld::CurrentShape(std::size_t index) const {
     Proxy& p = proxies_[index];
     const std::uint64_t parentStamp = p.parent ? p.parent->worldChangeCount() : 0;
     if (std::max(p.transform->localChangeCount(), parentStamp) != p.cache.stamp) {
+        p.placePending = false;
         colliders_[index]->ReadShape(p.cache, *p.transform, p.parent, parentStamp, true);
         p.boxPending = true;
+    } else {
+        Settle(p);
     }
     return p.cache;
 }
@@ -223,10 +287,13 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
         const auto k = static_cast<std::size_t>(i);
         float t;
         Vector3 n;
-        // Equal distances go to the collider registered first. The tree is current, so every shape is.
+        // Equal distances go to the collider registered first. The tree is current, so every shape is
+        // once placed.
         // The mask and the trigger flag are read from the collider only for a nearer hit, as the shapes
         // lie together and the colliders do not.
-        if (proxies_[k].cache.shape.Raycast(origin, d, best, t, n) &&
+        Proxy& p = proxies_[k];
+        Settle(p);
+        if (p.cache.shape.Raycast(origin, d, best, t, n) &&
             (found < 0 || t < best || (t == best && i < found))) {
             const Collider* c = colliders_[k];
             if (!InMask(layerMask, c->owner()->layer()) || (c->isTrigger_ && !withTriggers)) return best;
@@ -247,9 +314,12 @@ int PhysicsWorld::OverlapSphere(const Vector3& position, float radius, std::span
     EnsureTree();
     bool withTriggers = SeesTriggers(triggers);
     found_.clear();
-    tree_.QueryBox(Bounds(position, Vector3::one() * (2 * radius)), [&](int i) {
+    const Bounds around(position, Vector3::one() * (2 * radius));
+    tree_.QueryBox(around.min(), around.max(), [&](int i) {
         const auto k = static_cast<std::size_t>(i);
-        if (proxies_[k].cache.shape.Distance(position) > radius) return;
+        Proxy& p = proxies_[k];
+        Settle(p);
+        if (p.cache.shape.Distance(position) > radius) return;
         const Collider* c = colliders_[k];
         if (InMask(layerMask, c->owner()->layer()) && !(c->isTrigger_ && !withTriggers)) found_.push_back(i);
     });
@@ -336,7 +406,7 @@ bool PhysicsWorld::StillTouching(const Touch& touch) const {
 }
 
 void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
-    if (body->isKinematic_) return; // follows its transform, read when asked
+    // A kinematic body is not moved: it follows its transform, read when asked.
     body->SyncFromTransform();
     Transform& transform = *body->owner()->transformPointer();
     // An ancestor moved since the body last wrote its pose: the body stays where it was.
@@ -361,12 +431,10 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
             int ownLayer = own->owner()->layer();
             // Placing the body may have moved its colliders since the refit.
             const ShapeCache& ownShape = CurrentShape(static_cast<std::size_t>(ownIndex));
-            Bounds swept = ownShape.box;
-            Bounds moved = swept;
-            moved.SetCenter(swept.center() + motion);
-            swept.Encapsulate(moved);
-            swept.Expand(2 * kContactDistance);
-            tree_.QueryBox(swept, [&](int i) {
+            // The box swept along the motion, grown by twice the contact distance (the search only has
+            // to hold every collider the motion can reach).
+            const Vector3 lo = ownShape.box.min(), hi = ownShape.box.max(), grow = Vector3::one() * (2 * kContactDistance);
+            tree_.QueryBox(Vector3::Min(lo, lo + motion) - grow, Vector3::Max(hi, hi + motion) + grow, [&](int i) {
                 if (i == ownIndex) return; // its own box always meets the sweep
                 Collider* other = colliders_[static_cast<std::size_t>(i)];
                 if (other->isTrigger_ || IgnoresCollision(ownLayer, other->owner()->layer())) return;
@@ -462,7 +530,7 @@ void PhysicsWorld::StepBodies(float dt) {
     const std::size_t count = stepBodies_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 8 < count) __builtin_prefetch(&stepBodies_[i + 8]->isKinematic_);
-        MoveBody(stepBodies_[i], dt);
+        if (!stepBodies_[i]->isKinematic_) MoveBody(stepBodies_[i], dt);
     }
     touching_.swap(nextTouching_);
 }

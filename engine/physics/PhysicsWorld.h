@@ -3,6 +3,7 @@
 // the queries and the fixed step. Not for game code; Physics.h is the interface.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -11,13 +12,46 @@
 #include "engine/physics/ColliderTree.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 class FixedJoint;
-class Transform;
 }
 
 namespace Engine::detail {
+
+// The world frame of a collider's parent (the identity without one), the last one kept.
+const WorldFrame& ParentFrameOf(const Transform* parent, std::uint64_t stamp);
+// Whether the cache was read with the parent's axes and rotation bit for bit as they are now.
+inline bool SameParentAxes(const ShapeCache& cache, const WorldFrame& parent) {
+    return cache.version != 0 && std::memcmp(cache.parentColumns, parent.columns, sizeof parent.columns) == 0 &&
+           std::memcmp(&cache.parentRotation, &parent.rotation, sizeof parent.rotation) == 0;
+}
+
+// When the shape's settings are current and only its translation can have changed since the cache was
+// read (the parent's axes and the transform's rotation and scale bit for bit as they were): the cache
+// brought up to the transform's counts, with the translation to place the shape at, and true. Else
+// false, the cache as it was.
+inline bool Translated(ShapeCache& cache, const Transform& transform, const WorldFrame& parent,
+                       std::uint64_t localStamp, std::uint64_t stamp, Vector3& translation) {
+    if (!SameParentAxes(cache, parent)) return false;
+    // The world axes, rotation and scale follow from the parent's axes and rotation and the local
+    // rotation and scale alone: with those bit for bit the same, only the centre (and a capsule's ends)
+    // move, and they are placed by the same sums as a full build makes. When the transform itself did
+    // not change (only the parent moved), its offset in the parent is as it was.
+    if (localStamp != cache.localStamp) {
+        const Quaternion rotation = transform.localRotation();
+        const Vector3 scale = transform.localScale();
+        if (std::memcmp(&cache.localRotation, &rotation, sizeof rotation) != 0 ||
+            std::memcmp(&cache.localScale, &scale, sizeof scale) != 0)
+            return false;
+        cache.localStamp = localStamp;
+        cache.parentOffset = parent.Linear(transform.localPosition());
+    }
+    cache.stamp = stamp;
+    translation = cache.parentOffset + parent.translation;
+    return true;
+}
 
 class PhysicsWorld {
 public:
@@ -98,16 +132,23 @@ private:
     // What queries and steps read of each registered collider, beside it in registration order: the
     // transform and its parent (taken again after any new parent) and the shape read from them, so a
     // refit walks one compact array and touches a collider itself only to build its shape anew.
-    struct Proxy {
+    struct alignas(64) Proxy {
+        // What every refit reads of every collider shares the first line.
         const Transform* transform = nullptr;
         const Transform* parent = nullptr;
-        ShapeCache cache;
         // The box the tree has for the collider: the shape's box when built, else a moved shape's box
         // grown by a margin, kept while the shape stays inside it.
         Vector3 treeMin, treeMax;
+        // Moved with its parent alone at a refit: the shape is placed at this translation when it is
+        // first read, as most moved shapes are not read before they move again.
+        Vector3 pendingTranslation;
+        bool placePending = false;
         // Re-read outside a refit: the tree's box may no longer hold it.
         bool boxPending = false;
+        ShapeCache cache;
     };
+    // The proxy's shape placed, if a refit left that to its first reader.
+    static void Settle(Proxy& proxy);
 
     std::vector<Collider*> colliders_;
     mutable std::vector<Proxy> proxies_;

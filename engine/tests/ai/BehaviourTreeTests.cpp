@@ -7,6 +7,7 @@
 
 #include "engine/ai/BehaviourTreeBuilder.h"
 #include "engine/ai/CompositeNodes.h"
+#include "engine/base/Exceptions.h"
 #include "engine/math/Random.h"
 #include "engine/testing/EngineTest.h"
 
@@ -198,6 +199,25 @@ TEST_F(BehaviourTreeTest, ResetEndsRunningNodesInnermostFirstAndRestartsAtTheRoo
     trace.clear();
     tree->Tick();
     EXPECT_EQ(trace, "+A A:S -A +B B:C +C C:C");
+}
+
+TEST_F(BehaviourTreeTest, TreesTickedInsideATickAndThrowingNodesLeaveLaterUpdatesSound) {
+    // A tick writes down the nodes it updates; a tree ticked by a node of another, and a node that
+    // throws, must leave nothing pointing into a tree that is gone.
+    std::string trace;
+    BehaviourTreeBuilder innerBuilder({});
+    innerBuilder.AddNode(std::make_unique<Scripted>("I", std::vector<NodeStatus>{S}, trace));
+    auto inner = innerBuilder.Build();
+    BehaviourTreeBuilder b({});
+    b.Sequence().Do("tick inner", [&] { return inner->Tick(); });
+    b.Do("throw", []() -> NodeStatus { throw InvalidOperationException("the action failed"); }).End();
+    auto outer = b.Build();
+    EXPECT_THROW(outer->Tick(), InvalidOperationException);
+    outer.reset();
+    Scripted lone("L", {S}, trace);
+    EXPECT_EQ(lone.Update(), S);
+    EXPECT_EQ(inner->Tick(), S);
+    EXPECT_EQ(trace, "+I I:S -I +L L:S -L +I I:S -I");
 }
 
 TEST_F(BehaviourTreeTest, RandomChanceFollowsTheGlobalGenerator) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,35 @@ TEST_F(PhysicsBodyTest, ABodyIgnoresItsParentsMotion) {
     parent->transform()->SetPosition({5, 0, 0});
     Frames(1, 0.02f);
     ExpectNear(child->transform()->position(), {0, 0, 0}, 1e-6f, "world pose kept");
+}
+
+TEST_F(PhysicsBodyTest, CollidersCarriedByAParentAreWhereItPutThemForEveryQuery) {
+    // The parent moves twice between reads, so the children's shapes are placed only when read.
+    auto parent = SceneObject::Create("parent");
+    auto wall = SceneObject::Create("wall", parent->transform());
+    wall->transform()->SetLocalPosition({0, 0, 2});
+    wall->AddComponent<BoxCollider>()->SetSize({4, 4, 0.1f});
+    auto post = SceneObject::Create("post", parent->transform());
+    post->transform()->SetLocalPosition({10, 0, 0});
+    post->AddComponent<CapsuleCollider>()->SetRadius(0.5f);
+    auto ball = Ball({0, 0, 0}, 0.1f);
+    ball.body->SetUseGravity(false);
+    Frames(1, 0.02f);
+    parent->transform()->SetPosition({0, 0, 3});
+    Frames(1, 0.02f);
+    parent->transform()->SetPosition({0, 0, 5});
+    std::array<Ref<Collider>, 4> results;
+    EXPECT_EQ(Physics::OverlapSphere({10, 0, 5}, 0.6f, results), 1);
+    EXPECT_EQ(results[0].get(), post->GetComponent<Collider>().get());
+    EXPECT_EQ(Physics::OverlapSphere({10, 0, 3}, 0.6f, results), 0);
+    ball.body->SetVelocity({0, 0, 400}); // 8 units in the next step, through the wall now at z 7
+    Frames(1, 0.02f);
+    ExpectNear(ball.body->position(), {0, 0, 7 - 0.05f - 0.1f}, 1e-4f, "stopped at the carried wall");
+    ASSERT_EQ(ball.recorder->collisions.size(), 1u);
+    EXPECT_EQ(ball.recorder->collisions[0].collider().get(), wall->GetComponent<Collider>().get());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({10, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance(), 4.5f, 1e-5f);
 }
 
 TEST_F(PhysicsBodyTest, OneRigidbodyPerObject) {

@@ -232,6 +232,30 @@ TEST_F(PhysicsQueryTest, SmallMovesAndMovesAwayAreSeenExactly) {
     EXPECT_EQ(hit.collider().get(), sphere.get());
 }
 
+TEST_F(PhysicsQueryTest, SlantedRaysFollowCollidersTheTreeHoldsAfterMoves) {
+    // Enough colliders for a tree of several levels; slanted rays take its four-wide walk, which must
+    // see every move the tree was refitted for, of a collider itself and of a parent carrying one.
+    std::vector<Ref<SphereCollider>> row;
+    for (int i = 0; i < 40; ++i) row.push_back(Sphere("row", {static_cast<float>(i % 8) * 4, static_cast<float>(i / 8) * 4, 0}, 1));
+    auto parent = SceneObject::Create("parent")->transform();
+    auto carried = Sphere("carried", {0, 0, 20}, 1, "Default", parent);
+    const Vector3 slant = Vector3(1, 1, 1).normalized();
+    RaycastHit hit;
+    auto hits = [&](const Vector3& at) {
+        return Physics::Raycast(at - slant * 10, slant, hit) && hit.distance() > 8.99f && hit.distance() < 9.01f;
+    };
+    ASSERT_TRUE(hits({12, 8, 0}));
+    EXPECT_EQ(hit.collider().get(), row[19].get());
+    row[19]->transform()->SetPosition({60, 60, 60});
+    EXPECT_FALSE(hits({12, 8, 0}));
+    ASSERT_TRUE(hits({60, 60, 60}));
+    EXPECT_EQ(hit.collider().get(), row[19].get());
+    parent->SetPosition({-50, 30, 0});
+    EXPECT_FALSE(hits({0, 0, 20}));
+    ASSERT_TRUE(hits({-50, 30, 20}));
+    EXPECT_EQ(hit.collider().get(), carried.get());
+}
+
 TEST_F(PhysicsQueryTest, ClosestPointsAndBoundsOfEachShape) {
     auto box = Make<BoxCollider>("box", {0, 0, 0}, "Default");
     box->SetSize({2, 2, 2});
