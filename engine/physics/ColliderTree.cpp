@@ -55,6 +55,7 @@ int ColliderTree::Collapse(int node) {
             StoreLane(lane, itemMin_[static_cast<std::size_t>(k)], itemMax_[static_cast<std::size_t>(k)]);
         }
         wide_[static_cast<std::size_t>(index)].lanes = (1u << n.count) - 1;
+        wide_[static_cast<std::size_t>(index)].items = true;
         return index;
     }
     // The children, with the largest inner ones opened into theirs while there is room.

@@ -48,9 +48,9 @@ public:
             unsigned mask = 0;
             for (int h = 0; h < kQuads; ++h) {
                 const Quad& q = w.quads[h];
-                const LaneBits in = (q.minX <= hx) & (q.maxX >= lx) & (q.minY <= hy) & (q.maxY >= ly) & (q.minZ <= hz) &
-                                    (q.maxZ >= lz) & LaneBits{1, 2, 4, 8};
-                mask |= static_cast<unsigned>(in[0] | in[1] | in[2] | in[3]) << (4 * h);
+                mask |= Bits((q.minX <= hx) & (q.maxX >= lx) & (q.minY <= hy) & (q.maxY >= ly) & (q.minZ <= hz) &
+                             (q.maxZ >= lz))
+                        << (4 * h);
             }
             for (mask &= w.lanes; mask; mask &= mask - 1) {
                 const int child = w.child[__builtin_ctz(mask)];
@@ -84,8 +84,18 @@ private:
         Quad quads[kQuads];
         int child[kWidth] = {}; // >= 0: a wide node; < 0: the item at slot -child - 1
         unsigned lanes = 0;     // a bit for each lane in use
+        bool items = false;     // the lanes hold items, else wide nodes
     };
     static Lanes Broadcast(float v) { return Lanes{v, v, v, v}; }
+    // A lane's bit for each lane whose test holds (a test gives all ones or all zeros).
+    static unsigned Bits(LaneBits in) {
+#if defined(__SSE__)
+        return static_cast<unsigned>(__builtin_ia32_movmskps(reinterpret_cast<Lanes>(in)));
+#else
+        in &= LaneBits{1, 2, 4, 8};
+        return static_cast<unsigned>(in[0] | in[1] | in[2] | in[3]);
+#endif
+    }
     static Lanes Min(Lanes a, Lanes b) { return b < a ? b : a; }
     static Lanes Max(Lanes a, Lanes b) { return a < b ? b : a; }
     // A slab parallel to the ray: no bounds on the distance, and only lanes holding the origin go on.
@@ -105,6 +115,12 @@ private:
         q.maxZ[j] = max.z;
     }
     int Collapse(int node);
+    // Asks for a wide node's lines ahead of its visit: most pushed nodes are visited, and at a
+    // thousand items the wide nodes no longer all stay in the nearest cache.
+    void Prefetch(int node) const {
+        const char* line = reinterpret_cast<const char*>(&wide_[static_cast<std::size_t>(node)]);
+        for (std::size_t at = 0; at < sizeof(Wide); at += 64) __builtin_prefetch(line + at);
+    }
 
     template <class Visit>
     void QueryRayWide(const Vector3& origin, const Vector3& inverse, float maxDistance, Visit& visit) const {
@@ -146,34 +162,34 @@ private:
                 const Lanes lo = Max(Max(Max(Broadcast(0), Min(x1, x2)), Min(y1, y2)), Min(z1, z2));
                 const Lanes hi = Min(Min(Min(Broadcast(best), Max(x1, x2)), Max(y1, y2)), Max(z1, z2));
                 std::memcpy(tmin + 4 * h, &lo, sizeof lo);
-                const LaneBits in = (lo <= hi) & held & LaneBits{1, 2, 4, 8};
-                entered |= static_cast<unsigned>(in[0] | in[1] | in[2] | in[3]) << (4 * h);
+                entered |= Bits((lo <= hi) & held) << (4 * h);
             }
-            // The children entered, nearest last so it is visited first; items are visited in turn,
-            // each against the nearest distance as it stands.
-            // Which lanes the ray enters, as bits, so only those take a branch.
+            // Which lanes the ray enters, as bits, so only those take a branch. A wide node holds
+            // either items only or wide nodes only.
             unsigned mask = entered & w.lanes;
-            int hits[kWidth];
-            float entries[kWidth];
-            int n = 0;
+            if (w.items) {
+                // Items are visited in turn, each against the nearest distance as it stands.
+                for (; mask; mask &= mask - 1) {
+                    const int j = __builtin_ctz(mask);
+                    if (tmin[j] <= best) best = visit(items_[static_cast<std::size_t>(-w.child[j] - 1)]);
+                }
+                continue;
+            }
+            // The children entered, the nearest pushed last so it is visited first (the order of the
+            // others matters little: most rays meet nothing, and a hit cuts off what lies beyond it).
+            const std::size_t base = top;
+            std::size_t nearest = top;
             for (; mask; mask &= mask - 1) {
                 const int j = __builtin_ctz(mask);
-                const int child = w.child[j];
-                if (child < 0) {
-                    if (tmin[j] <= best) best = visit(items_[static_cast<std::size_t>(-child - 1)]);
-                    continue;
-                }
-                int at = n++;
-                for (; at > 0 && entries[at - 1] < tmin[j]; --at) {
-                    hits[at] = hits[at - 1];
-                    entries[at] = entries[at - 1];
-                }
-                hits[at] = child;
-                entries[at] = tmin[j];
+                stackNodes[top] = w.child[j];
+                stackEntries[top] = tmin[j];
+                Prefetch(w.child[j]);
+                nearest = tmin[j] < stackEntries[nearest] ? top : nearest;
+                ++top;
             }
-            for (int j = 0; j < n; ++j) {
-                stackNodes[top] = hits[j];
-                stackEntries[top++] = entries[j];
+            if (top > base) {
+                std::swap(stackNodes[nearest], stackNodes[top - 1]);
+                std::swap(stackEntries[nearest], stackEntries[top - 1]);
             }
         }
     }
