@@ -405,8 +405,8 @@ bool PhysicsWorld::StillTouching(const Touch& touch) const {
     return touch.other->worldShape().SegmentDistance(p0, p1, onSegment, onShape) - radius <= kKeepTouching;
 }
 
+// For non-kinematic bodies only: a kinematic one follows its transform, read when asked.
 void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
-    // A kinematic body is not moved: it follows its transform, read when asked.
     body->SyncFromTransform();
     Transform& transform = *body->owner()->transformPointer();
     // An ancestor moved since the body last wrote its pose: the body stays where it was.
