@@ -20,6 +20,16 @@ function(ktvr_path_definitions sources)
   endforeach()
 endfunction()
 
+# Test sources compile with line tables only (-g1): failures, backtraces and sanitizer reports still
+# name functions, files and lines, and a heavy test source compiles in about 30% less memory and 20%
+# less time than with full debug information. KTVR_TEST_DEBUG_INFO=-g gives a debugger the variables.
+set(KTVR_TEST_DEBUG_INFO "-g1" CACHE STRING "Debug information flag of test sources (empty: the build type's)")
+function(ktvr_test_target target)
+  if(KTVR_TEST_DEBUG_INFO AND CMAKE_BUILD_TYPE MATCHES "Deb")
+    target_compile_options(${target} PRIVATE ${KTVR_TEST_DEBUG_INFO})
+  endif()
+endfunction()
+
 # One static library per top-level module, built from every source below the module's folder except
 # its tests/ folder; the module's tests build into one GoogleTest binary registered with CTest.
 #
@@ -42,9 +52,8 @@ function(ktvr_module)
     if(M_PCH)
       target_precompile_headers(${target} PRIVATE ${M_PCH})
     endif()
-    if(M_NAME IN_LIST KTVR_LIGHT_MODULES)
-      set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE ktvr_compile_light)
-    endif()
+    # Product sources take at most about 1.5 GB each in every module; only test sources are heavy.
+    set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE ktvr_compile_light)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
@@ -59,6 +68,7 @@ function(ktvr_module)
     file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
     if(test_sources)
       add_executable(${target}_tests ${test_sources})
+      ktvr_test_target(${target}_tests)
       target_link_libraries(${target}_tests PRIVATE ${target} ${M_TEST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
       target_precompile_headers(${target}_tests PRIVATE ${M_PCH} <gtest/gtest.h> <gmock/gmock.h>)
       if(M_NAME IN_LIST KTVR_LIGHT_MODULES)

@@ -10,3 +10,6 @@ bool TarskButtonInteractableParameter::GetValue() { return target()->interactabl
 // The stored fields of TarskButtonInteractableParameter's types.
 ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::StateSwitch::TarskButtonInteractableParameter,
                              ZEV::StateSwitch::BoolParameter<TarskButton>)
+
+template class ZEV::StateSwitch::Parameter<Tarsk::Views::TarskButton, bool>;
+template class ZEV::StateSwitch::BoolParameter<Tarsk::Views::TarskButton>;

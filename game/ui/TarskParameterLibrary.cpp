@@ -4,6 +4,12 @@
 
 namespace Tarsk::Views::StateSwitch {
 
+TarskParameterLibrary::TarskParameterLibrary() = default;
+TarskParameterLibrary::~TarskParameterLibrary() = default;
+TarskParameterLibrary::TarskParameterLibrary(const TarskParameterLibrary&) = default;
+TarskParameterLibrary& TarskParameterLibrary::operator=(const TarskParameterLibrary&) = default;
+
+
 void TarskParameterLibrary::RegisterParameterTypes() {
     DefaultParameterLibrary::RegisterParameterTypes();
     using ZEV::StateSwitch::ParameterList;

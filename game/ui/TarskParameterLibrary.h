@@ -12,7 +12,10 @@ namespace Tarsk::Views::StateSwitch {
 
 class TarskParameterLibrary : public ZEV::StateSwitch::DefaultParameterLibrary {
 public:
-    TarskParameterLibrary() = default;
+    TarskParameterLibrary();
+    ~TarskParameterLibrary() override;
+    TarskParameterLibrary(const TarskParameterLibrary&);
+    TarskParameterLibrary& operator=(const TarskParameterLibrary&);
 
     std::vector<ZEV::LibraryConnector::TextMeshProTextParameter> textLabelTexts;
     std::vector<ZEV::LibraryConnector::LockitTargetParameter> lockitTargets;

@@ -5,21 +5,36 @@
 #include "mvvm/stateswitch/StateSwitch.h"
 #include "mvvm/stateswitch/StateSwitchData.h"
 
+// Compiled once, in TarskStateSwitch.cpp: every view source names this switch, and each would compile
+// its whole template otherwise.
+extern template class ZEV::StateSwitch::StateSwitchData<ZEV::StateSwitch::DefaultTargetLibrary,
+                                                        Tarsk::Views::StateSwitch::TarskParameterLibrary>;
+
 namespace Tarsk::Views::StateSwitch {
 
 // The stored states, targets and parameters of one switch.
 class TarskStateSwitchData
     : public ZEV::StateSwitch::StateSwitchData<ZEV::StateSwitch::DefaultTargetLibrary, TarskParameterLibrary> {
 public:
-    TarskStateSwitchData() = default;
+    TarskStateSwitchData();
+    ~TarskStateSwitchData() override;
     using DataBase = ZEV::StateSwitch::StateSwitchData<ZEV::StateSwitch::DefaultTargetLibrary, TarskParameterLibrary>;
     ENGINE_DECLARE_FIELDS(TarskStateSwitchData)
 };
 
+} // namespace Tarsk::Views::StateSwitch
+
+extern template class ZEV::StateSwitch::StateSwitch<Tarsk::Views::StateSwitch::TarskStateSwitchData,
+                                                    ZEV::StateSwitch::DefaultTargetLibrary,
+                                                    Tarsk::Views::StateSwitch::TarskParameterLibrary>;
+
+namespace Tarsk::Views::StateSwitch {
+
 class TarskStateSwitch : public ZEV::StateSwitch::StateSwitch<TarskStateSwitchData, ZEV::StateSwitch::DefaultTargetLibrary,
                                                               TarskParameterLibrary> {
 public:
-    TarskStateSwitch() = default;
+    TarskStateSwitch();
+    ~TarskStateSwitch() override;
     using SwitchBase =
         ZEV::StateSwitch::StateSwitch<TarskStateSwitchData, ZEV::StateSwitch::DefaultTargetLibrary, TarskParameterLibrary>;
     ENGINE_DECLARE_FIELDS(TarskStateSwitch)

@@ -9,3 +9,6 @@ void CanvasGroupAlphaParameter::SetValue(float value) { target()->SetAlpha(value
 
 // The stored fields of CanvasGroupAlphaParameter's types.
 ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::StateSwitch::CanvasGroupAlphaParameter, FloatParameter<Engine::CanvasGroup>)
+
+template class ZEV::StateSwitch::Parameter<Engine::CanvasGroup, float>;
+template class ZEV::StateSwitch::FloatParameter<Engine::CanvasGroup>;

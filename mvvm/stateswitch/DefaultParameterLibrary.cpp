@@ -4,6 +4,12 @@
 
 namespace ZEV::StateSwitch {
 
+DefaultParameterLibrary::DefaultParameterLibrary() = default;
+DefaultParameterLibrary::~DefaultParameterLibrary() = default;
+DefaultParameterLibrary::DefaultParameterLibrary(const DefaultParameterLibrary&) = default;
+DefaultParameterLibrary& DefaultParameterLibrary::operator=(const DefaultParameterLibrary&) = default;
+
+
 namespace {
 template <class TParameter>
 std::unique_ptr<ParameterList<>> Wrap(std::vector<TParameter>& list, const char* name, const char* description) {

@@ -18,7 +18,10 @@ namespace ZEV::StateSwitch {
 
 class DefaultParameterLibrary : public ParameterLibrary {
 public:
-    DefaultParameterLibrary() = default;
+    DefaultParameterLibrary();
+    ~DefaultParameterLibrary() override;
+    DefaultParameterLibrary(const DefaultParameterLibrary&);
+    DefaultParameterLibrary& operator=(const DefaultParameterLibrary&);
 
     std::vector<LocalPositionParameter> localPositions;
     std::vector<LocalScaleParameter> localScale;

@@ -9,3 +9,6 @@ void GameObjectActivityParameter::SetValue(bool value) { target()->sceneObject()
 
 // The stored fields of GameObjectActivityParameter's types.
 ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::StateSwitch::GameObjectActivityParameter, BoolParameter<Engine::Transform>)
+
+template class ZEV::StateSwitch::Parameter<Engine::Transform, bool>;
+template class ZEV::StateSwitch::BoolParameter<Engine::Transform>;

@@ -9,3 +9,6 @@ void GraphicColorParameter::SetValue(Engine::Color value) { target()->SetColor(v
 
 // The stored fields of GraphicColorParameter's types.
 ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::StateSwitch::GraphicColorParameter, ColorParameter<Engine::Graphic>)
+
+template class ZEV::StateSwitch::Parameter<Engine::Graphic, Engine::Color>;
+template class ZEV::StateSwitch::ColorParameter<Engine::Graphic>;

@@ -3,6 +3,10 @@
 #include "mvvm/stateswitch/ColorParameter.h"
 #include "engine/ui/Graphic.h"
 
+// Compiled once, in the source of the kind that instantiates it, not in every view that names the kind.
+extern template class ZEV::StateSwitch::Parameter<Engine::Graphic, Engine::Color>;
+extern template class ZEV::StateSwitch::ColorParameter<Engine::Graphic>;
+
 namespace ZEV::StateSwitch {
 
 class GraphicColorParameter : public ColorParameter<Engine::Graphic> {

@@ -3,6 +3,10 @@
 #include "mvvm/stateswitch/Vector3Parameter.h"
 #include "engine/scene/Transform.h"
 
+// Compiled once, in the source of the kind that instantiates it, not in every view that names the kind.
+extern template class ZEV::StateSwitch::Parameter<Engine::Transform, Engine::Vector3>;
+extern template class ZEV::StateSwitch::Vector3Parameter<Engine::Transform>;
+
 namespace ZEV::StateSwitch {
 
 class LocalEulerParameter : public Vector3Parameter<Engine::Transform> {

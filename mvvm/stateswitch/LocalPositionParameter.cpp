@@ -9,3 +9,6 @@ void LocalPositionParameter::SetValue(Engine::Vector3 value) { target()->SetLoca
 
 // The stored fields of LocalPositionParameter's types.
 ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::StateSwitch::LocalPositionParameter, Vector3Parameter<Engine::Transform>)
+
+template class ZEV::StateSwitch::Parameter<Engine::Transform, Engine::Vector3>;
+template class ZEV::StateSwitch::Vector3Parameter<Engine::Transform>;

@@ -2,6 +2,9 @@
 
 namespace ZEV::StateSwitch {
 
+ParameterLibrary::~ParameterLibrary() = default;
+void ParameterLibrary::RegisterParameterTypes() {}
+
 const std::vector<Parameter<>*>& ParameterLibrary::AllParameters() {
     allParameters.clear();
     for (const auto& list : allParameterTypes) {

@@ -20,7 +20,7 @@ namespace ZEV::StateSwitch {
 class ParameterLibrary {
 public:
     ParameterLibrary() = default;
-    virtual ~ParameterLibrary() = default;
+    virtual ~ParameterLibrary();
     // The registrations point into the library's own lists, so a copy starts without any and an
     // assignment keeps the ones it has: both are made again at the next Initialize.
     ParameterLibrary(const ParameterLibrary&) {}
@@ -39,7 +39,7 @@ public:
     ENGINE_DECLARE_FIELDS(ParameterLibrary)
 
 protected:
-    virtual void RegisterParameterTypes() {}
+    virtual void RegisterParameterTypes();
     void RegisterParameterList(std::unique_ptr<ParameterList<>> parameterList);
 
 private:

@@ -9,3 +9,6 @@ void RectTransformHeightParameter::SetValue(float value) { target()->SetSizeWith
 
 // The stored fields of RectTransformHeightParameter's types.
 ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::StateSwitch::RectTransformHeightParameter, FloatParameter<Engine::RectTransform>)
+
+template class ZEV::StateSwitch::Parameter<Engine::RectTransform, float>;
+template class ZEV::StateSwitch::FloatParameter<Engine::RectTransform>;

@@ -3,6 +3,10 @@
 #include "mvvm/stateswitch/FloatParameter.h"
 #include "engine/scene/RectTransform.h"
 
+// Compiled once, in the source of the kind that instantiates it, not in every view that names the kind.
+extern template class ZEV::StateSwitch::Parameter<Engine::RectTransform, float>;
+extern template class ZEV::StateSwitch::FloatParameter<Engine::RectTransform>;
+
 namespace ZEV::StateSwitch {
 
 class RectTransformHeightParameter : public FloatParameter<Engine::RectTransform> {

@@ -3,6 +3,10 @@
 #include "mvvm/stateswitch/Vector2Parameter.h"
 #include "engine/scene/RectTransform.h"
 
+// Compiled once, in the source of the kind that instantiates it, not in every view that names the kind.
+extern template class ZEV::StateSwitch::Parameter<Engine::RectTransform, Engine::Vector2>;
+extern template class ZEV::StateSwitch::Vector2Parameter<Engine::RectTransform>;
+
 namespace ZEV::StateSwitch {
 
 class RectTransformPivotParameter : public Vector2Parameter<Engine::RectTransform> {

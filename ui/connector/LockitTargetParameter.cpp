@@ -12,3 +12,6 @@ std::string LockitTargetParameter::GetValue() { return target()->Text(); }
 // The stored fields of LockitTargetParameter's types.
 ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::LibraryConnector::LockitTargetParameter,
                              StateSwitch::StringParameter<LockitManager::LockitTarget>)
+
+template class ZEV::StateSwitch::Parameter<ZEV::LockitManager::LockitTarget, std::string>;
+template class ZEV::StateSwitch::StringParameter<ZEV::LockitManager::LockitTarget>;

@@ -4,6 +4,10 @@
 #include "localisation/LockitTarget.h"
 #include "mvvm/stateswitch/StringParameter.h"
 
+// Compiled once, in the source of the kind that instantiates it, not in every view that names the kind.
+extern template class ZEV::StateSwitch::Parameter<ZEV::LockitManager::LockitTarget, std::string>;
+extern template class ZEV::StateSwitch::StringParameter<ZEV::LockitManager::LockitTarget>;
+
 namespace ZEV::LibraryConnector {
 
 // A state's text on a lockit target: the target shows it with its lockit references expanded.

@@ -12,3 +12,6 @@ std::string TextMeshProTextParameter::GetValue() { return target()->text(); }
 // The stored fields of TextMeshProTextParameter's types.
 ENGINE_DEFINE_DERIVED_FIELDS(::ZEV::LibraryConnector::TextMeshProTextParameter,
                              StateSwitch::StringParameter<Engine::TextLabel>)
+
+template class ZEV::StateSwitch::Parameter<Engine::TextLabel, std::string>;
+template class ZEV::StateSwitch::StringParameter<Engine::TextLabel>;
