@@ -17,6 +17,9 @@ using Json = nlohmann::json;
 
 // A hostile reply can exhaust neither the stack nor memory: deeper nesting is a parse failure.
 Json ParseBounded(const std::string& text) {
+    // The library's lexer takes a NUL byte for the end of the text and would accept what follows it.
+    if (const auto nul = text.find('\0'); nul != std::string::npos)
+        throw std::runtime_error("the response holds a NUL byte at offset " + std::to_string(nul));
     return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
         if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
             depth >= CrosspromoConnectionDownload::kMaxJsonDepth)

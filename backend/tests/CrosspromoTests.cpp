@@ -149,6 +149,8 @@ TEST_F(CrosspromoTest, RepliesGiveADefinitionOrAWarning) {
         {"an infinite duration", Reply({{"duration", "1e999"}}), std::nullopt, {"Crosspromo parse exception: "}},
         {"a duration of inf", Reply({{"duration", "inf"}}), std::nullopt, {"Crosspromo parse exception: "}},
         {"not JSON", "<html>", std::nullopt, {"Crosspromo parse exception: "}},
+        {"a NUL byte and garbage after the reply", Reply({}) + std::string("\0garbage]]]", 11), std::nullopt,
+         {"Crosspromo parse exception: the response holds a NUL byte at offset "}},
         {"64 levels deep", nested(62), 10.0f, {}},
         {"65 levels deep", nested(63), std::nullopt, {"Crosspromo parse exception: the response nests deeper than 64 levels"}},
         {"an empty reply", "", std::nullopt, {"Crosspromo: server sent empty response!"}},

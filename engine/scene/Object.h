@@ -28,6 +28,10 @@ class Transform;
 class Component;
 namespace detail {
 class SceneRuntime;
+// The default parent of Instantiate below. A call, dependent on T, so that the incomplete Ref<Transform>
+// is needed only where a copy is made (clang checks a plain "= {}" here, where Ref is not yet defined).
+template <class T>
+Ref<Transform> NoParent();
 }
 
 // Bookkeeping flags of editor tools (nothing here hides or skips an object because of them).
@@ -93,7 +97,7 @@ public:
     // The copy's component that corresponds to `original` (its whole object tree is copied).
     template <class T>
         requires(!std::is_same_v<T, SceneObject>)
-    static Ref<T> Instantiate(const Ref<T>& original, const Ref<Transform>& parent = {},
+    static Ref<T> Instantiate(const Ref<T>& original, const Ref<Transform>& parent = detail::NoParent<T>(),
                               bool worldPositionStays = false);
 
     // Objects of a type in the loaded scenes, in scene order (defined in engine/scene/SceneObject.h).

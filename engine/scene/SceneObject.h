@@ -268,6 +268,11 @@ Ref<T> Object::FindObjectOfType(bool includeInactive) {
 }
 
 template <class T>
+Ref<Transform> detail::NoParent() {
+    return {};
+}
+
+template <class T>
     requires(!std::is_same_v<T, SceneObject>)
 Ref<T> Object::Instantiate(const Ref<T>& original, const Ref<Transform>& parent, bool worldPositionStays) {
     return Ref<T>::FromObject(detail::InstantiateObject(original.object(), parent, worldPositionStays));

@@ -168,6 +168,9 @@ std::string_view ContentJson::KindName() const {
 }
 
 ContentJson ContentJson::Parse(std::string_view text) {
+    // The library's lexer takes a NUL byte for the end of the text and would accept what follows it.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+        throw Engine::FormatException("The content is not JSON: a NUL byte at offset " + std::to_string(nul));
     ContentJson root;
     TreeBuilder builder(root);
     const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,

@@ -28,9 +28,17 @@ std::int32_t XAdvance(const pugi::xml_node& record, const char* valueName) {
     return record.child(valueName).attribute("XAdvance").as_int(0);
 }
 
-void RemoveFirst(std::vector<std::int32_t>& list, std::int32_t value) {
-    auto it = std::find(list.begin(), list.end(), value);
-    if (it != list.end()) list.erase(it);
+// Thrown where the pair values of a table pass maxPairs; the build that catches it refuses the table.
+struct TooManyPairs {};
+
+std::uint64_t MemberKey(std::size_t classNumber, std::int32_t glyph) {
+    return (static_cast<std::uint64_t>(classNumber) << 32) | static_cast<std::uint32_t>(glyph);
+}
+
+// Adds a glyph to a class unless it is in it already.
+void AddToClass(std::vector<std::vector<std::int32_t>>& classes, std::unordered_set<std::uint64_t>& members,
+                std::size_t classNumber, std::int32_t glyph) {
+    if (members.insert(MemberKey(classNumber, glyph)).second) classes[classNumber].push_back(glyph);
 }
 
 } // namespace
@@ -68,6 +76,11 @@ void KerningTable::GenerateKerningFromFile(const Engine::Ref<Engine::TextAsset>&
         ttf_ = {};
         Engine::Debug::LogWarning(std::string("Corrupt kerning data in ") + name_ + ": " + e.what() + " !");
         return;
+    } catch (const TooManyPairs&) {
+        Refuse();
+        Engine::Debug::LogWarning("Corrupt kerning data in " + name_ + ": more than " + std::to_string(maxPairs) +
+                                  " kerning pairs, the table is refused !");
+        return;
     }
     Engine::Debug::Log("Success: " + std::to_string(count_) + " kerning pairs added from " + name_);
 }
@@ -78,6 +91,19 @@ void KerningTable::ResetVariables() {
     kerningTables_.clear();
     ttf_ = {};
     count_ = 0;
+    pairs_ = 0;
+}
+
+void KerningTable::Refuse() {
+    ResetVariables();
+    kerningTable_.clear();
+    kerningPairSet_.reset();
+    glyphCount_ = 0;
+}
+
+void KerningTable::CountPairs(std::int64_t pairs) {
+    pairs_ += pairs;
+    if (pairs_ > maxPairs) throw TooManyPairs{};
 }
 
 bool KerningTable::ParseFile(pugi::xml_document& document, const Engine::TextAsset& file) {
@@ -219,6 +245,7 @@ void KerningTable::HandleFormat1(const pugi::xml_node& pairPos) {
             std::int32_t right = IndexOf(record.child("SecondGlyph").attribute("value").value());
             KerningPairValue value(vf1 != 0 ? XAdvance(record, "Value1") : 0,
                                    vf2 != 0 ? XAdvance(record, "Value2") : 0);
+            if (value.xAdvance1 != 0 || value.xAdvance2 != 0) CountPairs(1);
             AddKerningPair(left, right, value);
         }
     }
@@ -233,16 +260,29 @@ std::int32_t KerningTable::GetSizeOf(const pugi::xml_node& classDefs) const {
     return static_cast<std::int32_t>(largest + 1);
 }
 
-void KerningTable::AssignGlyphsToClass(const pugi::xml_node& classDefs,
+// Class 0 starts as the covered glyphs; a class definition of a covered glyph takes it out of class 0
+// before it puts it in its class.
+void KerningTable::AssignGlyphsToClass(const pugi::xml_node& classDefs, const std::vector<std::int32_t>& covered,
                                        std::vector<std::vector<std::int32_t>>& classes) {
+    classMembers_.clear();
+    for (std::int32_t glyph : covered)
+        AddToClass(classes, classMembers_, 0, glyph);
+    bool moved = false;
     for (const pugi::xml_node& classDef : classDefs.children("ClassDef")) {
         std::int32_t glyph = IndexOf(classDef.attribute("glyph").value());
         if (glyph == unknownIndex) continue;
         long long c = classDef.attribute("class").as_llong(-1);
         if (!ClassFits(c) || c >= static_cast<long long>(classes.size())) continue;
-        if (coverageList_.contains(glyph)) RemoveFirst(classes[0], glyph);
-        classes[static_cast<std::size_t>(c)].push_back(glyph);
+        if (coverageList_.contains(glyph)) moved |= classMembers_.erase(MemberKey(0, glyph)) != 0;
+        AddToClass(classes, classMembers_, static_cast<std::size_t>(c), glyph);
     }
+    if (!moved) return;
+    // Class 0 keeps the glyphs still in it, each once (one taken out and put back is listed twice).
+    std::vector<std::int32_t>& zero = classes[0];
+    std::unordered_set<std::int32_t> kept;
+    std::erase_if(zero, [&](std::int32_t glyph) {
+        return !classMembers_.contains(MemberKey(0, glyph)) || !kept.insert(glyph).second;
+    });
 }
 
 void KerningTable::HandleFormat2(const pugi::xml_node& pairPos) {
@@ -251,17 +291,16 @@ void KerningTable::HandleFormat2(const pugi::xml_node& pairPos) {
     pugi::xml_node classDef2 = pairPos.child("ClassDef2");
     classDef_.assign(static_cast<std::size_t>(GetSizeOf(classDef1)), {});
     tmp_.assign(static_cast<std::size_t>(GetSizeOf(classDef2)), {});
+    // Covered glyphs in document order, each once.
+    std::vector<std::int32_t> covered;
     for (const pugi::xml_node& glyph : pairPos.child("Coverage").children("Glyph")) {
         std::int32_t index = IndexOf(glyph.attribute("value").value());
-        if (index == unknownIndex) continue;
-        coverageList_.insert(index);
-        classDef_[0].push_back(index);
-        tmp_[0].push_back(index);
+        if (index != unknownIndex && coverageList_.insert(index).second) covered.push_back(index);
     }
     int vf1 = pairPos.child("ValueFormat1").attribute("value").as_int(0);
     int vf2 = pairPos.child("ValueFormat2").attribute("value").as_int(0);
-    AssignGlyphsToClass(classDef1, classDef_);
-    AssignGlyphsToClass(classDef2, tmp_);
+    AssignGlyphsToClass(classDef1, covered, classDef_);
+    AssignGlyphsToClass(classDef2, covered, tmp_);
     for (const pugi::xml_node& class1 : pairPos.children("Class1Record")) {
         long long c1 = class1.attribute("index").as_llong(-1);
         if (c1 < 0 || c1 >= static_cast<long long>(classDef_.size())) continue;
@@ -279,6 +318,7 @@ void KerningTable::HandleFormat2(const pugi::xml_node& pairPos) {
 void KerningTable::StoreClassPairs(const std::vector<std::int32_t>& lefts,
                                    const std::vector<std::int32_t>& rights, const KerningPairValue& value) {
     if (value.xAdvance1 == 0 && value.xAdvance2 == 0) return;
+    CountPairs(static_cast<std::int64_t>(lefts.size()) * static_cast<std::int64_t>(rights.size()));
     for (std::int32_t left : lefts)
         for (std::int32_t right : rights)
             AddKerningPair(left, right, value);
@@ -318,8 +358,10 @@ void KerningTable::HandleFormat1(Reader& reader) {
             std::int32_t right = IndexOf(reader.ReadString());
             std::int32_t x1 = vf1 != 0 ? reader.ReadInt() : 0;
             std::int32_t x2 = vf2 != 0 ? reader.ReadInt() : 0;
-            if (p < static_cast<std::int32_t>(leftGlyphsList_.size()))
+            if (p < static_cast<std::int32_t>(leftGlyphsList_.size()) && (x1 != 0 || x2 != 0)) {
+                CountPairs(1);
                 AddKerningPair(leftGlyphsList_[static_cast<std::size_t>(p)], right, KerningPairValue(x1, x2));
+            }
         }
     }
 }
@@ -328,12 +370,13 @@ void KerningTable::ReadClasses(Reader& reader, std::vector<std::vector<std::int3
     std::int32_t count = reader.ReadCount();
     classes.clear();
     classes.resize(static_cast<std::size_t>(std::min(count, glyphCount_)));
+    classMembers_.clear();
     for (std::int32_t c = 0; c < count; ++c) {
         std::int32_t glyphs = reader.ReadCount();
         bool fits = ClassFits(c);
         for (std::int32_t g = 0; g < glyphs; ++g) {
             std::int32_t glyph = IndexOf(reader.ReadString());
-            if (fits && glyph != unknownIndex) classes[static_cast<std::size_t>(c)].push_back(glyph);
+            if (fits && glyph != unknownIndex) AddToClass(classes, classMembers_, static_cast<std::size_t>(c), glyph);
         }
     }
 }

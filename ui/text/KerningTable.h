@@ -9,7 +9,9 @@
 // with a font whose GPOS pairs all appear in its kern table (DejaVu Sans is one), a dump that
 // includes kern kerns nothing; dump cmap and GPOS only for such fonts.
 //
-// Problems are warnings; the table keeps what it stored before and stays usable.
+// Problems are warnings; the table keeps what it stored before and stays usable. A glyph is in a class
+// once however often the data names it, and a table whose subtables give more than maxPairs pair
+// values is refused whole, so the work of a build is bounded by its text and maxPairs.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +35,9 @@ namespace ZEV::Common {
 class KerningTable {
 public:
     static constexpr std::int32_t maxGlyphCount = 500;
+    // The most pair values (a class record gives one per left and right glyph of its classes) that the
+    // subtables of one table may give; real fonts give a few thousand.
+    static constexpr std::int64_t maxPairs = 4000000;
     // The index of a glyph the character map does not know; never stored.
     static constexpr std::int32_t unknownIndex = 2147483647;
 
@@ -73,8 +78,11 @@ private:
     void HandleFormat1(Reader& reader);
     void HandleFormat2(Reader& reader);
     std::int32_t GetSizeOf(const pugi::xml_node& classDefs) const;
-    void AssignGlyphsToClass(const pugi::xml_node& classDefs,
+    void AssignGlyphsToClass(const pugi::xml_node& classDefs, const std::vector<std::int32_t>& covered,
                              std::vector<std::vector<std::int32_t>>& classes);
+    // Counts pair values about to be stored; past maxPairs the table is refused.
+    void CountPairs(std::int64_t pairs);
+    void Refuse();
     // Reads a class array of the token form into `classes`.
     void ReadClasses(Reader& reader, std::vector<std::vector<std::int32_t>>& classes);
     void StoreClassPairs(const std::vector<std::int32_t>& lefts, const std::vector<std::int32_t>& rights,
@@ -95,10 +103,13 @@ private:
     std::optional<std::unordered_set<KerningPair>> kerningPairSet_;
     std::int32_t glyphCount_ = 0;
     std::int32_t count_ = 0;
+    std::int64_t pairs_ = 0;
     StoreMode storeMode_ = StoreMode::Array;
     // Scratch of the subtable being read.
     std::vector<std::int32_t> leftGlyphsList_;
     std::unordered_set<std::int32_t> coverageList_;
+    // (class, glyph) of the class array being built, so that a glyph is in a class once.
+    std::unordered_set<std::uint64_t> classMembers_;
     std::vector<std::vector<std::int32_t>> classDef_;
     std::vector<std::vector<std::int32_t>> tmp_;
 };

@@ -118,6 +118,13 @@ TEST(ContentReadingRules, TooDeepNestingAndTextThatIsNotJsonFail) {
     EXPECT_THAT(FailureOf([&] { Model(R"({"prey":)" + deep + "}"); }), HasSubstr("nesting deeper than 256"));
     EXPECT_THAT(FailureOf([] { Model(R"({"prey":{)"); }), HasSubstr("not JSON"));
     EXPECT_THAT(FailureOf([] { Model("[]"); }), HasSubstr("expected an object"));
+    // The JSON library's lexer stops at a NUL byte as if the text ended there.
+    using namespace std::string_literals;
+    for (const std::string& text : {"{\"k\":1}\0garbage]]]"s, "{}\0{\"prey\":["s, "\0"s}) {
+        EXPECT_THAT(FailureOf([&] { Model(text); }), HasSubstr("not JSON: a NUL byte at offset"))
+            << text.size();
+        EXPECT_THROW(Tarsk::Utils::ContentJson::Parse(text), Engine::FormatException);
+    }
 }
 
 TEST(ContentReadingRules, AbsentCollectionsAreNoneOrEmptyAsDeclared) {

@@ -298,6 +298,70 @@ TEST_F(KerningTableTest, CorruptTokensStopOrSkipWithAWarningAndKeepWhatWasStored
     }
 }
 
+// Both forms once took time that grew with the square of the repeats.
+TEST_F(KerningTableTest, AGlyphGivenTwiceIsInItsClassOnce) {
+    Format2 f2;
+    f2.vf2 = 0;
+    for (int i = 0; i < 3000; ++i)
+        f2.coverage.insert(f2.coverage.end(), {"g0", "g1"});
+    f2.classDef2 = {{"g2", 1}};
+    f2.records = {{{-5, 0}, {-6, 0}}};
+    for (Compression form : kForms) {
+        auto table = Build({{Glyphs(3)}, {}, {f2}}, form);
+        EXPECT_EQ(table->Count(), 6) << FormName(form) << ": g0 and g1 with g0, g1 and g2";
+        EXPECT_EQ(table->GetKerningPair(Code(1), Code(0)), KerningPairValue(-5, 0)) << FormName(form);
+        EXPECT_EQ(table->GetKerningPair(Code(0), Code(2)), KerningPairValue(-6, 0)) << FormName(form);
+    }
+    // A class definition naming a glyph twice, and a token class listing one many times.
+    std::string xml = FontDescription{{Glyphs(3)}, {}, {f2}}.Xml();
+    const std::string twice = "<ClassDef glyph=\"g2\" class=\"1\"/>\n";
+    xml.insert(xml.find(twice), twice + twice);
+    EXPECT_EQ(KerningTable(Asset("twice", xml), Platform::Windows, Compression::None).Count(), 6);
+    std::string tokens = "1 3 2 256 g0 257 g1 0 1 2 1 10000";
+    for (int i = 0; i < 10000; ++i)
+        tokens += " g0";
+    tokens += " 1 10000";
+    for (int i = 0; i < 10000; ++i)
+        tokens += " g1";
+    tokens += " 4 0 1 1 5";
+    KerningTable table(Asset("repeats", tokens), Platform::Windows, Compression::Super);
+    EXPECT_EQ(table.Count(), 1);
+    EXPECT_EQ(table.GetKerningPair(Code(0), Code(1)), KerningPairValue(5, 0));
+}
+
+TEST_F(KerningTableTest, ATableOfMoreThanTheMostPairsIsRefused) {
+    // Each class subtable pairs all 500 glyphs with all 500: 250,000 pairs. Exactly the most pairs
+    // are read; one format-1 pair more refuses the table.
+    Format2 all;
+    for (int i = 0; i < 500; ++i)
+        all.coverage.push_back("g" + std::to_string(i));
+    all.records = {{{-3, 1}}};
+    ASSERT_EQ(KerningTable::maxPairs % 250000, 0);
+    const auto classSubtables = static_cast<std::size_t>(KerningTable::maxPairs / 250000);
+    for (Compression form : kForms)
+        for (bool onePairMore : {false, true}) {
+            log.sink().Clear();
+            FontDescription font{{Glyphs(500)}, {}, {}};
+            if (onePairMore) font.subtables.push_back(Pairs({{0, 1, -7, 0}}));
+            font.subtables.insert(font.subtables.end(), classSubtables, all);
+            auto table = Build(font, form);
+            const std::string what = FormName(form) + (onePairMore ? " one more" : " the most");
+            if (!onePairMore) {
+                EXPECT_TRUE(Warnings().empty()) << what;
+                EXPECT_EQ(table->GetKerningPair(Code(7), Code(9)), KerningPairValue(-3, 1)) << what;
+                continue;
+            }
+            EXPECT_EQ(Warnings(), std::vector<std::string>{"Corrupt kerning data in synthetic: more than " +
+                                                           std::to_string(KerningTable::maxPairs) +
+                                                           " kerning pairs, the table is refused !"})
+                << what;
+            EXPECT_EQ(table->Count(), 0) << what;
+            EXPECT_EQ(table->GetKerningPair(Code(0), Code(1)), KerningPairValue()) << what << ": nothing kept";
+            EXPECT_EQ(table->GetKerningPair(Code(7), Code(9)), KerningPairValue()) << what;
+            EXPECT_TRUE(log.Messages(LogType::Log).empty()) << what;
+        }
+}
+
 TEST_F(KerningTableTest, XmlClassesAndIndicesOutsideTheirArraysAreSkipped) {
     Format2 f2;
     f2.coverage = {"g0", "g1"};
