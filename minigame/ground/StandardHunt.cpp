@@ -22,8 +22,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextLabel.h"
 #include "game/audio/AudioEvent.h"
-#include "game/context/GameSettings.h"
 #include "game/content/MinigamePhase.h"
+#include "game/context/GameSettings.h"
 #include "game/ui/TarskButton.h"
 #include "game/ui/TarskStateSwitch.h"
 #include "minigame/flow/MinigameSettings.h"
@@ -35,12 +35,13 @@
 #include "minigame/location/RadarController.h"
 #include "minigame/prey/BarrierController.h"
 #include "minigame/prey/PreyController.h"
-#include "minigame/prey/PreyHitColliderTag.h"
 #include "minigame/prey/PreyHUDController.h"
+#include "minigame/prey/PreyHitColliderTag.h"
 #include "minigame/prey/WeakPointController.h"
 #include "minigame/shooting/PlayerController.h"
 
-ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Minigame::Ground::CountingRaycastWeapon, Tarsk::Controllers::RaycastWeaponController)
+ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Minigame::Ground::CountingRaycastWeapon,
+                             Tarsk::Controllers::RaycastWeaponController)
 
 namespace Tarsk::Minigame::Ground {
 
@@ -50,7 +51,7 @@ using Content::Model::Animals::PreyTags;
 
 // Every tag an attack spot can take.
 const PreyTags AllTags = PreyTags::SMALL | PreyTags::BIG | PreyTags::HUMANOID | PreyTags::ANIMAL |
-                             PreyTags::MUTANT | PreyTags::FLYING | PreyTags::RANGED;
+                         PreyTags::MUTANT | PreyTags::FLYING | PreyTags::RANGED;
 
 Engine::InputActionDefinition Action(const char* name, Engine::InputActionType type, const char* binding) {
     Engine::InputActionDefinition d;
@@ -62,7 +63,9 @@ Engine::InputActionDefinition Action(const char* name, Engine::InputActionType t
 
 } // namespace
 
-std::string StandardHuntNames::PreyAsset(const std::string& species) { return "prey_" + species; }
+std::string StandardHuntNames::PreyAsset(const std::string& species) {
+    return "prey_" + species;
+}
 
 void CountingRaycastWeapon::Shoot(const Engine::Vector3& position, const Engine::Quaternion& rotation,
                                   const Engine::Vector3& direction) {
@@ -127,10 +130,13 @@ Engine::Ref<Engine::AnimatorController> PreyAnimations(const std::string& attack
     };
     param("MoveState", Type::Int);
     param("MovementSpeedMultiplier", Type::Float, 1);
-    for (const char* name : {"Offset", "IdleBlend", "RunBlend", "WalkBlend", "AttackBlend", "DeathBlend", "AlertBlend"})
+    for (const char* name :
+         {"Offset", "IdleBlend", "RunBlend", "WalkBlend", "AttackBlend", "DeathBlend", "AlertBlend"})
         param(name, Type::Float);
-    for (const char* name : {"Attack", "Dead", "IsStunned"}) param(name, Type::Bool);
-    for (const char* name : {"Scream", "StartStun"}) param(name, Type::Trigger);
+    for (const char* name : {"Attack", "Dead", "IsStunned"})
+        param(name, Type::Bool);
+    for (const char* name : {"Scream", "StartStun"})
+        param(name, Type::Trigger);
 
     using Mode = Engine::AnimatorConditionMode;
     Engine::AnimatorControllerLayer layer;
@@ -142,27 +148,33 @@ Engine::Ref<Engine::AnimatorController> PreyAnimations(const std::string& attack
     attack.name = "Attack";
     attack.loop = true;
     attack.events = {Engine::AnimationEvent{0.5f, attackEvent}};
-    attack.transitions = {Engine::AnimatorStateTransition{"Locomotion", {{Mode::IfNot, "Attack", 0}}, false, 1}};
+    attack.transitions = {
+        Engine::AnimatorStateTransition{"Locomotion", {{Mode::IfNot, "Attack", 0}}, false, 1}};
     Engine::AnimatorState dead;
     dead.name = "Dead";
     Engine::AnimatorState stun;
     stun.name = "Stun";
     stun.loop = true;
-    stun.transitions = {Engine::AnimatorStateTransition{"Locomotion", {{Mode::IfNot, "IsStunned", 0}}, false, 1}};
+    stun.transitions = {
+        Engine::AnimatorStateTransition{"Locomotion", {{Mode::IfNot, "IsStunned", 0}}, false, 1}};
     Engine::AnimatorState scream;
     scream.name = "Scream";
     scream.transitions = {Engine::AnimatorStateTransition{"Locomotion", {}, true, 1}};
     layer.states = {locomotion, attack, dead, stun, scream};
     layer.anyStateTransitions = {
         Engine::AnimatorStateTransition{"Dead", {{Mode::If, "Dead", 0}}, false, 1},
-        Engine::AnimatorStateTransition{"Stun", {{Mode::If, "StartStun", 0}, {Mode::IfNot, "Dead", 0}}, false, 1},
-        Engine::AnimatorStateTransition{"Scream", {{Mode::If, "Scream", 0}, {Mode::IfNot, "Dead", 0}}, false, 1},
-        Engine::AnimatorStateTransition{"Attack", {{Mode::If, "Attack", 0}, {Mode::IfNot, "Dead", 0}}, false, 1}};
+        Engine::AnimatorStateTransition{
+            "Stun", {{Mode::If, "StartStun", 0}, {Mode::IfNot, "Dead", 0}}, false, 1},
+        Engine::AnimatorStateTransition{
+            "Scream", {{Mode::If, "Scream", 0}, {Mode::IfNot, "Dead", 0}}, false, 1},
+        Engine::AnimatorStateTransition{
+            "Attack", {{Mode::If, "Attack", 0}, {Mode::IfNot, "Dead", 0}}, false, 1}};
     c->layers.push_back(layer);
     return c;
 }
 
-Engine::Ref<Engine::SceneObject> BuildStandardPrey(Model::LocomotionType locomotion, const PreyHudFactory& makeHud) {
+Engine::Ref<Engine::SceneObject> BuildStandardPrey(Model::LocomotionType locomotion,
+                                                   const PreyHudFactory& makeHud) {
     auto root = Engine::SceneObject::Create("Prey");
     auto at = [&](const char* name, Engine::Vector3 local) {
         auto child = Engine::SceneObject::Create(name, root->transform());
@@ -224,8 +236,8 @@ void RegisterStandardHuntTemplates(const StandardHuntTemplates& templates) {
     for (const char* species : StandardHuntNames::Species)
         Engine::Assets::RegisterTemplate(StandardHuntNames::PreyAsset(species), [templates, species] {
             const bool still = templates.standsStill && templates.standsStill(species);
-            return BuildStandardPrey(still ? Model::LocomotionType::Static : Model::LocomotionType::ModelDriven,
-                                     templates.hud);
+            return BuildStandardPrey(
+                still ? Model::LocomotionType::Static : Model::LocomotionType::ModelDriven, templates.hud);
         });
     Engine::Assets::RegisterTemplate("global_ui_audio", [] {
         auto root = Engine::SceneObject::Create("UiAudio");
@@ -241,7 +253,8 @@ void RegisterStandardHuntTemplates(const StandardHuntTemplates& templates) {
         auto m = Engine::Object::Create<Engine::AudioMixer>();
         m->AddGroup("Master");
         m->AddGroup("Master/UI");
-        for (const char* name : {"Base", "Preparation", "Stealth", "Rush"}) m->AddSnapshot(name);
+        for (const char* name : {"Base", "Preparation", "Stealth", "Rush"})
+            m->AddSnapshot(name);
         m->ExposeParameter("sfxVol", 0);
         m->ExposeParameter("musicVol", 0);
         return m;
@@ -266,7 +279,8 @@ void RegisterStandardHuntScene(std::function<bool()> withBarrier) {
         for (auto phase : {MinigamePhase::Preparation, MinigamePhase::Stealth, MinigamePhase::Rush,
                            MinigamePhase::Cutscene, MinigamePhase::End})
             cameraController->cameras.push_back(
-                {phase, SceneObject::Create("VCam", head->transform())->AddComponent<Engine::VirtualCamera>()});
+                {phase,
+                 SceneObject::Create("VCam", head->transform())->AddComponent<Engine::VirtualCamera>()});
 
         auto barrier = SceneObject::Create("Barrier");
         if (!withBarrier || withBarrier()) {
@@ -297,9 +311,12 @@ void RegisterStandardHuntScene(std::function<bool()> withBarrier) {
         auto panel = SceneObject::CreateUI("Radar");
         auto radar = panel->AddComponent<Controllers::RadarController>();
         radar->visibilityStateSwitch = panel->AddComponent<Views::StateSwitch::TarskStateSwitch>();
-        radar->visibilityStateSwitch->data.states = ZEV::Base::SerializableList<std::string>({"visible", "hidden"});
-        radar->remainingUses = SceneObject::CreateUI("Uses", panel->transform())->AddComponent<Engine::TextLabel>();
-        radar->respawnButton = SceneObject::CreateUI("Respawn", panel->transform())->AddComponent<Views::TarskButton>();
+        radar->visibilityStateSwitch->data.states =
+            ZEV::Base::SerializableList<std::string>({"visible", "hidden"});
+        radar->remainingUses =
+            SceneObject::CreateUI("Uses", panel->transform())->AddComponent<Engine::TextLabel>();
+        radar->respawnButton =
+            SceneObject::CreateUI("Respawn", panel->transform())->AddComponent<Views::TarskButton>();
     });
 }
 

@@ -40,7 +40,8 @@ std::vector<std::string> BarrierTriggersSet(Engine::Animator& animator) {
 // What an update at damage stage `stage` sets: the hit, then the stages' gib triggers up to it.
 std::vector<std::string> BarrierStageTriggers(int stage) {
     std::vector<std::string> set = {"BarrierHit"};
-    for (int i = 1; i <= stage; ++i) set.push_back("Gib" + std::to_string(i));
+    for (int i = 1; i <= stage; ++i)
+        set.push_back("Gib" + std::to_string(i));
     return set;
 }
 

@@ -6,10 +6,13 @@ HudTemplates MakeHudTemplates() {
     using Engine::SceneObject;
     HudTemplates t;
     t.indicator = SceneObject::CreateUI("DamageTemplate")->AddComponent<Controllers::DamageIndicator>();
-    t.indicator->damageText = SceneObject::CreateUI("Text", t.indicator->transform())->AddComponent<Engine::TextLabel>();
+    t.indicator->damageText =
+        SceneObject::CreateUI("Text", t.indicator->transform())->AddComponent<Engine::TextLabel>();
     t.badge = SceneObject::CreateUI("BadgeTemplate")->AddComponent<Controllers::TargetScorePraise>();
-    t.badge->scoreText = SceneObject::CreateUI("Text", t.badge->transform())->AddComponent<Engine::TextLabel>();
-    t.badge->comboLevelStateSwitch = MakeSwitch({"x1_combo", "x2_combo", "x3_combo", "x4_combo"}, t.badge->transform());
+    t.badge->scoreText =
+        SceneObject::CreateUI("Text", t.badge->transform())->AddComponent<Engine::TextLabel>();
+    t.badge->comboLevelStateSwitch =
+        MakeSwitch({"x1_combo", "x2_combo", "x3_combo", "x4_combo"}, t.badge->transform());
     return t;
 }
 
@@ -32,7 +35,8 @@ Engine::Ref<Controllers::PreyHUDController> AddHud(Controllers::PreyController& 
     hud->nameText = child("Name")->AddComponent<Engine::TextLabel>();
     hud->hpText = child("Hp")->AddComponent<Engine::TextLabel>();
     auto stars = child("Stars");
-    for (int i = 0; i < 3; ++i) SceneObject::CreateUI("Star", stars->transform());
+    for (int i = 0; i < 3; ++i)
+        SceneObject::CreateUI("Star", stars->transform());
     hud->starsContainer = stars->transform();
     hud->hpBarElement = child("Bar");
     hud->hpBar = SceneObject::CreateUI("Fill", hud->hpBarElement->transform())->rectTransform();

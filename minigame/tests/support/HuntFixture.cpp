@@ -44,11 +44,16 @@ ScoringSettings FixtureScoringSettings() {
 
 const char* TraitId(WeaponTraitType type) {
     switch (type) {
-    case WeaponTraitType::SCORE_BONUS_PM: return "score_pm";
-    case WeaponTraitType::STEALTH_SCORE_BONUS_PM: return "stealth_pm";
-    case WeaponTraitType::COMBO_WINDOW_BONUS: return "combo_window";
-    case WeaponTraitType::COMBO_CHARGE_BONUS: return "combo_charge";
-    default: return "other";
+    case WeaponTraitType::SCORE_BONUS_PM:
+        return "score_pm";
+    case WeaponTraitType::STEALTH_SCORE_BONUS_PM:
+        return "stealth_pm";
+    case WeaponTraitType::COMBO_WINDOW_BONUS:
+        return "combo_window";
+    case WeaponTraitType::COMBO_CHARGE_BONUS:
+        return "combo_charge";
+    default:
+        return "other";
     }
 }
 
@@ -67,7 +72,9 @@ std::shared_ptr<const WeaponContentModel> WeaponContent(const ScoringSettings& s
     return content;
 }
 
-Project::Settings::ScoringViewSettings FixtureViewSettings() { return Ground::StandardScoringView(); }
+Project::Settings::ScoringViewSettings FixtureViewSettings() {
+    return Ground::StandardScoringView();
+}
 
 HuntTest::HuntTest() = default;
 
@@ -88,14 +95,18 @@ std::shared_ptr<Model::MinigameModel> HuntTest::HuntPtr() {
     return hunt;
 }
 
-Model::ScoringModel& HuntTest::Scoring() { return *Hunt().ScoringModel(); }
+Model::ScoringModel& HuntTest::Scoring() {
+    return *Hunt().ScoringModel();
+}
 
-void HuntTest::DropHunt() { hunt.reset(); }
+void HuntTest::DropHunt() {
+    hunt.reset();
+}
 
 Engine::Ref<Controllers::PreyController> HuntTest::Prey(int idNumber, int score, bool primary, float hp) {
     Hunt();
-    auto model = std::make_shared<Model::PreyModel>(idNumber, PreyContent("prey_" + std::to_string(idNumber)), hp,
-                                                    score, 1, primary, blackboard);
+    auto model = std::make_shared<Model::PreyModel>(idNumber, PreyContent("prey_" + std::to_string(idNumber)),
+                                                    hp, score, 1, primary, blackboard);
     auto controller = Engine::SceneObject::Create("Prey")->AddComponent<Controllers::PreyController>();
     controller->SetModel(std::move(model));
     return controller;
@@ -111,8 +122,10 @@ void HuntTest::Build() {
     player->AddWeapon(content);
     player->ChangeWeapon(*content);
     auto weapon = player->EquippedWeapon()->Value();
-    for (const auto& [type, value] : traits) weapon->UnlockTrait(TraitId(type), std::nullopt, value);
-    weaponController = Engine::SceneObject::Create("Weapon")->AddComponent<Controllers::RaycastWeaponController>();
+    for (const auto& [type, value] : traits)
+        weapon->UnlockTrait(TraitId(type), std::nullopt, value);
+    weaponController =
+        Engine::SceneObject::Create("Weapon")->AddComponent<Controllers::RaycastWeaponController>();
     weaponController->SetModel(weapon);
     settings = Engine::Object::Create<Project::Settings::MinigameSettings>();
     settings->scoringViewSettings = FixtureViewSettings();
@@ -125,7 +138,8 @@ void HuntTest::Build() {
     args.playerModel = player;
     args.currentWeaponController = weaponController;
     args.settings = settings;
-    for (const auto& wave : waves) args.waves.emplace_back(wave);
+    for (const auto& wave : waves)
+        args.waves.emplace_back(wave);
     args.barrierModel = barrier;
     args.preyBlackboard = blackboard;
     args.baseTime = 10;

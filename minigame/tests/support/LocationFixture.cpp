@@ -14,7 +14,9 @@ FakeSettingsSystem::FakeSettingsSystem(Model::ControllerType type) {
     model = std::make_shared<Model::PlayerSettingsModel>(settings);
 }
 
-std::shared_ptr<Model::IPlayerSettingsModel> FakeSettingsSystem::PlayerSettings() const { return model; }
+std::shared_ptr<Model::IPlayerSettingsModel> FakeSettingsSystem::PlayerSettings() const {
+    return model;
+}
 
 void FakeSettingsSystem::Save() {}
 
@@ -22,9 +24,13 @@ void FakeSettingsSystem::ToggleAudio() {}
 
 void FakeSettingsSystem::ToggleMusic() {}
 
-bool FakeSettingsSystem::GetIsAudioMuted() const { return false; }
+bool FakeSettingsSystem::GetIsAudioMuted() const {
+    return false;
+}
 
-bool FakeSettingsSystem::GetIsMusicMuted() const { return false; }
+bool FakeSettingsSystem::GetIsMusicMuted() const {
+    return false;
+}
 
 Engine::Ref<Engine::InputActionAsset> LookAsset() {
     auto asset = Engine::Object::Create<Engine::InputActionAsset>();

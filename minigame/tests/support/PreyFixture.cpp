@@ -10,13 +10,21 @@ void RecordingHud::Setup(const std::shared_ptr<IContext>&, const std::shared_ptr
     ++setups;
 }
 
-void RecordingHud::SetStealthMode() { calls.push_back("stealth"); }
+void RecordingHud::SetStealthMode() {
+    calls.push_back("stealth");
+}
 
-void RecordingHud::SetRegularMode() { calls.push_back("regular"); }
+void RecordingHud::SetRegularMode() {
+    calls.push_back("regular");
+}
 
-void RecordingHud::SetIsVisible(bool visible) { calls.push_back(visible ? "visible" : "hidden"); }
+void RecordingHud::SetIsVisible(bool visible) {
+    calls.push_back(visible ? "visible" : "hidden");
+}
 
-void RecordingHud::SetIsWeakPointAimed(bool aimed) { weakPointAimed = aimed; }
+void RecordingHud::SetIsWeakPointAimed(bool aimed) {
+    weakPointAimed = aimed;
+}
 
 void RecordingSound::Play(const Engine::Ref<Engine::AudioSource>&) {
     if (log) log->push_back(label);
@@ -34,7 +42,8 @@ Engine::Ref<Engine::AnimatorController> DissolveAnimations() {
     Engine::AnimatorState dissolve;
     dissolve.name = "Dissolve";
     layer.states = {still, dissolve};
-    layer.anyStateTransitions = {Engine::AnimatorStateTransition{"Dissolve", {{Engine::AnimatorConditionMode::If, "Dissolve", 0}}, false, 1}};
+    layer.anyStateTransitions = {Engine::AnimatorStateTransition{
+        "Dissolve", {{Engine::AnimatorConditionMode::If, "Dissolve", 0}}, false, 1}};
     c->layers.push_back(layer);
     return c;
 }
@@ -42,7 +51,8 @@ Engine::Ref<Engine::AnimatorController> DissolveAnimations() {
 Engine::Ref<Engine::BezierPath> StraightPath(Engine::Vector3 from, float length) {
     auto path = Engine::SceneObject::Create("Path")->AddComponent<Engine::BezierPath>();
     std::vector<Engine::PathPoint> points;
-    for (int i = 0; i < 4; ++i) points.push_back({from + Engine::Vector3(0, 0, length * static_cast<float>(i) / 3), 0});
+    for (int i = 0; i < 4; ++i)
+        points.push_back({from + Engine::Vector3(0, 0, length * static_cast<float>(i) / 3), 0});
     path->SetPath(points, false, Engine::BezierControlMode::Free, 0);
     return path;
 }
@@ -171,14 +181,17 @@ void PreyTest::Configure(Controllers::PreyController& prey, const Parts& p, cons
     prey.hudController = p.hud;
 }
 
-Engine::Animator& PreyTest::Anim(const Engine::Ref<Controllers::PreyController>& prey) { return *prey->animation; }
+Engine::Animator& PreyTest::Anim(const Engine::Ref<Controllers::PreyController>& prey) {
+    return *prey->animation;
+}
 
 RecordingHud& PreyTest::Hud(const Engine::Ref<Controllers::PreyController>& prey) {
     return static_cast<RecordingHud&>(*prey->HudController());
 }
 
 void PreyTest::Frames(int n, float dt) {
-    for (int i = 0; i < n; ++i) Engine::Application::Step(dt);
+    for (int i = 0; i < n; ++i)
+        Engine::Application::Step(dt);
 }
 
 } // namespace Tarsk::Minigame::Testing

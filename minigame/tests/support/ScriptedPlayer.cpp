@@ -13,8 +13,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Object.h"
 #include "game/context/Context.h"
 #include "game/context/IContext.h"
 #include "game/input/KTVRVirtualDevice.h"
@@ -28,13 +28,15 @@ namespace Tarsk::Minigame::Testing {
 
 namespace {
 
-float Signed(float angle) { return angle > 180 ? angle - 360 : angle; }
+float Signed(float angle) {
+    return angle > 180 ? angle - 360 : angle;
+}
 
 } // namespace
 
 bool TraceFrame::operator==(const TraceFrame& other) const {
-    return std::memcmp(&look, &other.look, sizeof look) == 0 && shoot == other.shoot && evacuate == other.evacuate &&
-           respawnClick == other.respawnClick;
+    return std::memcmp(&look, &other.look, sizeof look) == 0 && shoot == other.shoot &&
+           evacuate == other.evacuate && respawnClick == other.respawnClick;
 }
 
 ScriptedPlayer::ScriptedPlayer(std::shared_ptr<IContext> context) : context(std::move(context)) {}
@@ -117,7 +119,8 @@ void ScriptedPlayer::Write(const TraceFrame& frame) {
         writtenDevice = device;
     }
     if (device) {
-        if (std::memcmp(&frame.look, &written.look, sizeof frame.look) != 0) Engine::InputSystem::QueueControlEvent(*device->Look(), frame.look);
+        if (std::memcmp(&frame.look, &written.look, sizeof frame.look) != 0)
+            Engine::InputSystem::QueueControlEvent(*device->Look(), frame.look);
         if (frame.shoot != written.shoot)
             Engine::InputSystem::QueueControlEvent(*device->Shoot(), frame.shoot ? 1.0f : 0.0f);
         if (frame.evacuate != written.evacuate)

@@ -40,7 +40,9 @@
 
 namespace Tarsk::Minigame::Testing {
 
-std::shared_ptr<const Content::Model::ContentModel> FixtureContentSystem::Content() const { return model; }
+std::shared_ptr<const Content::Model::ContentModel> FixtureContentSystem::Content() const {
+    return model;
+}
 
 void FixtureBuffSystem::Load(std::shared_ptr<Model::IPlayerModel>) {}
 
@@ -65,7 +67,8 @@ std::int32_t FixtureBuffSystem::GetAmountOfBuff(::Buff buff) const {
     return found == amounts.end() ? 0 : found->second;
 }
 
-std::shared_ptr<const Content::Model::Mocks::BuffContentModel> FixtureBuffSystem::GetContent(::Buff buff) const {
+std::shared_ptr<const Content::Model::Mocks::BuffContentModel>
+FixtureBuffSystem::GetContent(::Buff buff) const {
     if (buff == ::PRECISION) {
         auto precision = std::make_shared<Content::Model::Mocks::PrecisionBuffContentModel>();
         precision->id = ::PRECISION;
@@ -104,13 +107,15 @@ Engine::Task<std::shared_ptr<Project::Code::MiniGame::MinigameFlow>> TestMinigam
 
     auto preys = std::make_shared<std::vector<std::shared_ptr<Model::PreyModel>>>();
     for (const auto& entry : reply.preys()) {
-        std::shared_ptr<const Content::Model::Animals::PreyContentModel> record(content, &content->prey.at(entry.prey_model_id()));
-        preys->push_back(std::make_shared<Model::PreyModel>(entry.prey_id_number(), record, static_cast<float>(entry.hp()),
-                                                            entry.points(), entry.stars(),
-                                                            entry.prey_model_id() == equippedLureId, blackboard));
+        std::shared_ptr<const Content::Model::Animals::PreyContentModel> record(
+            content, &content->prey.at(entry.prey_model_id()));
+        preys->push_back(std::make_shared<Model::PreyModel>(
+            entry.prey_id_number(), record, static_cast<float>(entry.hp()), entry.points(), entry.stars(),
+            entry.prey_model_id() == equippedLureId, blackboard));
     }
     std::vector<::Buff> equipped;
-    if (auto fixtureBuffs = std::dynamic_pointer_cast<FixtureBuffSystem>(buffs)) equipped = fixtureBuffs->equipped;
+    if (auto fixtureBuffs = std::dynamic_pointer_cast<FixtureBuffSystem>(buffs))
+        equipped = fixtureBuffs->equipped;
 
     Model::MinigameModel::Args args;
     args.playerModel = player;
@@ -184,7 +189,8 @@ void StandardHuntTest::TearDown() {
     windows.reset();
     if (parent) {
         Engine::Task<> stop = parent->Stop();
-        for (int i = 0; i < 10 && !stop.IsCompleted(); ++i) Engine::Application::Step(1.0f / 60);
+        for (int i = 0; i < 10 && !stop.IsCompleted(); ++i)
+            Engine::Application::Step(1.0f / 60);
     }
     launcher.reset();
     huntContext.reset();
@@ -197,13 +203,17 @@ void StandardHuntTest::StepParentEveryFrame() {
     Engine::SceneObject::Create("Stepper")->AddComponent<ContextStepper>()->context = parent;
 }
 
-Systems::LocationSystem& StandardHuntTest::Location() const { return *parent->Get<Systems::LocationSystem>(); }
+Systems::LocationSystem& StandardHuntTest::Location() const {
+    return *parent->Get<Systems::LocationSystem>();
+}
 
 CountingRaycastWeapon& StandardHuntTest::Weapon() const {
     return dynamic_cast<CountingRaycastWeapon&>(*Hunt<Systems::IShootingSystem>()->Controller());
 }
 
-Utils::KTVRVirtualDevice& StandardHuntTest::Device() const { return *parent->Get<Systems::InputSystem>()->Device(); }
+Utils::KTVRVirtualDevice& StandardHuntTest::Device() const {
+    return *parent->Get<Systems::InputSystem>()->Device();
+}
 
 Engine::InputAction& StandardHuntTest::Action(const char* name) const {
     return *actions->FindAction(std::string("Hunt/") + name);
@@ -213,14 +223,21 @@ void StandardHuntTest::Button(Engine::ButtonControl* control, bool down) const {
     Engine::InputSystem::QueueControlEvent(*control, down ? 1.0f : 0.0f);
 }
 
-void StandardHuntTest::Shoot(bool down) const { Button(Device().Shoot(), down); }
+void StandardHuntTest::Shoot(bool down) const {
+    Button(Device().Shoot(), down);
+}
 
-void StandardHuntTest::Evacuate(bool down) const { Button(Device().Evacuate(), down); }
+void StandardHuntTest::Evacuate(bool down) const {
+    Button(Device().Evacuate(), down);
+}
 
-void StandardHuntTest::Look(Engine::Vector2 value) const { Engine::InputSystem::QueueControlEvent(*Device().Look(), value); }
+void StandardHuntTest::Look(Engine::Vector2 value) const {
+    Engine::InputSystem::QueueControlEvent(*Device().Look(), value);
+}
 
 void StandardHuntTest::Frames(int n, float dt) {
-    for (int i = 0; i < n; ++i) Engine::Application::Step(dt);
+    for (int i = 0; i < n; ++i)
+        Engine::Application::Step(dt);
 }
 
 void StandardHuntTest::Start() {
@@ -238,7 +255,8 @@ void StandardHuntTest::Start() {
     buffs->equipped = equippedBuffs;
     notch = std::make_shared<Systems::NotchSystem>();
     player = std::make_shared<Model::PlayerModel>();
-    auto weaponContent = std::shared_ptr<const Content::Model::Weapons::WeaponContentModel>(content, &content->weapons.at(StandardHuntNames::Weapon));
+    auto weaponContent = std::shared_ptr<const Content::Model::Weapons::WeaponContentModel>(
+        content, &content->weapons.at(StandardHuntNames::Weapon));
     player->AddWeapon(weaponContent);
     player->ChangeWeapon(*weaponContent);
     weaponModel = player->EquippedWeapon()->Value();
@@ -248,15 +266,16 @@ void StandardHuntTest::Start() {
     launcher->settings = settings;
     launcher->player = player;
     launcher->reply = Reply();
-    huntContext = std::make_shared<Systems::Minigame>(gameSettings, settings,
-                                                      std::make_shared<Systems::UxTransparencyChangedSignal>());
+    huntContext = std::make_shared<Systems::Minigame>(
+        gameSettings, settings, std::make_shared<Systems::UxTransparencyChangedSignal>());
     canvas = Engine::SceneObject::CreateUI("canvas");
     canvas->AddComponent<Engine::Canvas>();
     auto layer = Engine::SceneObject::CreateUI("Default", canvas->transform());
 
     parent = std::make_shared<GroundContext>();
     Systems::WindowSystem::Conductors conductors;
-    conductors.insert({ViewModels::WindowLayer::Default, std::make_shared<BaseTarskConductor>(parent, layer->transform())});
+    conductors.insert(
+        {ViewModels::WindowLayer::Default, std::make_shared<BaseTarskConductor>(parent, layer->transform())});
     windows = std::make_shared<Systems::WindowSystem>(conductors);
     parent->addSystems = [this](GroundContext& c) {
         c.Add<Systems::IContentSystem>(contentSystem);
@@ -360,11 +379,12 @@ void StandardHuntTest::BuildContent() {
         Paths::PathContentModel path;
         path.id = "path_" + std::to_string(i);
         path.locationId = StandardHuntNames::LocationId;
-        path.tags = PreyTags::SMALL | PreyTags::BIG | PreyTags::HUMANOID | PreyTags::ANIMAL | PreyTags::MUTANT |
-                    PreyTags::FLYING | PreyTags::RANGED;
+        path.tags = PreyTags::SMALL | PreyTags::BIG | PreyTags::HUMANOID | PreyTags::ANIMAL |
+                    PreyTags::MUTANT | PreyTags::FLYING | PreyTags::RANGED;
         path.isClosed = true;
         path.controlMode = Paths::PathControlMode::Free;
-        path.weaponType = Content::Model::Weapons::WeaponType::Ballistic | Content::Model::Weapons::WeaponType::Combustion |
+        path.weaponType = Content::Model::Weapons::WeaponType::Ballistic |
+                          Content::Model::Weapons::WeaponType::Combustion |
                           Content::Model::Weapons::WeaponType::Impact;
         // Side by side 8 apart, centred on x 0 for three paths.
         const float x = (static_cast<float>(i) - static_cast<float>(pathCount - 1) / 2) * 8;
@@ -374,7 +394,8 @@ void StandardHuntTest::BuildContent() {
         for (int s = 0; s < 4; ++s) {
             Engine::Vector3 from = corners[s], to = corners[(s + 1) % 4];
             for (Engine::Vector3 p : {from, from + (to - from) / 3, from + (to - from) * (2.0f / 3)})
-                path.points->push_back({Paths::PossibleStateMask::Walk, Paths::Vector3ContentModel{p.x, p.y, p.z}});
+                path.points->push_back(
+                    {Paths::PossibleStateMask::Walk, Paths::Vector3ContentModel{p.x, p.y, p.z}});
         }
         (*content->paths)[*path.id] = path;
     }
@@ -410,9 +431,10 @@ void StandardHuntTest::RegisterTemplates() {
 }
 
 Engine::Ref<Engine::SceneObject> StandardHuntTest::PreyObject(Model::LocomotionType locomotion) {
-    return Ground::BuildStandardPrey(locomotion, [](Engine::SceneObject& hud) -> Engine::Ref<Controllers::PreyHUDController> {
-        return hud.AddComponent<RecordingHud>();
-    });
+    return Ground::BuildStandardPrey(
+        locomotion, [](Engine::SceneObject& hud) -> Engine::Ref<Controllers::PreyHUDController> {
+            return hud.AddComponent<RecordingHud>();
+        });
 }
 
 void StandardHuntTest::RegisterScene() {
