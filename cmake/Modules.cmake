@@ -33,7 +33,10 @@ endfunction()
 # One static library per top-level module, built from every source below the module's folder except
 # its tests/ folder; the module's tests build into one GoogleTest binary registered with CTest.
 #
-#   ktvr_module(NAME engine DEPS ... [PUBLIC_LIBS ...] [PCH header ...])
+#   ktvr_module(NAME engine DEPS ... [PUBLIC_LIBS ...] [TEST_LIBS ...] [PCH header ...])
+#
+# TEST_LIBS are linked by the module's tests and its test support: the test support libraries of
+# earlier modules (ktvr_minigame_testsupport) and what else only tests use.
 #
 # PCH names the heavy third-party headers (JSON, protobuf) most of the module's sources include: they
 # are compiled once per target instead of once per source. The test binary precompiles them too, with
@@ -64,12 +67,38 @@ function(ktvr_module)
   if(KTVR_TEST_MODULES AND NOT M_NAME IN_LIST KTVR_TEST_MODULES)
     set(build_tests OFF)
   endif()
+
+  # The module's test support (tests/support/, fixtures and fakes shared by its test sources and the
+  # later modules' tests) is compiled once, into ktvr_<name>_testsupport. It exists whenever tests are
+  # on, so a later module's tests can link it when this module's own tests are left out; it is then
+  # built only when one of them needs it.
+  set(support_target "")
+  if(KTVR_BUILD_TESTS)
+    file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
+    if(support_sources)
+      set(support_target ${target}_testsupport)
+      add_library(${support_target} STATIC ${support_sources})
+      ktvr_test_target(${support_target})
+      target_link_libraries(${support_target} PUBLIC ${target} ${M_TEST_LIBS} GTest::gtest GTest::gmock)
+      target_precompile_headers(${support_target} PRIVATE ${M_PCH} <gtest/gtest.h> <gmock/gmock.h>)
+      if(NOT build_tests)
+        set_property(TARGET ${support_target} PROPERTY EXCLUDE_FROM_ALL ON)
+      endif()
+      if(M_NAME IN_LIST KTVR_LIGHT_MODULES)
+        set_property(TARGET ${support_target} PROPERTY JOB_POOL_COMPILE ktvr_compile_light)
+      endif()
+      ktvr_path_definitions("${support_sources}" KTVR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        KTVR_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    endif()
+  endif()
+
   if(build_tests)
     file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    list(FILTER test_sources EXCLUDE REGEX "/tests/support/")
     if(test_sources)
       add_executable(${target}_tests ${test_sources})
       ktvr_test_target(${target}_tests)
-      target_link_libraries(${target}_tests PRIVATE ${target} ${M_TEST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+      target_link_libraries(${target}_tests PRIVATE ${target} ${support_target} ${M_TEST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
       target_precompile_headers(${target}_tests PRIVATE ${M_PCH} <gtest/gtest.h> <gmock/gmock.h>)
       if(M_NAME IN_LIST KTVR_LIGHT_MODULES)
         set_property(TARGET ${target}_tests PROPERTY JOB_POOL_COMPILE ktvr_compile_light)

@@ -1,6 +1,7 @@
 #include "apps/run/Bot.h"
 
 #include "engine/time/Time.h"
+#include "minigame/location/LocationCameraController.h"
 #include "minigame/flow/BarrierModel.h"
 #include "minigame/flow/MinigameModel.h"
 #include "minigame/prey/PreyController.h"

@@ -28,10 +28,11 @@
 #include "game/ui/MainscreenBuffViewModel.h"
 #include "localgame/context/PlayTestSystem.h"
 #include "localgame/screens/LocalMinigameSummaryViewModel.h"
-#include "localgame/tests/LocalGameFixture.h"
+#include "localgame/tests/support/LocalGameFixture.h"
 #include "minigame/flow/MinigameSummaryScoreDetailsViewModel.h"
 #include "minigame/flow/MinigameSummaryView.h"
 #include "minigame/flow/MinigameWindow.h"
+#include "minigame/ground/StandardHunt.h"
 #include "minigame/shooting/IShootingSystem.h"
 #include "minigame/shooting/WeaponController.h"
 #include "ui/connector/WindowParts.h"
@@ -536,7 +537,7 @@ private:
 
         if (faults.keepPreyOutOfPool && index == 1) {
             auto prey = session.Context()->Minigame()->Get<Systems::IMinigamePreySystem>();
-            if (prey) prey->RentPreyObject(Minigame::Testing::StandardHuntNames::PreyAsset("p1"));
+            if (prey) prey->RentPreyObject(Minigame::Ground::StandardHuntNames::PreyAsset("p1"));
         }
 
         Engine::Task<> close = summary->CloseClicked()->Fire(ZEV::Base::Boxed{});

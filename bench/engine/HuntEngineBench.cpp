@@ -35,6 +35,7 @@
 #include "engine/scene/Transform.h"
 
 #include "bench/CountingAllocator.h"
+#include "bench/MedianReporter.h"
 
 using Bench::allocations;
 
@@ -297,24 +298,11 @@ void BM_SingleTreeTicks50(benchmark::State& state) {
 }
 BENCHMARK(BM_SingleTreeTicks50)->Unit(benchmark::kNanosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            // One time per benchmark: the median when repeated, else the single run.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Iteration && medians_.count(name)) continue;
-            if (run.run_type == Run::RT_Aggregate) medians_[name] = true;
-            times_[name] = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond ? 1e3 : 1);
-            for (const auto& [counter, value] : run.counters) counters_[name + " " + counter] = value;
-        }
-    }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        auto t = [&](const char* name) { return times_.count(name) ? times_[name] : 0.0; };
+        auto t = [&](const char* name) { return Time(name); };
         double tree1000 = t("BM_RaycastTree/1000"), tree100 = t("BM_RaycastTree/100"), brute = t("BM_RaycastBruteForce/1000");
         if (tree1000 > 0) {
             std::cout << "ray cast, brute force / tree at 1,000 colliders: " << brute / tree1000 << " (at least 10)\n";
@@ -324,7 +312,7 @@ public:
             std::cout << "hunt frame, simulated 0.02 s / wall time of the frame: " << 0.02e9 / frame << "\n";
         if (double step = t("BM_HuntPhysicsStep/manual_time"); step > 0) {
             std::cout << "hunt physics step, simulated 0.02 s / wall time: " << 0.02e9 / step << " (at least 2,000)\n";
-            auto c = [&](const char* counter) { return counters_["BM_HuntPhysicsStep/manual_time " + std::string(counter)]; };
+            auto c = [&](const char* counter) { return Counter("BM_HuntPhysicsStep/manual_time", counter); };
             std::cout << "hunt physics step split (us): refit " << c("refit us") << ", sweeps " << c("sweeps us")
                       << ", joints " << c("joints us") << "\n";
         }
@@ -334,10 +322,6 @@ public:
         }
     }
 
-private:
-    std::map<std::string, double> times_;
-    std::map<std::string, bool> medians_;
-    std::map<std::string, double> counters_;
 };
 
 } // namespace

@@ -1,5 +1,5 @@
-// Whole hunts on the minigame tests' standard hunt, played by their scripted player (medians of 5
-// repeats, each a fresh world):
+// Whole hunts on the hunt ground (minigame/ground) under the minigame tests' standard hunt fixture,
+// played by their scripted player (medians of 5 repeats, each a fresh world):
 // - BM_FiftyPreyHunt: 50 prey on 50 paths with 60 spots at 60 frames a second (the barrier too strong
 //   to fall and the prey too tough to die, so the rush lasts): per frame in the stealth phase and in
 //   the rush with the player firing, the whole frame; the animators' step with the prey's movement;
@@ -27,7 +27,10 @@
 #include "engine/time/Time.h"
 #include "minigame/location/ChannelController.h"
 #include "minigame/location/ChannelSystem.h"
+#include "minigame/prey/WeakPointController.h"
+#include "minigame/tests/support/PreyFixture.h"
 #include "minigame/tests/support/ScriptedPlayer.h"
+#include "minigame/ground/StandardHunt.h"
 #include "minigame/tests/support/StandardHunt.h"
 
 #include "bench/CountingAllocator.h"
@@ -55,7 +58,7 @@ public:
         pathCount = paths;
         replyPrey.clear();
         for (int i = 0; i < prey; ++i)
-            replyPrey.push_back({Minigame::Testing::StandardHuntNames::Species[i % 3], i + 1, endless ? 1000000 : 100, 100});
+            replyPrey.push_back({Minigame::Ground::StandardHuntNames::Species[i % 3], i + 1, endless ? 1000000 : 100, 100});
         if (endless)
             configureContent = [](Content::Model::ContentModel& c) {
                 for (auto& [id, location] : *c.locations) location.barrierHP = 1000000000;

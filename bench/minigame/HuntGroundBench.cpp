@@ -38,6 +38,7 @@
 #include "minigame/tests/support/LocationFixture.h"
 
 #include "bench/CountingAllocator.h"
+#include "bench/MedianReporter.h"
 
 using Bench::allocations;
 
@@ -295,23 +296,11 @@ void BM_TransparencyChange(benchmark::State& state) {
 }
 BENCHMARK(BM_TransparencyChange)->Unit(benchmark::kNanosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            // One time per benchmark: the median when repeated, else the single run.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Iteration && medians_.count(name)) continue;
-            if (run.run_type == Run::RT_Aggregate) medians_[name] = true;
-            times_[name] = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond ? 1e3 : 1);
-        }
-    }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        auto t = [&](const char* name) { return times_.count(name) ? times_[name] : 0.0; };
+        auto t = [&](const char* name) { return Time(name); };
         if (double vec = t("BM_ChannelAssign"); vec > 0)
             std::cout << "channel assignment, multiset / kept vector: " << t("BM_ChannelAssignMultiset") / vec
                       << " (at least 1)\n";
@@ -319,9 +308,6 @@ public:
             std::cout << "look update, 60 Hz frame / one update: " << (1e9 / 60) / look << "\n";
     }
 
-private:
-    std::map<std::string, double> times_;
-    std::map<std::string, bool> medians_;
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "engine/base/Debug.h"
 #include "engine/base/Exceptions.h"
 #include "game/content/BuffContentModel.h"
-#include "localgame/tests/LocalGameFixture.h"
+#include "localgame/tests/support/LocalGameFixture.h"
 #include "minigame/flow/MinigameFlow.h"
 #include "minigame/flow/MinigameModel.h"
 

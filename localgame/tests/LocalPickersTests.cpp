@@ -16,7 +16,7 @@
 #include "localgame/screens/DebugChangeWeaponView.h"
 #include "localgame/screens/LocalSettingsView.h"
 #include "localgame/screens/PreysGroupIndexSelectorView.h"
-#include "localgame/tests/LocalGameFixture.h"
+#include "localgame/tests/support/LocalGameFixture.h"
 #include "minigame/flow/MinigameFlow.h"
 #include "minigame/flow/MinigameModel.h"
 #include "minigame/shooting/IShootingSystem.h"

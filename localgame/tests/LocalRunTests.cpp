@@ -2,7 +2,7 @@
 // their summaries and claims, each back on a fresh main screen.
 #include "engine/ui/Button.h"
 #include "localgame/screens/LocalMinigameSummaryViewModel.h"
-#include "localgame/tests/LocalGameFixture.h"
+#include "localgame/tests/support/LocalGameFixture.h"
 
 namespace Tarsk::LocalGame::Testing {
 namespace {

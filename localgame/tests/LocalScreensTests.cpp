@@ -18,7 +18,7 @@
 #include "game/input/InputSwitchView.h"
 #include "localgame/screens/LocalLoadingViewModel.h"
 #include "localgame/screens/LocalMinigameSummaryViewModel.h"
-#include "localgame/tests/LocalGameFixture.h"
+#include "localgame/tests/support/LocalGameFixture.h"
 #include "minigame/flow/MinigameFlow.h"
 #include "minigame/flow/MinigameModel.h"
 #include "minigame/flow/MinigameSummaryView.h"

@@ -12,7 +12,7 @@
 #include "metagame/screens/events/EventTasksView.h"
 #include "metagame/screens/events/EventTasksViewModel.h"
 #include "metagame/screens/events/EventTemplates.h"
-#include "metagame/tests/EventPanelsTest.h"
+#include "metagame/tests/support/EventPanelsTest.h"
 
 namespace Tarsk::Testing {
 namespace {

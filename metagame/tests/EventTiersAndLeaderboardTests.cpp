@@ -14,7 +14,7 @@
 #include "metagame/screens/events/EventShortLeaderboardView.h"
 #include "metagame/screens/events/EventTemplates.h"
 #include "metagame/screens/events/EventTiersView.h"
-#include "metagame/tests/EventPanelsTest.h"
+#include "metagame/tests/support/EventPanelsTest.h"
 #include "ui/connector/NameSpriteSource.h"
 #include "ui/layouts/RecycleLayout.h"
 

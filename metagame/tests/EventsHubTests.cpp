@@ -24,7 +24,7 @@
 #include "metagame/screens/events/EventsListViewModel.h"
 #include "metagame/systems/events/EventSignals.h"
 #include "metagame/systems/events/EventsLeaderboardSystem.h"
-#include "metagame/tests/EventPanelsTest.h"
+#include "metagame/tests/support/EventPanelsTest.h"
 
 namespace Tarsk::Testing {
 namespace {

@@ -10,6 +10,7 @@
 
 #include "engine/app/Prefs.h"
 #include "game/player/IPlayerSystem.h"
+#include "game/ui/NotchSystem.h"
 #include "metagame/connection/BackendException.h"
 #include "metagame/connection/ConnectionSystem.h"
 #include "metagame/systems/BuffSystem.h"
@@ -20,6 +21,10 @@
 #include "metagame/tests/support/HuntResult.h"
 #include "metagame/tests/support/RecordingSimulator.h"
 #include "metagame/tests/support/ScriptedClient.h"
+#include "minigame/flow/RushPhase.h"
+#include "minigame/flow/StealthPhase.h"
+#include "minigame/location/LocationSystem.h"
+#include "minigame/shooting/IShootingSystem.h"
 #include "minigame/tests/support/StandardHunt.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "metagame/screens/profile/PlayerProfileViewModel.h"
 #include "metagame/screens/profile/ProfileTemplates.h"
 #include "metagame/screens/settings/SettingsView.h"
-#include "metagame/tests/RankingProfileFixture.h"
+#include "metagame/tests/support/screens/RankingProfileFixture.h"
 #include "minigame/location/SettingsSystem.h"
 
 namespace Tarsk::Testing {

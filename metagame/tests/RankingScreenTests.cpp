@@ -30,7 +30,7 @@
 #include "metagame/screens/ranking/RankingTemplates.h"
 #include "metagame/systems/events/EventsLeaderboardSystem.h"
 #include "metagame/systems/events/RankingSystem.h"
-#include "metagame/tests/RankingProfileFixture.h"
+#include "metagame/tests/support/screens/RankingProfileFixture.h"
 #include "metagame/tests/support/EventTestSupport.h"
 
 namespace Tarsk::Testing {

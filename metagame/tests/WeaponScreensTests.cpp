@@ -18,7 +18,7 @@
 #include "metagame/screens/weapons/WeaponTraitView.h"
 #include "metagame/screens/weapons/WeaponTraitViewModel.h"
 #include "metagame/screens/weapons/WeaponWindowView.h"
-#include "metagame/tests/WeaponScreenTest.h"
+#include "metagame/tests/support/screens/WeaponScreenTest.h"
 
 namespace Tarsk::Testing {
 namespace {

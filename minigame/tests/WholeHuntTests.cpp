@@ -30,9 +30,11 @@
 #include "minigame/shooting/InputSystem.h"
 #include "minigame/shooting/PlayerController.h"
 #include "minigame/prey/BarrierInfoElement.h"
+#include "minigame/prey/WeakPointController.h"
 #include "minigame/tests/support/BarrierTriggers.h"
 #include "minigame/tests/support/HuntDigest.h"
 #include "minigame/tests/support/LocationFixture.h"
+#include "minigame/tests/support/PreyFixture.h"
 #include "minigame/tests/support/ScriptedPlayer.h"
 #include "minigame/tests/support/StandardHunt.h"
 

@@ -37,28 +37,11 @@ namespace Tarsk::Testing {
 
 class MetagameSystemsTest : public WindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        ResetOnlineState();
-        RegisterWindow<Views::LevelUpView>("ui/levelup", [] { return Views::BuildLevelUpTemplate(); });
-        RegisterWindow<Views::PlayerProfileView>("ui/profile");
-        RegisterWindow<Views::ShopView>("ui/shop");
-        RegisterWindow<PriceNotAffordableView>("ui/not-affordable");
-        settings = Engine::Object::Create<Project::Settings::GameSettings>();
-        settings->isDev = true;
-        settings->connection.maxMessagesInBuffer = 32;
-        config = Engine::Object::Create<Systems::ConnectionConfig>();
-        config->id = "systems-test";
-        simulatorRoot = Engine::SceneObject::Create("Simulators");
-        root = simulatorRoot->AddComponent<Systems::ComplexServerSimulator>();
-    }
-    void TearDown() override {
-        if (context) {
-            Engine::Task<> stopping = context->Stop();
-            Engine::Application::Step(0.01f);
-        }
-        WindowTest::TearDown();
-    }
+    MetagameSystemsTest();
+    ~MetagameSystemsTest() override;
+
+    void SetUp() override;
+    void TearDown() override;
 
     // A window class the conductors open from a template of its own: the given factory's, or a bare
     // object with the window component.
@@ -81,67 +64,15 @@ protected:
     }
 
     // Creates the context (the test's systems after the shared ones), initialises it, loads the content.
-    void Start() {
-        connection = MakeConnection(
-            [this](const Systems::ConnectionConfig&, int bufferSize) {
-                auto made = std::make_shared<ScriptedClient>();
-                made->outputBufferSize = bufferSize;
-                client = made;
-                return made;
-            });
-        context->addSignals = [](TestContext& c) { c.Signals().Add<Systems::ContentLoadedSignal>(); };
-        WindowTest::Start(
-            [this](Systems::WindowSystem::Conductors& given) {
-                for (auto [layer, parent] : {std::pair{ViewModels::WindowLayer::Default, defaultLayer},
-                                             std::pair{ViewModels::WindowLayer::Critical, criticalLayer}}) {
-                    auto conductor = std::make_shared<ScriptedConductor>(parent->transform());
-                    conductor->windows = [this](ScriptedConductor& c) {
-                        c.RegisterWindow<BareWindow>("ui/bare");
-                        for (const auto& registration : registrations)
-                            registration(c);
-                    };
-                    given.insert({layer, conductor});
-                }
-            },
-            [this](TestContext& c) {
-                c.Add<Project::Settings::GameSettings>(settings.Lock());
-                c.Add<Systems::IConnectionSystem>(connection);
-                c.Add<Systems::ServerSimulatorSystem>(
-                    std::make_shared<Systems::ServerSimulatorSystem>(root.Lock()));
-                c.Add<Systems::IContentSystem>(content);
-                c.Add<Systems::IPlayerSystem>(players);
-                c.Add<IPriceSystem>(std::make_shared<PriceSystem>(players));
-                if (addSystems) addSystems(c);
-            });
-        Engine::Task<> init = context->Init();
-        auto loading = content->LoadLocal(PlayerTest::PackedText());
-        ASSERT_TRUE(Engine::Testing::StepUntil([&] { return init.IsCompleted() && loading.IsCompleted(); }));
-        init.Result();
-        loading.Result();
-    }
+    void Start();
 
     // The connection system over the scripted clients; a fixture may make a derived one.
-    virtual std::shared_ptr<Systems::ConnectionSystem> MakeConnection(Systems::ConnectionSystem::ClientFactory clients) {
-        return std::make_shared<Systems::ConnectionSystem>(settings, root.Lock(), std::move(clients), overlays);
-    }
+    virtual std::shared_ptr<Systems::ConnectionSystem> MakeConnection(Systems::ConnectionSystem::ClientFactory clients);
 
     // Signs in with the reply; with `loadPlayer` the player system then holds the fixture's player.
-    void SignIn(const ::LoginReply& reply = {}, bool loadPlayer = true) {
-        Engine::Task<::LoginReply> connecting = connection->ConnectAsync(config);
-        Frame();
-        ASSERT_TRUE(client->AnswerNext<::LoginRequest>(reply));
-        Frame();
-        ASSERT_TRUE(connecting.IsCompletedSuccessfully());
-        if (loadPlayer) {
-            player = PlayerTest::LoadedPlayer();
-            players->Load(player);
-        }
-    }
+    void SignIn(const ::LoginReply& reply = {}, bool loadPlayer = true);
 
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i)
-            Engine::Application::Step(0.01f);
-    }
+    void Frame(int count = 1);
 
     // Queues the reply to the oldest unanswered request of that type and delivers it.
     template <class TRequest> void Answer(const google::protobuf::Message& reply) {
@@ -154,10 +85,7 @@ protected:
         error.set_error("refused");
         Answer<TRequest>(error);
     }
-    void Notice(const google::protobuf::Message& message) {
-        client->PushNotice(message);
-        Frame();
-    }
+    void Notice(const google::protobuf::Message& message);
 
     // The windows of that class on either layer, those paused beneath others too.
     template <class T> std::vector<Engine::Ref<T>> Windows() const {
@@ -183,8 +111,8 @@ protected:
     Engine::Ref<Systems::ComplexServerSimulator> root;
     std::shared_ptr<Systems::ConnectionSystem> connection;
     std::shared_ptr<ScriptedClient> client;
-    std::shared_ptr<ScriptedOverlays> overlays = std::make_shared<ScriptedOverlays>();
-    std::shared_ptr<Systems::ContentSystem> content = std::make_shared<Systems::ContentSystem>();
+    std::shared_ptr<ScriptedOverlays> overlays;
+    std::shared_ptr<Systems::ContentSystem> content;
     std::shared_ptr<Systems::MetagamePlayerSystem> players =
         std::make_shared<Systems::MetagamePlayerSystem>();
     std::shared_ptr<Model::PlayerModel> player;

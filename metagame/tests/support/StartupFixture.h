@@ -36,10 +36,7 @@ public:
     std::function<void()> atStop;
 
 protected:
-    Engine::Task<> StopImpl() override {
-        if (atStop) atStop();
-        return ScriptedSystem::StopImpl();
-    }
+    Engine::Task<> StopImpl() override;
 };
 
 // The metagame with a probe before its table and one after it, and its first screen traced.
@@ -52,43 +49,13 @@ public:
     std::shared_ptr<StopProbe> last = std::make_shared<StopProbe>("last", trace);
 
     // The states the 41 rows are in, each once (the probes left out).
-    std::set<SystemState> RowStates() const {
-        std::set<SystemState> states;
-        for (auto key : Keys()) {
-            if (key == std::type_index(typeid(IService)) || key == std::type_index(typeid(IOtherService))) continue;
-            if (auto row = std::dynamic_pointer_cast<Systems::System>(Get(key))) states.insert(row->State());
-        }
-        return states;
-    }
+    std::set<SystemState> RowStates() const;
     // Every probe hook writes the rows' states beside the step it runs in.
-    void TraceRowStates() {
-        auto note = [this](const char* step) {
-            return [this, step] {
-                std::string line = step;
-                for (auto state : RowStates()) {
-                    line += ' ';
-                    line += std::to_string(static_cast<int>(state));
-                }
-                trace->push_back(line);
-            };
-        };
-        first->during = note("rows at first");
-        last->during = note("rows at last");
-        first->atStop = note("rows at first stop");
-        last->atStop = note("rows at last stop");
-    }
+    void TraceRowStates();
 
 protected:
-    void AddSystems() override {
-        Add<IService>(first);
-        Metagame::AddSystems();
-        Add<IOtherService>(last);
-    }
-    Engine::Task<> StartFlow() override {
-        trace->push_back("StartFlow");
-        co_await Metagame::StartFlow();
-        trace->push_back("StartFlow.done");
-    }
+    void AddSystems() override;
+    Engine::Task<> StartFlow() override;
 };
 
 class TestInitializer : public MetagameInitializer {
@@ -97,7 +64,7 @@ public:
     static inline int firstInitFrames = 0;
     // Whether the next metagame's probes write the rows' states into the trace.
     static inline bool traceRowStates = false;
-    std::shared_ptr<ProbedMetagame> Probed() const { return std::dynamic_pointer_cast<ProbedMetagame>(Metagame()); }
+    std::shared_ptr<ProbedMetagame> Probed() const;
     ENGINE_DERIVED_FIELDS(TestInitializer, MetagameInitializer)
 
 protected:
@@ -118,37 +85,11 @@ inline std::string WithExtension(const std::string& base) {
 
 class StartupTest : public UiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        Engine::UnobservedFailures::Clear();
-        Systems::BaseServerSimulator::ResetCountersForTests();
-        settings = Engine::Object::Create<Project::Settings::GameSettings>();
-        for (const char* id : {"alpha", "beta"}) {
-            auto config = Engine::Object::Create<Systems::ConnectionConfig>();
-            config->id = id;
-            settings->connection.configs.push_back(config);
-        }
-        auto fallback = Engine::Object::Create<Systems::ConnectionConfig>();
-        fallback->id = "production";
-        fallback->port = 9400;
-        settings->connection.defaultConfig = fallback;
-        settings->debug.debugLogManager = Engine::SceneObject::Create("Console")->AddComponent<Engine::DebugConsole>();
-        minigameSettings = Engine::Object::Create<Project::Settings::MinigameSettings>();
-        root = Engine::SceneObject::Create("Simulators")->AddComponent<Systems::ComplexServerSimulator>();
-        Window<Views::LoadingView>("LoadingView");
-        Window<Views::ChooseServerView>("ChooseServerView");
-    }
-    void TearDown() override {
-        if (metagame && metagame->State() != SystemState::Stopped) {
-            Engine::Task<> stopping = metagame->Stop();
-            Frames(1);
-        }
-        metagame.reset();
-        TestInitializer::firstInitFrames = 0;
-        TestInitializer::traceRowStates = false;
-        Engine::UnobservedFailures::SetLogging(false);
-        UiTest::TearDown();
-    }
+    StartupTest();
+    ~StartupTest() override;
+
+    void SetUp() override;
+    void TearDown() override;
 
     // A bare window of the class under the base name; `furnish` fills in the fields its view needs.
     template <class TWindow>
@@ -162,26 +103,10 @@ protected:
         });
     }
 
-    std::shared_ptr<Systems::Metagame> Make(std::shared_ptr<Systems::IServerSimulator> simulator = {}) {
-        metagame = std::make_shared<Systems::Metagame>(settings, minigameSettings, canvas->transform(),
-                                                       Engine::Ref<Systems::SupportDeskEventSource>(),
-                                                       simulator ? simulator : root.Lock());
-        return metagame;
-    }
+    std::shared_ptr<Systems::Metagame> Make(std::shared_ptr<Systems::IServerSimulator> simulator = {});
 
     // The initializer of a scene object woken once its values are set.
-    Engine::Ref<TestInitializer> Initializer() {
-        auto object = Engine::SceneObject::Create("Game");
-        object->SetActive(false);
-        auto initializer = object->AddComponent<TestInitializer>();
-        initializer->settings = settings;
-        initializer->minigameSettings = minigameSettings;
-        initializer->uiRoot = canvas->transform();
-        initializer->serverSimulator = root;
-        object->SetActive(true);
-        metagame = initializer->Metagame();
-        return initializer;
-    }
+    Engine::Ref<TestInitializer> Initializer();
 
     template <class TWindow> static Engine::Ref<TWindow> Shown() { return Engine::Object::FindObjectOfType<TWindow>(); }
 

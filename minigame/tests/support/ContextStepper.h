@@ -10,10 +10,8 @@ namespace Tarsk::Minigame::Testing {
 class ContextStepper : public Engine::Behaviour {
 public:
     std::weak_ptr<Context> context;
-    void Update() override {
-        if (auto c = context.lock()) c->OnUpdate();
-    }
-    ENGINE_DERIVED_FIELDS(ContextStepper, Engine::Behaviour)
+    void Update() override;
+    ENGINE_DECLARE_FIELDS(ContextStepper)
 };
 
 } // namespace Tarsk::Minigame::Testing

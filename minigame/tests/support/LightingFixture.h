@@ -2,10 +2,10 @@
 // Test support for the location's lighting: a capture of the "LightingSystem" logger's lines and
 // textures registered as assets under their own names.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Assets.h"
-#include "engine/log/LogManager.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 
@@ -14,14 +14,8 @@ namespace Tarsk::Minigame::Testing {
 // Every line of the "LightingSystem" logger while it lives, as "Info: text", "Warn: text" ...
 class LightingLogCapture {
 public:
-    LightingLogCapture() {
-        handle = Engine::LogManager::AddAppender([this](const Engine::Logger& logger, Engine::LogLevel level,
-                                                        const std::string& message) {
-            if (logger.name() != "LightingSystem") return;
-            lines.push_back(LevelName(level) + ": " + message);
-        });
-    }
-    ~LightingLogCapture() { Engine::LogManager::RemoveAppender(handle); }
+    LightingLogCapture();
+    ~LightingLogCapture();
     LightingLogCapture(const LightingLogCapture&) = delete;
     LightingLogCapture& operator=(const LightingLogCapture&) = delete;
 
@@ -31,14 +25,6 @@ public:
     std::vector<std::string> lines;
 
 private:
-    static std::string LevelName(Engine::LogLevel level) {
-        switch (level) {
-        case Engine::LogLevel::Info: return "Info";
-        case Engine::LogLevel::Warn: return "Warn";
-        case Engine::LogLevel::Error: return "Error";
-        default: return "Other";
-        }
-    }
     int handle = 0;
 };
 

@@ -24,40 +24,26 @@ public:
     std::function<void(GroundContext&)> addSystems;
 
 protected:
-    void AddSignals() override {}
-    void AddSystems() override {
-        if (addSystems) addSystems(*this);
-    }
+    void AddSignals() override;
+    void AddSystems() override;
 };
 
 class FakeSettingsSystem : public Systems::ISettingsSystem {
 public:
-    explicit FakeSettingsSystem(Model::ControllerType type) {
-        Model::PlayerSettings settings;
-        settings.controllerType = type;
-        model = std::make_shared<Model::PlayerSettingsModel>(settings);
-    }
-    std::shared_ptr<Model::IPlayerSettingsModel> PlayerSettings() const override { return model; }
-    void Save() override {}
-    void ToggleAudio() override {}
-    void ToggleMusic() override {}
-    bool GetIsAudioMuted() const override { return false; }
-    bool GetIsMusicMuted() const override { return false; }
+    explicit FakeSettingsSystem(Model::ControllerType type);
+    std::shared_ptr<Model::IPlayerSettingsModel> PlayerSettings() const override;
+    void Save() override;
+    void ToggleAudio() override;
+    void ToggleMusic() override;
+    bool GetIsAudioMuted() const override;
+    bool GetIsMusicMuted() const override;
 
 private:
     std::shared_ptr<Model::PlayerSettingsModel> model;
 };
 
 // An asset with "Hunt/Look" bound to the virtual device's look control.
-inline Engine::Ref<Engine::InputActionAsset> LookAsset() {
-    auto asset = Engine::Object::Create<Engine::InputActionAsset>();
-    Engine::InputActionDefinition look;
-    look.name = "Look";
-    look.type = Engine::InputActionType::Value;
-    look.bindings = {"<KTVRVirtualDevice>/look"};
-    asset->maps.push_back(Engine::InputActionMap{"Hunt", {look}});
-    return asset;
-}
+Engine::Ref<Engine::InputActionAsset> LookAsset();
 
 // Steps frames until the task ends; fails the test when it does not.
 template <class T>

@@ -32,145 +32,58 @@ public:
     std::vector<std::string> upgraded;
     bool fail = false;
 
-    void Load(std::shared_ptr<Model::IPlayerModel>) override {}
-    Engine::Task<> Equip(std::string preyId) override {
-        equipped.push_back(preyId);
-        if (fail) throw Engine::InvalidOperationException("equip refused");
-        co_return;
-    }
-    Engine::Task<> Upgrade(std::string preyId) override {
-        upgraded.push_back(preyId);
-        if (fail) throw Engine::InvalidOperationException("upgrade refused");
-        co_return;
-    }
-    std::optional<std::string> EquippedLureId() const override { return std::nullopt; }
-    bool CanEquip(const std::string&) const override { return true; }
-    PreyContent GetContentModel(const std::string& lureId) const override {
-        auto content = Context()->Get<Systems::IContentSystem>();
-        auto prey = content->GetPreyContentModel(lureId);
-        if (!prey) throw Engine::KeyNotFoundException(lureId);
-        return prey;
-    }
-    PreyContent GetContentModel(const Systems::ILureModel& lure) const override {
-        return GetContentModel(lure.Id()->Value().value_or(std::string()));
-    }
-    std::shared_ptr<Systems::ILureModel> GetLureByRarity(Content::Model::Events::Tasks::RarityCondition) const override {
-        return nullptr;
-    }
-    std::shared_ptr<Systems::ILureModel> GetLureByRarity(Content::Model::Animals::Rarity) const override { return nullptr; }
+    void Load(std::shared_ptr<Model::IPlayerModel>) override;
+    Engine::Task<> Equip(std::string preyId) override;
+    Engine::Task<> Upgrade(std::string preyId) override;
+    std::optional<std::string> EquippedLureId() const override;
+    bool CanEquip(const std::string&) const override;
+    PreyContent GetContentModel(const std::string& lureId) const override;
+    PreyContent GetContentModel(const Systems::ILureModel& lure) const override;
+    std::shared_ptr<Systems::ILureModel> GetLureByRarity(Content::Model::Events::Tasks::RarityCondition) const override;
+    std::shared_ptr<Systems::ILureModel> GetLureByRarity(Content::Model::Animals::Rarity) const override;
 };
 
 class RecordingTooltips : public Systems::System, public virtual Systems::ITooltipSystem {
 public:
     std::vector<std::string> shown;
-    void ShowTooltip(const std::string& tooltipId) override { shown.push_back(tooltipId); }
-    void HideTooltip() override {}
-    std::string GetTitle(const std::string&) const override { return {}; }
-    std::string GetDescription(const std::string&) const override { return {}; }
-    std::string GetIconId(const std::string&) const override { return {}; }
+    void ShowTooltip(const std::string& tooltipId) override;
+    void HideTooltip() override;
+    std::string GetTitle(const std::string&) const override;
+    std::string GetDescription(const std::string&) const override;
+    std::string GetIconId(const std::string&) const override;
 };
 
 class LureScreenTest : public ScreenTest {
 protected:
+    LureScreenTest();
+    ~LureScreenTest() override;
+
     using Rarity = Content::Model::Animals::Rarity;
     using LurePtr = std::shared_ptr<Systems::ILureModel>;
     using LocationPtr = std::shared_ptr<Model::LocationModel>;
 
-    void SetUp() override {
-        ScreenTest::SetUp();
-        ContentFixture fixture;
-        fixture.locations = {{"forest", "forest_title", 0}, {"swamp", "swamp_title", 3}, {"city", "city_title", 9}};
-        for (auto [id, location, rarity] : {std::tuple{"f_epic", "forest", Rarity::EPIC},
-                                            std::tuple{"f_common", "forest", Rarity::COMMON},
-                                            std::tuple{"f_common2", "forest", Rarity::COMMON},
-                                            std::tuple{"s_rare", "swamp", Rarity::RARE},
-                                            std::tuple{"c_mythic", "city", Rarity::MYTHIC},
-                                            std::tuple{"c_common", "city", Rarity::COMMON}})
-            fixture.preys.push_back({id, location, rarity, std::nullopt});
-        fixture.preysMaxStars = 3;
-        fixture.AddTo(*content);
-        content->AddContentModifier(Systems::IContentSystem::ContentModifier(&LureScreenTest::EditContent));
-        locations = albumLocations;
-        moreSystems = [this](TestContext& c) {
-            c.Add<Systems::ILureSystem>(lureSystem);
-            c.Add<Systems::ITooltipSystem>(tooltips);
-        };
-    }
+    void SetUp() override;
 
     // Starts the screens with the player's 1,000 SC on top of the sign-in's.
-    void StartLureScreens() {
-        StartScreens();
-        player->AddSoftCurrency(1000);
-    }
+    void StartLureScreens();
 
     // Levels, texts and icons of every prey the fixture added; lure levels have no visible limit.
-    static void EditContent(Content::Model::ContentModel& model) {
-        namespace C = Content::Model;
-        for (auto& [id, prey] : model.prey) {
-            if (prey.locationId != "forest" && prey.locationId != "swamp" && prey.locationId != "city") continue;
-            prey.titleId = id + "_title";
-            prey.descriptionId = id + "_desc";
-            prey.iconPrey = C::AssetBundleEntry("prey", id + "_prey");
-            prey.iconCard = C::AssetBundleEntry("prey", id + "_card");
-            prey.iconTypeBig = C::AssetBundleEntry("prey", id + "_type_big");
-            prey.iconTypeSmall = C::AssetBundleEntry("prey", id + "_type_small");
-            prey.lureLevels.clear();
-            const int costs[] = {100, 1000000, 5};
-            for (int i = 0; i < 3; ++i) {
-                C::LureLevelContentModel level;
-                level.nextLevel = i < 2 ? i + 2 : 0;
-                ::Assets::Tarsk::Content::Model::PriceContentModel price;
-                ::Assets::Tarsk::Content::Model::SinglePriceContentModel item;
-                item.currency = ::Assets::Tarsk::Content::Model::PriceCurrency::SC;
-                item.amount = costs[i];
-                price.priceItems = std::vector<::Assets::Tarsk::Content::Model::SinglePriceContentModel>{item};
-                level.cost = price;
-                level.reward = C::LureLevelRewardContentModel{7 + i};
-                level.pointsRange = C::Range{1200 * (i + 1), 0};
-                level.healthRange = C::FloatRange{50.0f + 10.0f * static_cast<float>(i), 0};
-                level.spawnBonus = 0.25f * static_cast<float>(i + 1);
-                prey.lureLevels.push_back(level);
-            }
-        }
-        if (model.settings) model.settings->visibleLureLevels = 0;
-        RegisterIconSprites(model);
-    }
+    static void EditContent(Content::Model::ContentModel& model);
 
     // The player's lure of the prey at that level and amount.
-    LurePtr Lure(const std::string& preyId, int level, int amount) {
-        player->AddLure(preyId, 0);
-        auto lure = player->GetLureModel(preyId);
-        lure->ChangeLevel(level);
-        lure->ChangeAmount(amount);
-        return lure;
-    }
+    LurePtr Lure(const std::string& preyId, int level, int amount);
 
     // Fires the command with the index and runs a frame; the command succeeds.
-    void Fire(const std::shared_ptr<ZEV::Base::ICommand<>>& command, int index) {
-        Engine::Task<> firing = command->Fire(ZEV::Base::Boxed(index));
-        Frame();
-        EXPECT_TRUE(firing.IsCompletedSuccessfully());
-    }
+    void Fire(const std::shared_ptr<ZEV::Base::ICommand<>>& command, int index);
 
-    static ::HuntedPreyScore Record(const std::string& preyId, int score, int stars) {
-        ::HuntedPreyScore record;
-        record.set_prey_id(preyId);
-        record.set_score(score);
-        record.set_stars(stars);
-        return record;
-    }
+    static ::HuntedPreyScore Record(const std::string& preyId, int score, int stars);
 
     // A location model (counts as given) added to the location system's list.
-    LocationPtr AddLocation(const std::string& id, int unlocked = 0, int total = 0, bool isLocked = false) {
-        auto model = std::make_shared<Model::LocationModel>(id, unlocked, total, 0, 0, 0, isLocked);
-        albumLocations->list.push_back(model);
-        if (isLocked) albumLocations->locked.insert(id);
-        return model;
-    }
+    LocationPtr AddLocation(const std::string& id, int unlocked = 0, int total = 0, bool isLocked = false);
 
-    std::shared_ptr<ScriptedLocations> albumLocations = std::make_shared<ScriptedLocations>();
-    std::shared_ptr<RecordingLureSystem> lureSystem = std::make_shared<RecordingLureSystem>();
-    std::shared_ptr<RecordingTooltips> tooltips = std::make_shared<RecordingTooltips>();
+    std::shared_ptr<ScriptedLocations> albumLocations;
+    std::shared_ptr<RecordingLureSystem> lureSystem;
+    std::shared_ptr<RecordingTooltips> tooltips;
 };
 
 } // namespace Tarsk::Testing

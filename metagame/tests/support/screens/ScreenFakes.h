@@ -46,70 +46,39 @@ public:
     bool checking = false;
     std::vector<std::string> checks;
 
-    void StartConnectionCheck() override {
-        checking = true;
-        checks.push_back("start");
-        ConnectionSystem::StartConnectionCheck();
-    }
-    void StopConnectionCheck() override {
-        checking = false;
-        checks.push_back("stop");
-        ConnectionSystem::StopConnectionCheck();
-    }
+    void StartConnectionCheck() override;
+    void StopConnectionCheck() override;
 };
 
 class RecordingLockit : public Systems::System, public virtual Systems::ILockitSystem {
 public:
     mutable std::vector<std::string> asked;
 
-    std::string Language() const override { return "en"; }
-    std::string GetLockit(const std::optional<std::string>& id) const override {
-        const std::string key = id.value_or(std::string());
-        asked.push_back(key);
-        std::string text = "[";
-        text += key;
-        text += "]";
-        return text;
-    }
-    std::string ProcessText(const std::optional<std::string>& text) const override { return text.value_or(std::string()); }
-    Engine::Task<> Load(std::string, std::string) override { return {}; }
+    std::string Language() const override;
+    std::string GetLockit(const std::optional<std::string>& id) const override;
+    std::string ProcessText(const std::optional<std::string>& text) const override;
+    Engine::Task<> Load(std::string, std::string) override;
 };
 
 // Plays nothing; "ambient(n)", "reset", "weight(snapshot,value)" and "transition(seconds)" in order.
 class RecordingAudioSystem : public Systems::AudioSystem {
 public:
-    explicit RecordingAudioSystem(Project::Settings::GameSettings& settings) : AudioSystem(settings) {}
+    explicit RecordingAudioSystem(Project::Settings::GameSettings& settings);
     std::vector<std::string> trace;
 
-    void ApplyMuteSettings() override {}
-    void PlayOneShot(const Engine::Ref<Architecture::SO::AudioEvent>&) override {}
-    void PlayAmbient(Code::Audio::AmbientAudio location) override {
-        Note("ambient(", std::to_string(static_cast<int>(location)));
-    }
-    Systems::AudioSystem& SetWeight(SnapshotName name, float weight) override {
-        std::string values = std::to_string(static_cast<int>(name));
-        values += ",";
-        values += Engine::ToString(weight);
-        Note("weight(", values);
-        return *this;
-    }
-    Systems::AudioSystem& Reset() override {
-        trace.push_back("reset");
-        return *this;
-    }
-    void Transition(float timeToReach) override { Note("transition(", Engine::ToString(timeToReach)); }
+    void ApplyMuteSettings() override;
+    void PlayOneShot(const Engine::Ref<Architecture::SO::AudioEvent>&) override;
+    void PlayAmbient(Code::Audio::AmbientAudio location) override;
+    Systems::AudioSystem& SetWeight(SnapshotName name, float weight) override;
+    Systems::AudioSystem& Reset() override;
+    void Transition(float timeToReach) override;
 
 protected:
-    Engine::Task<> InitImpl() override { return {}; }
+    Engine::Task<> InitImpl() override;
 
 private:
     // Built in steps: GCC 12 warns falsely on a temporary plus a literal under the precompiled header.
-    void Note(const char* call, const std::string& values) {
-        std::string entry = call;
-        entry += values;
-        entry += ")";
-        trace.push_back(std::move(entry));
-    }
+    void Note(const char* call, const std::string& values);
 };
 
 class FakeWeaponSystem : public Systems::System, public virtual Systems::IWeaponSystem {
@@ -119,58 +88,43 @@ public:
     // The player level at which the weapons feature opens.
     int featureLevel = 0;
 
-    Engine::Task<bool> UnlockTrait(std::string, std::string, PreyId) override { co_return false; }
-    Engine::Task<bool> RerollTrait(std::string, std::string, PreyId) override { co_return false; }
-    void ClaimUnlockingRewards() override {}
-    bool IsFeatureUnlocked() const override {
-        auto context = Context();
-        auto players = context ? context->Get<Systems::IPlayerSystem>() : nullptr;
-        return players && players->Player() && players->Player()->GetPlayerLevel() >= featureLevel;
-    }
-    bool IsTraitUnlocked(const std::string&, const std::string&) const override { return false; }
-    bool IsParentTraitUnlocked(const std::string&, const std::string&) const override { return true; }
-    bool CanBeUnlocked(const std::string&, const std::string&) const override { return false; }
-    bool TraitUnlockLevelReached(const std::string&, const std::string&) const override { return false; }
-    bool IsTraitPreySpecific(const std::string&, const std::string&) const override { return false; }
-    bool IsTraitPreySpecific(const TraitContent*) const override { return false; }
-    bool HasAffordableTrait(const Model::IWeaponModel& weapon) const override {
-        return weapon.Id() && affordable.count(*weapon.Id()) > 0;
-    }
-    std::vector<PreyId> GetTraitUnlockTargetPreys(const std::string&, const std::string&) const override { return {}; }
-    PriceModel GetTraitUnlockPrice(const std::string&, const std::string&, const PreyId&) const override { return {}; }
-    PriceModel GetTraitRerollPrice(const std::string&, const std::string&, const PreyId&) const override { return {}; }
-    PriceModel GetTraitUnlockPriceWithoutPreyTokens(const std::string&, const std::string&) const override { return {}; }
-    PriceModel GetTraitUnlockPriceOnlyPreyTokens(const std::string&, const std::string&) const override { return {}; }
-    PriceModel GetTraitRerollPriceOnlyPreyTokens(const std::string&, const std::string&) const override { return {}; }
-    float GetWeaponDamageWithTraitMultiplier(const std::string&) const override { return 0; }
-    float GetWeaponRoundsPerSecond(const std::string&) const override { return 0; }
-    float GetWeaponRecoil(const std::string&) const override { return 0; }
+    Engine::Task<bool> UnlockTrait(std::string, std::string, PreyId) override;
+    Engine::Task<bool> RerollTrait(std::string, std::string, PreyId) override;
+    void ClaimUnlockingRewards() override;
+    bool IsFeatureUnlocked() const override;
+    bool IsTraitUnlocked(const std::string&, const std::string&) const override;
+    bool IsParentTraitUnlocked(const std::string&, const std::string&) const override;
+    bool CanBeUnlocked(const std::string&, const std::string&) const override;
+    bool TraitUnlockLevelReached(const std::string&, const std::string&) const override;
+    bool IsTraitPreySpecific(const std::string&, const std::string&) const override;
+    bool IsTraitPreySpecific(const TraitContent*) const override;
+    bool HasAffordableTrait(const Model::IWeaponModel& weapon) const override;
+    std::vector<PreyId> GetTraitUnlockTargetPreys(const std::string&, const std::string&) const override;
+    PriceModel GetTraitUnlockPrice(const std::string&, const std::string&, const PreyId&) const override;
+    PriceModel GetTraitRerollPrice(const std::string&, const std::string&, const PreyId&) const override;
+    PriceModel GetTraitUnlockPriceWithoutPreyTokens(const std::string&, const std::string&) const override;
+    PriceModel GetTraitUnlockPriceOnlyPreyTokens(const std::string&, const std::string&) const override;
+    PriceModel GetTraitRerollPriceOnlyPreyTokens(const std::string&, const std::string&) const override;
+    float GetWeaponDamageWithTraitMultiplier(const std::string&) const override;
+    float GetWeaponRoundsPerSecond(const std::string&) const override;
+    float GetWeaponRecoil(const std::string&) const override;
 };
 
 class FakeLocationSystem : public Systems::System, public virtual Systems::ILocationSystem {
 public:
-    explicit FakeLocationSystem(std::string equipped)
-        : equippedId(std::move(equipped)),
-          models{std::make_shared<Model::LocationModel>(equippedId, 0, 0, 0, 0, 0, false)} {}
+    explicit FakeLocationSystem(std::string equipped);
 
     // Makes the location of that id the one equipped (and the only one).
-    void Equip(std::string identifier) {
-        equippedId = std::move(identifier);
-        models = {std::make_shared<Model::LocationModel>(equippedId, 0, 0, 0, 0, 0, false)};
-    }
+    void Equip(std::string identifier);
 
-    const std::vector<std::shared_ptr<Model::LocationModel>>& LocationModels() const override { return models; }
-    const std::string& EquippedLocationId() const override { return equippedId; }
-    void Load(std::shared_ptr<Model::IPlayerModel>) override {}
-    std::shared_ptr<Model::LocationModel> GetLocationModel(const std::string& identifier) const override {
-        for (const auto& model : models)
-            if (model->Identifier() == identifier) return model;
-        throw Engine::KeyNotFoundException(identifier);
-    }
-    std::shared_ptr<Model::LocationModel> GetEquippedLocationModel() const override { return models.front(); }
-    std::vector<std::shared_ptr<Systems::ILureModel>> GetLocationLureModels(const std::string&) const override { return {}; }
-    bool IsLocationLocked(const std::string&) const override { return false; }
-    bool LocationContainsLure(const std::string&, const std::string&) const override { return false; }
+    const std::vector<std::shared_ptr<Model::LocationModel>>& LocationModels() const override;
+    const std::string& EquippedLocationId() const override;
+    void Load(std::shared_ptr<Model::IPlayerModel>) override;
+    std::shared_ptr<Model::LocationModel> GetLocationModel(const std::string& identifier) const override;
+    std::shared_ptr<Model::LocationModel> GetEquippedLocationModel() const override;
+    std::vector<std::shared_ptr<Systems::ILureModel>> GetLocationLureModels(const std::string&) const override;
+    bool IsLocationLocked(const std::string&) const override;
+    bool LocationContainsLure(const std::string&, const std::string&) const override;
 
 private:
     std::string equippedId;
@@ -190,21 +144,10 @@ public:
     Engine::CancellationToken token;
     std::function<void(Model::MinigameModel&)> onRun;
 
-    void Finish() { finished.TrySetResult(); }
+    void Finish();
 
     Engine::Task<> Run(Engine::CancellationToken huntToken, Project::Code::MiniGame::MinigameFlow&,
-                       std::shared_ptr<Model::MinigameModel> model) override {
-        token = huntToken;
-        ++runs;
-        model->AddPath(Engine::SceneObject::Create("HuntMarker")->transform());
-        if (onRun) onRun(*model);
-        if (waits) {
-            Engine::Task<> waiting = finished.Task();
-            co_await waiting;
-        }
-        if (outcome == Outcome::Respawn) model->RequestRespawn();
-        if (outcome == Outcome::Fail) throw Engine::InvalidOperationException("scripted hunt failure");
-    }
+                       std::shared_ptr<Model::MinigameModel> model) override;
 
 private:
     Engine::TaskCompletionSource<> finished;
@@ -225,34 +168,7 @@ public:
     Engine::Ref<Controllers::WeaponController> weaponController;
     Engine::Ref<Project::Settings::MinigameSettings> settings;
 
-    Engine::Task<std::shared_ptr<Project::Code::MiniGame::MinigameFlow>> Launch() override {
-        if (launchFailure) throw Engine::InvalidOperationException(*launchFailure);
-        std::shared_ptr<ScriptedPhase> phase;
-        if (phases.empty()) {
-            phase = std::make_shared<ScriptedPhase>();
-        } else {
-            phase = phases.front();
-            phases.pop_front();
-        }
-        auto barrierModel = std::make_shared<Model::BarrierModel>(1000);
-        auto blackboard = std::make_shared<Model::PreyBlackboard>();
-        blackboard->SetBarrier(barrierModel);
-        Model::MinigameModel::Args args;
-        args.waves.emplace_back(std::make_shared<std::vector<std::shared_ptr<Model::PreyModel>>>());
-        args.playerModel = hunter;
-        args.barrierModel = barrierModel;
-        args.barrierController = barrier;
-        args.preyBlackboard = blackboard;
-        args.pool = pool;
-        args.context = huntContext;
-        args.settings = settings;
-        args.currentWeaponController = weaponController;
-        auto model = Model::MinigameModel::Create(std::move(args));
-        Project::Code::MiniGame::MinigameFlow::PhaseList list{phase};
-        auto flow = std::make_shared<Project::Code::MiniGame::MinigameFlow>(model, std::move(list), huntContext);
-        launched.push_back(flow);
-        co_return flow;
-    }
+    Engine::Task<std::shared_ptr<Project::Code::MiniGame::MinigameFlow>> Launch() override;
 };
 
 } // namespace Tarsk::Testing
