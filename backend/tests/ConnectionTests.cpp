@@ -183,7 +183,8 @@ TEST_F(ConnectionTest, MisuseOfTheConnectCall) {
     auto outcome = onIoThread.get_future();
     ASSERT_EQ(outcome.wait_for(std::chrono::seconds(2)), std::future_status::ready) << "the I/O thread blocks";
     EXPECT_EQ(outcome.get(), "refused");
-    EXPECT_EQ(ErrorOf([&] { pending->EndConnect(unfinished); }), "DNS timeout") << "the connect still ends on its limit";
+    EXPECT_EQ(ErrorOf([&] { pending->EndConnect(unfinished); }), "DNS timeout")
+        << "the connect still ends on its limit";
 }
 
 TEST_F(ConnectionTest, TheCallbackRunsOnAWorkerThreadAndMayFinishAndSend) {
