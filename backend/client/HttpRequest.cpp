@@ -1,5 +1,6 @@
 #include "backend/client/HttpRequest.h"
 
+#include "engine/base/Exceptions.h"
 #include "engine/base/Text.h"
 
 namespace VessikClient {
@@ -7,7 +8,13 @@ namespace VessikClient {
 HttpRequest::HttpRequest(const std::string& method, std::string url)
     : method_(Engine::Text::ToUpperInvariant(method)), url_(std::move(url)) {}
 
+bool HttpRequest::IsHeaderText(const std::string& text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+}
+
 void HttpRequest::setHeader(const std::string& name, const std::string& value) {
+    if (!IsHeaderText(name)) throw Engine::ArgumentException("header name holds a line break or NUL");
+    if (!IsHeaderText(value)) throw Engine::ArgumentException("header value holds a line break or NUL");
     headers_[Engine::Text::ToLowerInvariant(name)] = Engine::Text::ToLowerInvariant(value);
 }
 

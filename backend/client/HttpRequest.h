@@ -12,8 +12,11 @@ class HttpRequest {
 public:
     HttpRequest(const std::string& method, std::string url);
 
-    // Setting a name again replaces its value and keeps its first position.
+    // Setting a name again replaces its value and keeps its first position. A name or value holding
+    // CR, LF or NUL would write further lines into the request: ArgumentException.
     void setHeader(const std::string& name, const std::string& value);
+    // Whether text can stand in a header line.
+    static bool IsHeaderText(const std::string& text);
     std::string FormatString() const;
     Bytes FormatBytes() const;
 

@@ -276,6 +276,11 @@ void VessikClient::ResponseRead(const ConnectionRef& ref, const std::shared_ptr<
         if (response->ResponseLine() == "HTTP/1.1 101 Switching Protocols" &&
             response->getHeader("connection") == "upgrade" && response->getHeader("upgrade") == "vessik") {
             const std::string sessionId = response->getHeader("vessik-session");
+            // An id that cannot go back in a header line fails this upgrade like a missing one.
+            if (!HttpRequest::IsHeaderText(sessionId)) {
+                trace.Write("the backend sent an unusable session id");
+                return RetryOrFail();
+            }
             if (session_ && *session_ != sessionId) {
                 trace.Write("the backend answered with another session");
                 return Fail();
@@ -299,20 +304,18 @@ void VessikClient::Upgraded(std::size_t responseLength, const std::string& sessi
     retry_ = 0;
     state_ = State::CONNECTED;
     trace.Write("connected");
-    bool resent = false;
-    for (const auto& frame : outputQueue_) {
+    for (const auto& frame : outputQueue_)
         connection_->Send(FrameCodec::Encode(frame));
-        resent = true;
-    }
     while (!waiting_.empty()) {
         connection_->Send(FrameCodec::Encode(waiting_.front()));
         outputQueue_.push_back(std::move(waiting_.front()));
         waiting_.pop_front();
         while (static_cast<int>(outputQueue_.size()) > outputBufferSize_)
             outputQueue_.pop_front();
-        resent = true;
     }
-    if (resent && inFlightRequests_ > 0) ArmTimer(options_.replyMs, TimerPurpose::Reply);
+    // A request pushed out of the resend window is still awaited though nothing was resent for it:
+    // without the limit the client would wait for its reply for ever.
+    if (inFlightRequests_ > 0) ArmTimer(options_.replyMs, TimerPurpose::Reply);
     // Frames that came in the response's segment.
     inputBuffer_.Commit(0, [this](Frame frame) { FrameReceived(std::move(frame)); });
     if (state_ == State::CONNECTED) ReadFrames();

@@ -201,6 +201,12 @@ bool VessikConnection::CertificateValidationCallback(X509_STORE_CTX* storeContex
         X509_STORE_CTX_set_error(storeContext, X509_V_OK);
         return true;
     }
+    // Servers do not send their root, so a pinned root is found only in the chain that verified.
+    if (verified) {
+        STACK_OF(X509)* validated = X509_STORE_CTX_get0_chain(storeContext);
+        for (int i = 0; validated && i < sk_X509_num(validated); ++i)
+            if (CheckPins(KeyDigest(sk_X509_value(validated, i)))) return true;
+    }
     // A key pinned further up the chain vouches for the chain, not for a wrong host or an expired
     // certificate: the chain must verify with that certificate as its anchor.
     STACK_OF(X509)* chain = X509_STORE_CTX_get0_untrusted(storeContext);
@@ -284,6 +290,9 @@ void VessikConnection::EndConnect(const std::shared_ptr<VessikAsyncResult>& ar) 
         std::lock_guard lock(locker_);
         if (!ar || ar != asyncResult_) throw Engine::ArgumentException("foreign async result");
     }
+    // The connect completes on the I/O thread: waiting for it there would never end.
+    if (!ar->IsCompleted() && io_.get_executor().running_in_this_thread())
+        throw Engine::InvalidOperationException("the connect has not completed and cannot be awaited on the I/O thread");
     ar->AsyncWaitHandle().Wait();
     ar->AsyncWaitHandle().Close();
     if (auto failure = ar->AsyncException()) std::rethrow_exception(failure);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 #include "backend/networking/WebRequestTexture.h"
@@ -50,9 +51,10 @@ float ParseDuration(const std::string& text) {
     auto [decimalEnd, decimalError] = std::from_chars(begin, end, decimal);
     if (decimalError != std::errc() || decimalEnd != end || text.empty())
         throw std::runtime_error("the duration \"" + text + "\" is not a number");
-    const float seconds = static_cast<float>(decimal);
-    if (!std::isfinite(seconds)) throw std::runtime_error("the duration \"" + text + "\" is not finite");
-    return seconds;
+    // Checked before the cast: a double beyond float's range has no float value.
+    if (!std::isfinite(decimal) || std::fabs(decimal) > std::numeric_limits<float>::max())
+        throw std::runtime_error("the duration \"" + text + "\" is not finite");
+    return static_cast<float>(decimal);
 }
 } // namespace
 

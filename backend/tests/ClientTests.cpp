@@ -239,6 +239,33 @@ TEST(VessikClientTest, AReplyLaterThanTheLimitIsAnsweredOnceAfterTheReconnection
     EXPECT_EQ(replies, 1);
 }
 
+TEST(VessikClientTest, ARequestOutOfTheResendWindowKeepsTheReplyLimitAfterTheReconnection) {
+    // Request 1 is never answered by itself; 2 and 3 push it out of the window of two and are answered.
+    START_BACKEND_PEER(peer, {"--reply", "GibXpRequest=GibXpReply"});
+    const Limits limits{1000, 200, 10};
+    auto client = MakeClient(peer.port(), limits, 2);
+    client->Start();
+    ASSERT_TRUE(WaitFor([&] { return client->GetState() == State::CONNECTED; }));
+    client->SendRequest(Code("JoinDuelsQueueRequest"), 1, {});
+    client->SendRequest(Code("GibXpRequest"), 2, {});
+    client->SendRequest(Code("GibXpRequest"), 3, {});
+    std::vector<Frame> polled;
+    ASSERT_TRUE(WaitForReply(*client, 3, polled));
+    EXPECT_EQ(client->inFlightRequests(), 1);
+
+    // The limit ends the first connection; the next one has nothing to resend and still waits for 1.
+    ASSERT_TRUE(WaitFor([&] { return peer.Upgrades() >= 2; }));
+    EXPECT_TRUE(WaitFor([&] { return peer.Upgrades() >= 3; }, 2000)) << "no reply limit after the reconnection";
+
+    peer.Command("answer JoinDuelsQueueRequest JoinDuelsQueueReply");
+    ASSERT_TRUE(WaitForReply(*client, 1, polled));
+    EXPECT_EQ(client->inFlightRequests(), 0);
+    ASSERT_TRUE(WaitFor([&] { return client->GetState() == State::CONNECTED; }));
+    const std::size_t upgrades = peer.Upgrades();
+    Sleep(limits.replyMs + 150);
+    EXPECT_EQ(peer.Upgrades(), upgrades);
+}
+
 TEST(VessikClientTest, HandshakeOutcomes) {
     const Limits limits{300, 1000, 20};
     const double handshake = limits.handshakeMs / 1000.0;
@@ -315,6 +342,16 @@ TEST(VessikClientTest, HandshakeOutcomes) {
         client->Start();
         c.check(*client, peer);
     }
+}
+
+TEST(VessikClientTest, ASessionIdWithALineBreakFailsTheUpgrade) {
+    START_BACKEND_PEER(peer, {"--session-prefix", "a\rinjected: yes\r"});
+    auto client = MakeClient(peer.port(), {300, 1000, 5});
+    client->Start();
+    ASSERT_TRUE(WaitFor([&] { return client->GetState() == State::ERROR; }, 3000));
+    EXPECT_EQ(peer.Upgrades(), 11u);
+    for (const auto& upgrade : peer.Log("upgrade"))
+        EXPECT_EQ(upgrade["raw"], FirstUpgrade);
 }
 
 TEST(VessikClientTest, RetriesWithGrowingPausesThenFails) {

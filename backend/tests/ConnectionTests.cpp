@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "backend/client/VessikConnection.h"
@@ -166,6 +167,24 @@ TEST_F(ConnectionTest, MisuseOfTheConnectCall) {
     connection->EndConnect(ar);
     other->EndConnect(foreign);
     EXPECT_THROW(Make("backend", 1, false, std::nullopt, {})->Send({1}), Engine::InvalidOperationException);
+
+    // On the I/O thread, before the connect has completed: refused rather than blocking that thread.
+    auto pending = Make("backend", 1, false, std::nullopt, Fast([](const std::string&, auto) {}));
+    auto unfinished = pending->BeginConnect(nullptr, {});
+    std::promise<std::string> onIoThread;
+    asio::post(client.io(), [&] {
+        try {
+            pending->EndConnect(unfinished);
+            onIoThread.set_value("");
+        } catch (const Engine::InvalidOperationException&) {
+            onIoThread.set_value("refused");
+        }
+    });
+    auto outcome = onIoThread.get_future();
+    ASSERT_EQ(outcome.wait_for(std::chrono::seconds(2)), std::future_status::ready) << "the I/O thread blocks";
+    EXPECT_EQ(outcome.get(), "refused");
+    EXPECT_EQ(ErrorOf([&] { pending->EndConnect(unfinished); }), "DNS timeout")
+        << "the connect still ends on its limit";
 }
 
 TEST_F(ConnectionTest, TheCallbackRunsOnAWorkerThreadAndMayFinishAndSend) {

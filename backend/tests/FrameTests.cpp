@@ -156,6 +156,19 @@ TEST(Http, RequestText) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), request.FormatString());
 }
 
+TEST(Http, HeaderLinesCannotBeInjected) {
+    using namespace std::string_literals;
+    for (const std::string& bad : {"a\rb"s, "a\nb"s, "a\r\nx: y"s, "a\0b"s, "\n"s}) {
+        HttpRequest request("GET", "/");
+        EXPECT_THROW(request.setHeader("vessik-session", bad), Engine::ArgumentException);
+        EXPECT_THROW(request.setHeader(bad, "value"), Engine::ArgumentException);
+        EXPECT_TRUE(request.headers().empty());
+    }
+    HttpRequest request("GET", "/");
+    request.setHeader("x-tab", "a\tb: c");
+    EXPECT_EQ(request.FormatString(), "GET / HTTP/1.1\r\nx-tab: a\tb: c\r\n\r\n");
+}
+
 TEST(Http, ResponseParsing) {
     const auto upgrade = HttpResponse::Parse("HTTP/1.1 101 Switching Protocols\r\nUpgrade: Vessik\r\n\r\n");
     ASSERT_TRUE(upgrade);

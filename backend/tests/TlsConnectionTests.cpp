@@ -81,6 +81,7 @@ TEST_F(TlsConnectionTest, PinsDecideWhichServersAreAccepted) {
     auto& c = Certificates();
     const Bytes leafPin = KeyPin(c.leaf.certificate.get());
     const Bytes intermediatePin = KeyPin(c.intermediate.certificate.get());
+    const Bytes rootPin = KeyPin(c.root.certificate.get());
     struct Row {
         const char* name;
         const Identity* served;
@@ -93,6 +94,10 @@ TEST_F(TlsConnectionTest, PinsDecideWhichServersAreAccepted) {
         {"intermediate pinned, right host", &c.leaf, Pins{intermediatePin}, false, true},
         {"intermediate pinned, other host", &c.otherHost, Pins{intermediatePin}, false, false},
         {"intermediate pinned, expired", &c.expired, Pins{intermediatePin}, false, false},
+        {"root pinned and trusted, not sent", &c.leaf, Pins{rootPin}, true, true},
+        {"root pinned and trusted, other host", &c.otherHost, Pins{rootPin}, true, false},
+        {"root pinned and trusted, expired", &c.expired, Pins{rootPin}, true, false},
+        {"root pinned, not trusted", &c.leaf, Pins{rootPin}, false, false},
         {"other host, own key pinned", &c.otherHost, Pins{KeyPin(c.otherHost.certificate.get())}, false, true},
         {"expired, own key pinned", &c.expired, Pins{KeyPin(c.expired.certificate.get())}, false, true},
         {"stranger pinned", &c.leaf, Pins{KeyPin(c.stranger.get())}, true, false},

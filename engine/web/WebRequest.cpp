@@ -6,8 +6,11 @@
 #include <openssl/x509_vfy.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/app/Application.h"
@@ -23,6 +26,7 @@ struct WebRequest::Transfer {
     curl_slist* headers = nullptr;
     std::size_t uploadOffset = 0;
     bool startedAsHttps = false;
+    std::uint64_t failedAllocationsAtStart = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     Transfer() = default;
@@ -35,6 +39,32 @@ struct WebRequest::Transfer {
 };
 
 namespace {
+
+// The library's failed allocations: it answers a header line past its limit with the code of a failed
+// allocation, so a count that did not move during a transfer tells the two apart.
+std::atomic<std::uint64_t> failedAllocations{0};
+
+void* CountingMalloc(std::size_t size) {
+    void* memory = std::malloc(size);
+    if (!memory && size) ++failedAllocations;
+    return memory;
+}
+void CountingFree(void* memory) { std::free(memory); }
+void* CountingRealloc(void* memory, std::size_t size) {
+    void* moved = std::realloc(memory, size);
+    if (!moved && size) ++failedAllocations;
+    return moved;
+}
+char* CountingStrdup(const char* text) {
+    char* copy = ::strdup(text);
+    if (!copy) ++failedAllocations;
+    return copy;
+}
+void* CountingCalloc(std::size_t count, std::size_t size) {
+    void* memory = std::calloc(count, size);
+    if (!memory && count && size) ++failedAllocations;
+    return memory;
+}
 
 bool IsToken(std::string_view text) {
     if (text.empty()) return false;
@@ -57,7 +87,8 @@ std::optional<std::string> FindHeader(const WebRequestHeaders& headers, std::str
 }
 
 // redirected: the last answer was a redirect, so the transfer ended on the way to its target.
-std::string ConnectionErrorText(CURLcode code, bool startedAsHttps, bool redirected, const char* detail) {
+std::string ConnectionErrorText(CURLcode code, bool startedAsHttps, bool redirected, bool allocationFailed,
+                                const char* detail) {
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT: return "Request timeout";
     case CURLE_COULDNT_RESOLVE_HOST: return "Cannot resolve destination host";
@@ -70,7 +101,7 @@ std::string ConnectionErrorText(CURLcode code, bool startedAsHttps, bool redirec
         return startedAsHttps ? "Redirect from HTTPS to another scheme refused" : "Redirect to an unsupported scheme refused";
     case CURLE_WEIRD_SERVER_REPLY: return "Received an invalid HTTP response";
     // The library reports an answer's header line beyond its limit as a failed allocation.
-    case CURLE_OUT_OF_MEMORY: return "Response header too large or out of memory";
+    case CURLE_OUT_OF_MEMORY: return allocationFailed ? "Out of memory" : "Response header too large";
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
@@ -226,7 +257,8 @@ public:
 
 private:
     WebRequestDriver() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        curl_global_init_mem(CURL_GLOBAL_DEFAULT, &CountingMalloc, &CountingFree, &CountingRealloc, &CountingStrdup,
+                             &CountingCalloc);
         multi_ = curl_multi_init();
         Application::AddFrameHook(FramePhase::Input, -1000, [this] { Frame(); });
         Application::AddResetHook([this] { Reset(); });
@@ -441,6 +473,7 @@ std::optional<std::string> WebRequest::Prepare() {
     t->easy = curl_easy_init();
     if (!t->easy) return "Cannot start the request";
     t->startedAsHttps = scheme == "https";
+    t->failedAllocationsAtStart = failedAllocations.load();
     CURL* e = t->easy;
     bool ok = true;
     auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(e, option, value) == CURLE_OK; };
@@ -520,6 +553,7 @@ void WebRequest::Finish(int curlCode) {
     if (status != 0) responseCode_ = status;
     const bool startedAsHttps = transfer_->startedAsHttps;
     const std::string detail = transfer_->errorBuffer;
+    const bool allocationFailed = failedAllocations.load() != transfer_->failedAllocationsAtStart;
     transfer_.reset();
 
     if (abortRequested_) {
@@ -543,7 +577,8 @@ void WebRequest::Finish(int curlCode) {
         Fail(WebRequestResult::ConnectionError, "Certificate rejected by the certificate handler");
     } else {
         const bool redirected = status >= 300 && status < 400;
-        Fail(WebRequestResult::ConnectionError, ConnectionErrorText(code, startedAsHttps, redirected, detail.c_str()));
+        Fail(WebRequestResult::ConnectionError,
+             ConnectionErrorText(code, startedAsHttps, redirected, allocationFailed, detail.c_str()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <functional>
 #include <limits>
 
@@ -112,15 +113,18 @@ Engine::Task<> ContentSystem::Load(std::string currentHttpUrl, std::string login
     auto web = WebRequests();
     auto request = web->Get(address);
     Engine::Debug::Log("ContentSystem: downloading model diff: " + address);
+    std::exception_ptr sendError;
     try {
         Engine::Task<> sending = web->SendWebRequest(request);
         co_await sending;
     } catch (...) {
-        // The request's own outcome decides below.
+        // The request's own outcome decides below; an error it does not account for is the cause.
+        sendError = std::current_exception();
     }
     bool failed = Failed(*request);
     std::string diff = failed ? std::string() : request->downloadedText();
     request->Dispose();
+    if (!failed && sendError) std::rethrow_exception(sendError);
     if (failed) {
         Engine::Debug::Log("ContentSystem: failed downloading model diff");
         Engine::Task<> full = LoadNotCached(std::move(currentHttpUrl), std::move(loginReplyModelHash),
@@ -140,14 +144,17 @@ Engine::Task<> ContentSystem::LoadNotCached(std::string httpUrl, std::string tar
                           "&patch=" + Engine::Uri::EscapeDataString(patch);
     auto web = WebRequests();
     auto request = web->Get(address);
+    std::exception_ptr sendError;
     try {
         Engine::Task<> sending = web->SendWebRequest(request);
         co_await sending;
     } catch (...) {
+        sendError = std::current_exception();
     }
     bool failed = Failed(*request);
     std::string text = failed ? request->error().value_or("") : request->downloadedText();
     request->Dispose();
+    if (!failed && sendError) std::rethrow_exception(sendError);
     if (failed) throw Engine::InvalidOperationException("Can not load content: " + text);
     Engine::Task<> setting = SetContent(std::move(text), std::nullopt);
     co_await setting;

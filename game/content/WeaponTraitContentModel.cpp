@@ -1,6 +1,7 @@
 #include "game/content/WeaponTraitContentModel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Tarsk::Content::Model::Weapons {
 
@@ -41,7 +42,9 @@ float WeaponTraitContentModel::GetDrawingWeight(int index) const {
 }
 
 float WeaponTraitContentModel::GetDrawingWeightTotal() const {
-    int total = 0;
+    // The weights come from the backend: summed wide, a total past int is kept (the float holds it), so
+    // the chances stay the weights' shares however large they are.
+    std::int64_t total = 0;
     if (tiers)
         for (const auto& tier : *tiers)
             total += tier.drawingWeight;

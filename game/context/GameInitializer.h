@@ -20,7 +20,8 @@ public:
     // The root context this initializer drives; the base has none. Game modes return the one they build.
     virtual std::shared_ptr<Context> RootContext() { return {}; }
 
-    void Reload();
+    // A mode whose root loads the scene itself overrides this to reload the root only.
+    virtual void Reload();
 
     ENGINE_DECLARE_FIELDS(GameInitializer)
 

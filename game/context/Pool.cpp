@@ -7,6 +7,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Waits.h"
+#include "engine/time/WholeMilliseconds.h"
 #include "engine/tween/Tweens.h"
 
 namespace Tarsk::Utils {
@@ -110,7 +111,7 @@ Engine::Task<> Pool::DelayedRelease(const Ref<SceneObject>& instance, float dela
     auto rental = cancellationTokens.find(instance->GetInstanceID());
     if (rental == cancellationTokens.end())
         return Engine::Task<>::FromException(Engine::KeyNotFoundException());
-    const int milliseconds = static_cast<int>(delay * 1000);
+    const int milliseconds = Engine::WholeMilliseconds(delay);
     Rental& current = rental->second;
     if (current.ended) current.source->Cancel();
     current.tokenGiven = true;

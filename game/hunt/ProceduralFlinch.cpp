@@ -47,7 +47,10 @@ void ProceduralFlinch::OnHit(const Vector3& worldDirection, const Vector3& world
     float tilt = tipBone ? Vector3::Angle(tipBone->up(), up) : 0;
     rotationOffsetBetweenHeadAndWorldUp = Quaternion::AngleAxis(tilt, right);
 
-    staggerResistanceFlinchWeightModifier = Engine::Mathf::Clamp(staggerForce / minForceForFullFlinch, 0.0f, 1.0f);
+    // Settings of 0 come from content and the scene: no least force makes every hit a full flinch, no
+    // capsule height leaves the hit's place unweighed, and no duration ends the flinch at once.
+    staggerResistanceFlinchWeightModifier =
+        minForceForFullFlinch > 0 ? Engine::Mathf::Clamp(staggerForce / minForceForFullFlinch, 0.0f, 1.0f) : 1.0f;
 
     Vector3 axis = Vector3::Cross(worldDirection, Vector3::up()).normalized();
 
@@ -56,7 +59,7 @@ void ProceduralFlinch::OnHit(const Vector3& worldDirection, const Vector3& world
     hitLocationFlinchModifier = 1;
     if (h <= 0) {
         float halfHeight = (capsuleCollider ? capsuleCollider->height() : 0) * self->localScale().y * 0.5f;
-        hitLocationFlinchModifier = 1 - Engine::Mathf::Clamp(std::fabs(h) / halfHeight, 0.0f, 1.0f);
+        if (halfHeight > 0) hitLocationFlinchModifier = 1 - Engine::Mathf::Clamp(std::fabs(h) / halfHeight, 0.0f, 1.0f);
     }
 
     float v = h >= 0 ? 1.0f : -1.0f;
@@ -74,7 +77,7 @@ void ProceduralFlinch::OnHit(const Vector3& worldDirection, const Vector3& world
 
     // Continue the curve from where it first rises above the weight the rigs have now.
     const float now = Engine::Time::time();
-    float w = effectorWeightCurve.Evaluate((now - lastHitTime) / hitDuration);
+    float w = hitDuration > 0 ? effectorWeightCurve.Evaluate((now - lastHitTime) / hitDuration) : 0.0f;
     int k = QuantizedSamples - 1;
     for (int i = 0; i < QuantizedSamples; ++i) {
         if (quantizedAnimationCurve[i] > w) {
@@ -87,7 +90,7 @@ void ProceduralFlinch::OnHit(const Vector3& worldDirection, const Vector3& world
 
 void ProceduralFlinch::Update() {
     float elapsed = Engine::Time::time() - lastHitTime;
-    if (elapsed <= hitDuration) {
+    if (hitDuration > 0 && elapsed <= hitDuration) {
         float weight = staggerResistanceFlinchWeightModifier *
                        (effectorWeightCurve.Evaluate(elapsed / hitDuration) * hitLocationFlinchModifier);
         for (const auto& rig : rigs)

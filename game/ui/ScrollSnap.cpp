@@ -1,6 +1,7 @@
 #include "game/ui/ScrollSnap.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/base/Debug.h"
@@ -13,6 +14,11 @@ namespace Tarsk::Views {
 using Engine::Ref;
 using Engine::RectTransform;
 using Engine::Vector2;
+
+namespace {
+// snapTime between snaps (its first value, too).
+constexpr float NotSnapping = std::numeric_limits<float>::max();
+} // namespace
 
 Ref<RectTransform> ScrollSnap::content() const {
     return scrollRect ? scrollRect->content() : Ref<RectTransform>();
@@ -143,11 +149,13 @@ void ScrollSnap::SelectAndSnap(float deltaTime) {
         return;
     }
     if (isDragging || isPointerDown || animationRoutine.running()) return;
-    if (!(snapTime < snapDuration)) return;
+    // Between snaps the time stands at NotSnapping, so a snap of no duration still runs once.
+    if (snapTime == NotSnapping) return;
     snapTime += deltaTime;
-    const float progress = Engine::Mathf::Clamp01(snapTime / snapDuration);
+    const float progress = snapDuration > 0 ? Engine::Mathf::Clamp01(snapTime / snapDuration) : 1.0f;
     content()->SetAnchoredPosition(originPosition + (GetTargetPosition(targetItem) - originPosition) * progress);
     if (snapTime >= snapDuration) {
+        snapTime = NotSnapping;
         currentItem = targetItem;
         ItemChanged.Invoke(targetItem);
     }
@@ -280,7 +288,7 @@ Engine::Routine ScrollSnap::Spin(int loopCount, float duration) {
     }
     c->SetAnchoredPosition(target);
     // The spin stood in for the snap its GoToItem started.
-    snapTime = snapDuration;
+    snapTime = NotSnapping;
     if (currentItem != targetItem) {
         currentItem = targetItem;
         ItemChanged.Invoke(targetItem);

@@ -12,6 +12,10 @@ std::shared_ptr<Context> LocalMinigameInitializer::RootContext() {
     return localGameContext;
 }
 
+void LocalMinigameInitializer::Reload() {
+    if (localGameContext) localGameContext->Reload();
+}
+
 void LocalMinigameInitializer::Awake() {
     LocalGame::RegisterLocalWindowTemplates();
     GameInitializer::Awake();

@@ -25,6 +25,8 @@ public:
     // The local context, built on first read (the game initializer reads it in Awake).
     std::shared_ptr<Context> RootContext() override;
     const std::shared_ptr<LocalGameContext>& LocalContext() const { return localGameContext; }
+    // Reloads the context only: its own reload loads build index 0.
+    void Reload() override;
 
     ENGINE_DECLARE_FIELDS(LocalMinigameInitializer)
 

@@ -8,6 +8,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/math/Rect.h"
+#include "engine/scene/SceneManager.h"
 #include "game/audio/IAudioFacade.h"
 #include "game/audio/IAudioSystem.h"
 #include "game/content/ContentLoadedSignal.h"
@@ -160,6 +161,30 @@ TEST_F(LocalContextTest, AFailingSetUpLeavesTheContextUnresumedAndOpensNoWindow)
 
     Engine::Object::Destroy(scene);
     Frames(2);
+}
+
+TEST_F(LocalContextTest, ReloadLoadsSceneZeroOnce) {
+    // The set-up fails at the audio system (as above), so the context stays quiet; the reload does not
+    // depend on it.
+    Engine::Assets::Unregister("GlobalAudioMixer");
+    auto scene = Engine::SceneObject::Create("LocalGame");
+    scene->SetActive(false);
+    auto initializer = scene->AddComponent<LocalMinigameInitializer>();
+    initializer->settings = game;
+    initializer->minigameSettings = huntSettings;
+    initializer->localGameSettings = local;
+    initializer->uiRoot = layer->transform();
+    scene->SetActive(true);
+    Frames(3);
+    Engine::UnobservedFailures::Clear();
+
+    std::vector<int> loads;
+    const auto watch = Engine::SceneManager::sceneLoaded().Add(
+        [&loads](Engine::Scene loaded, Engine::LoadSceneMode) { loads.push_back(loaded.buildIndex()); });
+    initializer->Reload();
+    Frames(2);
+    Engine::SceneManager::sceneLoaded().Remove(watch);
+    EXPECT_EQ(loads, std::vector<int>{0});
 }
 
 TEST_F(LocalContextTest, NoMetagameKeyAnswersAnything) {

@@ -230,6 +230,18 @@ Engine::Task<::LoginReply> ConnectionSystem::ConnectAsync(Engine::Ref<Connection
             "ConnectionSystem.ConnectAsync: the backend client failed; the game must be reloaded");
     auto values = config.Lock();
     if (!values) throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'config')");
+    // The settings object may be destroyed while the system lives; checked before anything changes.
+    // What the sign-in needs of them is read now, as the wait below may outlive them.
+    double timeout = 0;
+    std::int32_t appBundleId = 0;
+    bool isDev = false;
+    {
+        const auto game = settings.Lock();
+        if (!game) throw Engine::InvalidOperationException("ConnectionSystem.ConnectAsync: the game settings are gone");
+        timeout = game->connection.timeout;
+        appBundleId = game->build.appBundleId;
+        isDev = game->isDev;
+    }
     current = config;
     if (client) {
         // The earlier client's callers would wait for ever: they end as cancelled.
@@ -241,9 +253,7 @@ Engine::Task<::LoginReply> ConnectionSystem::ConnectAsync(Engine::Ref<Connection
     client = CreateClient(*values);
     client->Start();
 
-    const Project::Settings::GameSettings& game = *settings.Lock();
     const double start = Engine::Time::timeAsDouble();
-    const double timeout = game.connection.timeout;
     std::function<bool()> ready = [this, start, timeout] {
         return Connected() || Engine::Time::timeAsDouble() - start >= timeout - Engine::kDelayTolerance;
     };
@@ -268,8 +278,8 @@ Engine::Task<::LoginReply> ConnectionSystem::ConnectAsync(Engine::Ref<Connection
     auto [platform, store] = GetPlatformAndStore();
     request.set_platform(platform);
     request.set_store(store);
-    request.set_version(game.build.appBundleId);
-    const bool useOverride = game.isDev && values->overrideAuthId && !values->authId.empty();
+    request.set_version(appBundleId);
+    const bool useOverride = isDev && values->overrideAuthId && !values->authId.empty();
     request.set_auth_id(useOverride ? values->authId : authId);
 
     Engine::Task<::LoginReply> signingIn = SendRequestAsync<::LoginReply>(request);
@@ -455,8 +465,14 @@ void ConnectionSystem::InvokeServerError() {
 void ConnectionSystem::StartConnectionCheck() {
     if (cts->IsCancellationRequested()) return;
     if (connectionCheckHandle) connectionCheckHandle->Cancel();
+    const auto game = settings.Lock();
+    // Without settings there is no interval to check at.
+    if (!game) {
+        connectionCheckHandle = nullptr;
+        return;
+    }
     connectionCheckHandle = Engine::CancellationTokenSource::CreateLinkedTokenSource({cts->Token()});
-    const float interval = settings.Lock()->connection.connectionCheckInterval;
+    const float interval = game->connection.connectionCheckInterval;
     CheckConnectionFlow(Self(), connectionCheckHandle->Token(), interval).Forget();
 }
 

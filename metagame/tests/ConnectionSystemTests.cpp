@@ -439,6 +439,23 @@ TEST_F(Connection, TheConnectionCheckOpensTheIssuesWindowWhileDisconnected) {
     EXPECT_EQ(overlays->issues, 2);
 }
 
+TEST_F(Connection, SettingsDestroyedRefuseTheConnectAndStopTheCheck) {
+    Build();
+    SignIn();
+    Engine::Object::DestroyImmediate(settings);
+    Engine::Task<::LoginReply> connecting = system->ConnectAsync(config);
+    ASSERT_TRUE(connecting.IsFaulted());
+    EXPECT_EQ(FailureOf(connecting), "ConnectionSystem.ConnectAsync: the game settings are gone");
+    EXPECT_EQ(clients.size(), 1u) << "the client in use is kept";
+    EXPECT_FALSE(Client().disposed);
+
+    overlays->issueTimes.clear();
+    Client().state = State::CONNECTING;
+    system->StartConnectionCheck();
+    Frames(100, 0.1f);
+    EXPECT_EQ(overlays->issues, 0) << "no check without the settings' interval";
+}
+
 TEST_F(Connection, TheServerErrorCommandOpensThePopupOnce) {
     Build();
     std::optional<CommandAttribute> row;

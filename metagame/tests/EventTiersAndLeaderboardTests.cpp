@@ -157,7 +157,8 @@ protected:
         auto strip = std::make_shared<Events::EventTiersViewModel>(
             context, event, event ? events->GetEventContentModel(event->Id()) : nullptr, events, anchors);
         strip->On();
-        for (const auto& card : strip->ViewModels()->Value()) card->On();
+        for (const auto& card : strip->ViewModels()->Value().value_or(Events::EventTiersViewModel::Cards{}))
+            card->On();
         live.push_back(strip);
         return strip;
     }
@@ -178,7 +179,7 @@ protected:
 TEST_F(EventTiersTest, CardsSplitRewardsAndShowTheNextTiersRequirements) {
     Engine::ScopedLogCapture log;
     auto strip = Strip(Load(StripInfo(1, false)));
-    const auto& cards = strip->ViewModels()->Value();
+    const auto& cards = strip->ViewModels()->Value().value();
     ASSERT_EQ(cards.size(), 5u);
 
     struct Expected {
@@ -224,20 +225,29 @@ TEST_F(EventTiersTest, TheTierStateGoesClaimedReadyThenUnreached) {
     for (const auto& [ended, states] : cases) {
         SCOPED_TRACE(ended ? "ended" : "running");
         Strings shown;
-        for (const auto& card : Strip(Load(StripInfo(++instance, ended)))->ViewModels()->Value())
+        for (const auto& card : Strip(Load(StripInfo(++instance, ended)))->ViewModels()->Value().value())
             shown.push_back(card->TierState()->Value());
         EXPECT_EQ(shown, states);
     }
 }
 
-TEST_F(EventTiersTest, NoTiersOrNoEventGiveAnEmptyStrip) {
-    EXPECT_TRUE(Strip(Load(Info("strip", 9, 0, 100, 100)))->ViewModels()->Value().empty());
-    EXPECT_TRUE(Strip(nullptr)->ViewModels()->Value().empty());
+TEST_F(EventTiersTest, NoTiersGiveAnEmptyStripAndNoEventNone) {
+    const auto noTiers = Strip(Load(Info("strip", 9, 0, 100, 100)))->ViewModels()->Value();
+    ASSERT_TRUE(noTiers.has_value());
+    EXPECT_TRUE(noTiers->empty());
+    EXPECT_FALSE(Strip(nullptr)->ViewModels()->Value().has_value());
+
+    auto none = std::make_shared<Events::EventTiersViewModel>(context, nullptr, nullptr, events, anchors);
+    auto view = Show<Events::EventTiersView>(Views::EventTiersAddress(), none);
+    Frame(2);
+    EXPECT_TRUE(Active<Events::EventTierView>(view).empty()) << "a list of none shows no card";
+    Engine::Object::Destroy(view->sceneObject());
+    Frame();
 }
 
 TEST_F(EventTiersTest, AClaimChangesTheCardOnlyWhenConfirmed) {
     auto strip = Strip(Load(StripInfo(1, false)));
-    const auto& card = strip->ViewModels()->Value()[1];
+    const auto& card = strip->ViewModels()->Value().value()[1];
     Engine::Task<> claiming = card->ClaimCommand()->Fire(ZEV::Base::Boxed());
     Frame();
     ASSERT_EQ(client->SentOf<::ClaimEventTierRequest>().size(), 1u);
@@ -245,7 +255,7 @@ TEST_F(EventTiersTest, AClaimChangesTheCardOnlyWhenConfirmed) {
     EXPECT_EQ(card->TierState()->Value(), "readyToClaim");
     Answer<::ClaimEventTierRequest>(::ClaimEventTierReply{});
     EXPECT_EQ(card->TierState()->Value(), "claimed");
-    EXPECT_EQ(strip->ViewModels()->Value()[2]->TierState()->Value(), "unreached");
+    EXPECT_EQ(strip->ViewModels()->Value().value()[2]->TierState()->Value(), "unreached");
 }
 
 TEST_F(EventTiersTest, TheStripSizesItsCardsAndMarksItsTiers) {
@@ -279,7 +289,7 @@ TEST_F(EventTiersTest, TheStripSizesItsCardsAndMarksItsTiers) {
     // A new card list brings the strip back to its start.
     view->scroll->SetHorizontalNormalizedPosition(1);
     ASSERT_NEAR(view->scroll->horizontalNormalizedPosition(), 1, 1e-3);
-    auto reversed = model->ViewModels()->Value();
+    auto reversed = model->ViewModels()->Value().value();
     std::reverse(reversed.begin(), reversed.end());
     model->ViewModels()->Setup(reversed);
     Frame(2);

@@ -165,6 +165,17 @@ TEST_F(EventsHubTest, TheListOrdersByPriorityAndSelectsTheTopUnlockedEvent) {
     EXPECT_EQ(list->Selected()->Value()->Id(), "ranked_1");
 }
 
+TEST_F(EventsHubTest, TheAvailableInTextReplacesOnlyItsPlaceholder) {
+    lockit->texts[EventThumbnailViewModel::AvailableInKey] = "{1} {opens} in {0}, {0}";
+    auto locked = Load(Info("ranked", 3, 50, 0, 200, 0));
+    auto list = List();
+    const auto thumbnails = list->Events()->Value();
+    ASSERT_EQ(thumbnails.size(), 1u);
+    On(thumbnails[0]);
+    const std::string time = ZEV::Timer::Timer::TimeToText(static_cast<float>(locked->LockTimeRemaining()));
+    EXPECT_EQ(thumbnails[0]->TimeAvailable()->Value(), "{1} {opens} in " + time + ", " + time);
+}
+
 TEST_F(EventsHubTest, ThumbnailsShowTiersProgressAndClaimableItems) {
     struct Case {
         const char* name;

@@ -7,6 +7,7 @@
 #include "engine/tasks/TaskWhen.h"
 #include "engine/tasks/Waits.h"
 #include "engine/time/Time.h"
+#include "engine/time/WholeMilliseconds.h"
 #include "game/audio/AudioSystem.h"
 #include "game/audio/IAudioSystem.h"
 #include "game/input/AsyncTaskExtensions.h"
@@ -138,7 +139,7 @@ Engine::Task<> RushPhase::StartPrey(Engine::Ref<Controllers::PreyController> pre
 Engine::Task<> RushPhase::SlowMotion() {
     Engine::Time::SetTimeScale(0.2f);
     const float seconds = settings ? settings->slomoDuration : 0.0f;
-    const auto duration = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    const auto duration = std::chrono::milliseconds(Engine::WholeMilliseconds(seconds));
     {
         Engine::Task<> wait = Engine::Delay(duration, Engine::DelayType::UnscaledDeltaTime);
         co_await wait;

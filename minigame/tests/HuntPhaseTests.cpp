@@ -1,5 +1,6 @@
 // The stealth and rush phases on the standard hunt, driven through the virtual device.
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -334,6 +335,27 @@ TEST_F(HuntPhaseTest, TheRushReassignsTheChannelsEverySecondOfGameTimeAlsoThroug
     hunt.Cancel();
     Frames(2);
 }
+
+// Slow-motion lengths that no wait holds: none or a negative one waits nothing, one past the range
+// waits as long as a wait can.
+class RushSlowMotionTest : public HuntPhaseTest, public ::testing::WithParamInterface<std::pair<float, float>> {};
+
+TEST_P(RushSlowMotionTest, ALengthOutsideTheWaitsRangeIsCutToIt) {
+    const auto [length, scaleAfter] = GetParam();
+    configureSettings = [length](Project::Settings::MinigameSettings& s) { s.slomoDuration = length; };
+    RunUntil(MinigamePhase::Stealth);
+    MissTheStealthShot();
+    ASSERT_EQ(HuntModel().Phase(), MinigamePhase::Rush);
+    Frames(3);
+    EXPECT_EQ(Engine::Time::timeScale(), scaleAfter);
+    hunt.Cancel();
+    Frames(2);
+    Engine::Time::SetTimeScale(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, RushSlowMotionTest,
+                         ::testing::Values(std::pair{std::numeric_limits<float>::quiet_NaN(), 1.0f},
+                                           std::pair{-1.0f, 1.0f}, std::pair{1e30f, 0.2f}));
 
 TEST_F(HuntPhaseTest, APreyLeftWithoutAChannelStandsAndAStaticPreyRushesInPlace) {
     replyPrey.push_back({"p2", 4, 100, 80});

@@ -237,7 +237,7 @@ class Peer:
             session = self.sessions.get(resumed) if resumed else None
             last = int(headers.get("vessik-last-seq-received", "0") or 0)
             if session is None or self.args.other_session_on_resume:
-                session = Session(uuid.uuid4().hex)
+                session = Session(self.args.session_prefix + uuid.uuid4().hex)
                 self.sessions[session.id] = session
                 last = len(session.frames)
             if session.conn is not None:
@@ -447,6 +447,7 @@ def main():
     parser.add_argument("--status-line", default="HTTP/1.1 101 Switching Protocols")
     parser.add_argument("--upgrade-value", default="vessik")
     parser.add_argument("--no-session", action="store_true")
+    parser.add_argument("--session-prefix", default="", help="put before every new session id")
     parser.add_argument("--other-session-on-resume", action="store_true")
     parser.add_argument("--frames-with-101", type=int, default=0, help="notices in the 101's write")
     parser.add_argument("--unsolicited", action="store_true", help="a reply nobody asked for")

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "core/base/CollectionErrors.h"
 #include "engine/base/Exceptions.h"
 
 namespace ZEV::Layouts {
 
 SeparatorListAdapter::SeparatorListAdapter(std::shared_ptr<Adapter> innerAdapter, ElementRef separatorPrefab)
-    : innerAdapter(std::move(innerAdapter)), separatorType(SeparatorTypeOf(this->innerAdapter)),
+    : WrappingAdapter(std::move(innerAdapter)), separatorType(SeparatorTypeOf(this->innerAdapter)),
       separatorPrefab(std::move(separatorPrefab)) {
     reordered.Add([](const NewOrder&) {});
     innerHandle_ =
@@ -26,14 +27,9 @@ int SeparatorListAdapter::SeparatorTypeOf(const std::shared_ptr<Adapter>& innerA
     return largest + 1;
 }
 
-Engine::EventHandle SeparatorListAdapter::AddReorderedListener(ReorderedHandler handler) {
-    return reordered.Add(std::move(handler));
-}
-bool SeparatorListAdapter::RemoveReorderedListener(const ReorderedHandler& handler) {
-    return reordered.Remove(handler);
-}
-bool SeparatorListAdapter::RemoveReorderedListener(Engine::EventHandle handle) {
-    return reordered.Remove(handle);
+bool SeparatorListAdapter::IsSeparator(int position) const {
+    if (position < 0 || position >= Count()) ZEV::Base::CollectionErrors::ThrowIndex("position");
+    return position % 2 != 0;
 }
 
 int SeparatorListAdapter::Count() const {
@@ -41,7 +37,7 @@ int SeparatorListAdapter::Count() const {
 }
 
 int SeparatorListAdapter::GetType(int position) const {
-    return IsSeparator(position) ? separatorType : innerAdapter->GetType(position / 2);
+    return IsSeparator(position) ? separatorType : WrappingAdapter::GetType(position);
 }
 
 ElementRef SeparatorListAdapter::GetPrefabForType(int type) const {
@@ -49,27 +45,27 @@ ElementRef SeparatorListAdapter::GetPrefabForType(int type) const {
 }
 
 void SeparatorListAdapter::Setup(const ElementRef& element, int position) {
-    if (!IsSeparator(position)) innerAdapter->Setup(element, position / 2);
+    if (!IsSeparator(position)) WrappingAdapter::Setup(element, position);
 }
 
 SizeCacheType SeparatorListAdapter::GetSizeCache(int position) const {
-    return IsSeparator(position) ? SizeCacheType::PerType : innerAdapter->GetSizeCache(position / 2);
+    return IsSeparator(position) ? SizeCacheType::PerType : WrappingAdapter::GetSizeCache(position);
 }
 
 float SeparatorListAdapter::GetElementScale(int position) const {
-    return IsSeparator(position) ? 1.0f : innerAdapter->GetElementScale(position / 2);
+    return IsSeparator(position) ? 1.0f : WrappingAdapter::GetElementScale(position);
 }
 
 bool SeparatorListAdapter::HasElementValue(int position, const std::string& key) const {
-    return !IsSeparator(position) && innerAdapter->HasElementValue(position / 2, key);
+    return !IsSeparator(position) && WrappingAdapter::HasElementValue(position, key);
 }
 
 ZEV::Base::Boxed SeparatorListAdapter::GetElementValue(int position, const std::string& key) const {
-    return IsSeparator(position) ? ZEV::Base::Boxed() : innerAdapter->GetElementValue(position / 2, key);
+    return IsSeparator(position) ? ZEV::Base::Boxed() : WrappingAdapter::GetElementValue(position, key);
 }
 
 Engine::Vector2 SeparatorListAdapter::GetCustomElementSize(int position) const {
-    return IsSeparator(position) ? Engine::Vector2(0, 0) : innerAdapter->GetCustomElementSize(position / 2);
+    return IsSeparator(position) ? Engine::Vector2(0, 0) : WrappingAdapter::GetCustomElementSize(position);
 }
 
 void SeparatorListAdapter::OnInnerReordered(const NewOrder& newOrder) {

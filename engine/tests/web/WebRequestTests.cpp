@@ -285,7 +285,7 @@ TEST_F(WebRequestTest, AnswersThatAreNoValidHttpSayWhatWasWrong) {
         {"no status line", "garbage here\r\n\r\nbody", "Received an invalid HTTP response"},
         {"an unknown version", "HTTP/7.5 200 OK\r\n\r\nbody", "Received an invalid HTTP response"},
         {"a 1 MB header line", "HTTP/1.1 200 OK\r\nX-Big: " + std::string(1000000, 'a') + "\r\n\r\n",
-         "Response header too large or out of memory"},
+         "Response header too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -62,7 +62,7 @@ protected:
         };
         context->addSystems = [this, more](Tarsk::Testing::TestContext& c) {
             c.Add<Tarsk::Systems::IResourceSystem>(std::make_shared<Tarsk::Systems::ResourceSystem>());
-            c.Add<Tarsk::Systems::IWebRequestSystem>(std::make_shared<Tarsk::Systems::WebRequestSystem>());
+            c.Add<Tarsk::Systems::IWebRequestSystem>(web ? web : std::make_shared<Tarsk::Systems::WebRequestSystem>());
             c.Add<Tarsk::Systems::IContentSystem>(system);
             if (more) more(c);
         };
@@ -104,6 +104,8 @@ protected:
     std::shared_ptr<Tarsk::Testing::TestContext> context = std::make_shared<Tarsk::Testing::TestContext>();
     std::shared_ptr<Tarsk::Systems::ContentSystem> system = std::make_shared<Tarsk::Systems::ContentSystem>();
     std::size_t seen = 0;
+    // The web request system Make adds; none: the real one.
+    std::shared_ptr<Tarsk::Systems::IWebRequestSystem> web;
     static inline Engine::Testing::TemporaryFolder* served = nullptr;
     static inline Engine::Testing::LoopbackHttpServer* http = nullptr;
 };

@@ -89,6 +89,29 @@ TEST_F(ContentSystemLoadTest, FailedLoadsLeaveContentAndSubscribersUntouched) {
     EXPECT_TRUE(trace.empty());
 }
 
+// A send that fails without marking its request failed: its error is what the load fails with.
+class BrokenSend : public Tarsk::Systems::WebRequestSystem {
+public:
+    Engine::Task<> SendWebRequest(std::shared_ptr<ZEV::Base::IWebRequest>) override {
+        throw Engine::IOException("the send broke");
+        co_return;
+    }
+};
+
+TEST_F(ContentSystemLoadTest, AnErrorOfTheSendIsTheLoadsFailure) {
+    web = std::make_shared<BrokenSend>();
+    // With a local hash (the diff is sent first) and without (the full model).
+    for (const std::string manifest : {R"({"modelHash":"abc"})", "{}"}) {
+        context = std::make_shared<Tarsk::Testing::TestContext>();
+        system = std::make_shared<ContentSystem>();
+        auto content = Make(manifest);
+        auto load = content->Load(Base(), "def", "7");
+        ASSERT_TRUE(Finish(load));
+        EXPECT_EQ(FailureOf(load), "the send broke") << manifest;
+        EXPECT_FALSE(content->Content());
+    }
+}
+
 TEST_F(ContentSystemLoadTest, AMissingPackedModelFailsTheLoad) {
     std::filesystem::remove(assets.path() / "Content/model.json");
     auto content = Make(R"({"modelHash":"abc"})");

@@ -127,6 +127,10 @@ TEST(ContentRecords, TraitChancesAndValues) {
     const auto zero = TraitWithWeights("WEAPON_DAMAGE", 0, 0, 0);
     EXPECT_EQ(zero.GetBronzeChance(), 0);
     EXPECT_EQ(zero.GetGoldChance(), 0);
+    const auto huge = TraitWithWeights("WEAPON_DAMAGE", 2'000'000'000, 2'000'000'000, 0);
+    EXPECT_FLOAT_EQ(huge.GetDrawingWeightTotal(), 4e9f);
+    EXPECT_FLOAT_EQ(huge.GetBronzeChance(), 0.5f);
+    EXPECT_EQ(huge.GetGoldChance(), 0);
 
     const auto gold = trait.GetGoldValue();
     ASSERT_TRUE(gold);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +157,24 @@ TEST_F(PoolTest, AReleaseEndsThePendingDelayedReleaseOfThatRentalOnly) {
     Frames(1, 0.0001f);
     EXPECT_TRUE(now.IsCompletedSuccessfully());
     EXPECT_FALSE(y->activeSelf());
+}
+
+TEST_F(PoolTest, ADelayNoWaitHoldsIsCutToTheWaitsRange) {
+    struct Case {
+        float delay;
+        bool releasedAtOnce;
+    };
+    for (Case c : {Case{std::numeric_limits<float>::quiet_NaN(), true}, Case{-5, true}, Case{1e30f, false},
+                   Case{std::numeric_limits<float>::infinity(), false}}) {
+        SCOPED_TRACE(c.delay);
+        Ref<SceneObject> x = pool->Rent(bullet);
+        Task<> delayed = pool->DelayedRelease(x, c.delay);
+        Frames(2, 0.1f);
+        EXPECT_EQ(delayed.IsCompletedSuccessfully(), c.releasedAtOnce);
+        EXPECT_EQ(x->activeSelf(), !c.releasedAtOnce);
+        if (x->activeSelf()) pool->ReleaseItem(x);
+        Frames(1, 0.1f);
+    }
 }
 
 TEST_F(PoolTest, AContainerGoneWithItsSceneStartsACleanPool) {

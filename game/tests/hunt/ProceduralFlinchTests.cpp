@@ -86,6 +86,41 @@ TEST_F(ProceduralFlinchTest, SetupTakesTheTargetsZeroesTheRigsAndSamplesTheCurve
     EXPECT_EQ(samples[99], flinch->effectorWeightCurve.Evaluate(0.99f));
 }
 
+TEST_F(ProceduralFlinchTest, SettingsOfZeroGiveNoNaN) {
+    struct Case {
+        const char* name;
+        float minForce, capsuleHeight, hitDuration;
+        float y, force;
+        float stagger, location;
+    };
+    const Case cases[] = {
+        {"no least force, no force", 0, 2, 1, 2, 0, 1, 1},
+        {"no least force, some force", 0, 2, 1, 2, 5, 1, 1},
+        {"no capsule height, hit at the centre", 10, 0, 1, 2, 10, 1, 1},
+        {"no capsule height, hit below", 10, 0, 1, 1, 10, 1, 1},
+        {"no duration", 10, 2, 0, 2, 10, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        flinch->Setup(c.minForce);
+        capsule->SetHeight(c.capsuleHeight);
+        flinch->hitDuration = c.hitDuration;
+        ended = 0;
+        ShootFront(c.y, c.force);
+        EXPECT_EQ(flinch->StaggerResistanceFlinchWeightModifier(), c.stagger);
+        EXPECT_EQ(flinch->HitLocationFlinchModifier(), c.location);
+        EXPECT_FALSE(std::isnan(flinch->LastHitTime()));
+        Advance(0.1f);
+        EXPECT_FALSE(std::isnan(Weight(0)));
+        if (c.hitDuration == 0) {
+            EXPECT_EQ(Weight(0), 0);
+            EXPECT_EQ(ended, 2) << "a flinch of no duration ends at once";
+        }
+        flinch->StopFlinching();
+        Frames(1);
+    }
+}
+
 TEST_F(ProceduralFlinchTest, ASecondHitWithinAFlinchChangesNothing) {
     ShootFront(3, Infinity);
     Quaternion neck = chain->data.tipTarget->rotation();

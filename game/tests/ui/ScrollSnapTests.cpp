@@ -190,6 +190,17 @@ TEST_F(ScrollSnapTest, AFreeScrollSnapsToTheNearestItemInTheFirstFrameAfterTheDr
     EXPECT_EQ(changed, (std::vector<int>{3})) << "once";
 }
 
+TEST_F(ScrollSnapTest, ASnapOfNoDurationLandsInTheFrameAfterTheSelection) {
+    Build(5, [](ScrollSnap& s) { s.snapDuration = 0; });
+    Drag({-120, 0});
+    ASSERT_EQ(selected, (std::vector<int>{3}));
+    Frames(1, kFrame);
+    EXPECT_FLOAT_EQ(ContentX(), snap->GetTargetPosition(3).x);
+    EXPECT_EQ(changed, (std::vector<int>{3}));
+    Frames(5, kFrame);
+    EXPECT_EQ(changed, (std::vector<int>{3})) << "once";
+}
+
 TEST_F(ScrollSnapTest, AReleaseWithTheCurrentItemStillNearestSelectsNothing) {
     Build(5);
     scroll->SetDecelerationRate(0); // no glide after the release

@@ -76,9 +76,11 @@ EventThumbnailViewModel::EventThumbnailViewModel(std::shared_ptr<IContext> conte
 
 void EventThumbnailViewModel::UpdateTimer() {
     if (model->IsLocked()) {
-        const std::string key = AvailableInKey;
-        timeAvailable->Setup(EventTexts::Format("EventThumbnailViewModel.UpdateTimer", key, lockitSystem->GetLockit(key),
-                                                ZEV::Timer::Timer::TimeToText(static_cast<float>(model->LockTimeRemaining()))));
+        // A plain replacement: other braces in a translation are text, not a format.
+        std::string text = lockitSystem->GetLockit(std::string(AvailableInKey));
+        EventTexts::ReplaceAll(text, "{0}",
+                               ZEV::Timer::Timer::TimeToText(static_cast<float>(model->LockTimeRemaining())));
+        timeAvailable->Setup(std::move(text));
     } else if (model->HasEnded()) {
         timeRemaining->Setup(lockitSystem->GetLockit(std::string(EndedKey)));
     } else {

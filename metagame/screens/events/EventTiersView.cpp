@@ -55,9 +55,12 @@ void EventTiersView::CreateBindings() {
     const auto& cards = this->viewModel->ViewModels();
     Engine::Ref<EventTiersView> self(this);
     Bind()
-        .Layout(layout, [self, cards] { return std::make_shared<TiersAdapter>(self, cards->Value()); })
+        .Layout(layout,
+                [self, cards] {
+                    return std::make_shared<TiersAdapter>(self, cards->Value().value_or(EventTiersViewModel::Cards{}));
+                })
         ->ListenForChange(cards);
-    Bind().Action(cards, [this](const EventTiersViewModel::Cards&) {
+    Bind().Action(cards, [this](const EventTiersViewModel::CardList&) {
         if (sceneObject()->activeInHierarchy()) StartRoutine(ResetPosition());
     });
 }

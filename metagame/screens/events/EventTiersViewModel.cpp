@@ -14,7 +14,11 @@ EventTiersViewModel::EventTiersViewModel(std::shared_ptr<IContext> context, Even
     : TarskViewModel(std::move(context)), eventModel(std::move(event)), contentModel(std::move(content)),
       eventSystem(std::move(events)), eventProgressViewModel(std::move(progressView)) {
     if (!eventSystem) throw Engine::NullReferenceException("EventTiersViewModel: there is no EventSystem");
-    if (!eventModel || eventModel->Tiers().empty()) return;
+    if (!eventModel) {
+        viewModels->Setup(std::nullopt);
+        return;
+    }
+    if (eventModel->Tiers().empty()) return;
     Cards cards;
     const auto& tiers = eventModel->Tiers();
     for (std::size_t i = 0; i < tiers.size(); ++i)

@@ -74,6 +74,23 @@ TEST_F(LayoutAdapterTest, SeparatorsStandBetweenInnerElements) {
     }
 }
 
+TEST_F(LayoutAdapterTest, SeparatorPositionsOutOfRangeFail) {
+    auto inner = std::make_shared<TypedAdapter>(std::vector<int>{0, 0, 0});
+    SeparatorListAdapter adapter(inner, MakeTemplate("Separator"));
+    ASSERT_EQ(adapter.Count(), 5);
+    for (int p : {-2, -1, 5, 6, 7}) {
+        SCOPED_TRACE(p);
+        EXPECT_THROW(adapter.GetType(p), Engine::ArgumentOutOfRangeException);
+        EXPECT_THROW(adapter.Setup(ElementRef(), p), Engine::ArgumentOutOfRangeException);
+        EXPECT_THROW(adapter.GetSizeCache(p), Engine::ArgumentOutOfRangeException);
+        EXPECT_THROW(adapter.GetElementScale(p), Engine::ArgumentOutOfRangeException);
+        EXPECT_THROW(adapter.HasElementValue(p, "key"), Engine::ArgumentOutOfRangeException);
+        EXPECT_THROW(adapter.GetElementValue(p, "key"), Engine::ArgumentOutOfRangeException);
+        EXPECT_THROW(adapter.GetCustomElementSize(p), Engine::ArgumentOutOfRangeException);
+    }
+    EXPECT_TRUE(inner->setups.empty());
+}
+
 TEST_F(LayoutAdapterTest, SeparatorTypeIsFixedWhenBuilt) {
     auto inner = std::make_shared<TypedAdapter>(std::vector<int>{0, 4, 2});
     SeparatorListAdapter adapter(inner, MakeTemplate("Separator"));
