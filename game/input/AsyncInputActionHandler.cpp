@@ -26,11 +26,11 @@ Engine::Task<AsyncInputActionHandler::Context> AsyncInputActionHandler::Wait(Pha
     if (isDisposed) return Engine::Task<Context>::FromCanceled();
     Subscription& subscription = subscriptions[phase];
     if (!subscription.event) {
-        Engine::Event<Context>* event = phase == Started     ? &inputAction->started
+        Engine::InputAction::CallbackEvent* event = phase == Started     ? &inputAction->started
                                         : phase == Performed ? &inputAction->performed
                                                              : &inputAction->canceled;
         subscription.event = event;
-        subscription.handle = event->Add([this](Context context) { OnCallback(context); });
+        subscription.handle = event->Add([this](const Context& context) { OnCallback(context); });
     }
     Engine::TaskCompletionSource<Context> previous = core;
     core = Engine::TaskCompletionSource<Context>();

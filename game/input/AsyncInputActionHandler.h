@@ -45,7 +45,7 @@ public:
 
 private:
     struct Subscription {
-        Engine::Event<Context>* event = nullptr;
+        Engine::InputAction::CallbackEvent* event = nullptr;
         Engine::EventHandle handle = 0;
     };
     enum Phase { Started, Performed, Canceled, PhaseCount };
