@@ -35,6 +35,8 @@ public:
     void RemoveListener(const Callback& callback) { listeners.Remove(callback); }
 
     void Dispatch(const T&... payload) const { listeners.Invoke(payload...); }
+    // The callbacks listed.
+    std::size_t Count() const { return listeners.Count(); }
 
 private:
     Engine::Event<const T&...> listeners;
