@@ -285,10 +285,12 @@ TEST_F(ShootingTest, AChangeReleasesThePreviousWeaponAndPlacesTheNewOneUnderTheP
 // handler of the system that it no longer fires for.
 TEST_F(ShootingTest, OverlappingChangesLeaveOneShootHandlerOnTheWeapons) {
     Build();
+    Engine::Assets::SetDelayFrames("fixture_weapon", 2); // both loads are under way at once
     auto first = ChangeTo(3);
     auto second = ChangeTo(4);
     Await(first);
     Await(second);
+    Engine::Assets::SetDelayFrames("fixture_weapon", 0);
     ASSERT_EQ(second.Status(), Engine::TaskStatus::Succeeded);
     std::size_t handlers = 0;
     for (const auto& w : Engine::Object::FindObjectsOfType<RecordingWeapon>(true)) handlers += w->shoot.Count();
