@@ -1,34 +1,90 @@
 #pragma once
 // Delegates and events. An event keeps an ordered handler list: adding appends (a handler added twice
-// runs twice), removing takes out the last equal entry, and a dispatch runs over the list as it stood
-// when the dispatch began: a dispatch holds the list it runs over, and a change while one does goes to
-// a copy that replaces it; with no dispatch running the list is changed in place, so adding n handlers
-// costs O(n). Removing by handle finds the entry by binary search (handles rise in the list) and
-// leaves a hole that later removals compact, so it costs O(log n) amortised, also in long lists of
-// watchers. Not for use from several threads at once. Delegates made from an object
-// and a member function, or from a free function, compare equal to others made from the same; a lambda
-// only equals itself and is removed through the handle Add returned. A throwing handler stops the
-// dispatch and the failure reaches the caller.
+// runs twice), removing takes out the last equal entry. A dispatch calls the entries listed when it
+// began that are still listed when their turn comes: an entry removed meanwhile (by an earlier handler,
+// or by a nested dispatch) is skipped, so a handler never runs after its owner took it out, and a
+// handler added meanwhile is left to later dispatches. A nested dispatch runs the list as it stands
+// when it begins. An event destroyed by one of its handlers ends its dispatches after that handler.
+//
+// A dispatch allocates nothing and counts its depth without atomics. Removed entries stay as holes,
+// kept ordered so that removal by handle is a binary search; outside a dispatch a removed handler goes
+// at once and holes are compacted once they are half the list (O(log n) amortised per removal), while
+// during one they wait until the outermost dispatch ends, since the removed handler may be running.
+// Delegates made from an object and a member function, or from a free function, are held inline and
+// compare equal to others made from the same, so adding and removing them allocates nothing once the
+// list has grown; a lambda only equals itself and is removed through the handle Add returned.
+// `Subscribe` gives a `Subscription` that removes its entry when destroyed or reassigned. A throwing
+// handler stops the dispatch and the failure reaches the caller. Not for use from several threads at once.
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
+// Not needed here any more; kept because many sources reach them through this header.
+#include <atomic>
+#include <memory>
+#include <typeindex>
 
 namespace Engine {
 
 using EventHandle = std::uint64_t;
 
+class Subscription;
+
 namespace detail {
-inline EventHandle NextDelegateId() {
-    static std::atomic<EventHandle> next{1};
-    return next.fetch_add(1, std::memory_order_relaxed);
-}
+// Unique across every event and delegate of the program.
+EventHandle NextDelegateId();
+
+// What every event's list keeps beside its entries.
+struct EventListBase {
+    // Dispatches running over the list.
+    int depth = 0;
+    // The event went while a dispatch ran: the outermost dispatch frees the list when it ends.
+    bool orphaned = false;
+    // Entries were removed during a dispatch: they go when the outermost one ends.
+    bool sweep = false;
+    std::size_t holes = 0;
+    // The subscriptions to this list's event, told when the event goes.
+    Subscription* subscriptions = nullptr;
+
+    void DetachSubscriptions();
+};
+
+using RemoveByHandle = bool (*)(void* event, EventHandle handle);
 } // namespace detail
+
+// Owns one entry of an event: destroying or reassigning it removes the entry. Move-only. An event
+// destroyed first leaves it empty, so a subscription may outlive its event.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept;
+    Subscription& operator=(Subscription&& other) noexcept;
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
+
+    // Removes the entry now; an empty subscription stays empty.
+    void Reset();
+    // Set while the event lives and this has not been reset (the entry may have been removed otherwise).
+    explicit operator bool() const { return host_ != nullptr; }
+    EventHandle Handle() const { return handle_; }
+
+private:
+    template <class...> friend class Event;
+    Subscription(detail::EventListBase* host, void* event, detail::RemoveByHandle remove, EventHandle handle);
+    void TakeFrom(Subscription& other) noexcept;
+    friend struct detail::EventListBase;
+
+    detail::EventListBase* host_ = nullptr;
+    void* event_ = nullptr;
+    detail::RemoveByHandle remove_ = nullptr;
+    EventHandle handle_ = 0;
+    Subscription* prev_ = nullptr;
+    Subscription* next_ = nullptr;
+};
 
 template <class... Args>
 class Delegate {
@@ -43,54 +99,67 @@ public:
     Delegate(F&& f) : fn_(std::forward<F>(f)), id_(detail::NextDelegateId()) {}
 
     // A free function: equal to every delegate of the same function.
-    Delegate(void (*f)(Args...)) : fn_(f), kind_(Kind::Free) {
+    Delegate(void (*f)(Args...)) : call_(&CallFree), type_(&typeid(f)), kind_(Kind::Free) {
         std::memcpy(method_, &f, sizeof f);
-        type_ = typeid(f);
     }
 
-    // An object and one of its member functions: equal by (object, function).
+    // An object and one of its member functions: equal by (object, function). Held inline.
     template <class T>
     Delegate(T* object, void (T::*method)(Args...))
-        : fn_([object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); }),
-          kind_(Kind::Member), target_(object), type_(typeid(method)) {
+        : call_(&CallMember<T, void (T::*)(Args...)>), target_(object), type_(&typeid(method)), kind_(Kind::Member) {
         static_assert(sizeof method <= sizeof method_);
         std::memcpy(method_, &method, sizeof method);
     }
     template <class T>
     Delegate(const T* object, void (T::*method)(Args...) const)
-        : fn_([object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); }),
-          kind_(Kind::Member), target_(object), type_(typeid(method)) {
+        : call_(&CallMember<const T, void (T::*)(Args...) const>), target_(object), type_(&typeid(method)),
+          kind_(Kind::Member) {
         static_assert(sizeof method <= sizeof method_);
         std::memcpy(method_, &method, sizeof method);
     }
 
     void operator()(Args... args) const {
-        if (fn_) fn_(std::forward<Args>(args)...);
+        if (call_)
+            call_(*this, std::forward<Args>(args)...);
+        else if (fn_)
+            fn_(std::forward<Args>(args)...);
     }
-    explicit operator bool() const { return static_cast<bool>(fn_); }
+    explicit operator bool() const { return call_ != nullptr || static_cast<bool>(fn_); }
     const void* Target() const { return target_; }
     EventHandle Id() const { return id_; }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
         if (a.kind_ != b.kind_) return false;
-        switch (a.kind_) {
-        case Kind::Callable: return a.id_ == b.id_;
-        case Kind::Free: return a.type_ == b.type_ && std::memcmp(a.method_, b.method_, sizeof a.method_) == 0;
-        case Kind::Member:
-            return a.target_ == b.target_ && a.type_ == b.type_ &&
-                   std::memcmp(a.method_, b.method_, sizeof a.method_) == 0;
-        }
-        return false;
+        if (a.kind_ == Kind::Callable) return a.id_ == b.id_;
+        return a.target_ == b.target_ && *a.type_ == *b.type_ &&
+               std::memcmp(a.method_, b.method_, sizeof a.method_) == 0;
     }
 
 private:
-    enum class Kind { Callable, Free, Member };
-    Function fn_;
-    Kind kind_ = Kind::Callable;
+    enum class Kind : unsigned char { Callable, Free, Member };
+    using Call = void (*)(const Delegate&, Args...);
+
+    static void CallFree(const Delegate& d, Args... args) {
+        void (*f)(Args...);
+        std::memcpy(&f, d.method_, sizeof f);
+        f(std::forward<Args>(args)...);
+    }
+    template <class Object, class Method>
+    static void CallMember(const Delegate& d, Args... args) {
+        Method method;
+        std::memcpy(&method, d.method_, sizeof method);
+        Object* object = static_cast<Object*>(const_cast<void*>(d.target_));
+        (object->*method)(std::forward<Args>(args)...);
+    }
+
+    // What a call reads first, so that it shares a cache line with the entry's handle.
+    Call call_ = nullptr;
     const void* target_ = nullptr;
-    std::type_index type_ = typeid(void);
     alignas(void*) unsigned char method_[2 * sizeof(void*)] = {};
+    Function fn_;
+    const std::type_info* type_ = nullptr;
     EventHandle id_ = 0;
+    Kind kind_ = Kind::Callable;
 };
 
 template <class... Args>
@@ -101,12 +170,40 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    ~Event() {
+        if (!list_) return;
+        list_->DetachSubscriptions();
+        if (list_->depth > 0) {
+            // A handler destroyed the event: its dispatches skip the rest and the last one frees the list.
+            MarkAllRemoved(*list_);
+            list_->orphaned = true;
+        } else {
+            delete list_;
+        }
+    }
 
     // Appends a handler; returns a handle that removes exactly this entry.
-    EventHandle Add(Handler handler) { return Append(std::move(handler)); }
+    EventHandle Add(Handler handler) {
+        List& list = Writable();
+        const EventHandle handle = detail::NextDelegateId();
+        // A dispatch may be running a handler of the current buffer: grow into a new one and keep this.
+        if (list.depth > 0 && list.entries.size() == list.entries.capacity()) Grow(list);
+        list.entries.push_back(Entry{handle, handle, std::move(handler)});
+        return handle;
+    }
     template <class T>
     EventHandle Add(T* object, void (T::*method)(Args...)) {
         return Add(Handler(object, method));
+    }
+
+    // Appends a handler and gives the subscription that removes it.
+    [[nodiscard]] Subscription Subscribe(Handler handler) {
+        const EventHandle handle = Add(std::move(handler));
+        return Subscription(list_, this, &RemoveHandle, handle);
+    }
+    template <class T>
+    [[nodiscard]] Subscription Subscribe(T* object, void (T::*method)(Args...)) {
+        return Subscribe(Handler(object, method));
     }
 
     // Removes the last entry equal to the handler; false when there is none.
@@ -114,7 +211,7 @@ public:
         if (!list_) return false;
         const std::vector<Entry>& entries = list_->entries;
         for (std::size_t i = entries.size(); i-- > 0;)
-            if (entries[i].handle != 0 && entries[i].handler == handler) return RemoveAt(i);
+            if (entries[i].handle != 0 && entries[i].handler == handler) return RemoveAt(*list_, i);
         return false;
     }
     template <class T>
@@ -126,21 +223,39 @@ public:
         // Entries keep the order of their handles: holes keep theirs until they are compacted away.
         const std::vector<Entry>& entries = list_->entries;
         auto it = std::lower_bound(entries.begin(), entries.end(), handle,
-                                   [](const Entry& e, EventHandle h) { return HandleOf(e) < h; });
+                                   [](const Entry& e, EventHandle h) { return e.order < h; });
         if (it == entries.end() || it->handle != handle) return false;
-        return RemoveAt(static_cast<std::size_t>(it - entries.begin()));
+        return RemoveAt(*list_, static_cast<std::size_t>(it - entries.begin()));
+    }
+    bool Contains(const Handler& handler) const {
+        if (!list_) return false;
+        for (const Entry& e : list_->entries)
+            if (e.handle != 0 && e.handler == handler) return true;
+        return false;
     }
 
-    void Clear() { list_.reset(); }
+    void Clear() {
+        if (!list_) return;
+        if (list_->depth > 0) {
+            MarkAllRemoved(*list_);
+        } else {
+            list_->entries.clear();
+            list_->holes = 0;
+        }
+    }
     std::size_t Count() const { return list_ ? list_->entries.size() - list_->holes : 0; }
     bool Empty() const { return Count() == 0; }
 
-    // Runs the handlers of the list as it stands now; changes made by a handler apply to later dispatches.
     void Invoke(Args... args) const {
-        if (Empty()) return;
-        const std::shared_ptr<const List> snapshot = list_;
-        for (const Entry& e : snapshot->entries)
-            if (e.handle != 0) e.handler(args...);
+        List* list = list_;
+        if (!list || list->entries.size() == list->holes) return;
+        const DispatchScope scope(*list);
+        // Indices stay valid through a dispatch: nothing is compacted while one runs.
+        const std::size_t count = list->entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Entry& entry = list->entries[i];
+            if (entry.handle != 0) entry.handler(args...);
+        }
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
@@ -155,63 +270,88 @@ public:
 
 private:
     struct Entry {
-        Handler handler;
         // 0 for a hole: a removed entry whose place is kept until the next compaction.
         EventHandle handle;
         // A hole keeps the handle it had, so the list stays ordered for the search.
         EventHandle order;
+        Handler handler;
     };
-    struct List {
+    struct List : detail::EventListBase {
         std::vector<Entry> entries;
-        std::size_t holes = 0;
+        // Buffers replaced during a dispatch, kept while a handler of theirs may be running.
+        std::vector<std::vector<Entry>> retired;
     };
-    static EventHandle HandleOf(const Entry& e) { return e.order; }
 
-    EventHandle Append(Handler handler) {
-        EventHandle handle = detail::NextDelegateId();
-        Writable().entries.push_back(Entry{std::move(handler), handle, handle});
-        return handle;
-    }
-
-    // The list to change: the current one, or a copy of it that takes its place while a dispatch holds
-    // it (the dispatch goes on over the list it began with). A copy leaves the holes behind.
-    List& Writable() {
-        if (!list_) {
-            list_ = std::make_shared<List>();
-        } else if (list_.use_count() > 1) {
-            auto copy = std::make_shared<List>();
-            copy->entries.reserve(list_->entries.size() - list_->holes);
-            for (const Entry& e : list_->entries)
-                if (e.handle != 0) copy->entries.push_back(e);
-            list_ = std::move(copy);
+    struct DispatchScope {
+        List& list;
+        explicit DispatchScope(List& l) : list(l) { ++list.depth; }
+        ~DispatchScope() {
+            if (--list.depth == 0) Settle(list);
         }
+        DispatchScope(const DispatchScope&) = delete;
+        DispatchScope& operator=(const DispatchScope&) = delete;
+    };
+
+    static bool RemoveHandle(void* event, EventHandle handle) { return static_cast<Event*>(event)->Remove(handle); }
+
+    List& Writable() {
+        if (!list_) list_ = new List();
         return *list_;
     }
 
-    bool RemoveAt(std::size_t index) {
-        const List* before = list_.get();
-        const EventHandle order = list_->entries[index].order;
-        List& list = Writable();
-        if (&list != before) {
-            // The list was copied without its holes: find the entry again.
-            auto it = std::lower_bound(list.entries.begin(), list.entries.end(), order,
-                                       [](const Entry& e, EventHandle h) { return HandleOf(e) < h; });
-            index = static_cast<std::size_t>(it - list.entries.begin());
+    // The outermost dispatch ended: what it kept alive goes now.
+    static void Settle(List& list) {
+        if (list.orphaned) {
+            delete &list;
+            return;
         }
+        list.retired.clear();
+        if (list.sweep) {
+            list.sweep = false;
+            Compact(list);
+        }
+    }
+
+    // Copies (not moves) the entries into a larger buffer, so the running handler stays where it is.
+    static void Grow(List& list) {
+        std::vector<Entry> grown;
+        grown.reserve(std::max<std::size_t>(8, list.entries.size() * 2));
+        for (const Entry& e : list.entries)
+            grown.push_back(e.handle != 0 ? e : Entry{0, e.order, Handler()});
+        list.retired.push_back(std::move(list.entries));
+        list.entries = std::move(grown);
+    }
+
+    static void Compact(List& list) {
+        std::erase_if(list.entries, [](const Entry& e) { return e.handle == 0; });
+        list.holes = 0;
+    }
+
+    static void MarkAllRemoved(List& list) {
+        for (Entry& e : list.entries)
+            if (e.handle != 0) {
+                e.handle = 0;
+                ++list.holes;
+            }
+        list.sweep = true;
+    }
+
+    static bool RemoveAt(List& list, std::size_t index) {
         Entry& entry = list.entries[index];
-        entry.handler = Handler(); // what the handler holds goes now
         entry.handle = 0;
         ++list.holes;
-        // Compacted once holes are half the list: each entry moves O(1) times per removal, amortised.
-        if (list.holes * 2 > list.entries.size()) {
-            std::erase_if(list.entries, [](const Entry& e) { return e.handle == 0; });
-            list.holes = 0;
+        if (list.depth > 0) {
+            // It may be the running handler, or one a nested dispatch runs.
+            list.sweep = true;
+            return true;
         }
+        entry.handler = Handler(); // what the handler holds goes now
+        // Compacted once holes are half the list: each entry moves O(1) times per removal, amortised.
+        if (list.holes * 2 > list.entries.size()) Compact(list);
         return true;
     }
 
-    // Shared with the dispatches running over it.
-    std::shared_ptr<List> list_;
+    List* list_ = nullptr;
 };
 
 } // namespace Engine

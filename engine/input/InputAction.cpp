@@ -88,10 +88,11 @@ void InputAction::Disable() {
 
 bool InputAction::triggered() const { return enabled() && performedFrame_ == Time::frameCount(); }
 
-void InputAction::Raise(Event<CallbackContext>& event, InputActionPhase phase, InputControl* control, double time) {
+void InputAction::Raise(CallbackEvent& event, InputActionPhase phase, InputControl* control, double time) {
     phase_ = phase;
     if (phase == InputActionPhase::Performed) performedFrame_ = Time::frameCount();
-    event.Invoke(CallbackContext{this, control, phase, time});
+    const CallbackContext context{this, control, phase, time};
+    event.Invoke(context);
 }
 
 void InputAction::OnDeviceState(const InputDevice& device, double time) {

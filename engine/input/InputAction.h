@@ -57,9 +57,11 @@ public:
     // The controls the bindings resolved to.
     std::vector<InputControl*> controls() const;
 
-    Event<CallbackContext> started;
-    Event<CallbackContext> performed;
-    Event<CallbackContext> canceled;
+    // Handlers take the context by const reference (it is built once per notification).
+    using CallbackEvent = Event<const CallbackContext&>;
+    CallbackEvent started;
+    CallbackEvent performed;
+    CallbackEvent canceled;
 
     // Engine use.
     void ResolveBindings();
@@ -71,7 +73,7 @@ private:
         InputControl* control;
         Vector2 last;
     };
-    void Raise(Event<CallbackContext>& event, InputActionPhase phase, InputControl* control, double time);
+    void Raise(CallbackEvent& event, InputActionPhase phase, InputControl* control, double time);
     void Change(InputControl* control, const Vector2& before, const Vector2& now, double time);
 
     std::string name_;

@@ -43,6 +43,7 @@ Context::Entry Context::MakeEntry(std::shared_ptr<ISystem> object) {
 void Context::Store(std::type_index type, std::shared_ptr<ISystem> object) {
     // An existing key keeps its place in the order.
     instances[type] = MakeEntry(std::move(object));
+    ++generation;
 }
 
 void Context::AddMember(const std::shared_ptr<ISystem>& instance) {
@@ -52,6 +53,7 @@ void Context::AddMember(const std::shared_ptr<ISystem>& instance) {
 void Context::Remove(std::type_index type) {
     if (auto member = std::dynamic_pointer_cast<ISystemLifecycle>(Get(type))) systems.Remove(member);
     instances.erase(type);
+    ++generation;
 }
 
 std::shared_ptr<ISystem> Context::Get(std::type_index type) const {
@@ -60,6 +62,35 @@ std::shared_ptr<ISystem> Context::Get(std::type_index type) const {
     for (const auto& member : systems) {
         if (auto* nested = AsNestedContext(member.get()))
             if (auto answer = nested->Get(type)) return answer;
+    }
+    return {};
+}
+
+const Context::Entry* Context::FindEntry(const ContextKey& key) const {
+    // Entries live in the map's list nodes, which stay put until erased (a new generation).
+    if (key.slot < slots.size() && slots[key.slot].generation == generation) return slots[key.slot].entry;
+    auto found = instances.find(key.type);
+    const Entry* entry = found != instances.end() ? &found->second : nullptr;
+    if (key.slot >= slots.size()) slots.resize(key.slot + 1);
+    slots[key.slot] = Slot{generation, entry};
+    return entry;
+}
+
+std::shared_ptr<void> Context::Find(const ContextKey& key) const {
+    if (const Entry* entry = FindEntry(key)) {
+        std::shared_ptr<ISystem> object = entry->Read();
+        if (!object) return {};
+        if (entry->castFrom != object.get()) {
+            void* typed = key.cast(object.get());
+            if (!typed) throw Engine::InvalidCastException();
+            entry->castFrom = object.get();
+            entry->cast = typed;
+        }
+        return std::shared_ptr<void>(std::move(object), entry->cast);
+    }
+    for (const auto& member : systems) {
+        if (auto* nested = AsNestedContext(member.get()))
+            if (auto answer = nested->Find(key)) return answer;
     }
     return {};
 }

@@ -13,6 +13,7 @@
 // members the context, and a running Init, Stop or LoadScene keeps it alive until it ends. Engine
 // objects (the scene components LoadScene registers) are held through Engine::Ref, so they read as
 // none once destroyed.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -47,6 +48,8 @@ public:
 
     using IContext::Get;
     std::shared_ptr<Systems::ISystem> Get(std::type_index type) const override;
+    // As Get, remembering per key where its entry is and the entry's object as the key's type.
+    std::shared_ptr<void> Find(const ContextKey& key) const override;
     std::vector<std::type_index> Keys() const override;
     void Reload() override { System::Reload(); }
     // Loads the scene and registers every ISystem component of its root objects and their descendants,
@@ -92,8 +95,17 @@ private:
         std::shared_ptr<Systems::ISystem> object;
         Engine::Ref<Systems::ISystem> component;
         bool isComponent = false;
+        // The last object read cast to the key's type (an entry is only ever asked as its key).
+        mutable const Systems::ISystem* castFrom = nullptr;
+        mutable void* cast = nullptr;
         std::shared_ptr<Systems::ISystem> Read() const { return isComponent ? component.Lock() : object; }
     };
+    // Where a key's entry is in this context's own table (null: not there), valid for one generation.
+    struct Slot {
+        std::uint64_t generation = 0;
+        const Entry* entry = nullptr;
+    };
+    const Entry* FindEntry(const ContextKey& key) const;
     static Entry MakeEntry(std::shared_ptr<Systems::ISystem> object);
     void Store(std::type_index type, std::shared_ptr<Systems::ISystem> object);
     void AddMember(const std::shared_ptr<Systems::ISystem>& instance);
@@ -104,6 +116,9 @@ private:
     Code::Signals::SignalLocator signals;
     std::vector<Engine::Ref<Systems::ISystem>> components;
     Engine::OrderedMap<std::type_index, Entry> instances;
+    // Bumped whenever the table changes; the slots of older generations are stale.
+    std::uint64_t generation = 1;
+    mutable std::vector<Slot> slots;
     ZEV::Base::BaseExecutionContext executionContext;
     std::weak_ptr<IContext> parentContext;
     ViewModels::WindowLayer layer = ViewModels::WindowLayer::Default;

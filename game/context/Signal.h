@@ -3,14 +3,10 @@
 // dispatch calls with the same payload. Callbacks compare as engine delegates do: a member-function
 // callback by (object, method), a lambda by a copy of its delegate.
 //
-// The list is copy-on-write: adding or removing replaces it, and a dispatch runs over the list as it
-// stood when it began, so changes made by callbacks take effect from the next dispatch. A dispatch
-// allocates nothing. A failing callback ends the dispatch and the failure reaches its caller.
-// Signal<> to Signal<T, U, V, W>; payloads are passed by const reference.
-#include <algorithm>
-#include <memory>
-#include <vector>
-
+// Dispatch follows Engine::Event: a callback removed during a dispatch (by an earlier callback, or by
+// destroying the watcher that listed it) is not called by it, and one added during it waits for the
+// next. A dispatch allocates nothing. A failing callback ends the dispatch and the failure reaches its
+// caller. Signal<> to Signal<T, U, V, W>; payloads are passed by const reference.
 #include "engine/base/Event.h"
 #include "game/context/ISignal.h"
 
@@ -24,41 +20,26 @@ public:
 
     // A callback already listed is not listed again. Returns this signal, so calls chain.
     Signal& AddListener(Callback callback) {
-        if (listeners && std::find(listeners->begin(), listeners->end(), callback) != listeners->end())
-            return *this;
-        auto next = listeners ? std::make_shared<List>(*listeners) : std::make_shared<List>();
-        next->push_back(std::move(callback));
-        listeners = std::move(next);
+        if (!listeners.Contains(callback)) listeners.Add(std::move(callback));
         return *this;
     }
 
-    // Removing a callback that is not listed changes nothing.
-    void RemoveListener(const Callback& callback) {
-        if (!listeners) return;
-        auto found = std::find(listeners->rbegin(), listeners->rend(), callback);
-        if (found == listeners->rend()) return;
-        if (listeners->size() == 1) {
-            listeners.reset();
-            return;
-        }
-        auto next = std::make_shared<List>();
-        next->reserve(listeners->size() - 1);
-        auto skipped = std::next(found).base();
-        for (auto it = listeners->begin(); it != listeners->end(); ++it)
-            if (it != skipped) next->push_back(*it);
-        listeners = std::move(next);
+    // Lists the callback and gives the subscription that takes it out again. A callback listed already
+    // gives an empty subscription: that listing belongs to whoever made it.
+    [[nodiscard]] Engine::Subscription Subscribe(Callback callback) {
+        if (listeners.Contains(callback)) return {};
+        return listeners.Subscribe(std::move(callback));
     }
 
-    void Dispatch(const T&... payload) const {
-        std::shared_ptr<const List> snapshot = listeners;
-        if (!snapshot) return;
-        for (const Callback& callback : *snapshot)
-            callback(payload...);
-    }
+    // Removing a callback that is not listed changes nothing.
+    void RemoveListener(const Callback& callback) { listeners.Remove(callback); }
+
+    void Dispatch(const T&... payload) const { listeners.Invoke(payload...); }
+    // The callbacks listed.
+    std::size_t Count() const { return listeners.Count(); }
 
 private:
-    using List = std::vector<Callback>;
-    std::shared_ptr<const List> listeners;
+    Engine::Event<const T&...> listeners;
 };
 
 } // namespace Tarsk::Code::Signals

@@ -1,7 +1,8 @@
 #pragma once
 // Listens to a signal while switched on. View models register their watchers so that the
-// subscription follows the view model's active period. A watcher destroyed while on removes its
-// listener, so a callback never outlives the object that made the watcher. A watcher without a signal
+// subscription follows the view model's active period. A watcher switched off or destroyed removes its
+// listener, and a dispatch in progress skips a listener removed so, even one listed in it: a watcher
+// destroyed by an earlier callback of the same dispatch is not called. A watcher without a signal
 // switches and does nothing else.
 #include <memory>
 #include <utility>

@@ -24,13 +24,12 @@ Engine::Task<AsyncInputActionHandler::Context> AsyncInputActionHandler::OnCancel
 Engine::Task<AsyncInputActionHandler::Context> AsyncInputActionHandler::Wait(Phase phase) {
     // Disposed (by a token cancelled before or since): nothing to listen to any more.
     if (isDisposed) return Engine::Task<Context>::FromCanceled();
-    Subscription& subscription = subscriptions[phase];
-    if (!subscription.event) {
-        Engine::Event<Context>* event = phase == Started     ? &inputAction->started
-                                        : phase == Performed ? &inputAction->performed
-                                                             : &inputAction->canceled;
-        subscription.event = event;
-        subscription.handle = event->Add([this](Context context) { OnCallback(context); });
+    Engine::Subscription& subscription = subscriptions[phase];
+    if (!subscription) {
+        Engine::InputAction::CallbackEvent& event = phase == Started     ? inputAction->started
+                                                    : phase == Performed ? inputAction->performed
+                                                                         : inputAction->canceled;
+        subscription = event.Subscribe([this](const Context& context) { OnCallback(context); });
     }
     Engine::TaskCompletionSource<Context> previous = core;
     core = Engine::TaskCompletionSource<Context>();
@@ -51,10 +50,7 @@ void AsyncInputActionHandler::OnCallback(const Context& context) {
 Engine::TaskCompletionSource<AsyncInputActionHandler::Context> AsyncInputActionHandler::Detach() {
     isDisposed = true;
     registration.Dispose();
-    for (Subscription& subscription : subscriptions) {
-        if (subscription.event) subscription.event->Remove(subscription.handle);
-        subscription = {};
-    }
+    for (Engine::Subscription& subscription : subscriptions) subscription.Reset();
     return core;
 }
 

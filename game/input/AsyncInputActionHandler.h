@@ -44,10 +44,6 @@ public:
     bool IsDisposed() const { return isDisposed; }
 
 private:
-    struct Subscription {
-        Engine::Event<Context>* event = nullptr;
-        Engine::EventHandle handle = 0;
-    };
     enum Phase { Started, Performed, Canceled, PhaseCount };
 
     Engine::Task<Context> Wait(Phase phase);
@@ -60,7 +56,7 @@ private:
     Engine::CancellationTokenRegistration registration;
     bool isDisposed = false;
     bool callOnce = false;
-    Subscription subscriptions[PhaseCount];
+    Engine::Subscription subscriptions[PhaseCount];
     Engine::TaskCompletionSource<Context> core;
 };
 

@@ -25,11 +25,11 @@ void InputActionPointerEventBinding::OnDestroy() {
     action->canceled.Remove(this, &InputActionPointerEventBinding::OnCanceled);
 }
 
-void InputActionPointerEventBinding::OnStarted(Engine::InputAction::CallbackContext) {
+void InputActionPointerEventBinding::OnStarted(const Engine::InputAction::CallbackContext&) {
     if (button) button->OnPointerDown(pointerEventData);
 }
 
-void InputActionPointerEventBinding::OnCanceled(Engine::InputAction::CallbackContext) {
+void InputActionPointerEventBinding::OnCanceled(const Engine::InputAction::CallbackContext&) {
     if (button) button->OnPointerUp(pointerEventData);
 }
 

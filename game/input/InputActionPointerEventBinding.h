@@ -20,8 +20,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnStarted(Engine::InputAction::CallbackContext context);
-    void OnCanceled(Engine::InputAction::CallbackContext context);
+    void OnStarted(const Engine::InputAction::CallbackContext& context);
+    void OnCanceled(const Engine::InputAction::CallbackContext& context);
 
     Engine::PointerEventData pointerEventData;
     Engine::Ref<Engine::Button> button;

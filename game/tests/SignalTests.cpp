@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,23 +65,126 @@ TEST(SignalTest, TheSameMethodOfTwoObjectsMakesTwoListenersRunInOrderOfAddition)
     EXPECT_EQ(log, (Log{"b", "a"}));
 }
 
-TEST(SignalTest, ADispatchRunsOverTheListAsItStoodWhenItBegan) {
-    Log log;
-    Signal<int> signal;
-    Signal<int>::Callback late = [&](const int& v) { log.push_back("late" + std::to_string(v)); };
-    Signal<int>::Callback self;
-    self = [&](const int& v) {
-        log.push_back("self" + std::to_string(v));
-        signal.RemoveListener(self);
-        signal.AddListener(late);
-    };
-    signal.AddListener(self);
-    signal.AddListener([&](const int& v) { log.push_back("after" + std::to_string(v)); });
+// A dispatch calls the callbacks listed when it began that are still listed at their turn.
+struct SignalCase {
+    const char* name;
+    // Lists the callbacks of the case, which log through the signal's payload.
+    std::function<void(Signal<int>&, Log&, std::vector<std::shared_ptr<void>>& keep)> arrange;
+    Log expected;
+};
 
+class SignalDispatchRules : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(SignalDispatchRules, TwoDispatches) {
+    Log log;
+    std::vector<std::shared_ptr<void>> keep;
+    Signal<int> signal;
+    GetParam().arrange(signal, log, keep);
     signal.Dispatch(1);
-    EXPECT_EQ(log, (Log{"self1", "after1"})) << "the removal and the addition wait for the next dispatch";
     signal.Dispatch(2);
-    EXPECT_EQ(log, (Log{"self1", "after1", "after2", "late2"}));
+    EXPECT_EQ(log, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SignalDispatchRules,
+    ::testing::Values(
+        SignalCase{"RemovedSelfAndAddedDuringTheDispatch",
+                   [](Signal<int>& signal, Log& log, auto& keep) {
+                       auto late = std::make_shared<Signal<int>::Callback>(
+                           [&log](const int& v) { log.push_back("late" + std::to_string(v)); });
+                       auto self = std::make_shared<Signal<int>::Callback>();
+                       *self = [&signal, &log, late, me = self.get()](const int& v) {
+                           log.push_back("self" + std::to_string(v));
+                           signal.RemoveListener(*me);
+                           signal.AddListener(*late);
+                       };
+                       signal.AddListener(*self);
+                       signal.AddListener([&log](const int& v) { log.push_back("after" + std::to_string(v)); });
+                       keep = {late, self};
+                   },
+                   {"self1", "after1", "after2", "late2"}},
+        SignalCase{"RemovedLaterCallbackIsSkipped",
+                   [](Signal<int>& signal, Log& log, auto&) {
+                       auto later = std::make_shared<Signal<int>::Callback>(
+                           [&log](const int& v) { log.push_back("later" + std::to_string(v)); });
+                       signal.AddListener([&signal, &log, later](const int& v) {
+                           log.push_back("remover" + std::to_string(v));
+                           signal.RemoveListener(*later);
+                       });
+                       signal.AddListener(*later);
+                   },
+                   {"remover1", "remover2"}},
+        SignalCase{"RemovedEarlierCallbackRanAlready",
+                   [](Signal<int>& signal, Log& log, auto&) {
+                       auto earlier = std::make_shared<Signal<int>::Callback>(
+                           [&log](const int& v) { log.push_back("earlier" + std::to_string(v)); });
+                       signal.AddListener(*earlier);
+                       signal.AddListener([&signal, &log, earlier](const int& v) {
+                           log.push_back("remover" + std::to_string(v));
+                           signal.RemoveListener(*earlier);
+                       });
+                   },
+                   {"earlier1", "remover1", "remover2"}},
+        SignalCase{"ReaddedAfterRemovalWaitsForTheNextDispatch",
+                   [](Signal<int>& signal, Log& log, auto&) {
+                       auto moved = std::make_shared<Signal<int>::Callback>(
+                           [&log](const int& v) { log.push_back("moved" + std::to_string(v)); });
+                       auto done = std::make_shared<bool>(false);
+                       signal.AddListener([&signal, moved, done](const int&) {
+                           if (*done) return;
+                           *done = true;
+                           signal.RemoveListener(*moved);
+                           signal.AddListener(*moved);
+                       });
+                       signal.AddListener(*moved);
+                   },
+                   {"moved2"}},
+        SignalCase{"NestedDispatchRunsTheListAsItStandsThen",
+                   [](Signal<int>& signal, Log& log, auto&) {
+                       auto later = std::make_shared<Signal<int>::Callback>(
+                           [&log](const int& v) { log.push_back("later" + std::to_string(v)); });
+                       signal.AddListener([&signal, &log, later](const int& v) {
+                           log.push_back("outer" + std::to_string(v));
+                           if (v != 1) return;
+                           signal.Dispatch(10);
+                           signal.RemoveListener(*later); // after the nested dispatch ran it
+                       });
+                       signal.AddListener(*later);
+                   },
+                   {"outer1", "outer10", "later10", "outer2"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A watcher destroyed by an earlier callback of the same dispatch is not called: its object is gone.
+TEST(SignalTest, AWatcherDestroyedByAnEarlierCallbackIsNotCalled) {
+    Log log;
+    auto signal = std::make_shared<Systems::UxTransparencyChangedSignal>();
+    auto listener = std::make_unique<Listener>(Listener{"gone", &log});
+    auto watcher = std::make_unique<SignalWatcher<bool>>(SignalWatcher<bool>::Handler(listener.get(), &Listener::OnFlag), signal);
+    signal->AddListener([&](const bool&) {
+        log.push_back("closer");
+        watcher.reset();
+        listener.reset();
+    });
+    watcher->On();
+    signal->Dispatch(true);
+    EXPECT_EQ(log, (Log{"closer"}));
+    EXPECT_EQ(signal->Count(), 1u);
+}
+
+TEST(SignalTest, ASubscriptionTakesItsCallbackOutWhenItGoes) {
+    Log log;
+    Listener a{"a", &log};
+    Systems::UxTransparencyChangedSignal signal;
+    {
+        Engine::Subscription first = signal.Subscribe({&a, &Listener::OnFlag});
+        Engine::Subscription again = signal.Subscribe({&a, &Listener::OnFlag});
+        EXPECT_TRUE(first);
+        EXPECT_FALSE(again) << "listed already: the listing is the first subscription's";
+        signal.Dispatch(true);
+    }
+    signal.Dispatch(false);
+    EXPECT_EQ(log, (Log{"a:on"}));
+    EXPECT_EQ(signal.Count(), 0u);
 }
 
 TEST(SignalTest, AFailingCallbackEndsTheDispatchAndReachesTheCaller) {

@@ -18,7 +18,7 @@ Engine::Task<> LightingSystem::InitImpl() {
     lightmapPresetLoader = std::make_shared<LightmapPresetLoader_UnloadAllLoadAll>(templateSystem);
     if (context)
         if (auto location = context->Get<LocationSystem>()) {
-            location->loaded.Add(this, &LightingSystem::OnLocationLoaded);
+            locationLoaded = location->loaded.Subscribe(this, &LightingSystem::OnLocationLoaded);
             locationSystem = location;
         }
     co_return;
@@ -26,7 +26,7 @@ Engine::Task<> LightingSystem::InitImpl() {
 
 Engine::Task<> LightingSystem::StopImpl() {
     if (lightmapPresetLoader) lightmapPresetLoader->Unload().Forget();
-    if (auto location = locationSystem.lock()) location->loaded.Remove(this, &LightingSystem::OnLocationLoaded);
+    locationLoaded.Reset();
     locationSystem.reset();
     co_return;
 }

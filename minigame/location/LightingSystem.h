@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Event.h"
 #include "engine/log/Logger.h"
 #include "engine/render/PipelineAsset.h"
 #include "engine/scene/Ref.h"
@@ -61,6 +62,7 @@ private:
     std::optional<std::string> currentLightmapPreset;
 
     std::weak_ptr<LocationSystem> locationSystem;
+    Engine::Subscription locationLoaded;
     Engine::Task<> lastChange; // the change that others queue behind
 };
 

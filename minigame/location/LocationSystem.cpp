@@ -24,9 +24,12 @@ void LocationSystem::CreateImpl(const std::shared_ptr<IContext>& context) {
 }
 
 Engine::Task<> LocationSystem::InitImpl() {
+    // The signal is shared with the parent context, which outlives this system: the subscription goes
+    // with the system.
     if (auto context = Context())
-        context->Signals().Get<UxTransparencyChangedSignal>()->AddListener(
-            Engine::Delegate<const bool&>([this](const bool& isTransparent) { OnUxTransparencyChanged(isTransparent); }));
+        if (auto signal = context->Signals().Get<UxTransparencyChangedSignal>())
+            uxTransparency = signal->Subscribe(Engine::Delegate<const bool&>(
+                [this](const bool& isTransparent) { OnUxTransparencyChanged(isTransparent); }));
     co_return;
 }
 

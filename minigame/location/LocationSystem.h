@@ -55,6 +55,7 @@ protected:
 
 private:
     Engine::Ref<Project::Settings::MinigameSettings> settings;
+    Engine::Subscription uxTransparency;
     Engine::Scene scene;
     // Scratch lists of the transparency switch, refilled in place.
     std::vector<Engine::Ref<Engine::SceneObject>> roots;

@@ -21,14 +21,14 @@ AttackTheTargetBehaviour::AttackTheTargetBehaviour(std::string name, std::shared
 void AttackTheTargetBehaviour::OnStart() {
     cts = std::make_shared<Engine::CancellationTokenSource>();
     controller->ToggleAttack(true);
-    hitHandle = controller->AnimationHit.Add([this] { ApplyDamage(); });
+    // Held as a subscription: a tree torn down mid-attack never exits this node.
+    hitSubscription = controller->AnimationHit.Subscribe([this] { ApplyDamage(); });
 }
 
 void AttackTheTargetBehaviour::OnExit() {
     if (cts) cts->Cancel();
     controller->ToggleAttack(false);
-    controller->AnimationHit.Remove(hitHandle);
-    hitHandle = 0;
+    hitSubscription.Reset();
 }
 
 void AttackTheTargetBehaviour::ApplyDamage() {
@@ -45,7 +45,7 @@ StaticRangedAttackTheTargetBehaviour::StaticRangedAttackTheTargetBehaviour(std::
 void StaticRangedAttackTheTargetBehaviour::OnStart() {
     cts = std::make_shared<Engine::CancellationTokenSource>();
     controller->ToggleAttack(true);
-    firedHandle = controller->RangedAttackFired.Add([this] { hasDeliveredAttack = true; });
+    firedSubscription = controller->RangedAttackFired.Subscribe([this] { hasDeliveredAttack = true; });
     hasDeliveredAttack = false;
 }
 
@@ -56,8 +56,7 @@ NodeStatus StaticRangedAttackTheTargetBehaviour::OnUpdate() {
 void StaticRangedAttackTheTargetBehaviour::OnExit() {
     if (cts) cts->Cancel();
     controller->ToggleAttack(false);
-    controller->RangedAttackFired.Remove(firedHandle);
-    firedHandle = 0;
+    firedSubscription.Reset();
 }
 
 FollowThePathBehaviour::FollowThePathBehaviour(std::string name, std::shared_ptr<Model::PreyModel> preyModel,

@@ -44,7 +44,7 @@ protected:
 
 private:
     void ApplyDamage();
-    Engine::EventHandle hitHandle = 0;
+    Engine::Subscription hitSubscription;
 };
 
 // One ranged shot: succeeds once the attack animation has fired it.
@@ -63,7 +63,7 @@ protected:
     void OnExit() override;
 
 private:
-    Engine::EventHandle firedHandle = 0;
+    Engine::Subscription firedSubscription;
 };
 
 // Walks the path for `duration` seconds; the controller moves the prey while IsMoving is set.

@@ -93,10 +93,7 @@ void ShootingSystem::OnShoot(const std::vector<ShootInfo>* infos) {
     if (weakPoint && audioSystem && settings) audioSystem->PlayOneShot(settings->audio.weakpoint);
 }
 
-void ShootingSystem::StopListening() {
-    if (controller && shootHandle) controller->shoot.Remove(shootHandle);
-    shootHandle = {};
-}
+void ShootingSystem::StopListening() { shootSubscription.Reset(); }
 
 Engine::Task<> ShootingSystem::Change(std::shared_ptr<Model::WeaponModel> newModel) {
     isFireOn = false;
@@ -104,11 +101,12 @@ Engine::Task<> ShootingSystem::Change(std::shared_ptr<Model::WeaponModel> newMod
         StopListening();
         if (templateSystem) templateSystem->Release(controller->sceneObject());
     } else {
-        shootHandle = {};
+        StopListening();
     }
     model = std::move(newModel);
     co_await SetupWeapon();
-    shootHandle = controller ? controller->shoot.Add(this, &ShootingSystem::OnShoot) : Engine::EventHandle{};
+    // Reassigning drops the subscription of a change that ended meanwhile, on whichever weapon it was.
+    shootSubscription = controller ? controller->shoot.Subscribe(this, &ShootingSystem::OnShoot) : Engine::Subscription{};
 }
 
 Engine::Task<> ShootingSystem::SetupWeapon() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/scene/SceneObject.h"
 #include "game/context/System.h"
 #include "minigame/flow/MinigameSettings.h"
@@ -54,7 +55,7 @@ private:
     std::shared_ptr<IAudioSystem> audioSystem;
     int count = 0;
     bool isFireOn = false;
-    Engine::EventHandle shootHandle{};
+    Engine::Subscription shootSubscription;
 };
 
 } // namespace Tarsk::Systems

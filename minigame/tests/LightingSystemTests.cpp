@@ -266,6 +266,16 @@ TEST_F(LightingSystemTest, StoppingUnloadsInTheBackgroundAndStopsHearingTheLocat
     EXPECT_EQ(CurrentName(), "noon");
 }
 
+// A lighting system dropped without a stop (a context torn down mid-start) takes its handler with it.
+TEST_F(LightingSystemTest, AGoneSystemLeavesNoHandlerOnTheLocation) {
+    Start();
+    ASSERT_EQ(location->loaded.Count(), 2u); // the one that does nothing, and the lighting system's
+    context->Remove(std::type_index(typeid(Systems::LightingSystem)));
+    lighting.reset();
+    EXPECT_EQ(location->loaded.Count(), 1u);
+    location->loaded();
+}
+
 TEST_F(LightingSystemTest, PipelineValuesNeedAForwardPipeline) {
     Start();
     lighting->SetShadowDistance(12);

@@ -14,6 +14,7 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/ui/TextLabel.h"
 #include "game/context/System.h"
+#include "game/context/UxTransparencyChangedSignal.h"
 #include "game/hunt/IMinigamePreySystem.h"
 #include "game/player/IBuffSystem.h"
 #include "game/ui/TarskButton.h"
@@ -148,6 +149,20 @@ TEST_F(LocationSystemTest, LoadHandsTheSceneOverAndAnnouncesItOnce) {
     EXPECT_EQ(prey->calls, (std::vector<std::string>{"clear", "prewarm forest"}));
     EXPECT_EQ(loaded, 1);
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+}
+
+// The transparency signal is the parent context's, which outlives the hunt: a gone location system
+// is no longer listed on it.
+TEST_F(LocationSystemTest, AGoneSystemLeavesNoListenerOnTheSharedTransparencySignal) {
+    RegisterScene("forest_scene");
+    Start();
+    auto signal = context->Signals().Get<Systems::UxTransparencyChangedSignal>();
+    ASSERT_NE(signal, nullptr);
+    EXPECT_EQ(signal->Count(), 1u);
+    context->Remove(std::type_index(typeid(Systems::LocationSystem)));
+    location.reset();
+    EXPECT_EQ(signal->Count(), 0u);
+    signal->Dispatch(true);
 }
 
 TEST_F(LocationSystemTest, MissingBarrierIsLoggedOnceAndLoadingGoesOn) {

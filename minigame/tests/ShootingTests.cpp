@@ -281,6 +281,24 @@ TEST_F(ShootingTest, AChangeReleasesThePreviousWeaponAndPlacesTheNewOneUnderTheP
 }
 
 
+// Two changes that overlap: the later one's subscription replaces the earlier's, so no weapon keeps a
+// handler of the system that it no longer fires for.
+TEST_F(ShootingTest, OverlappingChangesLeaveOneShootHandlerOnTheWeapons) {
+    Build();
+    Engine::Assets::SetDelayFrames("fixture_weapon", 2); // both loads are under way at once
+    auto first = ChangeTo(3);
+    auto second = ChangeTo(4);
+    Await(first);
+    Await(second);
+    Engine::Assets::SetDelayFrames("fixture_weapon", 0);
+    ASSERT_EQ(second.Status(), Engine::TaskStatus::Succeeded);
+    std::size_t handlers = 0;
+    for (const auto& w : Engine::Object::FindObjectsOfType<RecordingWeapon>(true)) handlers += w->shoot.Count();
+    EXPECT_EQ(handlers, 1u);
+    ASSERT_TRUE(shooting->Controller());
+    EXPECT_EQ(shooting->Controller()->shoot.Count(), 1u);
+}
+
 // Notes every object the pool hands out from a template that carries it.
 class RentalLog : public Engine::Behaviour, public Utils::IPoolableComponent {
 public:

@@ -52,6 +52,12 @@ DynamicLayout::~DynamicLayout() {
 
 void DynamicLayout::OnDestroy() {
     Unsubscribe();
+    // An extension registered elsewhere through this layout (an anchor with its scroll view) cannot
+    // detach itself once the layout is gone: detach them all now.
+    std::vector<ExtensionRef> attached = std::move(extensions_);
+    extensions_.clear();
+    for (const ExtensionRef& extension : attached)
+        if (auto* e = extension.get()) e->OnDetach(Engine::Ref<DynamicLayout>(this));
 }
 
 void DynamicLayout::Setup(std::shared_ptr<Adapter> newAdapter) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ev.Invoke(2);
                   },
                   {"adder1", "adder2", "a2"}},
-        EventCase{"RemovedDuringDispatchStillRunsInIt",
+        // A dispatch calls what was listed when it began and is still listed when its turn comes.
+        EventCase{"RemovedSelfRunsOnce",
+                  [](Event<int>& ev, auto& log, Listener&, Listener& b) {
+                      EventHandle self = 0;
+                      self = ev.Add([&ev, &log, &self](int v) {
+                          log.push_back("self" + std::to_string(v));
+                          ev.Remove(self);
+                      });
+                      ev.Add(&b, &Listener::OnEvent);
+                      ev.Invoke(1);
+                      ev.Invoke(2);
+                  },
+                  {"self1", "b1", "b2"}},
+        EventCase{"RemovedLaterHandlerIsSkipped",
                   [](Event<int>& ev, auto& log, Listener&, Listener& b) {
                       ev.Add([&ev, &b, &log](int v) {
                           log.push_back("remover" + std::to_string(v));
@@ -89,7 +103,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ev.Invoke(1);
                       ev.Invoke(2);
                   },
-                  {"remover1", "b1", "remover2"}},
+                  {"remover1", "remover2"}},
+        EventCase{"RemovedEarlierHandlerRanAlready",
+                  [](Event<int>& ev, auto& log, Listener& a, Listener&) {
+                      ev.Add(&a, &Listener::OnEvent);
+                      ev.Add([&ev, &a, &log](int v) {
+                          log.push_back("remover" + std::to_string(v));
+                          ev.Remove(&a, &Listener::OnEvent);
+                      });
+                      ev.Invoke(1);
+                      ev.Invoke(2);
+                  },
+                  {"a1", "remover1", "remover2"}},
+        EventCase{"ReaddedAfterRemovalWaitsForTheNextDispatch",
+                  [](Event<int>& ev, auto& log, Listener&, Listener& b) {
+                      bool done = false;
+                      ev.Add([&ev, &b, &log, &done](int v) {
+                          log.push_back("mover" + std::to_string(v));
+                          if (done) return;
+                          done = true;
+                          ev.Remove(&b, &Listener::OnEvent);
+                          ev.Add(&b, &Listener::OnEvent);
+                      });
+                      ev.Add(&b, &Listener::OnEvent);
+                      ev.Invoke(1);
+                      ev.Invoke(2);
+                  },
+                  {"mover1", "mover2", "b2"}},
         EventCase{"NestedDispatchRunsTheListAsItStandsThen",
                   [](Event<int>& ev, auto& log, Listener& a, Listener& b) {
                       bool nested = false;
@@ -106,7 +146,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ev.Invoke(2);
                   },
                   {"outer1", "outer11", "b11", "a11", "b1", "outer2", "b2", "a2", "a-other2"}},
-        EventCase{"ClearedDuringDispatchFinishesIt",
+        EventCase{"RemovedInANestedDispatchIsSkippedByTheOuter",
+                  [](Event<int>& ev, auto& log, Listener& a, Listener& b) {
+                      bool nested = false;
+                      ev.Add([&ev, &log, &nested](int v) {
+                          log.push_back("outer" + std::to_string(v));
+                          if (nested) return;
+                          nested = true;
+                          ev.Invoke(v + 10);
+                      });
+                      ev.Add([&ev, &b, &log](int v) {
+                          log.push_back("remover" + std::to_string(v));
+                          ev.Remove(&b, &Listener::OnEvent);
+                      });
+                      ev.Add(&a, &Listener::OnEvent);
+                      ev.Add(&b, &Listener::OnEvent);
+                      ev.Invoke(1);
+                  },
+                  {"outer1", "outer11", "remover11", "a11", "remover1", "a1"}},
+        EventCase{"ClearedDuringDispatchSkipsTheRest",
                   [](Event<int>& ev, auto&, Listener& a, Listener& b) {
                       ev.Add([&ev](int) { ev.Clear(); });
                       ev.Add(&a, &Listener::OnEvent);
@@ -114,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ev.Add(&b, &Listener::OnEvent);
                       ev.Invoke(2);
                   },
-                  {"a1", "b2"}},
+                  {"b2"}},
         EventCase{"LambdaRemovedByHandle",
                   [](Event<int>& ev, auto& log, Listener&, Listener&) {
                       auto h = ev.Add([&log](int v) { log.push_back("l" + std::to_string(v)); });
@@ -137,37 +195,86 @@ TEST(EventTest, ThrowingHandlerStopsTheDispatchAndReachesTheCaller) {
     EXPECT_EQ(ran, std::vector<int>{1});
 }
 
-// Counts the copies of the callable a handler holds: the list is copied only while a dispatch holds it.
-struct CopyCounted {
-    int* copies;
-    CopyCounted(int* c) : copies(c) {}
-    CopyCounted(const CopyCounted& other) : copies(other.copies) { ++*copies; }
-    CopyCounted(CopyCounted&&) = default;
-    void operator()() const {}
-};
-
-TEST(EventTest, ChangesCopyTheListOnlyDuringADispatch) {
-    int copies = 0;
+TEST(EventTest, AHandlerThatGrowsTheListDuringItsCallKeepsItsState) {
+    // The running handler's captures stay where they are while the list moves to a larger buffer.
     Event<> ev;
-    std::vector<EventHandle> handles;
-    for (int i = 0; i < 100; ++i) handles.push_back(ev.Add(Delegate<>(CopyCounted(&copies))));
-    for (int i = 0; i < 50; ++i) ev.Remove(handles[static_cast<std::size_t>(i) * 2]);
-    ev.Invoke();
-    EXPECT_EQ(copies, 0);
-    EXPECT_EQ(ev.Count(), 50u);
-
-    // The first change inside a dispatch copies the 50 handlers once; later ones change that copy.
-    bool changed = false;
-    ev.Add([&] {
-        if (changed) return;
-        changed = true;
-        for (int i = 0; i < 10; ++i) ev.Add(Delegate<>(CopyCounted(&copies)));
-        ev.Remove(handles[1]);
+    std::vector<std::string> seen;
+    ev.Add([&ev, &seen, name = std::string(40, 'x')] {
+        for (int i = 0; i < 100; ++i) ev.Add([] {});
+        seen.push_back(name);
     });
-    copies = 0;
     ev.Invoke();
-    EXPECT_EQ(copies, 50);
-    EXPECT_EQ(ev.Count(), 60u);
+    EXPECT_EQ(seen, std::vector<std::string>{std::string(40, 'x')});
+    EXPECT_EQ(ev.Count(), 101u);
+}
+
+TEST(EventTest, AddingAndRemovingMemberHandlersKeepsTheirEquality) {
+    // Held inline: a copy made for a removal finds the entry, also among lambdas and free functions.
+    std::vector<std::string> log;
+    freeLog = &log;
+    Listener a{&log, "a"};
+    Event<int> ev;
+    ev.Add([](int) {});
+    ev.Add(&FreeHandler);
+    ev.Add(&a, &Listener::OnEvent);
+    EXPECT_TRUE(ev.Contains(Delegate<int>(&a, &Listener::OnEvent)));
+    EXPECT_FALSE(ev.Contains(Delegate<int>(&a, &Listener::Other)));
+    EXPECT_TRUE(ev.Remove(&a, &Listener::OnEvent));
+    EXPECT_FALSE(ev.Remove(&a, &Listener::OnEvent));
+    ev.Invoke(4);
+    EXPECT_EQ(log, std::vector<std::string>{"free4"});
+}
+
+TEST(EventTest, AnEventDestroyedByItsHandlerEndsTheDispatch) {
+    auto ev = std::make_unique<Event<>>();
+    std::vector<int> ran;
+    ev->Add([&] {
+        ran.push_back(1);
+        ev.reset();
+    });
+    ev->Add([&] { ran.push_back(2); });
+    Event<>& event = *ev;
+    event.Invoke();
+    EXPECT_EQ(ran, std::vector<int>{1});
+    EXPECT_EQ(ev, nullptr);
+}
+
+TEST(SubscriptionTest, RemovesItsEntryWhenDestroyedResetOrReassigned) {
+    Event<> ev;
+    std::vector<int> ran;
+    {
+        Subscription first = ev.Subscribe([&] { ran.push_back(1); });
+        Subscription moved = std::move(first);
+        EXPECT_FALSE(first);
+        EXPECT_TRUE(moved);
+        ev.Invoke();
+        moved = ev.Subscribe([&] { ran.push_back(2); }); // the first entry goes
+        ev.Invoke();
+        EXPECT_EQ(ev.Count(), 1u);
+    }
+    EXPECT_EQ(ev.Count(), 0u);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+
+    // Reset during a dispatch: the entry is skipped by it.
+    ran.clear();
+    Subscription later;
+    ev.Add([&] { later.Reset(); });
+    later = ev.Subscribe([&] { ran.push_back(3); });
+    ev.Invoke();
+    EXPECT_TRUE(ran.empty());
+}
+
+TEST(SubscriptionTest, OutlivesItsEvent) {
+    std::vector<Subscription> subscriptions;
+    {
+        Event<int> ev;
+        Listener a{nullptr, "a"};
+        for (int i = 0; i < 3; ++i) subscriptions.push_back(ev.Subscribe(&a, &Listener::OnEvent));
+        subscriptions.erase(subscriptions.begin() + 1);
+        EXPECT_EQ(ev.Count(), 2u);
+    }
+    for (const Subscription& s : subscriptions) EXPECT_FALSE(s);
+    subscriptions.clear(); // nothing to remove from
 }
 
 TEST(EventTest, DelegateEquality) {
@@ -205,7 +312,7 @@ TEST(EventTest, RemovalsByHandleInAnyOrderKeepTheRestInOrder) {
     ev.Invoke();
     EXPECT_EQ(ran, kept);
 
-    // A removal during a dispatch: this dispatch still runs the removed handler, the next does not.
+    // A removal during a dispatch of an entry the dispatch has run already: the next one skips it.
     ran.clear();
     bool removed = false;
     ev.Add([&] {

@@ -84,6 +84,21 @@ TEST_F(PriceViewTest, AffordabilityFollowsCurrencyChangesWhileOn) {
     EXPECT_EQ(price->NotEnoughMoney()->Value(), "off") << "it shows at the first change after switching on";
 }
 
+// A screen closed by an earlier listener of the same currency change drops its price: the price's
+// watcher, listed in that dispatch, is not called on the freed view model.
+TEST_F(PriceViewTest, APriceDroppedByAnEarlierListenerOfTheChangeIsNotCalled) {
+    auto signal = context->Signals().Get<Model::PlayerCurrencyAmountChanged>();
+    std::shared_ptr<SinglePriceViewModel> price;
+    signal->AddListener([&price](const ::Currency&, const std::string&, const int&) { price.reset(); });
+    price = std::make_shared<SinglePriceViewModel>(context, SinglePriceModel(Kind::SC, 100, ""));
+    price->On();
+    auto shown = price->NotEnoughMoney();
+    EXPECT_EQ(shown->Value(), "off");
+    Earn(1);
+    EXPECT_EQ(price, nullptr);
+    EXPECT_EQ(shown->Value(), "off") << "the dropped price saw the change";
+}
+
 TEST_F(PriceViewTest, HardCurrencyAndInAppEntries) {
     SinglePriceViewModel gold(context, SinglePriceModel(Kind::HC, 50, ""));
     EXPECT_EQ(gold.Text()->Value(), "50");

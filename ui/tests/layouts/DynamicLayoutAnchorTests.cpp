@@ -24,6 +24,7 @@ namespace {
 class OpenAnchor : public DynamicLayoutAnchor {
 public:
     using DynamicLayoutAnchor::algorithm;
+    using DynamicLayoutAnchor::IsAttached;
 };
 
 // Scroll view (100 x 100), viewport filling it, layout as content hung from the viewport's top-left
@@ -150,6 +151,17 @@ TEST_F(AnchorTest, TheNearestElementDuringAGlideIsItsTarget) {
     Frames(120);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3f);
     EXPECT_EQ(anchor->GetNearestElement(false), 2);
+}
+
+TEST_F(AnchorTest, ADestroyedLayoutDetachesItsAnchorFromTheScrollView) {
+    layout->Show({Rect(0, 0, 100, 100), Rect(0, 100, 100, 100)});
+    ASSERT_TRUE(anchor->IsAttached);
+    auto algorithm = Algorithm();
+    Engine::Object::DestroyImmediate(layout->sceneObject());
+    EXPECT_FALSE(anchor->IsAttached);
+    // The scroll view no longer holds the algorithm as a limit modifier and anchor constraint: it has
+    // no layout left to measure.
+    EXPECT_EQ(algorithm.use_count(), 2) << "held by the anchor and this test only";
 }
 
 TEST_F(AnchorTest, WithoutLayoutOrAttachmentTheAnchorDoesNothing) {
