@@ -35,9 +35,10 @@ public:
     // The intro's stagger: each prey starts below this many milliseconds minus the previous delay.
     static constexpr std::int32_t IntroWindowMs = 2000;
 
-    // `preys` is the hunt model's own list (not a copy): it is read when the phase runs.
+    // `huntModel` owns the prey list the phase reads when it runs (held, not copied: the hunt may
+    // change the list before the rush).
     RushPhase(const std::shared_ptr<IContext>& context, Engine::Ref<Project::Settings::MinigameSettings> settings,
-              const PreyList& preys);
+              std::shared_ptr<const Model::MinigameModel> huntModel);
 
     Engine::Task<> Run(Engine::CancellationToken token, Project::Code::MiniGame::MinigameFlow& flow,
                        std::shared_ptr<Model::MinigameModel> model) override;
@@ -55,14 +56,10 @@ private:
     Engine::Ref<Project::Settings::MinigameSettings> settings;
     std::shared_ptr<Systems::IShootingSystem> shootingSystem;
     std::shared_ptr<Systems::LocationSystem> locationSystem;
-    const PreyList* preys;
+    std::shared_ptr<const Model::MinigameModel> preysOwner;
     std::shared_ptr<Model::MinigameModel> model;
     std::shared_ptr<Systems::IAudioSystem> audioSystem;
     std::shared_ptr<Systems::ChannelSystem> channelSystem;
-    std::shared_ptr<Engine::CancellationTokenSource> linked;
-    // The evacuate wait's own source, linked to the hunt's token only: the wait ends with the phase
-    // instead of staying subscribed to the action when the hunt's token is never cancelled.
-    std::shared_ptr<Engine::CancellationTokenSource> evacuation;
     std::int32_t msPool = 0;
 };
 

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -119,8 +120,11 @@ inline std::string PreyAsset(const std::string& species) { return "prey_" + spec
 class CountingRaycastWeapon : public Controllers::RaycastWeaponController {
 public:
     int shots = 0;
+    // Makes the next shots throw, as a failure inside a phase's step.
+    bool failShots = false;
     void Shoot(const Engine::Vector3& position, const Engine::Quaternion& rotation,
                const Engine::Vector3& direction) override {
+        if (failShots) throw std::runtime_error("the weapon broke");
         ++shots;
         RaycastWeaponController::Shoot(position, rotation, direction);
     }
@@ -243,7 +247,7 @@ public:
 
         Project::Code::MiniGame::MinigameFlow::PhaseList phases;
         phases.push_back(std::make_shared<MiniGame::StealthPhase>(context, settings));
-        phases.push_back(std::make_shared<MiniGame::RushPhase>(context, settings, model->PreyControllers()));
+        phases.push_back(std::make_shared<MiniGame::RushPhase>(context, settings, model));
         auto flow = std::make_shared<Project::Code::MiniGame::MinigameFlow>(model, std::move(phases), context);
         launched.push_back(flow);
         co_return flow;
