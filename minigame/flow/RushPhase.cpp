@@ -49,14 +49,19 @@ struct EvacuateEnabled {
 } // namespace
 
 RushPhase::RushPhase(const std::shared_ptr<IContext>& context, Engine::Ref<Project::Settings::MinigameSettings> settings,
-                     std::shared_ptr<const Model::MinigameModel> huntModel)
-    : context(context), settings(std::move(settings)), preysOwner(std::move(huntModel)) {
+                     std::shared_ptr<const PreyList> preys)
+    : context(context), settings(std::move(settings)), preys(std::move(preys)) {
     if (!context) throw Engine::ArgumentNullException("context");
-    if (!preysOwner) throw Engine::ArgumentNullException("huntModel");
+    if (!this->preys) throw Engine::ArgumentNullException("preys");
     shootingSystem = context->Get<Systems::IShootingSystem>();
     locationSystem = context->Get<Systems::LocationSystem>();
     audioSystem = context->Get<Systems::IAudioSystem>();
     channelSystem = context->Get<Systems::ChannelSystem>();
+}
+
+std::shared_ptr<const RushPhase::PreyList> RushPhase::PreysOf(const std::shared_ptr<const Model::MinigameModel>& huntModel) {
+    if (!huntModel) throw Engine::ArgumentNullException("huntModel");
+    return std::shared_ptr<const PreyList>(huntModel, &huntModel->PreyControllers());
 }
 
 Engine::Task<> RushPhase::Run(Engine::CancellationToken token, MinigameFlow& flow,
@@ -68,7 +73,7 @@ Engine::Task<> RushPhase::Run(Engine::CancellationToken token, MinigameFlow& flo
     if (channelSystem) channelSystem->Assign(model->PreyControllers());
     RushIntro().Forget();
     model->SetState(MinigamePhase::Rush);
-    for (const auto& prey : preysOwner->PreyControllers())
+    for (const auto& prey : *preys)
         if (prey) prey->ShowRegularHUD();
 
     // 5.-8.
@@ -123,7 +128,7 @@ Engine::Task<> RushPhase::Run(Engine::CancellationToken token, MinigameFlow& flo
 Engine::Task<> RushPhase::RushIntro() {
     msPool = 0;
     // A copy of the list: the start tasks run side by side while the hunt may add to the model's list.
-    PreyList starting = preysOwner->PreyControllers();
+    PreyList starting = *preys;
     std::vector<Engine::Task<>> starts;
     starts.reserve(starting.size());
     for (const auto& prey : starting) starts.push_back(StartPrey(prey));

@@ -35,10 +35,12 @@ public:
     // The intro's stagger: each prey starts below this many milliseconds minus the previous delay.
     static constexpr std::int32_t IntroWindowMs = 2000;
 
-    // `huntModel` owns the prey list the phase reads when it runs (held, not copied: the hunt may
-    // change the list before the rush).
+    // `preys` is read when the phase runs and shares the ownership of what holds it: the hunt model's
+    // own list (an aliasing pointer of the model), not a copy, as the hunt may change it before the rush.
     RushPhase(const std::shared_ptr<IContext>& context, Engine::Ref<Project::Settings::MinigameSettings> settings,
-              std::shared_ptr<const Model::MinigameModel> huntModel);
+              std::shared_ptr<const PreyList> preys);
+    // The hunt model's own list, sharing the model's ownership.
+    static std::shared_ptr<const PreyList> PreysOf(const std::shared_ptr<const Model::MinigameModel>& huntModel);
 
     Engine::Task<> Run(Engine::CancellationToken token, Project::Code::MiniGame::MinigameFlow& flow,
                        std::shared_ptr<Model::MinigameModel> model) override;
@@ -56,7 +58,7 @@ private:
     Engine::Ref<Project::Settings::MinigameSettings> settings;
     std::shared_ptr<Systems::IShootingSystem> shootingSystem;
     std::shared_ptr<Systems::LocationSystem> locationSystem;
-    std::shared_ptr<const Model::MinigameModel> preysOwner;
+    std::shared_ptr<const PreyList> preys;
     std::shared_ptr<Model::MinigameModel> model;
     std::shared_ptr<Systems::IAudioSystem> audioSystem;
     std::shared_ptr<Systems::ChannelSystem> channelSystem;

@@ -290,7 +290,7 @@ TEST_F(HuntPhaseTest, AboutThreeInFiveChargingPreyScream) {
         prey->SetModel(std::make_shared<Model::PreyModel>(i + 1, record, 100.0f, 10, 1, false, blackboard));
         preys.push_back(prey);
     }
-    MiniGame::RushPhase rush(parent, settings, preys);
+    MiniGame::RushPhase rush(parent, settings, std::make_shared<const MiniGame::RushPhase::PreyList>(preys));
     Engine::Task<> intro = rush.RushIntro();
     for (int i = 0; i < 60 * 3 && !intro.IsCompleted(); ++i) Frames(1);
     ASSERT_TRUE(intro.IsCompleted());
