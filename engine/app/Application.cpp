@@ -9,6 +9,7 @@
 #include "engine/time/PlayerLoop.h"
 #include "engine/base/SnapshotBuffer.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/WorkerThread.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -49,6 +50,8 @@ void Application::Quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
     quitting().Invoke();
+    // The process ends once the loop stops: no worker thread may still be running then.
+    WorkerThreads::WaitForAll();
 }
 
 int Application::AddFrameHook(FramePhase phase, int order, std::function<void()> hook) {
@@ -148,6 +151,8 @@ void Application::ResetForTests() {
     // registers its own reset hook), which would move the list under a range loop.
     auto& resetHooks = ResetHooks();
     for (std::size_t i = 0; i < resetHooks.size(); ++i) resetHooks[i]();
+    // Before the posts are dropped: a worker still running would post its completion into the next test.
+    WorkerThreads::WaitForAll();
     detail::DestroySuspendedFrames();
     PlayerLoop::Clear();
     MainThread::Clear();

@@ -83,4 +83,9 @@ CancellationTokenSource::CreateLinkedTokenSource(std::initializer_list<Cancellat
     return source;
 }
 
+CancellationScope::CancellationScope(std::initializer_list<CancellationToken> tokens)
+    : source_(CancellationTokenSource::CreateLinkedTokenSource(tokens)) {}
+
+CancellationScope::~CancellationScope() { source_->Cancel(); }
+
 } // namespace Engine

@@ -80,4 +80,22 @@ private:
     std::vector<CancellationTokenRegistration, detail::SmallBlockAllocator<CancellationTokenRegistration>> links_;
 };
 
+// A linked source kept in a coroutine frame (or any scope) that cancels itself on every way out: the
+// normal end, a failure, a cancellation and the frame's destruction. Loops started with its token end
+// with the scope that started them, not only on the path that remembered to cancel them.
+class CancellationScope {
+public:
+    explicit CancellationScope(std::initializer_list<CancellationToken> tokens);
+    ~CancellationScope();
+    CancellationScope(const CancellationScope&) = delete;
+    CancellationScope& operator=(const CancellationScope&) = delete;
+
+    CancellationToken Token() const { return source_->Token(); }
+    bool IsCancellationRequested() const { return source_->IsCancellationRequested(); }
+    void Cancel() { source_->Cancel(); }
+
+private:
+    std::shared_ptr<CancellationTokenSource> source_;
+};
+
 } // namespace Engine

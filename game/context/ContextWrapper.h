@@ -10,7 +10,10 @@ namespace Tarsk {
 
 class ContextWrapper : public virtual IContext {
 public:
-    // ArgumentNullException for none.
+    // ArgumentNullException for none. A context whose look-ups come back round to themselves (through
+    // a wrapper that is one of its nested contexts) is refused with InvalidOperationException "Detected
+    // cycle in Context hierarchy", as is a look-up that reaches a wrapper already looking up: it would
+    // recurse until the stack overflows.
     explicit ContextWrapper(std::shared_ptr<IContext> context);
 
     using IContext::Get;
@@ -33,6 +36,8 @@ public:
 
 private:
     std::shared_ptr<IContext> context;
+    // Set while a look-up passes through this wrapper (the main thread's only).
+    mutable bool lookingUp = false;
     ZEV::Base::BaseExecutionContext executionContext;
     ViewModels::WindowLayer layer = ViewModels::WindowLayer::Default;
 };

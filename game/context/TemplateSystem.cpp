@@ -10,12 +10,13 @@ void TemplateSystem::Release(const Engine::Ref<Engine::SceneObject>& instance) {
     Engine::Assets::ReleaseInstance(instance);
 }
 
-void TemplateSystem::Track(const Engine::Ref<Engine::Object>& asset) {
-    if (asset) loadedAssets.insert(asset->GetInstanceID());
+void TemplateSystem::Track(const std::weak_ptr<Loaded>& loaded, const Engine::Ref<Engine::Object>& asset) {
+    if (!asset) return;
+    if (auto set = loaded.lock()) set->insert(asset->GetInstanceID());
 }
 
 void TemplateSystem::ReleaseLoaded(const Engine::Ref<Engine::Object>& asset) {
-    if (!asset || loadedAssets.erase(asset->GetInstanceID()) == 0) return;
+    if (!asset || loadedAssets->erase(asset->GetInstanceID()) == 0) return;
     Engine::Assets::Release(asset);
 }
 

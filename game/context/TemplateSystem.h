@@ -1,6 +1,7 @@
 #pragma once
 // Loads assets and instantiates templates by address through the engine's asset registry, and
 // remembers which loaded assets it may release again (each at most once per load through it).
+#include <memory>
 #include <string>
 #include <unordered_set>
 
@@ -32,10 +33,12 @@ private:
     // a coroutine, as the engine's own typed loads do (see Assets.h).
     template <class From, class To, class Map>
     static Engine::Task<To> Forward(const Engine::Task<From>& load, Map map);
-    void Track(const Engine::Ref<Engine::Object>& asset);
+    using Loaded = std::unordered_set<int>;
+    // A load completes later, maybe after the system went: it reaches the set only while it lives.
+    static void Track(const std::weak_ptr<Loaded>& loaded, const Engine::Ref<Engine::Object>& asset);
     void ReleaseLoaded(const Engine::Ref<Engine::Object>& asset);
 
-    std::unordered_set<int> loadedAssets;
+    std::shared_ptr<Loaded> loadedAssets = std::make_shared<Loaded>();
 };
 
 template <class From, class To, class Map>
@@ -60,8 +63,8 @@ template <class T> Engine::Task<Engine::Ref<T>> TemplateSystem::Get(std::string 
 
 template <class T> Engine::Task<Engine::Ref<T>> TemplateSystem::LoadAsset(std::string path) {
     return Forward<Engine::Ref<T>, Engine::Ref<T>>(Engine::Assets::LoadAssetAsync<T>(std::move(path)),
-                                                   [this](const Engine::Ref<T>& asset) {
-                                                       Track(Engine::Ref<Engine::Object>(asset));
+                                                   [loaded = std::weak_ptr<Loaded>(loadedAssets)](const Engine::Ref<T>& asset) {
+                                                       Track(loaded, Engine::Ref<Engine::Object>(asset));
                                                        return asset;
                                                    });
 }

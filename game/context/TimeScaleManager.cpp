@@ -7,8 +7,8 @@
 namespace Tarsk::Utils {
 
 void TimeScaleManager::Start() {
-    up = timeScaleUp.action();
-    down = timeScaleDown.action();
+    Engine::InputAction* up = timeScaleUp.action();
+    Engine::InputAction* down = timeScaleDown.action();
     if (up) upHandle = up->performed.Add([this](Engine::InputAction::CallbackContext) { Change(0.5f); });
     if (down) downHandle = down->performed.Add([this](Engine::InputAction::CallbackContext) { Change(-0.5f); });
     if (up) up->Enable();
@@ -16,8 +16,12 @@ void TimeScaleManager::Start() {
 }
 
 void TimeScaleManager::OnDestroy() {
-    if (up) up->performed.Remove(upHandle);
-    if (down) down->performed.Remove(downHandle);
+    // An asset destroyed first took its actions, and their listeners, with it.
+    if (upHandle)
+        if (Engine::InputAction* up = timeScaleUp.action()) up->performed.Remove(upHandle);
+    if (downHandle)
+        if (Engine::InputAction* down = timeScaleDown.action()) down->performed.Remove(downHandle);
+    upHandle = downHandle = 0;
 }
 
 void TimeScaleManager::Change(float by) {

@@ -21,8 +21,7 @@ protected:
 private:
     void Change(float by);
 
-    Engine::InputAction* up = nullptr;
-    Engine::InputAction* down = nullptr;
+    // The actions are looked up again at destroy rather than kept: their asset may go first.
     Engine::EventHandle upHandle = 0;
     Engine::EventHandle downHandle = 0;
 };

@@ -29,7 +29,8 @@ void PlayerModel::AddHardCurrency(int hardCurrencyValue) {
 }
 
 void PlayerModel::AddLure(const std::string& preyId, int amount) {
-    const LurePtr& lure = (*lures)[preyId];
+    // A copy of the owning pointer: a listener of the amount may replace the dictionary's entry.
+    const LurePtr lure = (*lures)[preyId];
     if (!lure) {
         ::Lure record;
         record.set_prey_id(preyId);
@@ -49,7 +50,7 @@ void PlayerModel::AddWeapon(std::shared_ptr<const WeaponContent> weapon) {
 }
 
 bool PlayerModel::AddPreyToken(const std::string& preyId, int amount) {
-    if (const auto& token = (*preyTokens)[preyId])
+    if (const auto token = (*preyTokens)[preyId])
         token->SetAmount(SaturatingAdd(token->Amount(), amount));
     else
         preyTokens->Set(preyId, std::make_shared<Systems::PreyTokenModel>(preyId, amount));
@@ -57,7 +58,7 @@ bool PlayerModel::AddPreyToken(const std::string& preyId, int amount) {
 }
 
 bool PlayerModel::AddWeaponToken(const std::string& identifier, int amount) {
-    if (const auto& token = (*weaponTokens)[identifier])
+    if (const auto token = (*weaponTokens)[identifier])
         token->SetAmount(SaturatingAdd(token->Amount(), amount));
     else
         weaponTokens->Set(identifier, std::make_shared<Systems::WeaponTokenModel>(identifier, amount));
@@ -90,11 +91,11 @@ void PlayerModel::SetContent(
 }
 
 void PlayerModel::SetBuffEquipped(::Buff buff, bool isEquipped) {
-    if (const auto& model = (*buffs)[buff]) model->SetEquipped(isEquipped);
+    if (const auto model = (*buffs)[buff]) model->SetEquipped(isEquipped);
 }
 
 void PlayerModel::AddBuff(::Buff buff, int amount) {
-    if (const auto& model = (*buffs)[buff])
+    if (const auto model = (*buffs)[buff])
         model->ChangeAmount(SaturatingAdd(model->Amount()->Value(), amount));
 }
 
@@ -127,9 +128,9 @@ void PlayerModel::Update(const ::LoginReply& reply) {
         lures->Set(lure.prey_id(), std::make_shared<Systems::LureModel>(lure));
 
     for (const auto& info : reply.buffs())
-        if (const auto& model = (*buffs)[info.type()]) model->Update(info);
+        if (const auto model = (*buffs)[info.type()]) model->Update(info);
     for (const int kind : reply.equipped_buffs())
-        if (const auto& model = (*buffs)[static_cast<::Buff>(kind)]) model->SetEquipped(true);
+        if (const auto model = (*buffs)[static_cast<::Buff>(kind)]) model->SetEquipped(true);
 
     equippedLure->Setup((*lures)[reply.equipped_lure()]);
 
@@ -173,7 +174,7 @@ void PlayerModel::Update(const ::LoginReply& reply) {
     crossPreyRecord->Setup(best);
 
     for (const auto& info : reply.weapons())
-        if (const auto& weapon = (*weapons)[info.id()]) weapon->Update(info);
+        if (const auto weapon = (*weapons)[info.id()]) weapon->Update(info);
 }
 
 } // namespace Tarsk::Model

@@ -52,8 +52,7 @@ BoosterViewModel::BoosterViewModel(std::shared_ptr<IContext> context,
             claimButtonActive->Setup(false);
             if (audioFacade) audioFacade->PlayUiEvent(Systems::UISounds::LootBoxOpen);
         });
-    animationFinished = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::shared_ptr<const void>>>(
-        Context(), [this](const std::shared_ptr<const void>&) { return ShowContents(); }, true);
+    animationFinished = commands.Make<std::shared_ptr<const void>>(Context(), this, &BoosterViewModel::ShowContents, true);
 }
 
 Engine::Task<> BoosterViewModel::ShowContents() {

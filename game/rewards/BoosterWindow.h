@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -85,6 +86,7 @@ private:
     std::shared_ptr<Systems::IContentSystem> contentSystem;
     std::shared_ptr<IBoosterRewardItemModel> boosterModel;
     std::shared_ptr<Systems::IAudioFacade> audioFacade;
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

@@ -53,8 +53,7 @@ ClaimRewardsViewModel::ClaimRewardsViewModel(std::shared_ptr<IContext> context, 
     if (!this->reward) throw Engine::ArgumentNullException("reward");
     rewardViewModel = std::make_shared<Value<std::shared_ptr<ClaimRewardViewModel>>>(
         std::make_shared<ClaimRewardViewModel>(Context(), *this->reward));
-    claimCommand = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::shared_ptr<const void>>>(
-        Context(), [this](const std::shared_ptr<const void>&) { return ClaimSteps(); }, true);
+    claimCommand = commands.Make<std::shared_ptr<const void>>(Context(), this, &ClaimRewardsViewModel::ClaimSteps, true);
     auto content = Context()->Get<Systems::IContentSystem>();
     auto lockit = Context()->Get<Systems::ILockitSystem>();
     // A source without a description key is looked up with the empty key.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -79,6 +80,7 @@ private:
     std::shared_ptr<ZEV::MVVM::IObservableValue<std::string>> description;
     std::shared_ptr<ZEV::Base::ICommand<>> claimCommand;
     std::shared_ptr<IRewardModel> reward;
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

@@ -221,6 +221,26 @@ TEST_F(ContextRegistryTest, TheLocatorMakesAMissingObjectOnceAndKeepsAKeyStoredW
     EXPECT_THROW(locator.Add<NotASignal>(std::make_shared<Plain>()), Engine::InvalidCastException);
 }
 
+// A wrapper that is also a system, so it can be a nested context of the context it wraps.
+struct WrapperSystem : ContextWrapper, Systems::System {
+    using ContextWrapper::ContextWrapper;
+};
+
+TEST_F(ContextRegistryTest, AWrapperReachableFromTheContextItWrapsIsACycleRefusedWhenWrapping) {
+    context->Create(nullptr);
+    auto loop = std::make_shared<WrapperSystem>(context);
+    context->Add<WrapperSystem>(loop);
+    // A miss walks into the wrapper, which asks the context again.
+    EXPECT_EQ(MessageOf<Engine::InvalidOperationException>([&] { context->Get<IDeep>(); }),
+              "Detected cycle in Context hierarchy");
+    EXPECT_EQ(MessageOf<Engine::InvalidOperationException>([&] { ContextWrapper again(context); }),
+              "Detected cycle in Context hierarchy");
+    // Found before the walk reaches the wrapper: no cycle is met.
+    EXPECT_EQ(context->Get<WrapperSystem>(), loop);
+    context->Remove(typeid(WrapperSystem));
+    EXPECT_NO_THROW(ContextWrapper(context).Get<IDeep>());
+}
+
 TEST_F(ContextRegistryTest, AWrapperHasItsOwnLayerAndGateAndSharesSystemsAndSignals) {
     std::shared_ptr<IService> service = context->Add<IService>(System("service"));
     context->Create(nullptr);

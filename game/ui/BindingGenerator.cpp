@@ -93,6 +93,11 @@ std::shared_ptr<ImageFillBinding> BindingGenerator::ImageFill(Engine::Ref<Engine
     return RegisterBinding(std::make_shared<ImageFillBinding>(std::move(image), std::move(source)));
 }
 
+std::shared_ptr<CustomEventBinding> BindingGenerator::CustomEvent(const std::shared_ptr<Engine::Event<>>& customEvent,
+                                                                  std::function<void()> callback) {
+    return RegisterBinding(std::make_shared<CustomEventBinding>(customEvent, std::move(callback)));
+}
+
 std::shared_ptr<CustomEventBinding> BindingGenerator::CustomEvent(Engine::Event<>& customEvent, std::function<void()> callback,
                                                                   Engine::Ref<Engine::Object> eventOwner) {
     return RegisterBinding(std::make_shared<CustomEventBinding>(customEvent, std::move(callback), std::move(eventOwner)));

@@ -138,10 +138,12 @@ public:
                                                                           Observable<bool> source);
     std::shared_ptr<ZEV::LibraryConnector::ImageFillBinding> ImageFill(Engine::Ref<Engine::Image> image,
                                                                       Observable<float> source);
-    // eventOwner: the engine object the event belongs to, so that a binding outliving it leaves the
-    // event alone (none: the event outlives the binding).
+    // The event of a model, sharing the model's ownership (held weakly), or of an engine object: a
+    // binding outliving the owner leaves the event alone.
+    std::shared_ptr<CustomEventBinding> CustomEvent(const std::shared_ptr<Engine::Event<>>& customEvent,
+                                                    std::function<void()> callback);
     std::shared_ptr<CustomEventBinding> CustomEvent(Engine::Event<>& customEvent, std::function<void()> callback,
-                                                    Engine::Ref<Engine::Object> eventOwner = {});
+                                                    Engine::Ref<Engine::Object> eventOwner);
     std::shared_ptr<Code::Utils::AnimatorStateEnterBinding> AnimatorStateEnter(Engine::Ref<Engine::Animator> animator,
                                                                                std::string stateName, Command command);
 

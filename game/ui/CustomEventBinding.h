@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "core/base/BaseSwitchable.h"
 #include "engine/base/Event.h"
@@ -8,13 +9,16 @@
 
 namespace Tarsk::Views {
 
-// While on, every invocation of the event calls the callback (none: nothing). The event must outlive
-// the binding, or belong to the given engine object: once that object is destroyed the event is not
-// touched again.
+// While on, every invocation of the event calls the callback (none: nothing). The event is never
+// reached once its owner is gone: it is given either as a pointer sharing its model's ownership (an
+// aliasing shared_ptr, held weakly) or with the engine object it belongs to.
 class CustomEventBinding : public ZEV::Base::BaseSwitchable {
 public:
-    CustomEventBinding(Engine::Event<>& customEvent, std::function<void()> callback,
-                       Engine::Ref<Engine::Object> eventOwner = {});
+    // `customEvent` shares the ownership of the model holding it, e.g.
+    // std::shared_ptr<Engine::Event<>>(viewModel, &viewModel->Show()).
+    CustomEventBinding(const std::shared_ptr<Engine::Event<>>& customEvent, std::function<void()> callback);
+    // An event member of an engine object.
+    CustomEventBinding(Engine::Event<>& customEvent, std::function<void()> callback, Engine::Ref<Engine::Object> eventOwner);
     ~CustomEventBinding() override;
 
     void Run();
@@ -24,10 +28,13 @@ protected:
     void OnSwitchOff() override;
 
 private:
-    Engine::Event<>& customEvent;
-    std::function<void()> callback;
+    // The event while its owner lives, else null.
+    Engine::Event<>* Event() const;
+
+    std::weak_ptr<Engine::Event<>> modelEvent;
+    Engine::Event<>* objectEvent = nullptr;
     Engine::Ref<Engine::Object> eventOwner;
-    bool owned;
+    std::function<void()> callback;
     ZEV::MVVM::ListenerLife life;
     Engine::EventHandle handle = 0;
 };

@@ -3,7 +3,7 @@
 // context's gate, and the lure element that follows the equipped lure.
 #include <memory>
 
-#include "core/base/AsyncDelegateCommand.h"
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "engine/tasks/Task.h"
 #include "game/context/IContext.h"
@@ -14,23 +14,19 @@
 
 namespace Tarsk::ViewModels {
 
-// A command running `call` on the screen, which it keeps alive while the call runs. It goes through
-// the game context's gate, not the window's, so a blocking command (the hunt) holds every command of
-// the game.
+// A command running `call` on the screen, made through the screen's command life: it holds the screen
+// weakly and, while the call runs, strongly. It goes through the game context's gate, not the window's,
+// so a blocking command (the hunt) holds every command of the game.
 template <class Screen>
-std::shared_ptr<ZEV::Base::ICommand<>> MakeGameCommand(Screen& screen, const std::shared_ptr<IContext>& context,
+std::shared_ptr<ZEV::Base::ICommand<>> MakeGameCommand(Screen& screen, ZEV::Base::CommandLife& life,
+                                                     const std::shared_ptr<IContext>& context,
                                                      Engine::Task<> (Screen::*call)(std::shared_ptr<TarskWindowViewModel<>>),
                                                      bool blocking) {
     using Argument = std::shared_ptr<const void>;
     std::weak_ptr<ZEV::Base::ICommandExecutionContext> gate = std::shared_ptr<ZEV::Base::ICommandExecutionContext>(context);
-    Screen* self = &screen;
-    return std::make_shared<ZEV::Base::AsyncDelegateCommand<Argument>>(
-        gate,
-        [self, call](const Argument&) {
-            std::shared_ptr<TarskWindowViewModel<>> alive = self->shared_from_this();
-            return (self->*call)(std::move(alive));
-        },
-        blocking);
+    return life.Make<Argument>(
+        gate, &screen,
+        [call](Screen* self, const Argument&) { return (self->*call)(self->shared_from_this()); }, blocking);
 }
 
 // The screen's watcher of the player's equipped lure: a lure element clicking `clicked`, made anew for

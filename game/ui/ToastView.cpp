@@ -9,7 +9,7 @@ namespace Tarsk::Views {
 void ToastView::CreateBindings() {
     TarskWindow::CreateBindings();
     Bind().Text(text, viewModel->Text());
-    Bind().CustomEvent(viewModel->Show(), [this] { Show().Forget(); });
+    Bind().CustomEvent(std::shared_ptr<Engine::Event<>>(viewModel, &viewModel->Show()), [this] { Show().Forget(); });
 }
 
 void ToastView::OnDestroy() {

@@ -27,7 +27,7 @@ WindowSystem::WindowSystem(const Conductors& conductors) {
     for (const auto& [layer, conductor] : conductors) {
         if (!conductor) throw Engine::ArgumentNullException("conductor");
         conductor->Initialize();
-        Manager manager = std::make_shared<ZEV::WindowManager::WindowManager>(conductor);
+        auto manager = std::make_shared<ZEV::WindowManager::WindowManager>(conductor);
         managers.insert({layer, manager});
         listeners.push_back(
             manager->AddTransparencyChangedListener(life.Bind(this, &WindowSystem::OnTransparencyChanged)));
@@ -95,15 +95,18 @@ Engine::Task<> WindowSystem::StopImpl() {
 }
 
 // The landed manager's ExecuteNextTask runs until a queued step fails, so the loop races it against
-// the system's token: stopping ends the loop at once.
-Engine::Task<> WindowSystem::RunLayer(Manager manager, Engine::CancellationToken token) {
+// the system's token: stopping ends the loop at once. The manager's pump follows a scope of the loop, so
+// it ends with the loop however the loop ends, and no longer wakes every frame holding its manager.
+Engine::Task<> WindowSystem::RunLayer(std::shared_ptr<ZEV::WindowManager::WindowManager> manager,
+                                      Engine::CancellationToken token) {
+    Engine::CancellationScope pumps({token});
     Engine::TaskCompletionSource<> stopped;
     Engine::CancellationTokenRegistration registration =
         token.Register([stopped]() mutable { stopped.TrySetResult(); });
     while (!token.IsCancellationRequested()) {
         Engine::Task<> next;
         try {
-            next = manager->ExecuteNextTask();
+            next = manager->ExecuteNextTask(pumps.Token());
         } catch (...) {
             next = Engine::Task<>::FromException(std::current_exception());
         }

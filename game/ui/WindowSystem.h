@@ -14,6 +14,10 @@
 #include "mvvm/mvvm/ListenerLife.h"
 #include "ui/connector/AddressableConductor.h"
 
+namespace ZEV::WindowManager {
+class WindowManager;
+}
+
 namespace Tarsk::Systems {
 
 class WindowSystem : public System, public virtual IWindowSystem {
@@ -43,7 +47,8 @@ protected:
     Engine::Task<> StopImpl() override;
 
 private:
-    static Engine::Task<> RunLayer(Manager manager, Engine::CancellationToken token);
+    static Engine::Task<> RunLayer(std::shared_ptr<ZEV::WindowManager::WindowManager> manager,
+                                   Engine::CancellationToken token);
 
     Engine::OrderedMap<ViewModels::WindowLayer, Manager> managers;
     std::vector<Engine::EventHandle> listeners;

@@ -24,10 +24,10 @@ LocalMainscreenViewModel::LocalMainscreenViewModel(std::shared_ptr<IContext> con
     locationSystem = context->Get<Systems::LocationSystem>();
     audioSystem = context->Get<Systems::IAudioSystem>();
 
-    beginMinigameCommand = MakeGameCommand(*this, context, &LocalMainscreenViewModel::OnBeginMinigame, true);
-    goToZombieAlbumCommand = MakeGameCommand(*this, context, &LocalMainscreenViewModel::OnGoToZombieAlbum, false);
-    goToChangeWeaponWindowCommand = MakeGameCommand(*this, context, &LocalMainscreenViewModel::OnGoToChangeWeaponWindow, false);
-    goToSettingsWindowCommand = MakeGameCommand(*this, context, &LocalMainscreenViewModel::OnGoToSettingsWindow, false);
+    beginMinigameCommand = MakeGameCommand(*this, commands, context, &LocalMainscreenViewModel::OnBeginMinigame, true);
+    goToZombieAlbumCommand = MakeGameCommand(*this, commands, context, &LocalMainscreenViewModel::OnGoToZombieAlbum, false);
+    goToChangeWeaponWindowCommand = MakeGameCommand(*this, commands, context, &LocalMainscreenViewModel::OnGoToChangeWeaponWindow, false);
+    goToSettingsWindowCommand = MakeGameCommand(*this, commands, context, &LocalMainscreenViewModel::OnGoToSettingsWindow, false);
     selectedLure = WatchEquippedLure(*this, context, *player, goToZombieAlbumCommand);
     buffsViewModel = std::make_shared<MainscreenBuffViewModel>(context);
 }

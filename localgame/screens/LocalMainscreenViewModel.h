@@ -6,6 +6,7 @@
 // stay readable for the summary).
 #include <memory>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "game/audio/IAudioSystem.h"
 #include "game/player/IPlayerModel.h"
@@ -62,6 +63,7 @@ private:
     Command goToSettingsWindowCommand;
     std::shared_ptr<ZEV::MVVM::IObservableValue<std::shared_ptr<MainscreenLureViewModel>>> selectedLure;
     std::shared_ptr<MainscreenBuffViewModel> buffsViewModel;
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

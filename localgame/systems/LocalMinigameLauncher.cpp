@@ -159,7 +159,7 @@ std::shared_ptr<MinigameFlow> LocalMinigameLauncher::Build() {
     // 12. The phases and the flow.
     MinigameFlow::PhaseList phases;
     phases.push_back(std::make_shared<MiniGame::StealthPhase>(context, minigameSettings));
-    phases.push_back(std::make_shared<MiniGame::RushPhase>(context, minigameSettings, model->PreyControllers()));
+    phases.push_back(std::make_shared<MiniGame::RushPhase>(context, minigameSettings, MiniGame::RushPhase::PreysOf(model)));
     auto flow = std::make_shared<MinigameFlow>(model, std::move(phases), context);
     crosshair.kept = true;
     return flow;

@@ -18,12 +18,9 @@ LevelUpViewModel::LevelUpViewModel(std::shared_ptr<IContext> context, ::LevelUpI
     levelUpNext = std::make_shared<LevelUpNextViewModel>(context, info);
     nextVisibleState = info.foreshadow_locations_size() > 0 ? NextVisible : NextHidden;
     std::weak_ptr<ZEV::Base::ICommandExecutionContext> gate = std::shared_ptr<ZEV::Base::ICommandExecutionContext>(context);
-    claimCommand = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::shared_ptr<const void>>>(
-        gate,
-        [this](const std::shared_ptr<const void>&) {
-            auto self = shared_from_this();
-            return OnClaim(std::move(self));
-        },
+    claimCommand = commands.Make<std::shared_ptr<const void>>(
+        gate, this,
+        [](LevelUpViewModel* self, const std::shared_ptr<const void>&) { return self->OnClaim(self->shared_from_this()); },
         true);
 }
 

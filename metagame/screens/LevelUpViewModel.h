@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "game/audio/IAudioFacade.h"
 #include "game/ui/TarskWindowViewModel.h"
@@ -39,6 +40,7 @@ private:
     ::LevelUpInfo info;
     std::shared_ptr<Systems::IAudioFacade> audioFacade;
     std::weak_ptr<IContext> gameContext;
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

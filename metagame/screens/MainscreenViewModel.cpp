@@ -55,11 +55,11 @@ MainscreenViewModel::MainscreenViewModel(std::shared_ptr<IContext> context)
     locationSystem = context->Get<Systems::LocationSystem>();
     audioSystem = context->Get<Systems::IAudioSystem>();
 
-    goToZombieAlbumCommand = MakeGameCommand(*this, context, &MainscreenViewModel::OnGoToZombieAlbum, false);
-    goToWeaponAlbumCommand = MakeGameCommand(*this, context, &MainscreenViewModel::OnGoToWeaponAlbum, false);
-    beginMinigameCommand = MakeGameCommand(*this, context, &MainscreenViewModel::OnBeginMinigame, true);
-    openEventsHubCommand = MakeGameCommand(*this, context, &MainscreenViewModel::OnOpenEventsHub, false);
-    openRanksWindowCommand = MakeGameCommand(*this, context, &MainscreenViewModel::OnOpenRanksWindow, false);
+    goToZombieAlbumCommand = MakeGameCommand(*this, commands, context, &MainscreenViewModel::OnGoToZombieAlbum, false);
+    goToWeaponAlbumCommand = MakeGameCommand(*this, commands, context, &MainscreenViewModel::OnGoToWeaponAlbum, false);
+    beginMinigameCommand = MakeGameCommand(*this, commands, context, &MainscreenViewModel::OnBeginMinigame, true);
+    openEventsHubCommand = MakeGameCommand(*this, commands, context, &MainscreenViewModel::OnOpenEventsHub, false);
+    openRanksWindowCommand = MakeGameCommand(*this, commands, context, &MainscreenViewModel::OnOpenRanksWindow, false);
     selectedLure = WatchEquippedLure(*this, context, *player, goToZombieAlbumCommand);
 
     std::weak_ptr<IContext> weak = context;

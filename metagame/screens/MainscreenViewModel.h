@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "game/ui/MainscreenBuffViewModel.h"
 #include "game/ui/MainscreenHuntViewModel.h"
@@ -107,6 +108,7 @@ private:
     Observable<std::string> weaponsVisible;
     std::shared_ptr<Systems::LocationSystem> locationSystem;
     std::shared_ptr<Systems::IAudioSystem> audioSystem;
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

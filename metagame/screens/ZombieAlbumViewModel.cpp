@@ -43,8 +43,7 @@ ZombieAlbumViewModel::ZombieAlbumViewModel(std::shared_ptr<IContext> context, st
     audioFacade->WindowInvoked();
 
     auto gate = Parts::Gate(Context());
-    equipCommand = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::shared_ptr<const void>>>(
-        gate, [this](std::shared_ptr<const void> argument) { return Equip(std::move(argument)); }, true);
+    equipCommand = commands.Make<std::shared_ptr<const void>>(gate, this, &ZombieAlbumViewModel::Equip, true);
 
     lureIcon = Watch([](const Extensions::SpriteSource& source) -> SpriteSource { return source; },
                      Register(Extensions::IconBigWatcher(selectedPrey, Context())));

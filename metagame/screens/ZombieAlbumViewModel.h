@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "engine/tasks/Task.h"
 #include "game/audio/IAudioFacade.h"
@@ -104,6 +105,7 @@ private:
         std::make_shared<ZEV::MVVM::ModifiableValue<std::shared_ptr<Views::AlbumCarouselViewModel>>>();
     Observable<bool> canEquip;
     ZEV::MVVM::ListenerLife life;
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

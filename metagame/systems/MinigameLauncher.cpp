@@ -137,7 +137,7 @@ Engine::Task<std::shared_ptr<MiniGame::MinigameFlow>> MinigameLauncher::Launch()
 
     MiniGame::MinigameFlow::PhaseList phases;
     phases.push_back(std::make_shared<Tarsk::MiniGame::StealthPhase>(context, huntSettings));
-    phases.push_back(std::make_shared<Tarsk::MiniGame::RushPhase>(context, huntSettings, model->PreyControllers()));
+    phases.push_back(std::make_shared<Tarsk::MiniGame::RushPhase>(context, huntSettings, Tarsk::MiniGame::RushPhase::PreysOf(model)));
     co_return std::make_shared<MiniGame::MinigameFlow>(model, std::move(phases), context);
 }
 

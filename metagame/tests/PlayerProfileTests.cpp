@@ -128,6 +128,25 @@ TEST_F(PlayerProfileTest, ANameIsSentAsTypedAndBlankNamesAreNotSent) {
     EXPECT_EQ(details->Name()->Value(), "Swift Fox");
 }
 
+TEST_F(PlayerProfileTest, ARandomNameArrivingAfterTheDetailsWereDroppedFindsThemAlive) {
+    auto details = std::make_shared<PlayerDetailsViewModel>(context);
+    std::weak_ptr<PlayerDetailsViewModel> weak = details;
+    auto command = details->RandomizeNameCommand();
+    Engine::Task<> randomising = command->Fire(ZEV::Base::Boxed());
+    Frame();
+    details.reset();
+    EXPECT_FALSE(weak.expired()) << "the run holds its view model";
+    ::ChangeNameReply reply;
+    reply.set_new_name("Swift Fox");
+    Answer<::ChangeNameRequest>(reply);
+    EXPECT_TRUE(randomising.IsCompletedSuccessfully());
+    EXPECT_TRUE(weak.expired());
+    // A command outliving its view model does nothing.
+    EXPECT_TRUE(command->Fire(ZEV::Base::Boxed()).IsCompletedSuccessfully());
+    Frame();
+    EXPECT_EQ(client->SentOf<::ChangeNameRequest>().size(), 1u);
+}
+
 TEST_F(PlayerProfileTest, OnlyADevelopmentBuildLetsTheNameBeTyped) {
     Views::RegisterPlayerProfileTemplate();
     for (bool development : {false, true}) {

@@ -118,9 +118,9 @@ Engine::Task<> MinigameFlow::Run(Engine::CancellationToken token) {
         co_await creating;
     }
 
-    // 9. Buffs and loops, on a source of their own.
-    loops = Engine::CancellationTokenSource::CreateLinkedTokenSource({token});
-    Engine::CancellationToken loopToken = loops->Token();
+    // 9. Buffs and loops, on a scope of their own: they end with the hunt on every way out.
+    Engine::CancellationScope loops({token});
+    Engine::CancellationToken loopToken = loops.Token();
     ApplyBuffs(loopToken);
     AimingInfoLoop(loopToken).Forget();
     AimAssistLoop(loopToken).Forget();
@@ -148,7 +148,7 @@ Engine::Task<> MinigameFlow::Run(Engine::CancellationToken token) {
         failure = std::current_exception();
     }
     // 12. The loops end with the hunt, also when a phase failed.
-    loops->Cancel();
+    loops.Cancel();
     if (failure) std::rethrow_exception(failure);
 }
 

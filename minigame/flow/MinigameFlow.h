@@ -105,8 +105,6 @@ private:
     Engine::Ref<Tarsk::Controllers::WeaponController> weapon;
     std::shared_ptr<Tarsk::Systems::LocationSystem> locationSystem;
     Engine::Ref<Tarsk::Controllers::LocationCameraController> camera;
-    // The loops' source, linked to Run's token.
-    std::shared_ptr<Engine::CancellationTokenSource> loops;
 };
 
 } // namespace Project::Code::MiniGame

@@ -46,8 +46,7 @@ MinigameSummaryViewModel::MinigameSummaryViewModel(std::shared_ptr<IContext> con
     killedZombieCountText = MakeValue<std::string>();
     primaryKillProgressText = MakeValue<std::string>();
     secondaryKillProgressText = MakeValue<std::string>();
-    closeClicked = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::shared_ptr<const void>>>(
-        Context(), [this](const std::shared_ptr<const void>&) { return OnCloseClicked(); }, true);
+    closeClicked = commands.Make<std::shared_ptr<const void>>(Context(), this, &MinigameSummaryViewModel::OnCloseClicked, true);
     minigame = std::move(hunt);
 
     audioSystem = Context()->Get<Systems::IAudioSystem>();
@@ -183,6 +182,8 @@ void MinigameSummaryViewModel::UpdateReward(std::shared_ptr<IRewardModel> value)
 }
 
 Engine::Task<> MinigameSummaryViewModel::OnCloseClicked() {
+    // The claim takes frames and the window may go meanwhile: EndMinigame is reached on a live object.
+    std::shared_ptr<TarskWindowViewModel<>> self = shared_from_this();
     if (audioFacade) audioFacade->UiElementSelected();
     if (auto current = reward->Value()) {
         auto rewards = Context()->Get<IRewardSystem>();

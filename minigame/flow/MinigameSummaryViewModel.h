@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "engine/tasks/Task.h"
 #include "game/audio/IAudioFacade.h"
@@ -93,6 +94,7 @@ private:
     Value<std::string> primaryKillProgressText;
     Value<std::string> secondaryKillProgressText;
     std::shared_ptr<ZEV::Base::ICommand<>> closeClicked;
+    ZEV::Base::CommandLife commands;
     std::shared_ptr<Model::MinigameModel> minigame;
     std::shared_ptr<Systems::IAudioSystem> audioSystem;
     std::shared_ptr<Systems::IAudioFacade> audioFacade;

@@ -26,14 +26,43 @@ using Project::Code::MiniGame::MinigameFlow;
 using Systems::MinigamePhase;
 using Snapshot = Systems::IAudioSystem::SnapshotName;
 
+namespace {
+
+// Disables the evacuate action when the phase leaves, however it leaves. The action is looked up again:
+// the settings asset may have gone, taking its actions with it.
+struct EvacuateEnabled {
+    EvacuateEnabled(Engine::Ref<Project::Settings::MinigameSettings> settings, bool enabled)
+        : settings(std::move(settings)), enabled(enabled) {}
+    EvacuateEnabled(const EvacuateEnabled&) = delete;
+    EvacuateEnabled& operator=(const EvacuateEnabled&) = delete;
+    ~EvacuateEnabled() { Disable(); }
+    void Disable() {
+        if (!enabled) return;
+        enabled = false;
+        if (!settings) return;
+        if (Engine::InputAction* action = settings->input.evacuateAction.action()) action->Disable();
+    }
+
+    Engine::Ref<Project::Settings::MinigameSettings> settings;
+    bool enabled;
+};
+
+} // namespace
+
 RushPhase::RushPhase(const std::shared_ptr<IContext>& context, Engine::Ref<Project::Settings::MinigameSettings> settings,
-                     const PreyList& preys)
-    : context(context), settings(std::move(settings)), preys(&preys) {
+                     std::shared_ptr<const PreyList> preys)
+    : context(context), settings(std::move(settings)), preys(std::move(preys)) {
     if (!context) throw Engine::ArgumentNullException("context");
+    if (!this->preys) throw Engine::ArgumentNullException("preys");
     shootingSystem = context->Get<Systems::IShootingSystem>();
     locationSystem = context->Get<Systems::LocationSystem>();
     audioSystem = context->Get<Systems::IAudioSystem>();
     channelSystem = context->Get<Systems::ChannelSystem>();
+}
+
+std::shared_ptr<const RushPhase::PreyList> RushPhase::PreysOf(const std::shared_ptr<const Model::MinigameModel>& huntModel) {
+    if (!huntModel) throw Engine::ArgumentNullException("huntModel");
+    return std::shared_ptr<const PreyList>(huntModel, &huntModel->PreyControllers());
 }
 
 Engine::Task<> RushPhase::Run(Engine::CancellationToken token, MinigameFlow& flow,
@@ -59,11 +88,13 @@ Engine::Task<> RushPhase::Run(Engine::CancellationToken token, MinigameFlow& flo
     if (locationSystem && locationSystem->CameraModel && settings)
         locationSystem->CameraModel->Update(settings->rush.camera.cullingMask, MinigamePhase::Rush);
 
-    // 9.-13.
+    // 9.-13. The loops follow a scope of the phase and the evacuate action is disabled again on every
+    // way out of the phase: its end, the hunt's cancellation and a failure of any later step.
     Engine::InputAction* evacuate = settings ? settings->input.evacuateAction.action() : nullptr;
     if (evacuate) evacuate->Enable();
-    linked = Engine::CancellationTokenSource::CreateLinkedTokenSource({token});
-    Engine::CancellationToken loopToken = linked->Token();
+    EvacuateEnabled evacuateEnabled{settings, evacuate != nullptr};
+    Engine::CancellationScope loops({token});
+    Engine::CancellationToken loopToken = loops.Token();
     ChannelRefresh(loopToken).Forget();
     {
         Engine::Task<> slowMotion = SlowMotion();
@@ -71,12 +102,12 @@ Engine::Task<> RushPhase::Run(Engine::CancellationToken token, MinigameFlow& flo
     }
     flow.ShootingFlow(loopToken).Forget();
 
-    // 14. The first end condition; the evacuate wait follows the hunt's own token (through a source
-    // of its own, cancelled once the first condition is met).
+    // 14. The first end condition; the evacuate wait follows the hunt's own token (through a scope of
+    // its own, cancelled once the first condition is met: it must not stay subscribed to the action).
     std::vector<Engine::Task<>> ends;
-    evacuation = Engine::CancellationTokenSource::CreateLinkedTokenSource({token});
+    Engine::CancellationScope evacuation({token});
     if (evacuate)
-        ends.push_back(Engine::Task<>(Utils::AsyncTaskExtensions::OnPerformedAsync(*evacuate, evacuation->Token())));
+        ends.push_back(Engine::Task<>(Utils::AsyncTaskExtensions::OnPerformedAsync(*evacuate, evacuation.Token())));
     ends.push_back(MinigameFlow::AllPreysDead(model, loopToken));
     ends.push_back(MinigameFlow::BarrierDestroyed(model->BarrierModel(), loopToken));
     int first = 0;
@@ -84,17 +115,15 @@ Engine::Task<> RushPhase::Run(Engine::CancellationToken token, MinigameFlow& flo
         Engine::Task<int> any = Engine::WhenAny(ends);
         first = co_await any;
     }
-    evacuation->Cancel();
-    evacuation.reset();
+    evacuation.Cancel();
     // A cancelled hunt ends here with the cancellation; the phase is then not closed.
     if (token.IsCancellationRequested()) throw Engine::OperationCanceledException();
     ends[static_cast<std::size_t>(first)].Result();
 
     // 15.
-    linked->Cancel();
-    if (evacuate) evacuate->Disable();
+    loops.Cancel();
+    evacuateEnabled.Disable();
     model->SetState(MinigamePhase::End);
-    linked.reset();
 }
 
 Engine::Task<> RushPhase::RushIntro() {

@@ -35,9 +35,12 @@ public:
     // The intro's stagger: each prey starts below this many milliseconds minus the previous delay.
     static constexpr std::int32_t IntroWindowMs = 2000;
 
-    // `preys` is the hunt model's own list (not a copy): it is read when the phase runs.
+    // `preys` is read when the phase runs and shares the ownership of what holds it: the hunt model's
+    // own list (an aliasing pointer of the model), not a copy, as the hunt may change it before the rush.
     RushPhase(const std::shared_ptr<IContext>& context, Engine::Ref<Project::Settings::MinigameSettings> settings,
-              const PreyList& preys);
+              std::shared_ptr<const PreyList> preys);
+    // The hunt model's own list, sharing the model's ownership.
+    static std::shared_ptr<const PreyList> PreysOf(const std::shared_ptr<const Model::MinigameModel>& huntModel);
 
     Engine::Task<> Run(Engine::CancellationToken token, Project::Code::MiniGame::MinigameFlow& flow,
                        std::shared_ptr<Model::MinigameModel> model) override;
@@ -55,14 +58,10 @@ private:
     Engine::Ref<Project::Settings::MinigameSettings> settings;
     std::shared_ptr<Systems::IShootingSystem> shootingSystem;
     std::shared_ptr<Systems::LocationSystem> locationSystem;
-    const PreyList* preys;
+    std::shared_ptr<const PreyList> preys;
     std::shared_ptr<Model::MinigameModel> model;
     std::shared_ptr<Systems::IAudioSystem> audioSystem;
     std::shared_ptr<Systems::ChannelSystem> channelSystem;
-    std::shared_ptr<Engine::CancellationTokenSource> linked;
-    // The evacuate wait's own source, linked to the hunt's token only: the wait ends with the phase
-    // instead of staying subscribed to the action when the hunt's token is never cancelled.
-    std::shared_ptr<Engine::CancellationTokenSource> evacuation;
     std::int32_t msPool = 0;
 };
 

@@ -63,9 +63,9 @@ Engine::Task<> StealthPhase::Run(Engine::CancellationToken token, MinigameFlow& 
     if (shootingSystem && shootingSystem->Model())
         shootingSystem->Model()->SetCurrentPhase(settings ? settings->stealth.damageMultiplier : 0, MinigamePhase::Stealth);
 
-    // 7.-10.
-    auto linked = Engine::CancellationTokenSource::CreateLinkedTokenSource({token});
-    StealthSmoothTransition(linked->Token(), TransitionDuration, model, flow).Forget();
+    // 7.-10. The transition follows a scope of the phase, so it ends however the phase does.
+    Engine::CancellationScope linked({token});
+    StealthSmoothTransition(linked.Token(), TransitionDuration, model, flow).Forget();
     {
         Engine::Task<> frame = Engine::NextFrame(Engine::PlayerLoopTiming::Update, token);
         co_await frame;
@@ -76,7 +76,7 @@ Engine::Task<> StealthPhase::Run(Engine::CancellationToken token, MinigameFlow& 
     // 11. The shot or the respawn; a cancellation here ends the phase quietly.
     try {
         if (radarBuff && flow.RadarController) {
-            Engine::Task<> radarFlow = RadarFlow(model, flow, linked->Token());
+            Engine::Task<> radarFlow = RadarFlow(model, flow, linked.Token());
             co_await radarFlow;
         } else {
             Engine::Task<> shot = Shoot(flow, token);
@@ -88,7 +88,7 @@ Engine::Task<> StealthPhase::Run(Engine::CancellationToken token, MinigameFlow& 
     // 12. A hunt cancelled while waiting for the shot ends the phase quietly: the closing frame is
     // then waited without the token (a cancellation during that frame still fails the phase).
     const bool cancelledDuringShot = token.IsCancellationRequested();
-    linked->Cancel();
+    linked.Cancel();
     if (scoringSystem) scoringSystem->SetStealthBonusEnabled(false);
     {
         Engine::Task<> frame = Engine::NextFrame(Engine::PlayerLoopTiming::Update,
@@ -110,16 +110,16 @@ Engine::Task<> StealthPhase::Shoot(MinigameFlow& flow, Engine::CancellationToken
 Engine::Task<> StealthPhase::RadarFlow(std::shared_ptr<Model::MinigameModel> model, MinigameFlow& flow,
                                        Engine::CancellationToken token) {
     auto keepFlow = flow.shared_from_this();
-    auto second = Engine::CancellationTokenSource::CreateLinkedTokenSource({token});
-    Engine::Task<> click = flow.RadarController->ClickedRespawnAsync(second->Token());
-    Engine::Task<> shot = Shoot(flow, second->Token());
+    Engine::CancellationScope second({token});
+    Engine::Task<> click = flow.RadarController->ClickedRespawnAsync(second.Token());
+    Engine::Task<> shot = Shoot(flow, second.Token());
     {
         Engine::Task<int> first = Engine::WhenAny({shot, click});
         co_await first;
     }
     if (click.IsCompleted() && !click.IsCanceled() && !click.IsFaulted()) model->RequestRespawn();
     if (flow.RadarController) flow.RadarController->SetVisible(false);
-    second->Cancel();
+    second.Cancel();
 }
 
 Engine::Task<> StealthPhase::StealthSmoothTransition(Engine::CancellationToken token, float duration,

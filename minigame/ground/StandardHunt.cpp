@@ -1,6 +1,7 @@
 #include "minigame/ground/StandardHunt.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -69,6 +70,7 @@ std::string StandardHuntNames::PreyAsset(const std::string& species) {
 
 void CountingRaycastWeapon::Shoot(const Engine::Vector3& position, const Engine::Quaternion& rotation,
                                   const Engine::Vector3& direction) {
+    if (failShots) throw std::runtime_error("the weapon broke");
     ++shots;
     RaycastWeaponController::Shoot(position, rotation, direction);
 }

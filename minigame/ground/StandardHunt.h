@@ -56,6 +56,8 @@ std::string PreyAsset(const std::string& species);
 class CountingRaycastWeapon : public Controllers::RaycastWeaponController {
 public:
     int shots = 0;
+    // Makes the next shots throw, as a failure inside a phase's step would.
+    bool failShots = false;
     void Shoot(const Engine::Vector3& position, const Engine::Quaternion& rotation,
                const Engine::Vector3& direction) override;
     ENGINE_DECLARE_FIELDS(CountingRaycastWeapon)

@@ -192,6 +192,21 @@ TEST_F(HuntPhaseTest, ACancelledHuntWhileWaitingForTheShotEndsTheStealthPhaseQui
     EXPECT_FALSE(Hunt<Systems::ScoringSystem>()->StealthBonusEnabled());
 }
 
+TEST_F(HuntPhaseTest, AStealthPhaseFailingAtItsShotEndsItsSmoothTransition) {
+    RunUntil(MinigamePhase::Stealth, true);
+    Frames(2);
+    AimAtSky();
+    Weapon().failShots = true;
+    Click();
+    Frames(1);
+    ASSERT_TRUE(run.IsFaulted());
+    Weapon().failShots = false;
+    // The transition wrote the vignette every frame; ended, it leaves a value set after it alone.
+    flow->Window->SetVignette(0.5f, 0);
+    Frames(3);
+    EXPECT_FLOAT_EQ(Vignette(), 0.5f);
+}
+
 TEST_F(HuntPhaseTest, TheRushSlowsDownFiresOnlyAfterItAndEndsAtTheEvacuatePress) {
     RunUntil(MinigamePhase::Stealth);
     EXPECT_FALSE(Action("Evacuate").enabled());
@@ -294,7 +309,7 @@ TEST_F(HuntPhaseTest, AboutThreeInFiveChargingPreyScream) {
         prey->SetModel(std::make_shared<Model::PreyModel>(i + 1, record, 100.0f, 10, 1, false, blackboard));
         preys.push_back(prey);
     }
-    MiniGame::RushPhase rush(parent, settings, preys);
+    MiniGame::RushPhase rush(parent, settings, std::make_shared<const MiniGame::RushPhase::PreyList>(preys));
     Engine::Task<> intro = rush.RushIntro();
     for (int i = 0; i < 60 * 3 && !intro.IsCompleted(); ++i) Frames(1);
     ASSERT_TRUE(intro.IsCompleted());
@@ -306,6 +321,28 @@ TEST_F(HuntPhaseTest, AboutThreeInFiveChargingPreyScream) {
     }
     EXPECT_EQ(started, 2000);
     EXPECT_NEAR(screams / 2000.0, 0.6, 0.03);
+}
+
+TEST_F(HuntPhaseTest, ARushFailingAfterItsLoopsStartedEndsThemAndDisablesEvacuation) {
+    RunUntil(MinigamePhase::Stealth);
+    MissTheStealthShot();
+    ASSERT_EQ(HuntModel().Phase(), MinigamePhase::Rush);
+    // The barrier's end condition is set up after the slow motion: without a barrier model it throws.
+    HuntModel().SetBarrierModel(nullptr);
+    for (int i = 0; i < 120 && !run.IsCompleted(); ++i) Frames(1);
+    ASSERT_TRUE(run.IsFaulted());
+    EXPECT_FALSE(Action("Evacuate").enabled());
+    const int shots = Weapon().shots;
+    Shoot(true);
+    Frames(60);
+    Shoot(false);
+    Frames(1);
+    EXPECT_EQ(Weapon().shots, shots) << "the shooting flow ended with the phase";
+    auto channels = Hunt<Systems::ChannelSystem>();
+    const int living = channels->NumOfNotDeadPreys();
+    HuntModel().PreyControllers()[0]->Model()->TakeDamage(1e6f);
+    Frames(150);
+    EXPECT_EQ(channels->NumOfNotDeadPreys(), living) << "the channel refresh ended with the phase";
 }
 
 TEST_F(HuntPhaseTest, TheRushReassignsTheChannelsEverySecondOfGameTimeAlsoThroughTheSlowMotion) {

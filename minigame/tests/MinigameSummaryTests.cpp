@@ -259,6 +259,22 @@ TEST_F(SummaryTest, ClosingClaimsTheRewardAndThenEndsTheHunt) {
     EXPECT_EQ(log, (std::vector<std::string>{"EndMinigame"}));
 }
 
+TEST_F(SummaryTest, ASummaryDroppedWhileItsClaimRunsStillEndsTheHunt) {
+    auto summary = Summary();
+    std::vector<std::string> log;
+    summary->log = &log;
+    summary->UpdateReward(std::make_shared<RewardModel>(9, RewardStatus::ToGet, IRewardModel::Items_t{}, 0,
+                                                        Content::Model::Enums::RewardSource::MINIGAME));
+    std::weak_ptr<TestSummary> weak = summary;
+    auto close = summary->CloseClicked()->Fire(ZEV::Base::Boxed());
+    summary.reset();
+    EXPECT_FALSE(weak.expired()) << "the close holds its view model";
+    rewards->claim.SetResult();
+    EXPECT_TRUE(close.IsCompletedSuccessfully());
+    EXPECT_EQ(log, (std::vector<std::string>{"EndMinigame"}));
+    EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(SummaryTest, AFailedClaimFailsTheCloseAndDoesNotEndTheHunt) {
     auto summary = Summary();
     std::vector<std::string> log;

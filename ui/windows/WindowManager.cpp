@@ -134,17 +134,22 @@ Engine::Task<> WindowManager::StartStep(Self self, OpenMode mode, const WindowRe
     return Engine::Task<>::FromException(Engine::ArgumentOutOfRangeException("mode"));
 }
 
-Engine::Task<> WindowManager::ExecuteNextTask() { return PumpQueue(Keep()); }
+Engine::Task<> WindowManager::ExecuteNextTask() { return PumpQueue(Keep(), {}); }
 
-Engine::Task<> WindowManager::PumpQueue(Self self) {
+Engine::Task<> WindowManager::ExecuteNextTask(Engine::CancellationToken token) {
+    return PumpQueue(Keep(), std::move(token));
+}
+
+Engine::Task<> WindowManager::PumpQueue(Self self, Engine::CancellationToken token) {
     while (!cts.IsCancellationRequested()) {
+        token.ThrowIfCancellationRequested();
         if (!queue.empty()) {
             Engine::Task<> next = std::move(queue.front());
             queue.pop_front();
             // A finished step continues inline, so finished steps drain within one frame.
             co_await next;
         } else {
-            co_await Engine::DelayFrame(1);
+            co_await Engine::DelayFrame(1, Engine::PlayerLoopTiming::Update, token);
         }
     }
     (void)self;

@@ -47,6 +47,9 @@ public:
     // Awaits the queued steps one after another (finished ones without waiting), a frame at a time
     // while the queue is empty; fails with the first failure of a queued step.
     Engine::Task<> ExecuteNextTask() override;
+    // The same, ending cancelled (at the latest a frame later) once the token is: an owner that stops
+    // ends the pump it started instead of leaving it to wake every frame and hold the manager.
+    Engine::Task<> ExecuteNextTask(Engine::CancellationToken token);
 
 protected:
     Engine::Task<WindowRef> OpenWindow(OpenMode mode, Engine::Type windowType, WindowSetup setup) override;
@@ -62,7 +65,7 @@ private:
     Engine::Task<> OpenByIntent(Self self, OpenMode mode, std::shared_ptr<const Intent<>> intent,
                                 Engine::TaskCompletionSource<WindowRef> opened);
     Engine::Task<> StartStep(Self self, OpenMode mode, const WindowRef& window, Setup setupWindow);
-    Engine::Task<> PumpQueue(Self self);
+    Engine::Task<> PumpQueue(Self self, Engine::CancellationToken token);
 
     WindowRef TopWindow() const;
     Engine::Task<> AddWindowImpl(Self self, WindowRef window, Setup setupWindow, bool hideSource);

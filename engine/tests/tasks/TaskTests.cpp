@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -325,5 +327,61 @@ TEST_F(TaskTest, AbandonedWaitsAreTornDown) {
     never.SetResult(); // must not resume the destroyed frame
     EXPECT_EQ(trace, std::vector<std::string>{"before wait"});
 }
+
+// A loop following a scope's token, as the phases run them.
+Task<> CountsFrames(CancellationToken token, int& frames) {
+    while (!token.IsCancellationRequested()) {
+        co_await Yield(PlayerLoopTiming::Update, token);
+        ++frames;
+    }
+}
+
+Task<> ScopedLoop(Task<> wait, int& frames) {
+    CancellationScope scope({});
+    CountsFrames(scope.Token(), frames).Forget();
+    co_await wait;
+    throw ArgumentException("the step after the wait failed");
+}
+
+TEST_F(TaskTest, AScopeCancelsItsLoopsOnEveryWayOut) {
+    CancellationTokenSource parent;
+    {
+        CancellationScope scope({parent.Token()});
+        parent.Cancel();
+        EXPECT_TRUE(scope.IsCancellationRequested());
+    }
+    // A failure after the loop started ends the loop too.
+    TaskCompletionSource<> step;
+    int frames = 0;
+    auto failing = ScopedLoop(step.Task(), frames);
+    Frames(2);
+    EXPECT_EQ(frames, 2);
+    step.SetResult();
+    EXPECT_TRUE(failing.IsFaulted());
+    Frames(3);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(UnobservedFailures::Count(), 0u);
+}
+
+// The reset and the quit wait for worker threads still running.
+class WorkerThreadTest : public TaskTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WorkerThreadTest, ResetAndQuitWaitForAWorkStillRunning) {
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    auto read = RunOnWorkerThread<int>([finished] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        finished->store(true);
+        return 1;
+    });
+    EXPECT_EQ(WorkerThreads::Running(), 1u);
+    if (GetParam())
+        Application::Quit();
+    else
+        Application::ResetForTests();
+    EXPECT_TRUE(finished->load());
+    EXPECT_EQ(WorkerThreads::Running(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitOrReset, WorkerThreadTest, ::testing::Bool());
 
 } // namespace

@@ -80,4 +80,14 @@ TEST_F(TemplateSystemTest, AFailingLoadFailsWithTheLoadersError) {
     EXPECT_TRUE(templates->Get<Marker>("missing").IsFaulted());
 }
 
+TEST_F(TemplateSystemTest, ALoadCompletingAfterTheSystemWentStillCompletes) {
+    Assets::SetDelayFrames("tuning", 2);
+    Task<Ref<Tuning>> load = templates->LoadAsset<Tuning>("tuning");
+    templates.reset();
+    Frames(3);
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    EXPECT_TRUE(load.Result());
+    Assets::Release(load.Result());
+}
+
 } // namespace

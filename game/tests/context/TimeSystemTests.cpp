@@ -182,4 +182,22 @@ TEST_F(TimeScaleManagerTest, LogsTheScaleTheEngineKeepsAfterEachPress) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
 }
 
+TEST_F(TimeScaleManagerTest, AnAssetDestroyedFirstLeavesTheManagerSafe) {
+    Ref<InputActionAsset> actions = Object::Create<InputActionAsset>();
+    actions->maps.push_back({"Debug", {{"Up", InputActionType::Button, {}}, {"Down", InputActionType::Button, {}}}});
+    Ref<SceneObject> object = SceneObject::Create("TimeScale");
+    object->SetActive(false);
+    Ref<Tarsk::Utils::TimeScaleManager> manager = object->AddComponent<Tarsk::Utils::TimeScaleManager>();
+    manager->timeScaleUp = {actions, "Debug/Up"};
+    manager->timeScaleDown = {actions, "Debug/Down"};
+    object->SetActive(true);
+    Frames(1);
+    // The actions go with their asset; the manager's destroy must not reach them.
+    Object::Destroy(actions);
+    Frames(1);
+    Object::Destroy(object);
+    Frames(1);
+    EXPECT_FALSE(manager);
+}
+
 } // namespace

@@ -120,6 +120,28 @@ TEST(PlayerModelChanges, AddLureCreatesAtLevelOneAndRaisesLevelZeroOnlyAboveZero
     EXPECT_EQ(player.GetLureModel("fox"), fox);
 }
 
+TEST(PlayerModelChanges, AListenerThatReplacesTheLureMidAddLeavesTheNewLureAlone) {
+    // A listener of the amount signs in again, which replaces the lure in the dictionary while AddLure
+    // is still at work on the one it found.
+    PlayerModel player;
+    ::LoginReply reply;
+    reply.add_lures()->set_prey_id("fox");
+    player.Update(reply);
+    const auto fox = player.GetLureModel("fox");
+    bool replaced = false;
+    fox->Amount()->AddUpdateListener([&](const int&) {
+        if (replaced) return;
+        replaced = true;
+        player.Update(reply);
+    });
+    player.AddLure("fox", 3);
+    ASSERT_TRUE(replaced);
+    const auto fresh = player.GetLureModel("fox");
+    ASSERT_NE(fresh, fox);
+    EXPECT_EQ(fresh->Level()->Value(), 0) << "the new lure is not the one AddLure raised";
+    EXPECT_EQ(fox->Level()->Value(), 1);
+}
+
 TEST(PlayerModelChanges, TokensAreCreatedOnFirstUseAndOtherRules) {
     PlayerModel player;
     EXPECT_TRUE(player.AddPreyToken("pt_boar", -4));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <utility>
 #include <vector>
 
@@ -288,9 +290,10 @@ TEST_F(TarskButtonTest, ActivatableBindingWritesInteractableWithItsTransition) {
 }
 
 TEST_F(TarskButtonTest, CustomEventBindingCallsItsCallbackWhileOn) {
-    Engine::Event<> event;
+    auto model = std::make_shared<Engine::Event<>>();
+    Engine::Event<>& event = *model;
     int called = 0;
-    Tarsk::Views::CustomEventBinding binding(event, [&] { ++called; });
+    Tarsk::Views::CustomEventBinding binding(model, [&] { ++called; });
     event.Invoke();
     binding.On();
     binding.On();
@@ -298,9 +301,26 @@ TEST_F(TarskButtonTest, CustomEventBindingCallsItsCallbackWhileOn) {
     binding.Off();
     event.Invoke();
     EXPECT_EQ(called, 1);
-    Tarsk::Views::CustomEventBinding none(event, {});
+    Tarsk::Views::CustomEventBinding none(model, {});
     none.On();
     EXPECT_NO_THROW(event.Invoke());
+}
+
+TEST_F(TarskButtonTest, CustomEventBindingLeavesTheEventOfAModelThatWentAlone) {
+    // The event is a member of a view model the binding does not own.
+    struct Model {
+        Engine::Event<> changed;
+    };
+    auto model = std::make_shared<Model>();
+    int called = 0;
+    auto binding = std::make_unique<Tarsk::Views::CustomEventBinding>(
+        std::shared_ptr<Engine::Event<>>(model, &model->changed), [&] { ++called; });
+    binding->On();
+    model->changed.Invoke();
+    model.reset();
+    EXPECT_NO_THROW(binding->Off());
+    EXPECT_NO_THROW(binding.reset());
+    EXPECT_EQ(called, 1);
 }
 
 } // namespace

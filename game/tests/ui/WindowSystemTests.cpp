@@ -186,17 +186,21 @@ TEST_F(WindowTest, AFailedTransitionIsReportedOnceAndTheLayerGoesOn) {
     EXPECT_EQ(Engine::UnobservedFailures::Count(), 0u);
 }
 
-TEST_F(WindowTest, StoppingEndsTheLoopsWhichNeverHeldTheSystem) {
+TEST_F(WindowTest, StoppingEndsTheLayersLoopsAndTheManagersPumps) {
     Start();
     ASSERT_TRUE(context->Init().IsCompletedSuccessfully());
     const std::size_t waiting = Engine::detail::SuspendedFrameCount();
+    std::weak_ptr<ZEV::WindowManager::IWindowManager> manager = windows->GetManager(WindowLayer::Default);
     ASSERT_TRUE(context->Stop().IsCompletedSuccessfully());
-    // One loop per layer ended; the managers' own pumps go on.
+    // The loop of each layer ends at once, the pump it started at its next frame.
     EXPECT_EQ(Engine::detail::SuspendedFrameCount(), waiting - 2);
+    Frames(1);
+    EXPECT_EQ(Engine::detail::SuspendedFrameCount(), waiting - 4);
     std::weak_ptr<Systems::WindowSystem> weak = windows;
     windows.reset();
     context.reset();
     EXPECT_TRUE(weak.expired());
+    EXPECT_TRUE(manager.expired()) << "no pump holds the manager";
     Frames(3);
     EXPECT_EQ(Engine::UnobservedFailures::Count(), 0u);
 }

@@ -21,8 +21,8 @@ EventDetailsViewModel::EventDetailsViewModel(std::shared_ptr<IContext> context, 
     eventSystem = Parts::Require<Systems::EventSystem>(context, "EventDetailsViewModel", "EventSystem");
     lockitSystem = Parts::Require<Systems::ILockitSystem>(context, "EventDetailsViewModel", "ILockitSystem");
 
-    fullRankCommand = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::shared_ptr<const void>>>(
-        Parts::Gate(context), [this](std::shared_ptr<const void>) { return OnFullRankCommand(); }, true);
+    fullRankCommand = commands.Make<std::shared_ptr<const void>>(Parts::Gate(context), this,
+                                                                 &EventDetailsViewModel::OnFullRankCommand, true);
 
     namespace Signals = Code::Signals;
     auto& signals = context->Signals();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "engine/tasks/Task.h"
 #include "game/player/EventModel.h"
@@ -77,6 +78,7 @@ private:
     Observable<std::string> leaderboardStatus = std::make_shared<ZEV::MVVM::ModifiableValue<std::string>>("disabled");
     Observable<std::string> rewardStatus = std::make_shared<ZEV::MVVM::ModifiableValue<std::string>>("unreached");
     std::shared_ptr<ZEV::Base::ICommand<>> fullRankCommand;
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

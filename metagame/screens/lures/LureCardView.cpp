@@ -24,7 +24,7 @@ void LureCardView::CreateBindings() {
     Bind().StateSwitch(colorStateSwitch, vm->ColorStateSwitch());
     Engine::Ref<Engine::Animator> cardAnimator = animator;
     Bind().CustomEvent(
-        vm->OnCardUpgrade,
+        std::shared_ptr<Engine::Event<>>(vm, &vm->OnCardUpgrade),
         [cardAnimator] {
             if (cardAnimator) cardAnimator->SetTrigger("upgrade-card");
         });

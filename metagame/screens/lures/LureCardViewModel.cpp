@@ -108,8 +108,7 @@ LureCardViewModel::LureCardViewModel(std::shared_ptr<IContext> context, LurePtr 
 
     auto gate = Parts::Gate(Context());
     clicked = std::make_shared<ZEV::Base::DelegateCommand<LurePtr>>(gate, [this](LurePtr) { OnClicked(); });
-    upgradeCommand = std::make_shared<ZEV::Base::AsyncDelegateCommand<LurePtr>>(
-        gate, [this](LurePtr) { return Upgrade(); }, false);
+    upgradeCommand = commands.Make<LurePtr>(gate, this, &LureCardViewModel::Upgrade, false);
     showTooltipCommand = Parts::TooltipCommand(Context(), "LureCardViewModel", [lure] {
         return lure->Id()->Value().value_or(std::string()) + "_tooltip";
     });

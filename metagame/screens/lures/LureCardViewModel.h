@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "engine/base/Event.h"
 #include "engine/tasks/Task.h"
@@ -23,7 +24,7 @@
 
 namespace Tarsk::ViewModels {
 
-class LureCardViewModel : public TarskViewModel {
+class LureCardViewModel : public TarskViewModel, public std::enable_shared_from_this<LureCardViewModel> {
 public:
     template <class T> using Observable = std::shared_ptr<ZEV::MVVM::IObservableValue<T>>;
     using LurePtr = std::shared_ptr<Systems::ILureModel>;
@@ -99,6 +100,7 @@ private:
     std::shared_ptr<Systems::IAudioFacade> audioFacade;
     // Read by an upgrade still running when the card goes.
     std::shared_ptr<int> life = std::make_shared<int>(0);
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

@@ -57,8 +57,8 @@ LureDetailsViewModel::LureDetailsViewModel(std::shared_ptr<IContext> context, st
     auto record = id ? player->GetBestHunt(*id) : nullptr;
     bestScore = record ? Engine::Format("{0}", record->Score()) : std::string();
 
-    openRanksWindowCommand = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::shared_ptr<const void>>>(
-        Parts::Gate(Context()), [this](std::shared_ptr<const void> argument) { return OnOpenRanksWindow(std::move(argument)); }, false);
+    openRanksWindowCommand = commands.Make<std::shared_ptr<const void>>(Parts::Gate(Context()), this,
+                                                                        &LureDetailsViewModel::OnOpenRanksWindow, false);
     showTooltipCommand =
         Parts::TooltipCommand(Context(), "LureDetailsViewModel", [] { return std::string(InfoPanelTooltipId); });
     bestKillViewModel = std::make_shared<Views::BestKillViewModel>(context, openRanksWindowCommand);

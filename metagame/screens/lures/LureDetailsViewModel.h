@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "engine/tasks/Task.h"
 #include "game/player/ILureModel.h"
@@ -16,7 +17,7 @@
 
 namespace Tarsk::ViewModels {
 
-class LureDetailsViewModel : public TarskViewModel {
+class LureDetailsViewModel : public TarskViewModel, public std::enable_shared_from_this<LureDetailsViewModel> {
 public:
     static constexpr const char* InfoPanelTooltipId = "zomibe_info_panel_tooltip";
     template <class T> using Observable = std::shared_ptr<ZEV::MVVM::IObservableValue<T>>;
@@ -63,6 +64,7 @@ private:
     std::shared_ptr<Views::BestKillViewModel> bestKillViewModel;
     Command openRanksWindowCommand;
     Command showTooltipCommand;
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

@@ -26,8 +26,7 @@ AvatarIconViewModel::AvatarIconViewModel(std::shared_ptr<IContext> context, std:
         std::make_shared<ZEV::LibraryConnector::NameSpriteSource>(std::move(iconName)));
 
     auto gate = Parts::Gate(Context());
-    clickedCommand = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::string>>(
-        gate, [this](std::string argument) { return OnChangeAvatar(std::move(argument)); }, true);
+    clickedCommand = commands.Make<std::string>(gate, this, &AvatarIconViewModel::OnChangeAvatar, true);
     selectedSwitchState = Watch(
         [id = model](const std::string& selectedId) { return std::string(selectedId == id ? "Selected" : "Available"); },
         selectedAvatarId);

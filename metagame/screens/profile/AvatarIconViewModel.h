@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "engine/tasks/Task.h"
 #include "game/audio/IAudioFacade.h"
@@ -14,7 +15,7 @@
 
 namespace Tarsk::ViewModels {
 
-class AvatarIconViewModel : public TarskViewModel {
+class AvatarIconViewModel : public TarskViewModel, public std::enable_shared_from_this<AvatarIconViewModel> {
 public:
     template <class T> using Observable = std::shared_ptr<ZEV::MVVM::IObservableValue<T>>;
     using SpriteSource = std::shared_ptr<ZEV::LibraryConnector::ISpriteSource>;
@@ -41,6 +42,7 @@ private:
     Observable<std::string> selectedSwitchState;
     Selection selectedAvatarId;
     std::shared_ptr<Systems::IAudioFacade> audioFacade;
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

@@ -58,8 +58,8 @@ BestScoreViewModel::BestScoreViewModel(std::shared_ptr<IContext> context, const 
     stars = std::make_shared<Systems::StarsViewModel>(context, maxStars, record.Stars());
 
     auto gate = Parts::Gate(Context());
-    openRanksWindowCommand = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::shared_ptr<const void>>>(
-        gate, [this](std::shared_ptr<const void> argument) { return OnOpenRanksWindow(std::move(argument)); }, false);
+    openRanksWindowCommand =
+        commands.Make<std::shared_ptr<const void>>(gate, this, &BestScoreViewModel::OnOpenRanksWindow, false);
 }
 
 std::shared_ptr<BestScoreViewModel> BestScoreViewModel::Create(const std::shared_ptr<IContext>& context,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "engine/tasks/Task.h"
 #include "game/content/IContentSystem.h"
@@ -16,7 +17,7 @@
 
 namespace Tarsk::ViewModels {
 
-class BestScoreViewModel : public TarskViewModel {
+class BestScoreViewModel : public TarskViewModel, public std::enable_shared_from_this<BestScoreViewModel> {
 public:
     using SpriteSource = std::shared_ptr<ZEV::LibraryConnector::ISpriteSource>;
     using PreyContent = Systems::IContentSystem::Shared<Content::Model::Animals::PreyContentModel>;
@@ -56,6 +57,7 @@ private:
     std::shared_ptr<Systems::StarsViewModel> stars;
     std::shared_ptr<ZEV::Base::ICommand<>> openRanksWindowCommand;
     PreyContent prey;
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/base/AsyncDelegateCommand.h"
 #include "engine/app/Application.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
@@ -29,10 +28,9 @@ PlayerDetailsViewModel::PlayerDetailsViewModel(std::shared_ptr<IContext> context
     canEditName = Parts::Fixed(Engine::Application::isDevelopmentBuild());
 
     auto gate = Parts::Gate(Context());
-    nameEndEditCommand = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::string>>(
-        gate, [this](std::string value) { return OnNameEndEdit(std::move(value)); }, true);
-    randomizeNameCommand = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::shared_ptr<const void>>>(
-        gate, [this](std::shared_ptr<const void> args) { return OnRandomizeName(std::move(args)); }, true);
+    nameEndEditCommand = commands.Make<std::string>(gate, this, &PlayerDetailsViewModel::OnNameEndEdit, true);
+    randomizeNameCommand =
+        commands.Make<std::shared_ptr<const void>>(gate, this, &PlayerDetailsViewModel::OnRandomizeName, true);
 
     name = inputName;
     avatar = Watch([](const Extensions::SpriteSource& source) -> SpriteSource { return source; },

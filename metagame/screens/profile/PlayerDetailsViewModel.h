@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "engine/tasks/Task.h"
 #include "game/audio/IAudioFacade.h"
@@ -16,7 +17,8 @@
 
 namespace Tarsk::ViewModels {
 
-class PlayerDetailsViewModel : public TarskViewModel {
+// Held by a std::shared_ptr: a command's run holds it until the run ends.
+class PlayerDetailsViewModel : public TarskViewModel, public std::enable_shared_from_this<PlayerDetailsViewModel> {
 public:
     template <class T> using Observable = std::shared_ptr<ZEV::MVVM::IObservableValue<T>>;
     using SpriteSource = std::shared_ptr<ZEV::LibraryConnector::ISpriteSource>;
@@ -53,6 +55,7 @@ private:
     Observable<bool> canEditName;
     std::shared_ptr<ZEV::Base::ICommand<>> nameEndEditCommand;
     std::shared_ptr<ZEV::Base::ICommand<>> randomizeNameCommand;
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

@@ -22,8 +22,11 @@ void ShopItemPreviewView::CreateBindings() {
 }
 
 Engine::Task<> ShopItemPreviewView::OnSetup() {
+    // The view model's set-up may take frames, and the window may be destroyed meanwhile.
+    Engine::Ref<ShopItemPreviewView> self = Engine::Ref<ShopItemPreviewView>::FromObject(this);
     Engine::Task<> setting = TarskWindow::OnSetup();
     co_await setting;
+    if (!self) co_return;
     if (mainLayout) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(mainLayout);
     if (scroll) {
         scroll->SetNormalizedPosition(Engine::Vector2(0, 0));

@@ -34,8 +34,7 @@ ShopItemPreviewViewModel::ShopItemPreviewViewModel(std::shared_ptr<IContext> con
     for (const auto& reward : inner)
         if (reward) rewardItems.push_back(generator.Create(*reward));
 
-    buy = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::shared_ptr<const void>>>(
-        Parts::Gate(Context()), [this](const std::shared_ptr<const void>&) { return BuyItem(); }, true);
+    buy = commands.Make<std::shared_ptr<const void>>(Parts::Gate(Context()), this, &ShopItemPreviewViewModel::BuyItem, true);
     price = std::make_shared<ComplexPriceViewModel>(Context(), item->Price());
 
     const ItemPtr shopItem = item;

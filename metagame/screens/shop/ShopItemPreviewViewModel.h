@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "engine/tasks/Task.h"
 #include "game/rewards/IRewardModel.h"
@@ -66,6 +67,7 @@ private:
     ItemPtr item;
     std::shared_ptr<Systems::IShopSystem> shopSystem;
     std::shared_ptr<IRewardSystem> rewardSystem;
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

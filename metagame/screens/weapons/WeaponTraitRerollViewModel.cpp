@@ -71,8 +71,8 @@ WeaponTraitRerollViewModel::WeaponTraitRerollViewModel(std::shared_ptr<IContext>
     description = Parts::Fixed(lockit->GetLockit(trait->description));
     rerollChances = Parts::Fixed(std::make_shared<WeaponTraitRerollChancesViewModel>(Context(), weaponId, traitId));
 
-    reroll = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::shared_ptr<const void>>>(
-        Parts::Gate(Context()), [this](std::shared_ptr<const void>) { return RerollAsync(); }, true);
+    reroll = commands.Make<std::shared_ptr<const void>>(Parts::Gate(Context()), this,
+                                                        &WeaponTraitRerollViewModel::RerollAsync, true);
 }
 
 Model::WeaponTraitLevel WeaponTraitRerollViewModel::TraitLevel() const { return weapon->GetTraitLevel(traitId); }

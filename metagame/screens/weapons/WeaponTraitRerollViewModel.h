@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "engine/tasks/Task.h"
 #include "game/content/WeaponTraitContentModel.h"
@@ -93,6 +94,7 @@ private:
     std::shared_ptr<Systems::IWeaponSystem> weaponSystem;
     std::shared_ptr<ZEV::MVVM::ModifiableValue<float>> rollDelta = std::make_shared<ZEV::MVVM::ModifiableValue<float>>(0.0f);
     float lastRollValue = 0;
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

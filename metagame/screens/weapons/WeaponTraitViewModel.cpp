@@ -118,10 +118,8 @@ WeaponTraitViewModel::WeaponTraitViewModel(std::shared_ptr<IContext> context, st
     auto gate = Parts::Gate(context);
     clicked = std::make_shared<ZEV::Base::DelegateCommand<std::shared_ptr<const void>>>(
         gate, [this](std::shared_ptr<const void>) { OnClicked(); });
-    unlock = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::shared_ptr<const void>>>(
-        gate, [this](std::shared_ptr<const void>) { return UnlockTrait(); }, true);
-    reroll = std::make_shared<ZEV::Base::AsyncDelegateCommand<std::shared_ptr<const void>>>(
-        gate, [this](std::shared_ptr<const void>) { return RerollTrait(); }, true);
+    unlock = commands.Make<std::shared_ptr<const void>>(gate, this, &WeaponTraitViewModel::UnlockTrait, true);
+    reroll = commands.Make<std::shared_ptr<const void>>(gate, this, &WeaponTraitViewModel::RerollTrait, true);
     tooltipCommand = Parts::TooltipCommand(context, owner, [this] { return GetTooltipId(); });
     unlockTooltipCommand = Parts::TooltipCommand(context, owner, [] { return std::string(TRAIT_UNLOCK_TOOLTIP); });
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/base/CommandLife.h"
 #include "core/base/ICommand.h"
 #include "engine/tasks/Task.h"
 #include "game/audio/IAudioFacade.h"
@@ -109,6 +110,7 @@ private:
     std::shared_ptr<Systems::IPlayerSystem> playerSystem;
     std::shared_ptr<Systems::IContentSystem> contentSystem;
     std::shared_ptr<Systems::IAudioFacade> audioFacade;
+    ZEV::Base::CommandLife commands;
 };
 
 } // namespace Tarsk::ViewModels

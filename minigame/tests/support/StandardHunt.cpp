@@ -139,7 +139,7 @@ Engine::Task<std::shared_ptr<Project::Code::MiniGame::MinigameFlow>> TestMinigam
 
     Project::Code::MiniGame::MinigameFlow::PhaseList phases;
     phases.push_back(std::make_shared<MiniGame::StealthPhase>(context, settings));
-    phases.push_back(std::make_shared<MiniGame::RushPhase>(context, settings, model->PreyControllers()));
+    phases.push_back(std::make_shared<MiniGame::RushPhase>(context, settings, MiniGame::RushPhase::PreysOf(model)));
     auto flow = std::make_shared<Project::Code::MiniGame::MinigameFlow>(model, std::move(phases), context);
     launched.push_back(flow);
     co_return flow;
