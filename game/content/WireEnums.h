@@ -1,7 +1,7 @@
 #pragma once
 // The wire enumerations the content names (Buff, Currency, VanityItemType), read by the game's value
 // names with ASCII case ignored ("SC", "Radar"); the schema's names ("PREY_TOKEN") are not content names.
-#include "game/content/ContentReader.h"
+#include "game/content/ContentRecordFields.h"
 #include "messages/messages.pb.h"
 
 namespace Tarsk::Utils {
