@@ -1,5 +1,6 @@
 #include "messages/MessagesReflection.h"
 
+#include "messages/MessagesFwd.h"
 #include "messages/messages.pb.h"
 
 const google::protobuf::FileDescriptor* MessagesReflection::Descriptor() {

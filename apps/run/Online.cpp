@@ -42,7 +42,7 @@
 #include "game/ui/ToastView.h"
 #include "game/ui/TooltipView.h"
 #include "metagame/connection/IConnectionSystem.h"
-#include "metagame/screens/MainscreenView.h"
+#include "metagame/screens/main/MainscreenView.h"
 #include "metagame/screens/loading/ConnectionIssuesView.h"
 #include "metagame/screens/loading/LoadingView.h"
 #include "metagame/screens/server/ChooseServerView.h"

@@ -39,8 +39,7 @@ protected:
     virtual bool IsDecorator() const { return false; }
 private:
     friend class BehaviourTreeBuilder;
-    friend class SequenceNode;
-    friend class SelectorNode;
+    template <NodeStatus> friend class OrderedCompositeNode;
     friend class ParallelNode;
     friend class SingleChildNode;
     // The first child, read by every update of a decorator and every start of a composite (the list

@@ -2,21 +2,16 @@
 
 namespace Engine {
 
-NodeStatus SequenceNode::OnUpdate() {
+template <NodeStatus MovesOn> NodeStatus OrderedCompositeNode<MovesOn>::OnUpdate() {
     for (; current_; current_ = ChildAfter(index_++)) {
         NodeStatus status = current_->Update();
-        if (status != NodeStatus::Success) return status;
+        if (status != MovesOn) return status;
     }
-    return NodeStatus::Success;
+    return MovesOn;
 }
 
-NodeStatus SelectorNode::OnUpdate() {
-    for (; current_; current_ = ChildAfter(index_++)) {
-        NodeStatus status = current_->Update();
-        if (status != NodeStatus::Failure) return status;
-    }
-    return NodeStatus::Failure;
-}
+template class OrderedCompositeNode<NodeStatus::Success>;
+template class OrderedCompositeNode<NodeStatus::Failure>;
 
 void ParallelNode::OnStart() { succeeded_.assign(children().size(), 0); }
 

@@ -12,7 +12,9 @@
 
 namespace Engine {
 
-class SequenceNode : public BehaviourNode {
+// A sequence and a selector are one walk: a child answering `MovesOn` moves on in the same update, any
+// other answer is given at once, and `MovesOn` when all children answered it.
+template <NodeStatus MovesOn> class OrderedCompositeNode : public BehaviourNode {
 public:
     using BehaviourNode::BehaviourNode;
 
@@ -30,22 +32,17 @@ private:
     std::size_t index_ = 0;
 };
 
-class SelectorNode : public BehaviourNode {
+extern template class OrderedCompositeNode<NodeStatus::Success>;
+extern template class OrderedCompositeNode<NodeStatus::Failure>;
+
+class SequenceNode : public OrderedCompositeNode<NodeStatus::Success> {
 public:
-    using BehaviourNode::BehaviourNode;
+    using OrderedCompositeNode::OrderedCompositeNode;
+};
 
-protected:
-    void OnStart() override {
-        current_ = firstChild();
-        index_ = 0;
-    }
-    NodeStatus OnUpdate() override;
-    bool TakesChildren() const override { return true; }
-
-private:
-    // The current child and its position.
-    BehaviourNode* current_ = nullptr;
-    std::size_t index_ = 0;
+class SelectorNode : public OrderedCompositeNode<NodeStatus::Failure> {
+public:
+    using OrderedCompositeNode::OrderedCompositeNode;
 };
 
 class ParallelNode : public BehaviourNode {

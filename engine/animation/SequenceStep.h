@@ -92,7 +92,8 @@ public:
     }
 
     using Self = TweenStep<TargetType, Value>;
-    ENGINE_DERIVED_FIELDS(Self, SequenceStep, target, end, duration, ease)
+    // Defined, and instantiated for the steps below, in SequenceStep.cpp.
+    ENGINE_DECLARE_FIELDS(Self)
 
 protected:
     virtual Value Read() const = 0;
@@ -107,6 +108,12 @@ protected:
     Value start_{};
     bool captured_ = false;
 };
+
+// The tweens below, compiled once in SequenceStep.cpp.
+extern template class TweenStep<CanvasGroup, float>;
+extern template class TweenStep<Transform, Vector3>;
+extern template class TweenStep<RectTransform, Vector2>;
+extern template class TweenStep<Graphic, Color>;
 
 class CanvasGroupFadeStep : public TweenStep<CanvasGroup, float> {
 public:

@@ -29,7 +29,7 @@ class ScrollRect : public UIBehaviour,
                    public IEndDragHandler,
                    public IScrollHandler,
                    public ICanvasElement,
-                   public ILayoutElement,
+                   public NoPreferenceLayoutElement,
                    public ILayoutGroup {
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
@@ -92,15 +92,6 @@ public:
     void Rebuild(CanvasUpdate executing) override;
     Ref<Transform> canvasElementTransform() const override { return transform(); }
 
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    float minWidth() const override { return -1; }
-    float preferredWidth() const override { return -1; }
-    float flexibleWidth() const override { return -1; }
-    float minHeight() const override { return -1; }
-    float preferredHeight() const override { return -1; }
-    float flexibleHeight() const override { return -1; }
-    int layoutPriority() const override { return -1; }
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "game/content/ContentReader.h"
+#include "game/content/ContentRecordFields.h"
 
 class AssetBundleInfo;
 

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "game/content/BuffContentModel.h"
+#include "game/content/ContentReader.h"
 #include "game/content/EventConditionContentModel.h"
 #include "game/content/EventTaskContentModel.h"
 #include "game/content/VanityItemContentModel.h"

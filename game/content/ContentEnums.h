@@ -1,7 +1,7 @@
 #pragma once
 // Enumerations shared across the content. The content Currency is not the wire Currency: its values
 // come in another order.
-#include "game/content/ContentReader.h"
+#include "game/content/ContentRecordFields.h"
 
 namespace Tarsk::Content::Model::Enums {
 

@@ -1,5 +1,7 @@
 #include "game/content/ContentModel.h"
 
+#include "game/content/ContentReader.h"
+
 namespace Tarsk::Content::Model {
 
 std::shared_ptr<const ContentModel> ContentModel::Read(std::string_view json) {

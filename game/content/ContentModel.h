@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/OrderedMap.h"
 #include "game/content/BoosterContentModel.h"
 #include "game/content/BuffContentModel.h"
 #include "game/content/ChampionshipsContentModel.h"

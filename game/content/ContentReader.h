@@ -1,14 +1,8 @@
 #pragma once
 // The content reader: one declarative table per record (JSON member names to members, base record
 // first), pre-hashed by exact and by ASCII-lower-cased name, and the value readers the tables use.
-//
-// Declaring a record, beside it:
-//     template <> struct ContentFields<LureLevelRewardContentModel> {
-//         static constexpr std::string_view name = "LureLevelRewardContentModel";
-//         template <class R> static void Declare(RecordTable<R>& t) {
-//         Member<&LureLevelRewardContentModel::xp>(t, "xp"); }
-//     };
-// A derived record's Declare calls its base's first.
+// Records declare their tables beside them (ContentRecordFields.h); only the sources that read records
+// include this header.
 //
 // Reading rules: a member is matched by exact name first, otherwise ignoring ASCII case, and a later
 // member that reaches the same field wins; unknown members are ignored. Integer fields take whole numbers
@@ -20,11 +14,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,6 +25,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "game/content/ContentJson.h"
+#include "game/content/ContentRecordFields.h"
 
 namespace Tarsk::Utils {
 
@@ -61,39 +54,6 @@ private:
 [[noreturn]] void ThrowRead(const ReadPath& path, std::string_view message);
 [[noreturn]] void ThrowExpected(const ReadPath& path, std::string_view expected, const ContentJson& found);
 
-// ---- Enumerations ----
-
-struct EnumName {
-    std::string_view name;
-    std::int64_t value;
-};
-
-// The number of a name in a table, matched exactly or ignoring ASCII case.
-std::optional<std::int64_t> LookupEnumName(std::span<const EnumName> names, std::string_view name,
-                                           bool ignoreCase);
-
-// The general enumeration parser: a name, names joined by commas (combined bitwise) or a decimal number
-// (also one outside the enumeration). lookup(name, ignoreCase) answers a name's number.
-std::optional<std::int64_t> ParseEnumText(std::string_view text, bool ignoreCase,
-                                          std::optional<std::int64_t> (*lookup)(std::string_view, bool));
-
-// Specialised per enumeration: `name` and `Number(std::string_view, bool ignoreCase)`.
-template <class E> struct ContentEnum;
-
-// Content enumerations list their names; ContentEnum<E> derives from this with a `names` table.
-template <class Self> struct NamedContentEnum {
-    static std::optional<std::int64_t> Number(std::string_view name, bool ignoreCase) {
-        return LookupEnumName(Self::names, name, ignoreCase);
-    }
-};
-
-template <class E> std::optional<E> ParseEnum(std::string_view text, bool ignoreCase) {
-    const auto value = ParseEnumText(text, ignoreCase, &ContentEnum<E>::Number);
-    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<E>(static_cast<int>(*value));
-}
-
 // ---- Records ----
 
 std::string AsciiLower(std::string_view text);
@@ -103,8 +63,6 @@ struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
-
-template <class R> struct ContentFields;
 
 template <class R> class RecordTable {
 public:
@@ -134,8 +92,6 @@ private:
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> lower_;
 };
 
-template <class T> struct ContentValue;
-
 template <class T>
 concept ContentRecord = requires {
     ContentFields<T>::name;
@@ -160,7 +116,6 @@ template <class R> template <auto Ptr> RecordTable<R>& RecordTable<R>::Add(std::
     return *this;
 }
 
-// Declares one field in a table: Member<&Record::field>(table, "field").
 template <auto Ptr, class R> void Member(RecordTable<R>& table, std::string_view name) {
     table.template Add<Ptr>(name);
 }
@@ -297,9 +252,6 @@ template <class K, class V> struct ContentValue<Engine::OrderedMap<K, V>> {
         }
     }
 };
-
-// Records of several kinds: ContentKinds<Base>::Read picks the kind and reads it.
-template <class Base> struct ContentKinds;
 
 template <class Base>
 requires requires {

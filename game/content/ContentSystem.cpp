@@ -16,6 +16,7 @@
 #include "game/context/IResourceSystem.h"
 #include "game/context/ResourceSystem.h"
 #include "game/context/WebRequestSystem.h"
+#include "messages/messages.pb.h"
 
 namespace Tarsk::Systems {
 

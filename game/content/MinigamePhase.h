@@ -1,6 +1,6 @@
 #pragma once
 // The phases of a hunt.
-#include "game/content/ContentReader.h"
+#include "game/content/ContentRecordFields.h"
 
 namespace Tarsk::Systems {
 

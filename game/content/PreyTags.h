@@ -1,7 +1,7 @@
 #pragma once
 // Prey rarity and prey tags. Tags are flags with a JSON form of their own (PreyTagsConverter): an array
 // of tags, or a text of names joined by commas, or a number; names match case-sensitively.
-#include "game/content/ContentReader.h"
+#include "game/content/ContentRecordFields.h"
 
 namespace Tarsk::Content::Model::Animals {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/content/ContentReader.h"
+#include "game/content/ContentRecordFields.h"
 
 namespace Assets::Tarsk::Content::Model {
 

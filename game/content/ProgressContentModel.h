@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/OrderedMap.h"
 #include "game/content/ItemPackContentModel.h"
 
 namespace Tarsk::Content::Model::Minigame {

@@ -2,7 +2,7 @@
 // Closed ranges of content: both ends are inside.
 #include <cstdint>
 
-#include "game/content/ContentReader.h"
+#include "game/content/ContentRecordFields.h"
 
 namespace Tarsk::Content::Model {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/content/ContentReader.h"
+#include "game/content/ContentRecordFields.h"
 
 namespace Tarsk::Content::Model::Minigame {
 

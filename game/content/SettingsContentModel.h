@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/OrderedMap.h"
 #include "game/content/AssetBundleEntry.h"
 #include "game/content/ContentEnums.h"
 #include "game/content/PreyTags.h"

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "game/content/ContentReader.h"
+#include "engine/base/OrderedMap.h"
+#include "game/content/ContentRecordFields.h"
 
 namespace Tarsk::Content::Model::Shop {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/content/ContentReader.h"
+#include "game/content/ContentRecordFields.h"
 
 namespace Tarsk::Content::Model::Tooltips {
 

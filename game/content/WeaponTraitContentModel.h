@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/OrderedMap.h"
 #include "game/content/AssetBundleEntry.h"
 #include "game/content/EventTaskContentModel.h"
 #include "game/content/PriceContentModel.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/Exceptions.h"
+#include "messages/messages.pb.h"
 
 namespace Tarsk::Systems {
 
@@ -16,5 +17,7 @@ void BuffModel::ChangeAmount(int newAmount) {
     if (newAmount == 0) SetEquipped(false);
     amount->Setup(newAmount);
 }
+
+void BuffModel::Update(const ::BuffInfo& info) { amount->Setup(info.amount()); }
 
 } // namespace Tarsk::Systems

@@ -23,7 +23,7 @@ public:
     void ChangeAmount(int newAmount) override;
     void SetEquipped(bool isEquipped) override { equipped->Setup(isEquipped); }
     // Takes the amount only; the equipped flag stays.
-    void Update(const ::BuffInfo& info) override { amount->Setup(info.amount()); }
+    void Update(const ::BuffInfo& info) override;
 
 private:
     std::shared_ptr<ZEV::MVVM::ModifiableValue<int>> amount =

@@ -3,6 +3,7 @@
 #include "engine/base/Exceptions.h"
 #include "game/content/IContentSystem.h"
 #include "game/context/IContext.h"
+#include "messages/messages.pb.h"
 
 namespace Tarsk::Systems {
 

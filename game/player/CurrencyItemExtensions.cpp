@@ -1,5 +1,7 @@
 #include "game/player/CurrencyItemExtensions.h"
 
+#include "messages/messages.pb.h"
+
 #include <algorithm>
 
 namespace Tarsk::Utils {

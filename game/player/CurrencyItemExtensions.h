@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "messages/messages.pb.h"
+#include "messages/MessagesFwd.h"
 
 namespace Tarsk::Utils {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "messages/messages.pb.h"
+#include "messages/MessagesFwd.h"
 
 namespace Tarsk::Systems {
 

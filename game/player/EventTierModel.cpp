@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/player/EventCount.h"
+#include "messages/messages.pb.h"
 
 namespace Tarsk::Systems {
 

@@ -1,5 +1,7 @@
 #include "game/player/HuntedPreyModel.h"
 
+#include "messages/messages.pb.h"
+
 namespace Tarsk::Systems {
 
 HuntedPreyModel::HuntedPreyModel(const ::HuntedPreyScore& record)

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/content/AssetBundleEntry.h"
-#include "messages/messages.pb.h"
+#include "messages/MessagesFwd.h"
 #include "mvvm/mvvm/IObservableValue.h"
 
 namespace Tarsk::Systems {

@@ -10,7 +10,7 @@
 #include "game/content/BuffContentModel.h"
 #include "game/context/ISystem.h"
 #include "game/player/IPlayerModel.h"
-#include "messages/messages.pb.h"
+#include "messages/MessagesFwd.h"
 
 namespace Tarsk::Systems {
 

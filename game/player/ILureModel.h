@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/player/LureUpgradeAvailability.h"
-#include "messages/messages.pb.h"
+#include "messages/MessagesFwd.h"
 #include "mvvm/mvvm/IObservableValue.h"
 
 namespace Tarsk {

@@ -14,7 +14,7 @@
 #include "game/player/IWeaponModel.h"
 #include "game/player/IWeaponTokenModel.h"
 #include "game/player/VanityItemModel.h"
-#include "messages/messages.pb.h"
+#include "messages/MessagesFwd.h"
 #include "mvvm/mvvm/IObservableValue.h"
 
 namespace Tarsk::Model {

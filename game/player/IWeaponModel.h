@@ -9,7 +9,7 @@
 #include "game/content/WeaponContentModel.h"
 #include "game/player/WeaponTraitLevel.h"
 #include "game/player/WeaponTraitModel.h"
-#include "messages/messages.pb.h"
+#include "messages/MessagesFwd.h"
 
 namespace Tarsk::Model {
 

@@ -3,6 +3,7 @@
 #include "engine/app/Prefs.h"
 #include "engine/base/Format.h"
 #include "game/player/LureModelExtensions.h"
+#include "messages/messages.pb.h"
 
 namespace Tarsk::Systems {
 

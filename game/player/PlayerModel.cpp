@@ -7,6 +7,7 @@
 #include "game/player/PreyTokenModel.h"
 #include "game/player/WeaponModel.h"
 #include "game/player/WeaponTokenModel.h"
+#include "messages/messages.pb.h"
 
 namespace Tarsk::Model {
 
@@ -70,6 +71,8 @@ void PlayerModel::Update(const ::PlayerLevelInfo& info) {
     currentLevelXp->Setup(info.current_level_xp());
     nextLevelXp->Setup(info.next_level_xp());
 }
+
+void PlayerModel::Update(const ::LevelUpInfo& info) { playerLevel->Setup(info.level()); }
 
 void PlayerModel::UpdateCrossPreyRecord(const ::HuntedPreyScore& model) {
     crossPreyRecord->Setup(std::make_shared<const Systems::HuntedPreyModel>(model));

@@ -68,7 +68,7 @@ public:
     bool AddPreyToken(const std::string& preyId, int amount) override;
     bool AddWeaponToken(const std::string& identifier, int amount) override;
     void Update(const ::PlayerLevelInfo& info) override;
-    void Update(const ::LevelUpInfo& info) override { playerLevel->Setup(info.level()); }
+    void Update(const ::LevelUpInfo& info) override;
     void UpdateCrossPreyRecord(const ::HuntedPreyScore& model) override;
     void UpdatePreyRecord(const ::HuntedPreyScore& model) override;
     // Gives every buff kind and weapon of the content a fresh model, replacing any there.

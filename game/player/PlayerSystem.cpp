@@ -3,6 +3,7 @@
 #include "game/content/IContentSystem.h"
 #include "game/context/IContext.h"
 #include "game/player/PreyScoreModelExtensions.h"
+#include "messages/messages.pb.h"
 
 namespace Tarsk::Systems {
 

@@ -1,5 +1,7 @@
 #include "game/player/PreyScoreModel.h"
 
+#include "messages/messages.pb.h"
+
 #include <algorithm>
 #include <utility>
 

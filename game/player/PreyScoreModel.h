@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/base/BaseObservable.h"
-#include "messages/messages.pb.h"
+#include "messages/MessagesFwd.h"
 
 namespace Tarsk::Model {
 

@@ -1,5 +1,7 @@
 #include "game/player/PreyScoreModelExtensions.h"
 
+#include "messages/messages.pb.h"
+
 namespace Tarsk::Model {
 
 ::HuntedPreyScore PreyScoreModelExtensions::GetHuntedPreyScore(const PreyScoreModel& model) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/player/PreyScoreModel.h"
-#include "messages/messages.pb.h"
+#include "messages/MessagesFwd.h"
 
 namespace Tarsk::Model {
 

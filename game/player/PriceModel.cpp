@@ -1,5 +1,7 @@
 #include "game/player/PriceModel.h"
 
+#include "messages/messages.pb.h"
+
 namespace Tarsk {
 
 PriceModel::PriceModel(const ::Assets::Tarsk::Content::Model::PriceContentModel& content) {

@@ -3,7 +3,7 @@
 
 #include "game/content/PriceContentModel.h"
 #include "game/player/SinglePriceModel.h"
-#include "messages/messages.pb.h"
+#include "messages/MessagesFwd.h"
 
 namespace Tarsk {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Exceptions.h"
+#include "messages/messages.pb.h"
 
 namespace Tarsk {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "game/content/PriceContentModel.h"
-#include "messages/messages.pb.h"
+#include "messages/MessagesFwd.h"
 
 namespace Tarsk {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "messages/messages.pb.h"
+#include "messages/MessagesFwd.h"
 
 namespace Tarsk::Systems {
 

@@ -7,6 +7,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
 #include "engine/math/Mathf.h"
+#include "messages/messages.pb.h"
 
 namespace Tarsk::Model {
 

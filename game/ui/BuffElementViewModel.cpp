@@ -6,6 +6,7 @@
 #include "game/player/IBuffSystem.h"
 #include "game/ui/ITooltipSystem.h"
 #include "game/ui/OpenShopSignal.h"
+#include "messages/messages.pb.h"
 #include "mvvm/mvvm/ModifiableValue.h"
 #include "mvvm/mvvm/MultiWatcher.h"
 #include "ui/connector/NameSpriteSource.h"

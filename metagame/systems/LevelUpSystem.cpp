@@ -3,7 +3,7 @@
 #include "engine/base/Exceptions.h"
 #include "game/context/IContext.h"
 #include "game/rewards/RewardModel.h"
-#include "metagame/screens/LevelUpView.h"
+#include "metagame/screens/levelup/LevelUpView.h"
 #include "metagame/systems/LevelUpSignal.h"
 
 namespace Tarsk::Systems {

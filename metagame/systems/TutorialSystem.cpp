@@ -8,12 +8,12 @@
 #include "game/context/IContext.h"
 #include "game/ui/WindowOpenedSignal.h"
 #include "metagame/screens/events/EventsHubViewModel.h"
-#include "metagame/screens/MainscreenViewModel.h"
+#include "metagame/screens/main/MainscreenViewModel.h"
 #include "metagame/screens/profile/PlayerProfileViewModel.h"
 #include "metagame/screens/ranking/RankingScreenViewModel.h"
 #include "metagame/screens/shop/ShopViewModel.h"
 #include "metagame/screens/weapons/WeaponWindowViewModel.h"
-#include "metagame/screens/ZombieAlbumViewModel.h"
+#include "metagame/screens/album/ZombieAlbumViewModel.h"
 
 namespace Tarsk::Systems {
 

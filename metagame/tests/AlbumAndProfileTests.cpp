@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
-#include "metagame/screens/ZombieAlbumView.h"
-#include "metagame/screens/ZombieAlbumViewModel.h"
+#include "metagame/screens/album/ZombieAlbumView.h"
+#include "metagame/screens/album/ZombieAlbumViewModel.h"
 #include "metagame/screens/album/AlbumCarouselView.h"
 #include "metagame/screens/lures/LocationCardView.h"
 #include "metagame/screens/lures/LureCardView.h"

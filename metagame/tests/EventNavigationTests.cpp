@@ -11,7 +11,7 @@
 
 #include "engine/base/Debug.h"
 #include "game/player/LureModel.h"
-#include "metagame/screens/ZombieAlbumView.h"
+#include "metagame/screens/album/ZombieAlbumView.h"
 #include "metagame/systems/ILureSystem.h"
 #include "metagame/systems/events/EventSystem.h"
 #include "metagame/systems/events/EventSystemNavigation.h"

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Boxed.h"
-#include "metagame/screens/LevelUpView.h"
-#include "metagame/screens/LevelUpViewModel.h"
+#include "metagame/screens/levelup/LevelUpView.h"
+#include "metagame/screens/levelup/LevelUpViewModel.h"
 #include "metagame/tests/support/screens/ContentFixture.h"
 #include "metagame/tests/support/screens/ScreenTest.h"
 #include "ui/connector/NameSpriteSource.h"

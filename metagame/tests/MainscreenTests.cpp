@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Boxed.h"
-#include "metagame/screens/MainscreenView.h"
-#include "metagame/screens/MainscreenViewModel.h"
+#include "metagame/screens/main/MainscreenView.h"
+#include "metagame/screens/main/MainscreenViewModel.h"
 #include "metagame/systems/MinigameLauncher.h"
 #include "metagame/systems/events/RankingSystem.h"
 #include "metagame/tests/support/HuntResult.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Boxed.h"
-#include "metagame/screens/MainscreenView.h"
+#include "metagame/screens/main/MainscreenView.h"
 #include "metagame/screens/main/MetagameMinigameSummaryViewModel.h"
 #include "metagame/tests/support/HuntResult.h"
 #include "metagame/tests/support/screens/ContentFixture.h"

@@ -35,7 +35,7 @@
 #include "game/input/InputSwitchController.h"
 #include "game/input/InputSwitchView.h"
 #include "game/ui/ToastView.h"
-#include "metagame/screens/MainscreenView.h"
+#include "metagame/screens/main/MainscreenView.h"
 #include "metagame/screens/loading/ConnectionIssuesView.h"
 #include "metagame/screens/loading/LoadingView.h"
 #include "metagame/systems/AsynchronousMessageSystem.h"

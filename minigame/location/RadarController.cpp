@@ -5,6 +5,7 @@
 #include "engine/base/Exceptions.h"
 
 #include "game/player/IBuffSystem.h"
+#include "messages/messages.pb.h"
 
 namespace Tarsk::Controllers {
 

@@ -19,6 +19,7 @@
 #include "game/player/IBuffSystem.h"
 #include "game/ui/TarskButton.h"
 #include "game/ui/TarskStateSwitch.h"
+#include "messages/messages.pb.h"
 #include "minigame/location/RadarController.h"
 #include "minigame/prey/PreyController.h"
 #include "minigame/location/ChannelSystem.h"

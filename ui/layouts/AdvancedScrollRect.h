@@ -30,7 +30,7 @@ class AdvancedScrollRect : public Engine::UIBehaviour,
                            public Engine::IEndDragHandler,
                            public Engine::IScrollHandler,
                            public Engine::ICanvasElement,
-                           public Engine::ILayoutElement,
+                           public Engine::NoPreferenceLayoutElement,
                            public Engine::ILayoutGroup {
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
@@ -128,15 +128,6 @@ public:
     void OnEndDrag(Engine::PointerEventData& eventData) override;
     void OnDrag(Engine::PointerEventData& eventData) override;
 
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    float minWidth() const override { return -1; }
-    float preferredWidth() const override { return -1; }
-    float flexibleWidth() const override { return -1; }
-    float minHeight() const override { return -1; }
-    float preferredHeight() const override { return -1; }
-    float flexibleHeight() const override { return -1; }
-    int layoutPriority() const override { return -1; }
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 

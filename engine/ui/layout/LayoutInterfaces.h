@@ -24,6 +24,21 @@ public:
     virtual int layoutPriority() const = 0;
 };
 
+// An element that asks its layout for no size (the scroll views: their content's size is their own
+// concern, not their parent's).
+class NoPreferenceLayoutElement : public ILayoutElement {
+public:
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float minWidth() const override { return -1; }
+    float preferredWidth() const override { return -1; }
+    float flexibleWidth() const override { return -1; }
+    float minHeight() const override { return -1; }
+    float preferredHeight() const override { return -1; }
+    float flexibleHeight() const override { return -1; }
+    int layoutPriority() const override { return -1; }
+};
+
 class ILayoutController {
 public:
     virtual ~ILayoutController() = default;

@@ -8,6 +8,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "game/content/ContentModel.h"
+#include "game/content/ContentReader.h"
 
 namespace ContentTest {
 

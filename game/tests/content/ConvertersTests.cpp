@@ -7,6 +7,7 @@
 #include "engine/base/Debug.h"
 #include "game/content/ContentConverters.h"
 #include "game/tests/content/ContentTestSupport.h"
+#include "messages/messages.pb.h"
 
 using namespace Tarsk::Content::Model;
 using ContentTest::FailureOf;

@@ -8,6 +8,7 @@
 #include "engine/base/Debug.h"
 #include "game/content/ContentModel.h"
 #include "game/tests/content/ContentTestSupport.h"
+#include "messages/messages.pb.h"
 
 using namespace Tarsk::Content::Model;
 namespace Tasks = Events::Tasks;

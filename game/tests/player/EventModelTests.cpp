@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "game/player/EventCount.h"
 #include "game/player/EventModel.h"
+#include "messages/messages.pb.h"
 
 using Tarsk::Code::Model::EventRankingModel;
 using Tarsk::Systems::EventModel;

@@ -6,6 +6,7 @@
 #include "engine/app/Prefs.h"
 #include "engine/tests/TemporaryFolder.h"
 #include "game/player/LureModel.h"
+#include "messages/messages.pb.h"
 
 using Tarsk::Systems::LureModel;
 

@@ -7,6 +7,7 @@
 #include "game/player/LureModel.h"
 #include "game/player/LureModelExtensions.h"
 #include "game/tests/player/PlayerTestSupport.h"
+#include "messages/messages.pb.h"
 
 using Tarsk::Model::PlayerModel;
 using Tarsk::Systems::LureModel;

@@ -9,6 +9,7 @@
 #include "game/player/BuffModel.h"
 #include "game/player/PreyTokenModel.h"
 #include "game/player/WeaponTokenModel.h"
+#include "messages/messages.pb.h"
 
 using Tarsk::Systems::BuffModel;
 using Tarsk::Systems::PreyTokenModel;

@@ -8,6 +8,7 @@
 
 #include "game/player/PlayerModelExtensions.h"
 #include "game/tests/player/PlayerTestSupport.h"
+#include "messages/messages.pb.h"
 
 using PlayerTest::LoadedPlayer;
 using PlayerTest::Reply;

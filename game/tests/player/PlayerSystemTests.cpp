@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/tests/player/PlayerTestSupport.h"
+#include "messages/messages.pb.h"
 
 using Tarsk::Model::PlayerModel;
 using Tarsk::Systems::PlayerSystem;

@@ -18,6 +18,7 @@
 #include "game/player/PlayerModel.h"
 #include "game/player/PlayerSystem.h"
 #include "game/tests/ContextFixtures.h"
+#include "messages/messages.pb.h"
 
 namespace PlayerTest {
 

@@ -7,6 +7,7 @@
 #include "game/player/PreyScoreModelExtensions.h"
 #include "game/player/PreyState.h"
 #include "game/player/ScoringSummary.h"
+#include "messages/messages.pb.h"
 
 using namespace Tarsk::Model;
 

@@ -9,6 +9,7 @@
 #include "game/player/CurrencyItemExtensions.h"
 #include "game/player/PriceExtension.h"
 #include "game/tests/player/PlayerTestSupport.h"
+#include "messages/messages.pb.h"
 
 using Tarsk::PriceExtension;
 using Tarsk::PriceModel;

@@ -9,6 +9,7 @@
 #include "engine/base/Debug.h"
 #include "game/content/ContentModel.h"
 #include "game/player/WeaponModel.h"
+#include "messages/messages.pb.h"
 
 using namespace Tarsk::Content::Model;
 using Animals::PreyTags;

@@ -10,6 +10,7 @@
 #include "game/rewards/PriceNotAffordableView.h"
 #include "game/rewards/PriceSystem.h"
 #include "game/tests/ui/WindowTestSupport.h"
+#include "messages/messages.pb.h"
 
 using namespace Tarsk;
 using namespace Tarsk::Testing;

@@ -12,6 +12,7 @@
 #include "game/tests/ContextFixtures.h"
 #include "game/tests/player/PlayerTestSupport.h"
 #include "game/rewards/PriceViews.h"
+#include "messages/messages.pb.h"
 #include "ui/connector/NameSpriteSource.h"
 
 using namespace Tarsk;

@@ -13,6 +13,7 @@
 #include "game/ui/PreyScoreViewModel.h"
 #include "game/ui/StarsView.h"
 #include "localisation/LockitManager.h"
+#include "messages/messages.pb.h"
 #include "ui/layouts/DynamicLayoutCache.h"
 
 using Engine::Ref;

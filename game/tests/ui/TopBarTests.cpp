@@ -12,6 +12,7 @@
 #include "game/tests/ui/UiTestSupport.h"
 #include "game/ui/OpenShopSignal.h"
 #include "game/ui/TopBarView.h"
+#include "messages/messages.pb.h"
 
 using namespace Tarsk;
 using namespace Tarsk::Testing;

@@ -2,7 +2,7 @@
 
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "metagame/screens/ScreenTemplateParts.h"
-#include "metagame/screens/ZombieAlbumView.h"
+#include "metagame/screens/album/ZombieAlbumView.h"
 #include "metagame/screens/album/AlbumCarouselView.h"
 #include "metagame/screens/lures/LocationCardView.h"
 #include "metagame/screens/lures/LureCardView.h"

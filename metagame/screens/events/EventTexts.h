@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/base/Format.h"
-#include "game/content/ContentReader.h"
+#include "game/content/ContentRecordFields.h"
 
 namespace Tarsk::ViewModels::EventTexts {
 

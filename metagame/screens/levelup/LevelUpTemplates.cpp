@@ -1,6 +1,6 @@
 #include "metagame/screens/levelup/LevelUpTemplates.h"
 
-#include "metagame/screens/LevelUpView.h"
+#include "metagame/screens/levelup/LevelUpView.h"
 #include "metagame/screens/ScreenTemplateParts.h"
 
 namespace Tarsk::Views {

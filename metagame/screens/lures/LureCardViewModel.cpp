@@ -6,7 +6,7 @@
 #include "core/base/DelegateCommand.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
-#include "game/content/ContentReader.h"
+#include "game/content/ContentRecordFields.h"
 #include "game/context/ILockitSystem.h"
 #include "game/player/IPlayerSystem.h"
 #include "game/player/LureModelExtensions.h"

@@ -2,7 +2,7 @@
 
 #include "game/ui/ImageProgressBar.h"
 #include "game/ui/SmallZombieIconView.h"
-#include "metagame/screens/MainscreenView.h"
+#include "metagame/screens/main/MainscreenView.h"
 #include "metagame/screens/ScreenTemplateParts.h"
 
 namespace Tarsk::Views {

@@ -7,8 +7,8 @@
 #include "game/player/EventCount.h"
 #include "game/rewards/RewardModel.h"
 #include "game/ui/IWindowSystem.h"
-#include "metagame/screens/MainscreenView.h"
-#include "metagame/screens/MainscreenViewModel.h"
+#include "metagame/screens/main/MainscreenView.h"
+#include "metagame/screens/main/MainscreenViewModel.h"
 #include "minigame/flow/MinigameModel.h"
 #include "minigame/flow/PreyModel.h"
 

@@ -51,3 +51,8 @@ protected:
 };
 
 } // namespace Tarsk::Code::Metagame::States::RankingScreen
+
+namespace Tarsk::Views {
+// The name the window registry and the screen kits know the window by.
+using RankingScreenView = ::Tarsk::Code::Metagame::States::RankingScreen::RankingScreenView;
+}

@@ -6,8 +6,8 @@
 #include "engine/base/Exceptions.h"
 #include "game/context/IContext.h"
 #include "game/ui/IWindowSystem.h"
-#include "metagame/screens/ZombieAlbumView.h"
-#include "metagame/screens/ZombieAlbumViewModel.h"
+#include "metagame/screens/album/ZombieAlbumView.h"
+#include "metagame/screens/album/ZombieAlbumViewModel.h"
 
 namespace Tarsk::Code::Metagame::Events {
 

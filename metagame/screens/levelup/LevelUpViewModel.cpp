@@ -1,4 +1,4 @@
-#include "metagame/screens/LevelUpViewModel.h"
+#include "metagame/screens/levelup/LevelUpViewModel.h"
 
 #include <utility>
 

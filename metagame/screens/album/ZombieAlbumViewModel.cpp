@@ -1,4 +1,4 @@
-#include "metagame/screens/ZombieAlbumViewModel.h"
+#include "metagame/screens/album/ZombieAlbumViewModel.h"
 
 #include <algorithm>
 #include <utility>

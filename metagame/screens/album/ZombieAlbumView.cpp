@@ -1,4 +1,4 @@
-#include "metagame/screens/ZombieAlbumView.h"
+#include "metagame/screens/album/ZombieAlbumView.h"
 
 #include "metagame/screens/album/AlbumCarouselView.h"
 #include "metagame/screens/lures/LocationCardView.h"

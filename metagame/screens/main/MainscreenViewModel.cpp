@@ -1,4 +1,4 @@
-#include "metagame/screens/MainscreenViewModel.h"
+#include "metagame/screens/main/MainscreenViewModel.h"
 
 #include <exception>
 #include <utility>
@@ -16,7 +16,7 @@
 #include "metagame/screens/events/EventsHubView.h"
 #include "metagame/screens/ranking/RankingScreenView.h"
 #include "metagame/screens/weapons/WeaponWindowView.h"
-#include "metagame/screens/ZombieAlbumView.h"
+#include "metagame/screens/album/ZombieAlbumView.h"
 #include "metagame/screens/main/MetagameMinigameSummaryViewModel.h"
 #include "metagame/systems/AsynchronousMessageSystem.h"
 #include "metagame/systems/IShopSystem.h"

@@ -7,7 +7,7 @@
 #include "game/ui/MainscreenRankView.h"
 #include "game/ui/TarskStateSwitch.h"
 #include "game/ui/TarskWindow.h"
-#include "metagame/screens/MainscreenViewModel.h"
+#include "metagame/screens/main/MainscreenViewModel.h"
 #include "metagame/screens/main/MainScreenEventsHubView.h"
 #include "metagame/screens/main/MainscreenShopView.h"
 #include "metagame/screens/main/MainscreenWeaponView.h"

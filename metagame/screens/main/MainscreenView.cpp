@@ -1,4 +1,4 @@
-#include "metagame/screens/MainscreenView.h"
+#include "metagame/screens/main/MainscreenView.h"
 
 // The stored fields of MainscreenView's types.
 ENGINE_DEFINE_DERIVED_FIELDS(::Tarsk::Views::MainscreenView, TarskWindow<ViewModels::MainscreenViewModel>,

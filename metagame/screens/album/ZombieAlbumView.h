@@ -4,7 +4,7 @@
 #include "game/ui/TarskButton.h"
 #include "game/ui/TarskStateSwitch.h"
 #include "game/ui/TarskWindow.h"
-#include "metagame/screens/ZombieAlbumViewModel.h"
+#include "metagame/screens/album/ZombieAlbumViewModel.h"
 
 namespace Tarsk::Views {
 

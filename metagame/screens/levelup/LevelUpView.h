@@ -5,7 +5,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/ui/TarskStateSwitch.h"
 #include "game/ui/TarskWindow.h"
-#include "metagame/screens/LevelUpViewModel.h"
+#include "metagame/screens/levelup/LevelUpViewModel.h"
 #include "metagame/screens/levelup/LevelUpNextView.h"
 
 namespace Tarsk::Views {
