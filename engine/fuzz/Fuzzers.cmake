@@ -11,13 +11,16 @@ set(KTVR_FUZZ_ENGINE_CORE ${KTVR_FUZZ_ENGINE_CORE} PARENT_SCOPE)
 set(KTVR_FUZZ_ENGINE_LINK -lcurl PARENT_SCOPE)
 
 # The picture and sound headers: KTVR_FUZZ_READER picks the reader.
+# The header readers allocate next to nothing, but they run some 400,000 inputs a second, so the
+# sanitizer's quarantine of freed blocks (256 MB) and the fuzzer's own tables fill the process's memory
+# past 512 MB within a run: the limit is the one the other readers have.
 foreach(pair "Png;1" "Jpeg;2" "Wav;3")
   list(GET pair 0 kind)
   list(GET pair 1 reader)
   string(TOLOWER ${kind} seeds)
   ktvr_fuzz_target(NAME EngineFuzz.${kind}Header FUZZER ${dir}/HeaderFuzzer.cpp DEFINES KTVR_FUZZ_READER=${reader}
     SOURCES engine/render/ImageHeader.cpp engine/audio/WavHeader.cpp
-    SEEDS ${dir}/seeds/${seeds} TIME 3 TIMEOUT 2 RSS_MB 512)
+    SEEDS ${dir}/seeds/${seeds} TIME 3 TIMEOUT 2 RSS_MB 1024)
 endforeach()
 
 ktvr_fuzz_target(NAME EngineFuzz.Json FUZZER ${dir}/JsonFuzzer.cpp SOURCES ${json} core/base/Json.cpp
