@@ -60,7 +60,21 @@ namespace {
 
 template <class T> std::type_index Key() { return std::type_index(typeid(T)); }
 
-class LocalContextTest : public LocalGameTest {};
+class LocalContextTest : public LocalGameTest {
+protected:
+    // Scene 0's initializer with the local settings, started as the engine starts a scene's objects.
+    Engine::Ref<LocalMinigameInitializer> StartInitializer() {
+        auto scene = Engine::SceneObject::Create("LocalGame");
+        scene->SetActive(false);
+        auto initializer = scene->AddComponent<LocalMinigameInitializer>();
+        initializer->settings = game;
+        initializer->minigameSettings = huntSettings;
+        initializer->localGameSettings = local;
+        initializer->uiRoot = layer->transform();
+        scene->SetActive(true);
+        return initializer;
+    }
+};
 
 TEST_F(LocalContextTest, CreateRegistersTheRowsInOrderAndCreatesOnlyTheLifeCycleRows) {
     Create();
@@ -126,14 +140,7 @@ TEST_F(LocalContextTest, FramesBeforeResumeReachNothingAndInitEndsOnTheLoadingWi
 TEST_F(LocalContextTest, AFailingSetUpLeavesTheContextUnresumedAndOpensNoWindow) {
     // The audio system's set-up (row 7) finds no global mixer.
     Engine::Assets::Unregister("GlobalAudioMixer");
-    auto scene = Engine::SceneObject::Create("LocalGame");
-    scene->SetActive(false);
-    auto initializer = scene->AddComponent<LocalMinigameInitializer>();
-    initializer->settings = game;
-    initializer->minigameSettings = huntSettings;
-    initializer->localGameSettings = local;
-    initializer->uiRoot = layer->transform();
-    scene->SetActive(true);
+    auto initializer = StartInitializer();
     auto started = initializer->LocalContext();
     ASSERT_TRUE(started);
     Engine::Screen::SetSafeArea(Engine::Rect(10, 20, 1900, 1040));
@@ -159,7 +166,7 @@ TEST_F(LocalContextTest, AFailingSetUpLeavesTheContextUnresumedAndOpensNoWindow)
     // The start is not awaited by anyone: its failure is reported as unobserved.
     EXPECT_EQ(Engine::UnobservedFailures::Take().size(), 1u);
 
-    Engine::Object::Destroy(scene);
+    Engine::Object::Destroy(initializer->sceneObject());
     Frames(2);
 }
 
@@ -167,23 +174,15 @@ TEST_F(LocalContextTest, ReloadLoadsSceneZeroOnce) {
     // The set-up fails at the audio system (as above), so the context stays quiet; the reload does not
     // depend on it.
     Engine::Assets::Unregister("GlobalAudioMixer");
-    auto scene = Engine::SceneObject::Create("LocalGame");
-    scene->SetActive(false);
-    auto initializer = scene->AddComponent<LocalMinigameInitializer>();
-    initializer->settings = game;
-    initializer->minigameSettings = huntSettings;
-    initializer->localGameSettings = local;
-    initializer->uiRoot = layer->transform();
-    scene->SetActive(true);
+    auto initializer = StartInitializer();
     Frames(3);
     Engine::UnobservedFailures::Clear();
 
     std::vector<int> loads;
-    const auto watch = Engine::SceneManager::sceneLoaded().Add(
+    const Engine::Subscription watch = Engine::SceneManager::sceneLoaded().Subscribe(
         [&loads](Engine::Scene loaded, Engine::LoadSceneMode) { loads.push_back(loaded.buildIndex()); });
     initializer->Reload();
     Frames(2);
-    Engine::SceneManager::sceneLoaded().Remove(watch);
     EXPECT_EQ(loads, std::vector<int>{0});
 }
 

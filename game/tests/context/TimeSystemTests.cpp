@@ -156,6 +156,24 @@ protected:
         LogManager::Reset();
         EngineTest::TearDown();
     }
+
+    // A manager on the two actions of a debug map, started and one frame on.
+    void StartManager() {
+        actions = Object::Create<InputActionAsset>();
+        actions->maps.push_back(
+            {"Debug", {{"Up", InputActionType::Button, {}}, {"Down", InputActionType::Button, {}}}});
+        object = SceneObject::Create("TimeScale");
+        object->SetActive(false);
+        manager = object->AddComponent<Tarsk::Utils::TimeScaleManager>();
+        manager->timeScaleUp = {actions, "Debug/Up"};
+        manager->timeScaleDown = {actions, "Debug/Down"};
+        object->SetActive(true);
+        Frames(1);
+    }
+
+    Ref<InputActionAsset> actions;
+    Ref<SceneObject> object;
+    Ref<Tarsk::Utils::TimeScaleManager> manager;
 };
 
 TEST_F(TimeScaleManagerTest, LogsTheScaleTheEngineKeepsAfterEachPress) {
@@ -163,15 +181,7 @@ TEST_F(TimeScaleManagerTest, LogsTheScaleTheEngineKeepsAfterEachPress) {
     LogManager::AddAppender([&](const Logger& logger, LogLevel level, const std::string& message) {
         if (logger.name() == "TimeScaleManager" && level == LogLevel::Info) lines.push_back(message);
     });
-    Ref<InputActionAsset> actions = Object::Create<InputActionAsset>();
-    actions->maps.push_back({"Debug", {{"Up", InputActionType::Button, {}}, {"Down", InputActionType::Button, {}}}});
-    Ref<SceneObject> object = SceneObject::Create("TimeScale");
-    object->SetActive(false);
-    Ref<Tarsk::Utils::TimeScaleManager> manager = object->AddComponent<Tarsk::Utils::TimeScaleManager>();
-    manager->timeScaleUp = {actions, "Debug/Up"};
-    manager->timeScaleDown = {actions, "Debug/Down"};
-    object->SetActive(true);
-    Frames(1);
+    StartManager();
     InputAction* up = actions->FindAction("Debug/Up");
     InputAction* down = actions->FindAction("Debug/Down");
     EXPECT_TRUE(up->enabled());
@@ -183,15 +193,7 @@ TEST_F(TimeScaleManagerTest, LogsTheScaleTheEngineKeepsAfterEachPress) {
 }
 
 TEST_F(TimeScaleManagerTest, AnAssetDestroyedFirstLeavesTheManagerSafe) {
-    Ref<InputActionAsset> actions = Object::Create<InputActionAsset>();
-    actions->maps.push_back({"Debug", {{"Up", InputActionType::Button, {}}, {"Down", InputActionType::Button, {}}}});
-    Ref<SceneObject> object = SceneObject::Create("TimeScale");
-    object->SetActive(false);
-    Ref<Tarsk::Utils::TimeScaleManager> manager = object->AddComponent<Tarsk::Utils::TimeScaleManager>();
-    manager->timeScaleUp = {actions, "Debug/Up"};
-    manager->timeScaleDown = {actions, "Debug/Down"};
-    object->SetActive(true);
-    Frames(1);
+    StartManager();
     // The actions go with their asset; the manager's destroy must not reach them.
     Object::Destroy(actions);
     Frames(1);
