@@ -104,12 +104,12 @@ protected:
             return object;
         });
         // The sign-in fixture's lure equips the packed content's carbine.
-        Engine::Assets::RegisterTemplate("w_carbine_prefab", [] {
+        Engine::Assets::RegisterTemplate("standard_weapon", [] {
             auto weapon = Engine::SceneObject::Create("Carbine");
             weapon->AddComponent<Controllers::RaycastWeaponController>();
             return weapon;
         });
-        Engine::Assets::RegisterAsset("crosshair",
+        Engine::Assets::RegisterAsset("standard_crosshair",
                                       Engine::Ref<Engine::Object>(Engine::SceneObject::CreateUI("Crosshair")));
         Engine::SceneManager::AddBuildScene(Systems::Metagame::ReloadScene, [this] { ++gameLoads; });
         // The windows the loading screen opens before the main screen, and an empty scene for the
@@ -141,7 +141,7 @@ protected:
     // The sign-in fixture with the packed content's hashes and the unclaimed packs 7 and 3.
     static ::LoginReply SignInReply() {
         ::LoginReply reply = PlayerTest::Reply("login_reply");
-        reply.set_model_hash("def32bc090520be4");
+        reply.set_model_hash("0e5b7511f4805dfa");
         reply.set_lockit_hash("f875f9065473a097");
         for (std::int64_t id : {7, 3}) {
             auto* pack = reply.add_unclaimed_packs();

@@ -2,8 +2,10 @@
 // result requests as the backend received them (the result read back by protoc against the played
 // hunt), the summary's "online" section against its golden file in KTVR_RUN_GOLDEN_DIR, the same
 // online run twice, the hunt's deadline and a backend that refuses the sign-in.
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "apps/run/tests/RunTestSupport.h"
 #include "backend/tests/BackendPeer.h"
 #include "messages/messages.pb.h"
+#include "minigame/ground/StandardHunt.h"
 
 namespace Ktvr::Run {
 namespace {
@@ -57,6 +60,42 @@ std::vector<std::string> OnlineRun(const BackendPeer& peer, std::vector<std::str
                                      "127.0.0.1:" + std::to_string(peer.port())};
     args.insert(args.end(), more.begin(), more.end());
     return args;
+}
+
+nlohmann::json ReadJson(const std::string& path) {
+    std::ifstream file(path);
+    return nlohmann::json::parse(file);
+}
+
+// The table signs in on the packed content as it ships: the sign-in names the manifest's hashes, the
+// manifest's model hash is the packed model's own, the served diff is empty, and the starting location
+// is played on the hunt ground's scene, weapon, crosshair and prey.
+TEST(RunOnline, TheHuntTableServesThePackedContentUnchangedAndItFitsTheHuntGround) {
+    const auto table = ReadJson(Source + "/tools/backend/tables/hunt.json");
+    const auto manifest = ReadJson(Source + "/assets/Content/manifest.json");
+    EXPECT_EQ(table["signIn"]["model_hash"], manifest["modelHash"]);
+    EXPECT_EQ(table["signIn"]["lockit_hash"], manifest["lockitHash"]);
+    EXPECT_EQ(table["files"]["content/model-diff"], "[]");
+    const auto sum = Output("sha256sum " + Source + "/assets/Content/model.json");
+    ASSERT_TRUE(sum) << "sha256sum does not run";
+    EXPECT_EQ(sum->substr(0, 16), manifest["modelHash"].get<std::string>()) << "the first 16 digits of its SHA-256";
+
+    namespace Names = Tarsk::Minigame::Ground::StandardHuntNames;
+    const auto model = ReadJson(Source + "/assets/Content/model.json");
+    const std::string start = model["progress"]["startingLocation"];
+    EXPECT_EQ(model["locations"][start]["assetBundle"]["assetName"], Names::Scene);
+    const std::string weapon = model["locations"][start]["defaultWeapon"];
+    EXPECT_EQ(model["weapons"][weapon]["bundle"]["assetName"], Names::Weapon);
+    EXPECT_EQ(model["weapons"][weapon]["crosshairIcon"]["assetName"], Names::Crosshair);
+    int paths = 0;
+    for (const auto& [id, path] : model["paths"].items()) paths += path["locationId"] == start ? 1 : 0;
+    EXPECT_EQ(paths, 3) << "one path in front of each attack spot";
+    std::vector<std::string> prey, species;
+    for (const auto& [id, record] : model["prey"].items())
+        if (record["locationId"] == start) prey.push_back(record["assetBundle"]["assetName"]);
+    for (const char* name : Names::Species) species.push_back(Names::PreyAsset(name));
+    std::sort(prey.begin(), prey.end());
+    EXPECT_EQ(prey, species);
 }
 
 TEST(RunOnline, SignsInPlaysAndSubmitsTheHuntAndWritesTheReplyUnderOnline) {

@@ -57,7 +57,7 @@ TEST_F(PackedModel, ReadsWholeWithoutWarnings) {
     EXPECT_EQ(model_->boosters->size(), 3u);
     EXPECT_EQ(model_->vanityItems->size(), 2u);
     EXPECT_EQ(model_->tooltips->size(), 4u);
-    EXPECT_EQ(model_->paths->size(), 2u);
+    EXPECT_EQ(model_->paths->size(), 5u);
     EXPECT_EQ(model_->preyTags->size(), 7u);
 }
 
@@ -194,7 +194,7 @@ TEST_F(PackedModel, TheRestOfTheFamilies) {
     EXPECT_FALSE(model_->tooltips->at("tooltip_stars").titleId);
     EXPECT_EQ(model_->tooltips->at("tooltip_duels").iconId, "");
     EXPECT_TRUE(model_->paths->at("path_mire_dash").active);
-    EXPECT_EQ(model_->paths->at("path_fern_loop").points->at(3).stateMask,
+    EXPECT_EQ(model_->paths->at("path_frost_loop").points->at(3).stateMask,
               static_cast<Assets::Tarsk::Content::Model::PossibleStateMask>(30));
     EXPECT_EQ(model_->shop->shopCategoryToLayout->size(), 6u);
     EXPECT_EQ(model_->storeProducts->at("hc_large").googlePlayId, "store.google.hc_large");
