@@ -16,37 +16,17 @@
 #include "engine/app/Prefs.h"
 #include "engine/app/Resources.h"
 #include "engine/app/Screen.h"
-#include "engine/assets/Assets.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/render/Sprite.h"
-#include "engine/sdk/DebugConsole.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/time/Time.h"
 #include "engine/testing/WebRequestTestServer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/TextLabel.h"
-#include "engine/ui/events/EventSystem.h"
-#include "engine/ui/events/GraphicRaycaster.h"
-#include "game/content/ContentModel.h"
-#include "game/content/Manifest.h"
 #include "game/context/ConnectionConfig.h"
 #include "game/context/GameSettings.h"
-#include "game/input/InputSwitchController.h"
-#include "game/input/InputSwitchView.h"
 #include "game/player/IPlayerSystem.h"
 #include "game/ui/ErrorView.h"
-#include "game/ui/TarskButton.h"
-#include "game/ui/TarskStateSwitch.h"
-#include "game/ui/ToastView.h"
-#include "game/ui/TooltipView.h"
 #include "metagame/connection/IConnectionSystem.h"
 #include "metagame/screens/main/MainscreenView.h"
-#include "metagame/screens/loading/ConnectionIssuesView.h"
-#include "metagame/screens/loading/LoadingView.h"
-#include "metagame/screens/server/ChooseServerView.h"
-#include "metagame/simulators/ComplexServerSimulator.h"
+#include "metagame/startup/GameScene.h"
 #include "metagame/startup/Metagame.h"
 #include "metagame/startup/MetagameInitializer.h"
 #include "metagame/systems/MinigameLauncher.h"
@@ -56,9 +36,6 @@
 #include "minigame/flow/MinigameFlow.h"
 #include "minigame/flow/MinigameModel.h"
 #include "minigame/flow/MinigameSettings.h"
-#include "minigame/shooting/RaycastWeaponController.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Ktvr::Run {
 
@@ -87,69 +64,10 @@ template <class T> std::string FailureOf(const Engine::Task<T>& task) {
 
 template <class TView> Engine::Ref<TView> Shown() { return Engine::Object::FindObjectOfType<TView>(); }
 
-// A window of the class under the template's base name; `furnish` fills in the fields its view needs.
-template <class TWindow>
-void RegisterWindow(const std::string& base,
-                    std::function<void(Engine::Ref<Engine::SceneObject>, Engine::Ref<TWindow>)> furnish = {}) {
-    Engine::Assets::RegisterTemplate(base + std::string(Engine::Assets::templateExtension), [furnish] {
-        auto object = Engine::SceneObject::CreateUI("Window");
-        auto window = object->AddComponent<TWindow>();
-        if (furnish) furnish(object, window);
-        return object;
-    });
-}
-
-Engine::Ref<Engine::TextLabel> Label(const std::string& name, const Engine::Ref<Engine::SceneObject>& parent) {
-    return Engine::SceneObject::CreateUI(name, parent->transform())->AddComponent<Engine::TextLabel>();
-}
-
-// A button with its three states, authored inactive as a template carries it.
-Engine::Ref<Views::TarskButton> Button(const Engine::Ref<Engine::SceneObject>& parent) {
-    auto object = Engine::SceneObject::CreateUI("button", parent->transform());
-    object->rectTransform()->SetSizeDelta({200, 200});
-    object->AddComponent<Engine::Image>();
-    object->SetActive(false);
-    auto button = object->AddComponent<Views::TarskButton>();
-    auto states = object->AddComponent<Views::StateSwitch::TarskStateSwitch>();
-    states->data.states = ZEV::Base::SerializableList<std::string>({"normal", "pressed", "disabled"});
-    states->data.isNewVersion = true;
-    button->stateSwitch = states;
-    button->normalState = "normal";
-    button->pressedState = "pressed";
-    button->disabledState = "disabled";
-    object->SetActive(true);
-    return button;
-}
-
-// The headless build has no art: every asset entry of the packed model ({"assetName", "bundleName"})
-// that nothing registered gets a stand-in, a prey object for the prey's bundles and a small sprite for
-// the others (icons, crosshairs, event images), so that the screens' bindings and the location's
-// prewarm load something.
-void RegisterStandIns(const nlohmann::json& node) {
-    if (node.is_array()) {
-        for (const auto& item : node) RegisterStandIns(item);
-        return;
-    }
-    if (!node.is_object()) return;
-    const auto name = node.find("assetName");
-    const auto bundle = node.find("bundleName");
-    if (name != node.end() && bundle != node.end() && name->is_string() && bundle->is_string()) {
-        const std::string asset = name->get<std::string>();
-        if (asset.empty() || Engine::Assets::IsRegistered(asset)) return;
-        if (bundle->get<std::string>().rfind("prey/", 0) == 0)
-            Engine::Assets::RegisterTemplate(asset, [] { return Engine::SceneObject::Create("Prey"); });
-        else
-            Engine::Assets::RegisterAsset(asset, Engine::Sprite::Create(Engine::Object::Create<Engine::Texture2D>(8, 8),
-                                                                        Engine::Rect(0, 0, 8, 8)));
-        return;
-    }
-    for (const auto& [key, value] : node.items()) RegisterStandIns(value);
-}
-
-// The online scene: the canvas, the windows the loading screen and the connection open before the main
-// screen, the standard hunt's scene, templates and settings (which the hunt table's content diff
-// points the starting location, its paths, the carbine and the prey at), stand-ins for the packed
-// content's other assets, and the metagame's initializer.
+// The online scene: the game's own scene "Game" (its initializer, UI root, simulators and window
+// templates) with a release build's settings naming the backend, over the hunt ground's scene,
+// templates and settings, which the packed content's starting location, its paths, the carbine and the
+// prey name.
 class Scene {
 public:
     explicit Scene(const OnlineAddress& address) {
@@ -157,14 +75,9 @@ public:
         Engine::Prefs::UseMemory();
         Engine::Resources::SetRoot((Engine::Testing::SourceDir() / "assets").string());
         Engine::Screen::SetResolution(800, 600);
-        auto canvasObject = Engine::SceneObject::CreateUI("canvas");
-        canvas = canvasObject->AddComponent<Engine::Canvas>();
-        canvasObject->AddComponent<Engine::GraphicRaycaster>();
-        Engine::SceneObject::Create("events")->AddComponent<Engine::EventSystem>();
         standard.emplace();
-        RegisterTemplates();
 
-        settings = Engine::Object::Create<Project::Settings::GameSettings>();
+        auto settings = Engine::Object::Create<Project::Settings::GameSettings>();
         settings->mainScreenClip = standard->Clips()->mainScreenClip;
         settings->miniGameClip = standard->Clips()->miniGameClip;
         settings->rewardScreenClip = standard->Clips()->rewardScreenClip;
@@ -177,20 +90,13 @@ public:
         config->httpUrl = "http://" + address.host + ":" + std::to_string(address.port) + "/";
         settings->connection.configs.push_back(config);
         settings->connection.defaultConfig = config;
-        settings->debug.debugLogManager = Engine::SceneObject::Create("Console")->AddComponent<Engine::DebugConsole>();
-        minigameSettings = standard->HuntSettings();
-        auto simulator = Engine::SceneObject::Create("Simulators")->AddComponent<Systems::ComplexServerSimulator>();
-
-        auto object = Engine::SceneObject::Create("Game");
-        object->SetActive(false);
-        auto initializer = object->AddComponent<MetagameInitializer>();
-        initializer->settings = settings;
-        initializer->minigameSettings = minigameSettings;
-        initializer->uiRoot = canvas->transform();
-        initializer->serverSimulator = simulator;
-        object->SetActive(true);
-        metagame = initializer->Metagame();
-        if (!metagame) throw OnlineFault{"the metagame's initializer made no metagame"};
+        AddGameScene(settings, standard->HuntSettings());
+        // Loaded beside the hunt ground's objects (its crosshair is one): the initializer wakes and starts
+        // the metagame.
+        Engine::SceneManager::LoadScene(Systems::Metagame::ReloadScene, Engine::LoadSceneMode::Additive);
+        auto initializer = Engine::Object::FindObjectOfType<MetagameInitializer>();
+        metagame = initializer ? initializer->Metagame() : nullptr;
+        if (!metagame) throw OnlineFault{"the game's scene made no metagame"};
     }
 
     // The metagame stopped, the frame loop and the preferences reset.
@@ -216,60 +122,7 @@ public:
     const std::shared_ptr<Systems::Metagame>& Metagame() const { return metagame; }
 
 private:
-    // The standard hunt's pieces come first: the packed content's stand-ins fill in only what they
-    // leave unregistered.
-    void RegisterTemplates() {
-        RegisterWindow<Views::LoadingView>("LoadingView");
-        RegisterWindow<Views::ChooseServerView>("ChooseServerView");
-        RegisterWindow<Views::ConnectionIssuesView>("InternetConnectionIssuesView");
-        RegisterWindow<Views::ErrorView>("DefaultPopupView", [](Engine::Ref<Engine::SceneObject> object,
-                                                                 Engine::Ref<Views::ErrorView> view) {
-            view->title = Label("title", object);
-            view->description = Label("description", object);
-            view->okButton = Button(object);
-        });
-        RegisterWindow<Views::TooltipView>("BasicTooltipView", [](Engine::Ref<Engine::SceneObject> object,
-                                                                  Engine::Ref<Views::TooltipView> view) {
-            view->title = Label("title", object);
-            view->description = Label("description", object);
-            view->button = Button(object);
-        });
-        RegisterWindow<Views::ToastView>("ToastView", [](Engine::Ref<Engine::SceneObject> object,
-                                                         Engine::Ref<Views::ToastView> view) {
-            view->text = Label("text", object);
-        });
-        RegisterWindow<Views::InputSwitchView>("InputSwitch", [](Engine::Ref<Engine::SceneObject> object,
-                                                                 Engine::Ref<Views::InputSwitchView> view) {
-            view->inputSwitchController =
-                Engine::SceneObject::CreateUI("Controls", object->transform())->AddComponent<InputSwitchController>();
-        });
-        Engine::Assets::RegisterTemplate("w_carbine_prefab", [] {
-            auto weapon = Engine::SceneObject::Create("Carbine");
-            weapon->AddComponent<Controllers::RaycastWeaponController>();
-            return weapon;
-        });
-        Engine::Assets::RegisterAsset("crosshair",
-                                      Engine::Ref<Engine::Object>(Engine::SceneObject::CreateUI("Crosshair")));
-        Engine::SceneManager::AddBuildScene(Systems::Metagame::ReloadScene, [] {});
-        // The packed content's own starting location, for a backend that serves the packed content
-        // unchanged: an empty scene, in which a hunt fails for want of a barrier. Stand-ins for the
-        // packed content's assets.
-        const auto text = Content::Manifest::GetLocalModel();
-        if (!text) throw OnlineFault{"the packed content model is missing"};
-        const auto packed = Content::Model::ContentModel::Read(*text);
-        if (packed->progress && packed->progress->startingLocation && packed->locations) {
-            const auto found = packed->locations->find(*packed->progress->startingLocation);
-            if (found != packed->locations->end())
-                Engine::SceneManager::AddBuildScene(
-                    found->second.assetBundle ? found->second.assetBundle->assetName : std::string(), [] {});
-        }
-        RegisterStandIns(nlohmann::json::parse(*text));
-    }
-
-    Engine::Ref<Engine::Canvas> canvas;
     std::optional<StandardScene> standard;
-    Engine::Ref<Project::Settings::GameSettings> settings;
-    Engine::Ref<Project::Settings::MinigameSettings> minigameSettings;
     std::shared_ptr<Systems::Metagame> metagame;
 };
 
