@@ -1,7 +1,9 @@
 #include "metagame/startup/WindowTemplates.h"
 
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "game/input/InputSwitchController.h"
 #include "game/input/InputSwitchView.h"
@@ -18,7 +20,8 @@ namespace {
 
 // The window object, inactive while its fields are set so that the view wakes with them.
 template <class TView>
-Engine::Ref<Engine::SceneObject> Window(const char* name, const std::function<void(TView&, const Engine::Ref<Engine::Transform>&)>& furnish) {
+Engine::Ref<Engine::SceneObject>
+Window(const char* name, const std::function<void(TView&, const Engine::Ref<Engine::Transform>&)>& furnish) {
     auto window = Engine::SceneObject::CreateUI(name);
     window->SetActive(false);
     auto view = window->AddComponent<TView>();
@@ -43,29 +46,31 @@ const std::vector<std::pair<std::string, Factory>>& Factories() {
 } // namespace
 
 Engine::Ref<Engine::SceneObject> BuildErrorTemplate() {
-    return Window<ErrorView>("DefaultPopupView", [](ErrorView& view, const Engine::Ref<Engine::Transform>& root) {
-        view.title = Text("Title", root);
-        view.description = Text("Description", root);
-        view.okButton = GameButton("Ok", root);
-    });
+    return Window<ErrorView>("DefaultPopupView",
+                             [](ErrorView& view, const Engine::Ref<Engine::Transform>& root) {
+                                 view.title = Text("Title", root);
+                                 view.description = Text("Description", root);
+                                 view.okButton = GameButton("Ok", root);
+                             });
 }
 
 Engine::Ref<Engine::SceneObject> BuildTooltipTemplate() {
-    return Window<TooltipView>("BasicTooltipView", [](TooltipView& view, const Engine::Ref<Engine::Transform>& root) {
-        view.title = Text("Title", root);
-        view.description = Text("Description", root);
-        view.button = GameButton("Hide", root);
-    });
+    return Window<TooltipView>("BasicTooltipView",
+                               [](TooltipView& view, const Engine::Ref<Engine::Transform>& root) {
+                                   view.title = Text("Title", root);
+                                   view.description = Text("Description", root);
+                                   view.button = GameButton("Hide", root);
+                               });
 }
 
 Engine::Ref<Engine::SceneObject> BuildTooltipAndIconTemplate() {
-    return Window<TooltipAndIconView>("TooltipAndIconView",
-                                      [](TooltipAndIconView& view, const Engine::Ref<Engine::Transform>& root) {
-                                          view.title = Text("Title", root);
-                                          view.description = Text("Description", root);
-                                          view.button = GameButton("Hide", root);
-                                          view.icon = Picture("Icon", root);
-                                      });
+    return Window<TooltipAndIconView>(
+        "TooltipAndIconView", [](TooltipAndIconView& view, const Engine::Ref<Engine::Transform>& root) {
+            view.title = Text("Title", root);
+            view.description = Text("Description", root);
+            view.button = GameButton("Hide", root);
+            view.icon = Picture("Icon", root);
+        });
 }
 
 Engine::Ref<Engine::SceneObject> BuildToastTemplate() {
@@ -77,22 +82,15 @@ Engine::Ref<Engine::SceneObject> BuildToastTemplate() {
 
 // No sticks here: the controller takes the settings the view hands it.
 Engine::Ref<Engine::SceneObject> BuildInputSwitchTemplate() {
-    return Window<InputSwitchView>("InputSwitch", [](InputSwitchView& view, const Engine::Ref<Engine::Transform>& root) {
-        view.inputSwitchController = Child("Controls", root)->AddComponent<InputSwitchController>();
-    });
-}
-
-const std::vector<std::string>& GameWindowAddresses() {
-    static const std::vector<std::string> addresses = [] {
-        std::vector<std::string> list;
-        for (const auto& [address, factory] : Factories()) list.push_back(address);
-        return list;
-    }();
-    return addresses;
+    return Window<InputSwitchView>(
+        "InputSwitch", [](InputSwitchView& view, const Engine::Ref<Engine::Transform>& root) {
+            view.inputSwitchController = Child("Controls", root)->AddComponent<InputSwitchController>();
+        });
 }
 
 void RegisterGameWindowTemplates() {
-    for (const auto& [address, factory] : Factories()) Engine::Assets::RegisterTemplate(address, factory);
+    for (const auto& [address, factory] : Factories())
+        Engine::Assets::RegisterTemplate(address, factory);
 }
 
 } // namespace Tarsk::Views

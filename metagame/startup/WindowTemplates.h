@@ -4,9 +4,6 @@
 // "TooltipAndIconView"), the toast ("ToastView") and the on-screen controls ("InputSwitch"). The
 // sign-in windows' templates come with their screens (loading, connection issues, the development
 // server chooser) and the conductors register those. The scene "Game" registers these when it is built.
-#include <string>
-#include <vector>
-
 #include "engine/scene/Ref.h"
 
 namespace Engine {
@@ -21,9 +18,8 @@ Engine::Ref<Engine::SceneObject> BuildTooltipAndIconTemplate();
 Engine::Ref<Engine::SceneObject> BuildToastTemplate();
 Engine::Ref<Engine::SceneObject> BuildInputSwitchTemplate();
 
-// The addresses (base name and template extension) in registration order.
-const std::vector<std::string>& GameWindowAddresses();
-// Registers one template per address, replacing what was registered there.
+// Registers each under its address (the base name and the template extension), replacing what was
+// registered there.
 void RegisterGameWindowTemplates();
 
 } // namespace Tarsk::Views

@@ -31,7 +31,8 @@ struct Expected {
     std::function<bool(Engine::SceneObject&)> complete;
 };
 
-template <class TView, class... Parts> std::function<bool(Engine::SceneObject&)> Has(Parts TView::*... parts) {
+template <class TView, class... Parts>
+std::function<bool(Engine::SceneObject&)> Has(Parts TView::*... parts) {
     return [=](Engine::SceneObject& window) {
         auto view = window.GetComponent<TView>();
         return view && (static_cast<bool>((*view).*parts) && ...);
@@ -44,8 +45,10 @@ const std::vector<Expected>& Windows() {
         {"InternetConnectionIssuesView",
          Has(&Views::ConnectionIssuesView::title, &Views::ConnectionIssuesView::description,
              &Views::ConnectionIssuesView::okButton, &Views::ConnectionIssuesView::stateSwitch)},
-        {"DefaultPopupView", Has(&Views::ErrorView::title, &Views::ErrorView::description, &Views::ErrorView::okButton)},
-        {"BasicTooltipView", Has(&Views::TooltipView::title, &Views::TooltipView::description, &Views::TooltipView::button)},
+        {"DefaultPopupView",
+         Has(&Views::ErrorView::title, &Views::ErrorView::description, &Views::ErrorView::okButton)},
+        {"BasicTooltipView",
+         Has(&Views::TooltipView::title, &Views::TooltipView::description, &Views::TooltipView::button)},
         {"TooltipAndIconView", Has(&Views::TooltipAndIconView::title, &Views::TooltipAndIconView::description,
                                    &Views::TooltipAndIconView::button, &Views::TooltipAndIconView::icon)},
         {"ToastView", Has(&Views::ToastView::text, &Views::ToastView::visibilityStateSwitch)},
@@ -56,14 +59,16 @@ const std::vector<Expected>& Windows() {
 
 TEST_F(StartupTest, TheGameSceneRegistersATemplateForEveryWindowTheFlowsOpen) {
     Engine::Resources::SetRoot(std::string(KTVR_SOURCE_DIR) + "/assets");
-    for (const auto& window : Windows()) Engine::Assets::Unregister(WithExtension(window.base));
+    for (const auto& window : Windows())
+        Engine::Assets::Unregister(WithExtension(window.base));
     settings->isDev = false;
     AddGameScene(settings, minigameSettings);
     Engine::SceneManager::LoadScene("Game");
     auto initializer = Engine::Object::FindObjectOfType<MetagameInitializer>();
     ASSERT_TRUE(initializer && initializer->Metagame());
     metagame = initializer->Metagame();
-    EXPECT_EQ(initializer->settings.Lock(), settings.Lock()) << "the given settings in place of the packed ones";
+    EXPECT_EQ(initializer->settings.Lock(), settings.Lock())
+        << "the given settings in place of the packed ones";
 
     for (const auto& window : Windows()) {
         const std::string address = WithExtension(window.base);
