@@ -155,7 +155,6 @@ public:
     explicit Scene(const OnlineAddress& address) {
         Engine::Application::ResetForTests();
         Engine::Prefs::UseMemory();
-        Engine::Resources::SetRoot((Engine::Testing::SourceDir() / "assets").string());
         Engine::Screen::SetResolution(800, 600);
         auto canvasObject = Engine::SceneObject::CreateUI("canvas");
         canvas = canvasObject->AddComponent<Engine::Canvas>();
@@ -207,7 +206,6 @@ public:
         Engine::UnobservedFailures::Clear();
         Engine::Application::ResetForTests();
         Engine::Prefs::UseMemory();
-        Engine::Resources::SetRoot("");
     }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
