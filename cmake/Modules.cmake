@@ -31,22 +31,27 @@ function(ktvr_test_target target)
 endfunction()
 
 # One static library per top-level module, built from every source below the module's folder except
-# its tests/ folder; the module's tests build into one GoogleTest binary registered with CTest.
+# those of its tests/, testing/ and fuzz/ folders; the module's tests build into one GoogleTest binary
+# registered with CTest.
 #
 #   ktvr_module(NAME engine DEPS ... [PUBLIC_LIBS ...] [TEST_LIBS ...] [PCH header ...])
 #
 # TEST_LIBS are linked by the module's tests and its test support: the test support libraries of
-# earlier modules (ktvr_minigame_testsupport) and what else only tests use.
+# earlier modules (ktvr_minigame_testsupport) and what else only tests use. Every module's tests and
+# test support also link the testing libraries of the modules before (ktvr_engine_testing).
 #
 # PCH names the heavy third-party headers (JSON, protobuf) most of the module's sources include: they
 # are compiled once per target instead of once per source. The test binary precompiles them too, with
 # GoogleTest and GoogleMock.
 function(ktvr_module)
   cmake_parse_arguments(M "" "NAME" "DEPS;PUBLIC_LIBS;TEST_LIBS;PCH" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+  # Filtered on paths below the module's folder, so a checkout under a folder named tests keeps its
+  # sources.
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
-  list(FILTER sources EXCLUDE REGEX "/tests/")
-  list(FILTER sources EXCLUDE REGEX "/fuzz/")
+  list(FILTER sources EXCLUDE REGEX "^(tests|testing|fuzz)/")
+  list(FILTER sources EXCLUDE REGEX "/(tests|testing|fuzz)/")
+  list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
   set(target ktvr_${M_NAME})
   if(sources)
     add_library(${target} STATIC ${sources})
@@ -68,6 +73,22 @@ function(ktvr_module)
     set(build_tests OFF)
   endif()
 
+  # The module's testing/ folder (the engine's: the fixture that resets the engine, the loopback web
+  # server, test pictures) is support for the tests of this module and every later one, compiled into
+  # ktvr_<name>_testing; it is built only when a test needs it.
+  if(KTVR_BUILD_TESTS)
+    file(GLOB_RECURSE testing_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/testing/*.cpp)
+    if(testing_sources)
+      add_library(${target}_testing STATIC ${testing_sources})
+      ktvr_test_target(${target}_testing)
+      target_link_libraries(${target}_testing PUBLIC ${target} GTest::gtest)
+      set_property(TARGET ${target}_testing PROPERTY EXCLUDE_FROM_ALL ON)
+      set_property(TARGET ${target}_testing PROPERTY JOB_POOL_COMPILE ktvr_compile_light)
+      set_property(GLOBAL APPEND PROPERTY KTVR_TESTING_LIBRARIES ${target}_testing)
+    endif()
+  endif()
+  get_property(testing_libraries GLOBAL PROPERTY KTVR_TESTING_LIBRARIES)
+
   # The module's test support (tests/support/, fixtures and fakes shared by its test sources and the
   # later modules' tests) is compiled once, into ktvr_<name>_testsupport. It exists whenever tests are
   # on, so a later module's tests can link it when this module's own tests are left out; it is then
@@ -79,7 +100,7 @@ function(ktvr_module)
       set(support_target ${target}_testsupport)
       add_library(${support_target} STATIC ${support_sources})
       ktvr_test_target(${support_target})
-      target_link_libraries(${support_target} PUBLIC ${target} ${M_TEST_LIBS} GTest::gtest GTest::gmock)
+      target_link_libraries(${support_target} PUBLIC ${target} ${M_TEST_LIBS} ${testing_libraries} GTest::gtest GTest::gmock)
       target_precompile_headers(${support_target} PRIVATE ${M_PCH} <gtest/gtest.h> <gmock/gmock.h>)
       if(NOT build_tests)
         set_property(TARGET ${support_target} PROPERTY EXCLUDE_FROM_ALL ON)
@@ -98,7 +119,8 @@ function(ktvr_module)
     if(test_sources)
       add_executable(${target}_tests ${test_sources})
       ktvr_test_target(${target}_tests)
-      target_link_libraries(${target}_tests PRIVATE ${target} ${support_target} ${M_TEST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+      target_link_libraries(${target}_tests PRIVATE ${target} ${support_target} ${M_TEST_LIBS} ${testing_libraries}
+        GTest::gtest GTest::gmock GTest::gtest_main)
       target_precompile_headers(${target}_tests PRIVATE ${M_PCH} <gtest/gtest.h> <gmock/gmock.h>)
       if(M_NAME IN_LIST KTVR_LIGHT_MODULES)
         set_property(TARGET ${target}_tests PROPERTY JOB_POOL_COMPILE ktvr_compile_light)

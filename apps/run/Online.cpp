@@ -73,7 +73,6 @@ public:
     explicit Scene(const OnlineAddress& address) {
         Engine::Application::ResetForTests();
         Engine::Prefs::UseMemory();
-        Engine::Resources::SetRoot((Engine::Testing::SourceDir() / "assets").string());
         Engine::Screen::SetResolution(800, 600);
         standard.emplace();
 
@@ -113,7 +112,6 @@ public:
         Engine::UnobservedFailures::Clear();
         Engine::Application::ResetForTests();
         Engine::Prefs::UseMemory();
-        Engine::Resources::SetRoot("");
     }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 namespace Ktvr::Run {
 
@@ -40,7 +42,24 @@ OnlineAddress ParseAddress(const std::string& option, const std::string& text) {
     return {host, static_cast<unsigned short>(port)};
 }
 
+bool IsFolder(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
 } // namespace
+
+std::string Options::AssetsFolder() const {
+    if (assets) return *assets;
+    // An installed runner finds its assets relative to its own file, wherever it was installed to.
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto installed = (executable.parent_path() / KTVR_RUN_INSTALLED_ASSETS).lexically_normal();
+        if (IsFolder(installed.string())) return installed.string();
+    }
+    return KTVR_RUN_ASSETS_DIR;
+}
 
 const char* StrategyName(Strategy strategy) {
     switch (strategy) {
@@ -95,6 +114,10 @@ Options Options::Parse(const std::vector<std::string>& args) {
             if (options.out->empty()) throw UsageError("--out needs a file name");
         } else if (name == "--online") {
             options.online = ParseAddress(name, value());
+        } else if (name == "--assets") {
+            options.assets = value();
+            if (options.assets->empty()) throw UsageError("--assets needs a folder");
+            if (!IsFolder(*options.assets)) throw UsageError("--assets: no folder \"" + *options.assets + "\"");
         } else if (name == "--quiet") {
             flag();
             options.quiet = true;
@@ -105,6 +128,8 @@ Options Options::Parse(const std::vector<std::string>& args) {
             throw UsageError("unknown option \"" + option + "\"");
         }
     }
+    if (!options.help && !IsFolder(options.AssetsFolder()))
+        throw UsageError("no assets folder at " + options.AssetsFolder() + "; --assets DIR names one");
     return options;
 }
 
@@ -121,6 +146,7 @@ std::string Options::Usage() {
            "  --prefs FILE           the stored preferences (a temporary file)\n"
            "  --out FILE             write the JSON summary there\n"
            "  --online HOST:PORT     then one online hunt on that backend\n"
+           "  --assets DIR           the game's assets (the installed ones, else the checkout's)\n"
            "  --quiet                print only the fault, if any\n"
            "  --help                 this text\n"
            "\n"

@@ -39,12 +39,17 @@ struct Options {
     std::optional<std::string> out;
     // After the local hunts, one hunt of the online game on that backend.
     std::optional<OnlineAddress> online;
+    // The folder of the game's assets; none: AssetsFolder() finds it.
+    std::optional<std::string> assets;
     bool quiet = false;
     bool help = false;
 
     // The arguments after the program's name. UsageError for an unknown option, a missing or malformed
-    // value, or a value out of range.
+    // value, a value out of range, or an assets folder that is not there.
     static Options Parse(const std::vector<std::string>& args);
+    // Where the game's assets are read from: `assets`, else the folder installed beside the runner
+    // (share/ktvr/assets of its installation), else the assets/ folder of the checkout it was built from.
+    std::string AssetsFolder() const;
     static std::string Usage();
 };
 

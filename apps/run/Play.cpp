@@ -17,6 +17,7 @@
 #include "apps/run/Online.h"
 #include "engine/app/Application.h"
 #include "engine/app/Prefs.h"
+#include "engine/app/Resources.h"
 #include "engine/base/Exceptions.h"
 #include "engine/scene/Type.h"
 #include "engine/tests/TemporaryFolder.h"
@@ -646,6 +647,8 @@ int Play::Run() {
     const auto wallStart = std::chrono::steady_clock::now();
     int code = Success;
     report.onlineRequested = options.online.has_value();
+    // Both halves read the game's assets from there, whatever the working folder.
+    Engine::Resources::SetRoot(options.AssetsFolder());
     double simSeconds = 0, endedAt = 0;
     int nextHuntSeed = 0;
     {
@@ -657,6 +660,7 @@ int Play::Run() {
     }
     // The online hunt starts the metagame only once the local scene is gone.
     if (code == Success && options.online) code = Online(options, report).Run(nextHuntSeed);
+    Engine::Resources::SetRoot("");
     report.Finished(endedAt, simSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     return code;
 }

@@ -1,5 +1,9 @@
 // The command line: defaults, every option, and the command lines the runner refuses with code 2 and
 // its usage text.
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "apps/run/Options.h"
@@ -58,6 +62,8 @@ TEST(RunOptions, BadCommandLinesExitTwoWithWhatIsWrongAndTheUsage) {
         {{"--online", ":80"}, "--online needs HOST:PORT"},
         {{"--online=127.0.0.1:0"}, "--online's port must be between 1 and 65535"},
         {{"--online", "127.0.0.1:http"}, "--online's port needs a whole number"},
+        {{"--assets", ""}, "--assets needs a folder"},
+        {{"--assets", "/no/such/folder"}, "--assets: no folder \"/no/such/folder\""},
         {{"hunts"}, "unknown option \"hunts\""},
     };
     for (const auto& c : cases) {
@@ -77,6 +83,39 @@ TEST(RunOptions, HelpPrintsTheUsageAndPlaysNothing) {
     EXPECT_EQ(outcome.code, Success);
     EXPECT_EQ(outcome.out, Options::Usage());
     EXPECT_TRUE(outcome.json.empty());
+}
+
+// A working folder other than the checkout, restored at the end.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder) : previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(previous); }
+
+private:
+    std::filesystem::path previous;
+};
+
+TEST(RunOptions, PlaysFromAnyWorkingFolderOnTheBuildsAssetsOrThoseOfAssets) {
+    Engine::Testing::TemporaryFolder elsewhere;
+    const auto copy = elsewhere.path() / "copy";
+    const auto empty = elsewhere.path() / "empty";
+    std::filesystem::copy(Options::Parse({}).AssetsFolder(), copy, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory(empty);
+    WorkingFolder here(elsewhere.path());
+
+    for (const auto& args : {std::vector<std::string>{"--hunts", "1"},
+                             std::vector<std::string>{"--hunts", "1", "--assets", copy.string()}}) {
+        auto outcome = Testing::RunWith(args);
+        ASSERT_EQ(outcome.code, Success) << outcome.out << outcome.err;
+        EXPECT_EQ(outcome.Json()["hunts"][0]["finalPhase"], "End");
+    }
+
+    // A folder without the game's assets fails the boot: --assets is what the game reads.
+    auto none = Testing::RunWith({"--hunts", "1", "--assets", empty.string()});
+    EXPECT_EQ(none.code, FailedTask);
+    EXPECT_NE(none.out.find("No lockit settings"), std::string::npos) << none.out;
 }
 
 } // namespace
