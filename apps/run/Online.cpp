@@ -15,6 +15,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Prefs.h"
 #include "engine/app/Resources.h"
+#include "engine/app/Restart.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneManager.h"
@@ -153,7 +154,7 @@ void RegisterStandIns(const nlohmann::json& node) {
 class Scene {
 public:
     explicit Scene(const OnlineAddress& address) {
-        Engine::Application::ResetForTests();
+        Engine::RestartEngine();
         Engine::Prefs::UseMemory();
         Engine::Resources::SetRoot((Engine::Testing::SourceDir() / "assets").string());
         Engine::Screen::SetResolution(800, 600);
@@ -205,7 +206,7 @@ public:
         }
         metagame.reset();
         Engine::UnobservedFailures::Clear();
-        Engine::Application::ResetForTests();
+        Engine::RestartEngine();
         Engine::Prefs::UseMemory();
         Engine::Resources::SetRoot("");
     }
