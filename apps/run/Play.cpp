@@ -357,7 +357,9 @@ private:
         auto layer = layerObject->transform();
         for (int i = 0; i < layer->childCount(); ++i) {
             auto child = layer->GetChild(i);
-            Child read{child, child->GetComponent<ZEV::LibraryConnector::WindowParts>()};
+            Child read;
+            read.transform = child;
+            read.window = child->GetComponent<ZEV::LibraryConnector::WindowParts>();
             auto* component = read.window ? dynamic_cast<Engine::Component*>(read.window.get()) : nullptr;
             if (!component) read.window = nullptr;
             else {
