@@ -1,6 +1,6 @@
 #pragma once
-// The runner's player. It plays through the hunt's real input path, with the scripted player of the
-// hunt's tests writing the virtual device (its aiming code turns the view onto a point). In the stealth
+// The runner's player. It plays through the hunt's real input path, with the bot's scripted player
+// (minigame/bot/) writing the virtual device (its aiming code turns the view onto a point). In the stealth
 // phase it aims at the first living prey's weak point and presses aim-or-shoot once; a hunt it is told
 // to respawn it leaves unshot and clicks the radar's respawn button in its 20th stealth frame. In the
 // rush, once the slow motion is over: `evacuate` holds evacuate, `kill-all` holds the fire on the
@@ -11,7 +11,7 @@
 
 #include "apps/run/Options.h"
 #include "engine/scene/Ref.h"
-#include "minigame/tests/support/ScriptedPlayer.h"
+#include "minigame/bot/ScriptedPlayer.h"
 
 namespace Tarsk {
 class IContext;
@@ -55,7 +55,7 @@ private:
     Engine::Ref<Tarsk::Controllers::PreyController> NearestLiving(const Tarsk::Model::MinigameModel& hunt);
 
     Strategy strategy;
-    Tarsk::Minigame::Testing::ScriptedPlayer player;
+    Tarsk::Minigame::Bot::ScriptedPlayer player;
     const Tarsk::Model::MinigameModel* current = nullptr;
     bool respawnNext = false;
     bool respawnThis = false;

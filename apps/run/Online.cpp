@@ -14,12 +14,11 @@
 #include "apps/run/StandardScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/Prefs.h"
-#include "engine/app/Resources.h"
+#include "engine/app/Restart.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/time/Time.h"
-#include "engine/testing/WebRequestTestServer.h"
 #include "game/context/ConnectionConfig.h"
 #include "game/context/GameSettings.h"
 #include "game/player/IPlayerSystem.h"
@@ -71,7 +70,7 @@ template <class TView> Engine::Ref<TView> Shown() { return Engine::Object::FindO
 class Scene {
 public:
     explicit Scene(const OnlineAddress& address) {
-        Engine::Application::ResetForTests();
+        Engine::RestartEngine();
         Engine::Prefs::UseMemory();
         Engine::Screen::SetResolution(800, 600);
         standard.emplace();
@@ -110,7 +109,7 @@ public:
         }
         metagame.reset();
         Engine::UnobservedFailures::Clear();
-        Engine::Application::ResetForTests();
+        Engine::RestartEngine();
         Engine::Prefs::UseMemory();
     }
     Scene(const Scene&) = delete;

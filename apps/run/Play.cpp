@@ -15,21 +15,39 @@
 
 #include "apps/run/Bot.h"
 #include "apps/run/Online.h"
+#include "apps/run/ScratchFolder.h"
 #include "engine/app/Application.h"
 #include "engine/app/Prefs.h"
 #include "engine/app/Resources.h"
+#include "engine/app/Restart.h"
+#include "engine/app/Screen.h"
+#include "engine/base/Debug.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/WorkerThread.h"
 #include "engine/base/Exceptions.h"
 #include "engine/scene/Type.h"
-#include "engine/tests/TemporaryFolder.h"
 #include "engine/time/Time.h"
+#include "game/context/Pool.h"
 #include "game/hunt/IMinigamePreySystem.h"
+#include "game/player/IPlayerSystem.h"
+#include "localgame/context/LocalGameContext.h"
+#include "localgame/context/LocalGameSettings.h"
+#include "localgame/context/LocalMinigameInitializer.h"
+#include "localgame/screens/LocalMainscreenView.h"
+#include "localgame/screens/LocalMainscreenViewModel.h"
+#include "localgame/systems/LocalMinigameLauncher.h"
+#include "localgame/startup/LocalGameScene.h"
+#include "minigame/flow/IMinigameLauncher.h"
+#include "minigame/flow/MinigameModel.h"
+#include "minigame/prey/PreyController.h"
 #include "game/player/IBuffModel.h"
 #include "game/player/ILureModel.h"
 #include "game/ui/BuffElementViewModel.h"
 #include "game/ui/MainscreenBuffViewModel.h"
 #include "localgame/context/PlayTestSystem.h"
 #include "localgame/screens/LocalMinigameSummaryViewModel.h"
-#include "localgame/tests/support/LocalGameFixture.h"
 #include "minigame/flow/MinigameSummaryScoreDetailsViewModel.h"
 #include "minigame/flow/MinigameSummaryView.h"
 #include "minigame/flow/MinigameWindow.h"
@@ -106,36 +124,97 @@ Engine::Task<> FailUnobserved() {
     co_return;
 }
 
-// The whole local scene of the local game's tests, driven from outside a test.
-class Session : public LocalGame::Testing::LocalGameTest {
+// The game's log is not part of the printed run: it goes nowhere while the session lives.
+class SilentLog : public Engine::ILogSink {
 public:
-    explicit Session(int seed) { runSeed = seed; }
-    void TestBody() override {}
-
-    void Start() { SetUp(); }
-    void Finish() { TearDown(); }
-
-    using LocalGameTest::Boot;
-    using LocalGameTest::FailuresText;
-    using LocalGameTest::Get;
-    using LocalGameTest::Launcher;
-    using LocalGameTest::Mainscreen;
-    using LocalGameTest::Player;
-    using LocalGameTest::Summary;
-
-    const std::shared_ptr<LocalGameContext>& Context() const { return context; }
-    const Engine::Ref<LocalGameSettings>& Local() const { return local; }
-    const Engine::Ref<Engine::SceneObject>& Layer() const { return layer; }
-    Utils::Pool& HuntPool() const { return *context->Minigame()->Get<Utils::Pool>(); }
+    void Write(Engine::LogType, const std::string&) override {}
 };
 
-// Reads the summary window's view model, which the view keeps to itself.
-struct SummaryAccess : Views::MinigameSummaryView {
-    static std::shared_ptr<ViewModels::MinigameSummaryViewModel> ModelOf(const Views::MinigameSummaryView& view) {
-        return view.*(&SummaryAccess::viewModel);
+// The local game booted as the engine boots it: its scene 0 (localgame/startup/) loaded on a fresh
+// engine and stepped frame by frame; its pieces are read through the game's public interfaces.
+class Session {
+public:
+    explicit Session(int seed) : seed(seed) {}
+    ~Session() { Finish(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // A fresh engine with the local scene registered (not loaded yet).
+    void Start() {
+        Engine::RestartEngine();
+        previousLog = Engine::Debug::SetSink(std::make_shared<SilentLog>());
+        Engine::Screen::SetResolution(1920, 1080);
+        // The content is read on a worker thread: each frame ends by waiting for the workers, so what
+        // they post lands in the next frame on any machine and the boot takes the same frames.
+        lockstep = Engine::Application::AddFrameHook(Engine::FramePhase::DeferredDestroy, 1 << 30,
+                                                      [] { Engine::WorkerThreads::WaitForAll(); });
+        sceneIndex = LocalGame::AddLocalGameScene({seed, {}});
+        started = true;
     }
-};
 
+    // Loads scene 0 and steps frames until the local main screen is up (at most a minute of them);
+    // `stop` ends the wait early (a fault seen meanwhile).
+    void Boot(const std::function<bool()>& stop) {
+        Engine::SceneManager::LoadScene(sceneIndex);
+        initializer = LocalGame::FindLocalInitializer();
+        if (!initializer || !initializer->uiRoot) throw std::runtime_error("the local scene has no initializer");
+        layer = initializer->uiRoot->sceneObject();
+        for (int i = 0; i < 60 * 60 && !Mainscreen() && !stop(); ++i) Engine::Application::Step(1.0f / 60);
+    }
+
+    // The scene goes (the initializer's stop of the context, awaited here for a few frames), then the
+    // engine is restarted so nothing of the local game stays.
+    void Finish() {
+        if (!started) return;
+        started = false;
+        auto context = Context();
+        if (initializer) Engine::Object::Destroy(initializer->sceneObject());
+        for (int i = 0; i < 10 && context && context->State() != Systems::System::SystemState::Stopped; ++i)
+            Engine::Application::Step(1.0f / 60);
+        context.reset();
+        initializer = nullptr;
+        layer = nullptr;
+        Engine::Application::RemoveFrameHook(lockstep);
+        Engine::RestartEngine();
+        Engine::Prefs::UseMemory();
+        Engine::Debug::SetSink(previousLog);
+    }
+
+    static std::string FailuresText() {
+        std::string text;
+        for (const auto& failure : Engine::UnobservedFailures::Take()) text += DescribeFailure(failure) + "\n";
+        return text;
+    }
+
+    std::shared_ptr<LocalGameContext> Context() const {
+        return initializer ? initializer->LocalContext() : nullptr;
+    }
+    template <class T> std::shared_ptr<T> Get() const { return Context()->Get<T>(); }
+    std::shared_ptr<ViewModels::LocalMainscreenViewModel> Mainscreen() const {
+        auto view = Engine::Object::FindObjectOfType<Views::LocalMainscreenView>();
+        return view ? view->Model() : nullptr;
+    }
+    Engine::Ref<Views::MinigameSummaryView> Summary() const {
+        return Engine::Object::FindObjectOfType<Views::MinigameSummaryView>();
+    }
+    std::shared_ptr<Model::IPlayerModel> Player() const { return Get<Systems::IPlayerSystem>()->Player(); }
+    std::shared_ptr<Systems::LocalMinigameLauncher> Launcher() const {
+        return std::dynamic_pointer_cast<Systems::LocalMinigameLauncher>(
+            Get<Project::Code::MiniGame::IMinigameLauncher>());
+    }
+    Engine::Ref<LocalGameSettings> Local() const { return initializer ? initializer->localGameSettings : nullptr; }
+    const Engine::Ref<Engine::SceneObject>& Layer() const { return layer; }
+    Utils::Pool& HuntPool() const { return *Context()->Minigame()->Get<Utils::Pool>(); }
+
+private:
+    int seed;
+    bool started = false;
+    int sceneIndex = 0;
+    int lockstep = 0;
+    std::shared_ptr<Engine::ILogSink> previousLog;
+    Engine::Ref<LocalMinigameInitializer> initializer;
+    Engine::Ref<Engine::SceneObject> layer;
+};
 
 PlayerState ReadPlayer(const Model::IPlayerModel& player) {
     PlayerState state;
@@ -279,7 +358,9 @@ private:
         auto layer = layerObject->transform();
         for (int i = 0; i < layer->childCount(); ++i) {
             auto child = layer->GetChild(i);
-            Child read{child, child->GetComponent<ZEV::LibraryConnector::WindowParts>()};
+            Child read;
+            read.transform = child;
+            read.window = child->GetComponent<ZEV::LibraryConnector::WindowParts>();
             auto* component = read.window ? dynamic_cast<Engine::Component*>(read.window.get()) : nullptr;
             if (!component) read.window = nullptr;
             else {
@@ -448,17 +529,14 @@ private:
         }
         Engine::Prefs::UseFile(prefs);
         watcher = std::make_unique<Watcher>(report, session);
-        session.Boot();
+        session.Boot([this] { return watcher->fault.has_value(); });
         if (watcher->fault) throw *watcher->fault;
         if (!session.Mainscreen())
             throw RunFault{FailedTask, "the local main screen did not come up: " + session.FailuresText()};
         bot = std::make_unique<Bot>(session.Context(), options.strategy);
         watcher->ListenToShots(*bot);
-        // The boot does not take the same number of frames from one run to the next (1 to about 300
-        // have been seen; the cause is not found yet), and the hunts do not replay when they start at
-        // another point of the context's timers. Starting the first hunt at the next whole minute of
-        // game time makes a run replay from its seed.
-        Until("the first whole minute", [] { return Engine::Time::frameCount() % (60 * 60) == 0; }, 60 * 60);
+        // The templates the location's prey were made from go at the end of the next frame.
+        Frame();
         baseline = CountScene().live;
 
         auto playTest = session.Get<Systems::PlayTestSystem>();
@@ -530,7 +608,7 @@ private:
         record.respawned = std::move(launches);
 
         auto view = session.Summary();
-        auto summary = view ? SummaryAccess::ModelOf(*view) : nullptr;
+        auto summary = view ? view->Model() : nullptr;
         if (!summary) throw RunFault{FailedTask, "hunt " + std::to_string(index) + " ended without its summary"};
         Until("the summary's prey lines", [&] { return !summary->Preys()->Value().empty(); }, 60 * 5);
         ReadSummary(record, *summary);
@@ -608,7 +686,7 @@ private:
     const Faults& faults;
     const std::function<void(const HuntRecord&)>& huntClaimed;
     Session session;
-    std::optional<Engine::Testing::TemporaryFolder> temporary;
+    std::optional<ScratchFolder> temporary;
     std::unique_ptr<Bot> bot;
     std::unique_ptr<Watcher> watcher;
     std::optional<Engine::Task<>> fired;

@@ -4,34 +4,25 @@
 #include "engine/scene/Object.h"
 #include "game/input/KTVRVirtualDevice.h"
 #include "minigame/ground/StandardHunt.h"
-#include "minigame/tests/support/PreyFixture.h"
 
 namespace Ktvr::Run {
 
 namespace Ground = Tarsk::Minigame::Ground;
 
-// The pieces the local game's tests build: the hunt ground's settings, templates and scene, with the
-// tests' recording display on the prey and recording sounds (with no log, they play nothing).
+// The hunt ground's settings, templates and scene as the local game's scene 0 builds them: the game's
+// own prey display and the ground's sounds.
 class StandardScene::Pieces {
 public:
-    // The log is captured while the pieces live, as it was when they were a test fixture: the online
-    // half's log lines stay out of the runner's output.
+    // The log is captured while the pieces live: the online half's log lines stay out of the runner's
+    // output.
     Engine::ScopedLogCapture log;
 
     Pieces() {
         Tarsk::Utils::KTVRVirtualDevice::Initialize();
-        auto built = Ground::BuildStandardHuntSettings([](const char* label) {
-            auto sound = Engine::Object::Create<Tarsk::Minigame::Testing::RecordingSound>();
-            sound->label = label;
-            return Engine::Ref<Tarsk::Architecture::SO::AudioEvent>(sound);
-        });
+        auto built = Ground::BuildStandardHuntSettings(Ground::StandardSound);
         settings = built.settings;
         gameSettings = built.gameSettings;
-        Ground::StandardHuntTemplates templates;
-        templates.hud = [](Engine::SceneObject& hud) -> Engine::Ref<Tarsk::Controllers::PreyHUDController> {
-            return hud.AddComponent<Tarsk::Minigame::Testing::RecordingHud>();
-        };
-        Ground::RegisterStandardHuntTemplates(templates);
+        Ground::RegisterStandardHuntTemplates({});
         Ground::RegisterStandardHuntScene();
     }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The standard hunt's pieces for the online scene, built as the local game's tests build them: its
+// The standard hunt's pieces for the online scene, built as the local game's scene 0 builds them: its
 // settings (the hunt's input actions, cameras, scoring view, sounds), the location scene
 // "standard_hunt" (player rig, barrier, attack spots, radar), the weapon, crosshair and prey
 // templates. The hunt table's content diff points the packed content's starting location, its paths,

@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+#include "engine/app/Restart.h"
 
 #include <algorithm>
 #include <chrono>
@@ -145,6 +146,10 @@ void Application::RunRealtime(const std::function<bool()>& done) {
         Step(dt);
     }
 }
+
+// The program's restart is the same tear-down the tests run between cases; its body stays a member,
+// since it resets the loop's and the clock's private state.
+void RestartEngine() { Application::ResetForTests(); }
 
 void Application::ResetForTests() {
     // By index: a hook may register another (a runtime first reached while the scene is torn down

@@ -112,6 +112,10 @@ public:
     Engine::Ref<MinigameSummaryScoreDetailsView> summaryScore;
     Engine::Ref<SummarySwitch> rewardVisible;
     Engine::Ref<RewardView> reward;
+
+    // The view model it shows.
+    const std::shared_ptr<ViewModels::MinigameSummaryViewModel>& Model() const { return this->viewModel; }
+
     ENGINE_DECLARE_FIELDS(MinigameSummaryView)
 
 protected:

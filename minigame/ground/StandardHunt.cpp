@@ -23,6 +23,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextLabel.h"
 #include "game/audio/AudioEvent.h"
+#include "game/audio/SimpleAudioEvent.h"
 #include "game/content/MinigamePhase.h"
 #include "game/context/GameSettings.h"
 #include "game/ui/TarskButton.h"
@@ -85,6 +86,12 @@ Project::Settings::ScoringViewSettings StandardScoringView() {
     v.barrierSettings.displayBuckets.Set(Bucket::Barrier, 1);
     v.comboSettings.levels.resize(3);
     return v;
+}
+
+Engine::Ref<Architecture::SO::AudioEvent> StandardSound(const char* label) {
+    auto sound = Engine::Object::Create<Architecture::SO::SimpleAudioEvent>();
+    sound->clip = Engine::AudioClip::Create(label, 4410, 1, 44100);
+    return sound;
 }
 
 StandardHuntSettings BuildStandardHuntSettings(const SoundFactory& sound) {

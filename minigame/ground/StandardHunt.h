@@ -73,6 +73,10 @@ struct StandardHuntSettings {
 // Makes the sound event of one of the hunt's cues ("hunt", "weakpoint", "weakpointKill", "stealthKill").
 using SoundFactory = std::function<Engine::Ref<Architecture::SO::AudioEvent>(const char* label)>;
 
+// The cue as the game ships it: a one-shot of a tenth of a second of silence, its clip named for the
+// cue.
+Engine::Ref<Architecture::SO::AudioEvent> StandardSound(const char* label);
+
 // The input actions ("Hunt/Look", "Hunt/AimOrShoot", "Hunt/Evacuate"), cameras, damage multipliers,
 // scoring view and sounds of the hunt settings; the game settings' music clips.
 StandardHuntSettings BuildStandardHuntSettings(const SoundFactory& sound);
@@ -92,6 +96,7 @@ using PreyHudFactory = std::function<Engine::Ref<Controllers::PreyHUDController>
 Engine::Ref<Engine::SceneObject> BuildStandardPrey(Model::LocomotionType locomotion, const PreyHudFactory& hud);
 
 struct StandardHuntTemplates {
+    // None: the game's own display (PreyHUDController).
     PreyHudFactory hud;
     // Whether the prey of a species stand still (static locomotion); asked at each instantiation.
     std::function<bool(const std::string& species)> standsStill;

@@ -70,6 +70,28 @@ TEST(RunGolden, Seed1234EvacuateWithARespawnMatchesItsGoldenFile) {
     EXPECT_NE(outcome.out.find("buff RADAR equipped"), std::string::npos);
 }
 
+// The printed line of the first main screen, with its time since the boot.
+std::string FirstMainscreenLine(const std::string& printed) {
+    const std::size_t at = printed.find("window change Default LocalMainscreenView");
+    if (at == std::string::npos) return {};
+    const std::size_t begin = printed.rfind('\n', at);
+    return printed.substr(begin == std::string::npos ? 0 : begin + 1, at - (begin == std::string::npos ? 0 : begin + 1));
+}
+
+// The content is read on a worker thread while the frames pass: the boot must still take the same
+// frames each time, or hunts that start on the first main screen do not replay.
+TEST(RunGolden, TheBootTakesTheSameFramesEveryTime) {
+    std::vector<std::string> boots;
+    for (int i = 0; i < 3; ++i) {
+        auto outcome = Testing::RunWith({"--seed", "5", "--hunts", "1", "--strategy", "evacuate"});
+        ASSERT_EQ(outcome.code, Success) << outcome.out;
+        boots.push_back(FirstMainscreenLine(outcome.out));
+        ASSERT_FALSE(boots.back().empty()) << outcome.out;
+    }
+    EXPECT_EQ(boots[0], boots[1]);
+    EXPECT_EQ(boots[0], boots[2]);
+}
+
 TEST(RunGolden, TheSameRunTwiceWritesTheSameBytes) {
     const std::vector<std::string> args = {"--seed", "7", "--hunts", "2", "--strategy", "shoot", "--quiet"};
     auto first = Testing::RunWith(args);

@@ -2,10 +2,10 @@
 
 #include "engine/app/Screen.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
 #include "game/context/GameSettings.h"
 #include "game/input/KTVRVirtualDevice.h"
 #include "localgame/context/LocalGameSettings.h"
+#include "localgame/startup/LocalGameScene.h"
 #include "minigame/flow/MinigameModel.h"
 #include "minigame/flow/MinigameSettings.h"
 #include "minigame/flow/PreyModel.h"
@@ -61,11 +61,11 @@ void LocalGameTest::SetUp() {
     RegisterScene();
     RegisterLocalWindowTemplates();
 
-    local = CreateLocalGameSettings();
-    game = CreateGameSettings();
-    game->mainScreenClip = gameSettings->mainScreenClip;
-    game->miniGameClip = gameSettings->miniGameClip;
-    game->rewardScreenClip = gameSettings->rewardScreenClip;
+    // The local scene's own pieces over the hunt ground, with the tests' recording sounds.
+    auto pieces = BuildLocalScenePieces({actions, settings, gameSettings});
+    local = pieces.local;
+    game = pieces.game;
+    huntSettings = pieces.hunt;
     // The user-interface cues, each a recording sound.
     for (auto* cue :
          {&game->openWindowEvent, &game->selectionEvent, &game->equippedEvent, &game->upgradingEvent,
@@ -75,18 +75,7 @@ void LocalGameTest::SetUp() {
         sound->log = sounds;
         *cue = sound;
     }
-    huntSettings = CreateMinigameSettings();
-    // The engine objects the embedded text cannot hold come from the standard hunt's settings.
-    huntSettings->input = settings->input;
-    huntSettings->preparation.camera = settings->preparation.camera;
-    huntSettings->stealth.camera = settings->stealth.camera;
-    huntSettings->rush.camera = settings->rush.camera;
-    huntSettings->scoringViewSettings = settings->scoringViewSettings;
-    huntSettings->audio = settings->audio;
-
-    root = Engine::SceneObject::CreateUI("canvas");
-    root->AddComponent<Engine::Canvas>();
-    layer = Engine::SceneObject::CreateUI("Default", root->transform());
+    layer = BuildLocalCanvas();
 }
 
 void LocalGameTest::TearDown() {

@@ -1,7 +1,8 @@
 #pragma once
-// The local game over the standard hunt's scene, templates and settings pieces: the embedded local
-// fixtures (settings, content, waves, game and hunt settings) in a real LocalGameContext under a
-// canvas layer, stepped every frame as the initializer steps it.
+// The local game over the standard hunt's scene, templates and settings pieces: the local scene's own
+// settings and canvas (localgame/startup/LocalGameScene.h) with the tests' recording sounds and prey
+// display, in a real LocalGameContext under the canvas layer, stepped every frame as the initializer
+// steps it.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -50,7 +51,6 @@ protected:
     Engine::Ref<LocalGameSettings> local;
     Engine::Ref<Project::Settings::GameSettings> game;
     Engine::Ref<Project::Settings::MinigameSettings> huntSettings;
-    Engine::Ref<Engine::SceneObject> root;
     Engine::Ref<Engine::SceneObject> layer;
     std::shared_ptr<LocalGameContext> context;
 

@@ -1,4 +1,4 @@
-#include "minigame/tests/support/ScriptedPlayer.h"
+#include "minigame/bot/ScriptedPlayer.h"
 
 #include <cmath>
 #include <cstring>
@@ -24,7 +24,7 @@
 #include "minigame/shooting/InputSystem.h"
 #include "minigame/shooting/PlayerController.h"
 
-namespace Tarsk::Minigame::Testing {
+namespace Tarsk::Minigame::Bot {
 
 namespace {
 
@@ -131,4 +131,4 @@ void ScriptedPlayer::Write(const TraceFrame& frame) {
         if (auto* radar = Radar(); radar && radar->respawnButton) radar->respawnButton->Press();
 }
 
-} // namespace Tarsk::Minigame::Testing
+} // namespace Tarsk::Minigame::Bot
