@@ -530,6 +530,10 @@ private:
         Engine::Prefs::UseFile(prefs);
         watcher = std::make_unique<Watcher>(report, session);
         session.Boot([this] { return watcher->fault.has_value(); });
+        // The initializer's start is not awaited by anyone (the engine's way), so a boot that fails
+        // shows as a failure nobody awaited; it is the boot's failure all the same.
+        if (watcher->fault && !session.Mainscreen() && watcher->fault->code == UnobservedFailure)
+            throw RunFault{FailedTask, "the boot failed: " + watcher->fault->message};
         if (watcher->fault) throw *watcher->fault;
         if (!session.Mainscreen())
             throw RunFault{FailedTask, "the local main screen did not come up: " + session.FailuresText()};
