@@ -17,6 +17,10 @@
 #include "metagame/tests/support/screens/ScreenTest.h"
 #include "minigame/flow/MinigameSummaryView.h"
 #include "minigame/flow/PreyModel.h"
+#include "metagame/screens/album/ZombieAlbumView.h"
+#include "metagame/screens/events/EventsHubView.h"
+#include "metagame/screens/levelup/LevelUpView.h"
+#include "metagame/screens/ranking/RankingScreenViewModel.h"
 
 namespace Tarsk::Testing {
 namespace {
