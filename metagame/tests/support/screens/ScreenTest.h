@@ -148,8 +148,11 @@ protected:
     bool checkFailures = false;
 
 private:
-    // The screens' windows with the conductors (ScreenWindows.cpp, the one source naming their classes).
+    // The screens' windows with the conductors, in the only sources of the kit that name their classes:
+    // the main screen, the hunt summary and the album (ScreenWindows.cpp), then the screens the hub
+    // opens (ScreenHubWindows.cpp).
     void RegisterScreenWindows();
+    void RegisterHubWindows();
     // The scripted hunts' own context: their model's notch and audio facade, and a window system whose
     // one layer shows the hunt window.
     void StartHuntContext();

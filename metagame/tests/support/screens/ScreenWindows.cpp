@@ -1,11 +1,7 @@
-// The screen kit's windows: the only source of the kit that names the screens' window classes, so the
-// kit's other sources compile without their headers.
+// The screen kit's main screen, hunt summary and album windows.
 #include "metagame/screens/album/ZombieAlbumView.h"
-#include "metagame/screens/events/EventsHubView.h"
 #include "metagame/screens/main/MainscreenTemplates.h"
 #include "metagame/screens/main/MainscreenView.h"
-#include "metagame/screens/ranking/RankingScreenView.h"
-#include "metagame/screens/weapons/WeaponWindowView.h"
 #include "metagame/tests/support/screens/ScreenTest.h"
 #include "minigame/flow/MinigameSummaryContent.h"
 #include "minigame/flow/MinigameSummaryView.h"
@@ -19,9 +15,7 @@ void ScreenTest::RegisterScreenWindows() {
         return Project::Code::States::BuildMinigameSummaryTemplate();
     });
     RegisterWindow<Views::ZombieAlbumView>("ui/album");
-    RegisterWindow<Views::WeaponWindowView>("ui/weapons");
-    RegisterWindow<Views::EventsHubView>("ui/events");
-    RegisterWindow<Views::RankingScreenView>("ui/ranking");
+    RegisterHubWindows();
 }
 
 Engine::Ref<Views::MainscreenView>
