@@ -3,37 +3,18 @@
 #include <utility>
 
 #include "game/context/GameSettings.h"
-#include "game/input/InputSwitchView.h"
-#include "game/rewards/BoosterWindow.h"
-#include "game/rewards/ClaimRewardsWindow.h"
-#include "game/rewards/PriceNotAffordableView.h"
 #include "game/ui/ErrorView.h"
 #include "game/ui/ToastView.h"
-#include "game/ui/TooltipView.h"
-#include "metagame/screens/events/EventsHubView.h"
-#include "metagame/screens/levelup/LevelUpView.h"
-#include "metagame/screens/main/MainscreenView.h"
-#include "metagame/screens/album/ZombieAlbumView.h"
 #include "metagame/screens/album/AlbumTemplates.h"
-#include "metagame/screens/events/EventRankingScreenView.h"
 #include "metagame/screens/events/EventRankingTemplates.h"
 #include "metagame/screens/events/EventTemplates.h"
 #include "metagame/screens/events/EventsHubTemplates.h"
-#include "metagame/screens/profile/PlayerProfileView.h"
-#include "metagame/screens/ranking/RankingScreenView.h"
-#include "metagame/screens/shop/ShopItemPreviewView.h"
-#include "metagame/screens/shop/ShopView.h"
-#include "metagame/screens/weapons/WeaponTraitRerollView.h"
-#include "metagame/screens/weapons/WeaponTraitSelectTargetView.h"
-#include "metagame/screens/weapons/WeaponWindowView.h"
 #include "metagame/screens/levelup/LevelUpTemplates.h"
 #include "metagame/screens/loading/ConnectionIssuesView.h"
 #include "metagame/screens/loading/LoadingTemplates.h"
-#include "metagame/screens/loading/LoadingView.h"
 #include "metagame/screens/main/MainscreenTemplates.h"
 #include "metagame/screens/profile/ProfileTemplates.h"
 #include "metagame/screens/ranking/RankingTemplates.h"
-#include "metagame/screens/server/ChooseServerView.h"
 #include "metagame/screens/settings/SettingsView.h"
 #include "metagame/screens/shop/ShopTemplates.h"
 #include "metagame/screens/weapons/WeaponTemplates.h"
@@ -72,31 +53,9 @@ void MetagameTarskConductor::RegisterWindows() {
     Code::Metagame::States::RankingScreen::RegisterRankingScreenTemplate();
     Code::Metagame::States::EventRanks::RegisterEventRankingScreenTemplate();
     Views::RegisterPlayerProfileTemplate();
-    // The server chooser is a development surface: a release build cannot reach it.
-    if (IsDevelopmentBuild()) {
-        Views::ChooseServerView::RegisterTemplate();
-        Register<Views::ChooseServerView>("ChooseServerView");
-    }
-    Register<Views::LoadingView>("LoadingView");
-    Register<Views::InputSwitchView>("InputSwitch");
-    Register<Views::MainscreenView>("MainscreenView");
-    Register<Views::ZombieAlbumView>("ZombieAlbumView");
-    Register<Views::LevelUpView>("LevelUpView");
-    Register<Views::ClaimRewardsView>("ClaimRewardsView");
-    Register<Views::WeaponWindowView>("WeaponView");
-    Register<Views::WeaponTraitRerollView>("WeaponTraitRerollView");
-    Register<Views::WeaponTraitSelectTargetView>("WeaponTraitSelectTarget");
-    Register<PriceNotAffordableView>("PriceNotAffordable");
-    Register<Views::PlayerProfileView>("PlayerProfileView");
-    Register<Views::SettingsView>("SettingsView");
-    Register<Views::TooltipView>("BasicTooltipView");
-    Register<Code::Metagame::States::RankingScreen::RankingScreenView>("RankingScreenView");
-    Register<Views::BoosterView>("BoosterView");
-    Register<Views::ShopView>("ShopView");
-    Register<Views::EventsHubView>("EventsHubView");
-    Register<Code::Metagame::States::EventRanks::EventRankingScreenView>("EventRanksView");
-    Register<Views::TooltipAndIconView>("TooltipAndIconView");
-    Register<Views::ShopItemPreviewView>("ShopOfferPackDetailView");
+    RegisterStartWindows();
+    RegisterRewardAndWeaponWindows();
+    RegisterShopAndEventWindows();
 }
 
 CriticalTarskConductor::CriticalTarskConductor(std::shared_ptr<IContext> context, Engine::Ref<Engine::Transform> parent)

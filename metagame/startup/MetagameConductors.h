@@ -48,6 +48,11 @@ protected:
 private:
     // The context's game settings set isDev (none counts as a release build).
     bool IsDevelopmentBuild() const;
+    // The windows' registrations, in order, in three sources: one source naming every window's class
+    // took over 2 GB to compile.
+    void RegisterStartWindows();
+    void RegisterRewardAndWeaponWindows();
+    void RegisterShopAndEventWindows();
 };
 
 class CriticalTarskConductor : public RecordingTarskConductor {

@@ -27,6 +27,7 @@
 #include "metagame/tests/support/screens/ScreenTest.h"
 #include "minigame/flow/IMinigame.h"
 #include "minigame/location/SettingsSystem.h"
+#include "metagame/screens/main/MainscreenViewModel.h"
 
 namespace Tarsk::Testing {
 namespace {

@@ -10,6 +10,7 @@
 #include "metagame/systems/MetagameRewardSystem.h"
 #include "metagame/systems/WeaponSystem.h"
 #include "metagame/tests/support/MetagameSystemsTest.h"
+#include "game/rewards/PriceNotAffordableView.h"
 
 using namespace Tarsk;
 using namespace Tarsk::Systems;

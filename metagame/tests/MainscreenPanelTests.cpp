@@ -14,6 +14,7 @@
 #include "metagame/tests/support/EventTestSupport.h"
 #include "metagame/tests/support/screens/ContentFixture.h"
 #include "metagame/tests/support/screens/ScreenTest.h"
+#include "metagame/screens/main/MainscreenView.h"
 
 namespace Tarsk::Testing {
 namespace {

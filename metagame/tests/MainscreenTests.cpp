@@ -1,6 +1,6 @@
-// The main screen hub on the screen kit: its hunt cycle with scripted hunts (respawn, the result
-// request, the connection check, the hunt's token, the blocked game commands, failures and the
-// result's deadline), its entry, resumption and exit, the weapons switch and its navigation.
+// The main screen hub's hunt cycle with scripted hunts (respawn, the result request, the connection
+// check, the hunt's token, the blocked game commands, failures and the result's deadline); its entry,
+// resumption, weapons switch and navigation are in MainscreenEntryTests.cpp.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -8,13 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/base/Boxed.h"
+#include "metagame/screens/album/ZombieAlbumView.h"
 #include "metagame/screens/main/MainscreenView.h"
-#include "metagame/screens/main/MainscreenViewModel.h"
 #include "metagame/systems/MinigameLauncher.h"
-#include "metagame/systems/events/RankingSystem.h"
 #include "metagame/tests/support/HuntResult.h"
-#include "metagame/tests/support/screens/ScreenTest.h"
+#include "metagame/tests/support/screens/MainscreenTest.h"
 #include "minigame/flow/MinigameSummaryView.h"
 #include "minigame/flow/PreyModel.h"
 
@@ -24,49 +22,6 @@ namespace {
 using Outcome = ScriptedPhase::Outcome;
 using ViewModels::MainscreenViewModel;
 using ViewModels::WindowLayer;
-
-std::shared_ptr<ScriptedPhase> Phase(Outcome outcome, bool waits = false) {
-    auto phase = std::make_shared<ScriptedPhase>();
-    phase->outcome = outcome;
-    phase->waits = waits;
-    return phase;
-}
-
-::LevelUpInfo LevelUp(int level) {
-    ::LevelUpInfo info;
-    info.set_level(level);
-    return info;
-}
-
-Engine::Task<> Fire(const MainscreenViewModel::Command& command) { return command->Fire(ZEV::Base::Boxed()); }
-
-class MainscreenTest : public ScreenTest {
-protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        // The ranking window the hub opens asks for its ranking.
-        moreSystems = [](TestContext& c) { c.Add<Systems::IRankingSystem>(std::make_shared<Systems::RankingSystem>()); };
-        StartScreens();
-    }
-
-    // Runs the hunt command until the result request has been sent.
-    Engine::Task<> HuntUntilSent(const std::shared_ptr<MainscreenViewModel>& vm, std::size_t sent = 1) {
-        Engine::Task<> hunt = Fire(vm->BeginMinigameCommand());
-        EXPECT_TRUE(RunUntil([&] { return client->SentOf<::MinigameResultSubmitRequest>().size() == sent; }))
-            << FailureOf(hunt);
-        return hunt;
-    }
-    void CloseTop() {
-        Engine::Task<> back = windows->BackToPreviousWindow(WindowLayer::Default);
-        ASSERT_TRUE(RunUntil([&] { return back.IsCompleted(); }));
-        Frame(3);
-    }
-    std::vector<int> ShownLevels() const {
-        std::vector<int> levels;
-        for (const auto& model : OpenedModels<ViewModels::LevelUpViewModel>()) levels.push_back(model->Info().level());
-        return levels;
-    }
-};
 
 TEST_F(MainscreenTest, ARespawnRelaunchesAtOnceAndOnlyTheLastHuntIsSentAndSummarised) {
     auto respawn = Phase(Outcome::Respawn);
@@ -243,73 +198,6 @@ TEST_F(MainscreenTest, TheResultRequestCarriesEveryFieldOfTheHunt) {
             EXPECT_EQ(request.stealthshotinfo().prey_id_number(), 10);
         }
     }
-}
-
-TEST_F(MainscreenTest, EnteringShowsTheQueuedLevelUpsOneAfterTheOtherBeforeAiming) {
-    messages->Enqueue(std::make_shared<Model::LevelUpAsynchronousMessage>(LevelUp(5)));
-    messages->Enqueue(std::make_shared<Model::LevelUpAsynchronousMessage>(LevelUp(6)));
-    auto vm = std::make_shared<MainscreenViewModel>(context);
-    Engine::Task<Engine::Ref<Views::MainscreenView>> opening = windows->AddWindow<Views::MainscreenView>(vm);
-    ASSERT_TRUE(RunUntil([&] { return ShownLevels().size() == 1; }));
-    EXPECT_EQ(Windows<Views::LevelUpView>().size(), 1u);
-    EXPECT_FALSE(input->IsAiming()) << "the queue comes first";
-    EXPECT_TRUE(client->SentOf<::GetShopOfferRequest>().empty());
-    CloseTop();
-    ASSERT_TRUE(RunUntil([&] { return ShownLevels().size() == 2; }));
-    EXPECT_EQ(ShownLevels(), (std::vector<int>{5, 6}));
-    EXPECT_EQ(Windows<Views::LevelUpView>().size(), 1u) << "one after the other";
-    CloseTop();
-    // The end of the entry: aiming, the Base mix at once, the shop refreshed (its reply not awaited).
-    ASSERT_TRUE(RunUntil([&] {
-        return std::find(audio->trace.begin(), audio->trace.end(), "transition(0)") != audio->trace.end();
-    }));
-    EXPECT_TRUE(input->IsAiming());
-    EXPECT_EQ(client->SentOf<::GetShopOfferRequest>().size(), 1u);
-}
-
-TEST_F(MainscreenTest, ResumingBlendsOverTwoSecondsAndLeavingStopsAiming) {
-    auto view = OpenMainscreen();
-    ASSERT_TRUE(input->IsAiming());
-    auto over = Add<BareWindow>(Model("over"));
-    audio->trace.clear();
-    CloseTop();
-    ASSERT_TRUE(RunUntil([&] { return !audio->trace.empty() && audio->trace.back() == "transition(2)"; }));
-    EXPECT_EQ(audio->trace, (std::vector<std::string>{"ambient(1)", "reset", "weight(0,1)", "transition(2)"}));
-    EXPECT_TRUE(input->IsAiming());
-
-    Engine::Task<Engine::Ref<BareWindow>> leaving = windows->ChangeWindow<BareWindow>(Model("next"));
-    ASSERT_TRUE(RunUntil([&] { return leaving.IsCompleted(); }));
-    Frame(2);
-    EXPECT_FALSE(input->IsAiming());
-}
-
-TEST_F(MainscreenTest, TheWeaponsPanelShowsOnceTheLevelReachesTheFeature) {
-    weapons->featureLevel = player->GetPlayerLevel() + 1;
-    auto view = OpenMainscreen();
-    EXPECT_EQ(view->weaponsVisibleSwitch->CurrentState().value_or(""), "off");
-    ::LevelUpInfo next;
-    next.set_level(player->GetPlayerLevel() + 1);
-    player->Update(next);
-    Frame();
-    EXPECT_EQ(view->Model()->WeaponsVisible()->Value(), "on");
-    EXPECT_EQ(view->weaponsVisibleSwitch->CurrentState().value_or(""), "on");
-}
-
-TEST_F(MainscreenTest, TheEventsHubOpensOnlyWithAnUnlockedEventAndTheRanksOpenOnTheHuntLocation) {
-    auto vm = OpenMainscreen()->Model();
-    Engine::Task<> hub = Fire(vm->OpenEventsHubCommand());
-    Frame(3);
-    EXPECT_TRUE(hub.IsCompletedSuccessfully()) << FailureOf(hub);
-    EXPECT_TRUE(Windows<Views::EventsHubView>().empty());
-
-    locations->Equip("hunt_location");
-    Engine::Task<> ranks = Fire(vm->OpenRanksWindowCommand());
-    ASSERT_TRUE(RunUntil([&] { return ranks.IsCompleted(); }));
-    EXPECT_TRUE(ranks.IsCompletedSuccessfully()) << FailureOf(ranks);
-    const auto opened = OpenedModels<Code::Metagame::States::RankingScreen::RankingScreenViewModel>();
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0]->LocationId(), std::optional<std::string>("hunt_location"));
-    EXPECT_EQ(opened[0]->PreyId(), std::nullopt);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "metagame/systems/MetagameRewardSystem.h"
 #include "metagame/systems/RewardAsynchronousMessage.h"
 #include "metagame/tests/support/MetagameSystemsTest.h"
+#include "metagame/screens/levelup/LevelUpView.h"
 
 namespace {
 

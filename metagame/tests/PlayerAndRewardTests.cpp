@@ -6,6 +6,7 @@
 #include "metagame/systems/MetagameRewardSystem.h"
 #include "metagame/tests/support/MetagameSystemsTest.h"
 #include "metagame/tests/support/screens/ScreenFakes.h"
+#include "metagame/screens/profile/PlayerProfileView.h"
 
 namespace {
 

@@ -49,8 +49,8 @@ void AddRankedEvents(Content::Model::ContentModel& model) {
     namespace Events = Content::Model::Events;
     Events::EventContentModel spring;
     spring.id = "spring";
-    spring.rankingSettings = Events::EventRankingSettingsContentModel{};
-    spring.rankingSettings->rankingRewards.emplace();
+    // Built apart and moved in: GCC 12 warns of an uninitialised vector in an emplace on the member.
+    std::vector<Content::Model::RankingRewardItem> rewards;
     for (int place : {1, 4}) {
         Content::Model::RankingRewardItem row;
         row.place = place;
@@ -60,8 +60,11 @@ void AddRankedEvents(Content::Model::ContentModel& model) {
         soft.currency = Content::Model::Enums::Currency::SC;
         soft.amount = 10 * place;
         row.reward->currencies->push_back(soft);
-        spring.rankingSettings->rankingRewards->push_back(row);
+        rewards.push_back(row);
     }
+    Events::EventRankingSettingsContentModel ranking;
+    ranking.rankingRewards = std::move(rewards);
+    spring.rankingSettings = std::move(ranking);
     Events::EventContentModel plain;
     plain.id = "plain";
     if (!model.events) model.events.emplace();

@@ -11,6 +11,7 @@
 #include "metagame/systems/ShopItemArrivedSignal.h"
 #include "metagame/systems/ShopSystem.h"
 #include "metagame/tests/support/MetagameSystemsTest.h"
+#include "metagame/screens/shop/ShopViewModel.h"
 
 namespace {
 

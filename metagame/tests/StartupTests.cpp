@@ -1,5 +1,5 @@
-// The metagame's start-up: its table of systems, the first screen, the frame gate, the conductors'
-// windows, reload and shut-down, and the shipped scene.
+// The metagame's start-up: its table of systems, the first screen, the frame gate,
+// reload and shut-down, and the shipped scene (the conductors' windows: StartupConductorTests.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,47 +39,26 @@
 #include "game/context/UxTransparencyChangedSignal.h"
 #include "game/debug/DebugCommandSystem.h"
 #include "game/debug/ICustomerSupport.h"
-#include "game/input/InputSwitchView.h"
 #include "game/player/IBuffSystem.h"
 #include "game/player/IPlayerSystem.h"
 #include "game/rewards/BoosterWindow.h"
-#include "game/rewards/ClaimRewardsWindow.h"
 #include "game/rewards/IPriceSystem.h"
 #include "game/rewards/IRewardSystem.h"
-#include "game/rewards/PriceNotAffordableView.h"
 #include "game/tests/ContextFixtures.h"
 #include "game/tests/ui/UiTestSupport.h"
-#include "game/ui/ErrorView.h"
 #include "game/ui/ITooltipSystem.h"
 #include "game/ui/IWindowSystem.h"
 #include "game/ui/NotchSystem.h"
 #include "game/ui/ToastSystem.h"
-#include "game/ui/ToastView.h"
-#include "game/ui/TooltipView.h"
 #include "metagame/connection/IConnectionSystem.h"
 #include "metagame/screens/server/ChooseServerView.h"
-#include "metagame/screens/loading/ConnectionIssuesView.h"
-#include "metagame/screens/events/EventsHubView.h"
-#include "metagame/screens/levelup/LevelUpView.h"
 #include "metagame/screens/loading/LoadingView.h"
-#include "metagame/screens/main/MainscreenView.h"
-#include "metagame/screens/settings/SettingsView.h"
-#include "metagame/screens/shop/ShopItemPreviewView.h"
-#include "metagame/screens/shop/ShopView.h"
-#include "metagame/screens/weapons/WeaponTraitRerollView.h"
-#include "metagame/screens/weapons/WeaponTraitSelectTargetView.h"
-#include "metagame/screens/weapons/WeaponWindowView.h"
-#include "metagame/screens/album/ZombieAlbumView.h"
-#include "metagame/screens/events/EventRankingScreenView.h"
-#include "metagame/screens/profile/PlayerProfileView.h"
-#include "metagame/screens/ranking/RankingScreenView.h"
 #include "metagame/simulators/BaseServerSimulator.h"
 #include "metagame/simulators/ComplexServerSimulator.h"
 #include "metagame/simulators/EventSimulatorSystem.h"
 #include "metagame/simulators/ServerSimulatorSystem.h"
 #include "metagame/startup/GameScene.h"
 #include "metagame/startup/Metagame.h"
-#include "metagame/startup/MetagameConductors.h"
 #include "metagame/startup/MetagameInitializer.h"
 #include "metagame/tests/support/StartupFixture.h"
 #include "metagame/systems/AsynchronousMessageSystem.h"
@@ -100,9 +79,6 @@
 #include "metagame/systems/events/IRankingSystem.h"
 #include "minigame/flow/IMinigame.h"
 #include "minigame/flow/IMinigameLauncher.h"
-#include "minigame/flow/MinigameSummaryView.h"
-#include "minigame/flow/MinigameWindow.h"
-#include "minigame/flow/MinigameWindowContent.h"
 
 using namespace Tarsk;
 using namespace Tarsk::Testing;
@@ -360,86 +336,6 @@ TEST_F(StartupTest, AFailingFirstWindowChangeLeavesTheMetagameUnresumedAndLogged
         }
     EXPECT_TRUE(logged);
     EXPECT_EQ(Engine::UnobservedFailures::Count(), 1u);
-}
-
-struct Golden {
-    std::string view;
-    std::string address;
-    bool operator==(const Golden&) const = default;
-};
-template <class T> Golden Row(const std::string& base) { return {Engine::Type::Of<T>().Name(), WithExtension(base)}; }
-
-std::vector<Golden> Read(const RecordingTarskConductor& conductor) {
-    std::vector<Golden> rows;
-    for (const auto& r : conductor.Registrations())
-        rows.push_back({r.view.Name(), r.address});
-    return rows;
-}
-
-TEST_F(StartupTest, TheConductorsRegisterTheirWindowsInOrder) {
-    using namespace Tarsk::Views;
-    auto made = Make();
-    auto main = std::make_shared<MetagameTarskConductor>(made, canvas->transform());
-    EXPECT_FALSE(Engine::Assets::IsRegistered(Project::Code::States::MinigameWindowAddress()));
-    main->Initialize();
-    EXPECT_EQ(Read(*main),
-              (std::vector<Golden>{
-                  Row<LoadingView>("LoadingView"),
-                  Row<InputSwitchView>("InputSwitch"), Row<MainscreenView>("MainscreenView"),
-                  Row<ZombieAlbumView>("ZombieAlbumView"), Row<LevelUpView>("LevelUpView"),
-                  Row<ClaimRewardsView>("ClaimRewardsView"), Row<WeaponWindowView>("WeaponView"),
-                  Row<WeaponTraitRerollView>("WeaponTraitRerollView"),
-                  Row<WeaponTraitSelectTargetView>("WeaponTraitSelectTarget"),
-                  Row<PriceNotAffordableView>("PriceNotAffordable"), Row<PlayerProfileView>("PlayerProfileView"),
-                  Row<SettingsView>("SettingsView"), Row<TooltipView>("BasicTooltipView"),
-                  Row<Code::Metagame::States::RankingScreen::RankingScreenView>("RankingScreenView"), Row<BoosterView>("BoosterView"),
-                  Row<ShopView>("ShopView"), Row<EventsHubView>("EventsHubView"),
-                  Row<Code::Metagame::States::EventRanks::EventRankingScreenView>("EventRanksView"), Row<TooltipAndIconView>("TooltipAndIconView"),
-                  Row<ShopItemPreviewView>("ShopOfferPackDetailView")}));
-    // The hunt's windows come from the base first; the hunt window's template is now there.
-    EXPECT_TRUE(Engine::Assets::IsRegistered(Project::Code::States::MinigameWindowAddress()));
-
-    auto critical = std::make_shared<CriticalTarskConductor>(made, canvas->transform());
-    const std::vector<Golden> criticalRows{Row<ToastView>("ToastView"),
-                                           Row<ConnectionIssuesView>("InternetConnectionIssuesView"),
-                                           Row<ErrorView>("DefaultPopupView")};
-    EXPECT_EQ(Read(*critical), criticalRows) << "at construction";
-    critical->Initialize();
-    EXPECT_EQ(Read(*critical), criticalRows);
-}
-
-// The server chooser is a development surface: a release build's conductor does not register it.
-TEST_F(StartupTest, OnlyADevelopmentBuildRegistersTheServerChooser) {
-    for (bool isDev : {false, true}) {
-        settings->isDev = isDev;
-        auto made = Make();
-        made->Create(nullptr);
-        auto main = std::make_shared<MetagameTarskConductor>(made, canvas->transform());
-        main->Initialize();
-        const std::vector<Golden> rows = Read(*main);
-        ASSERT_FALSE(rows.empty());
-        EXPECT_EQ(rows.front(), isDev ? Row<Views::ChooseServerView>("ChooseServerView")
-                                      : Row<Views::LoadingView>("LoadingView"))
-            << isDev;
-        EXPECT_EQ(rows.size(), isDev ? 21u : 20u);
-        Engine::Task<> stopping = made->Stop();
-        Frames(1);
-        metagame.reset();
-    }
-}
-
-TEST_F(StartupTest, TheHuntWindowsOpenOnTheDefaultLayerOnly) {
-    auto made = Make();
-    auto main = std::make_shared<MetagameTarskConductor>(made, canvas->transform());
-    auto critical = std::make_shared<CriticalTarskConductor>(made, canvas->transform());
-    main->Initialize();
-    critical->Initialize();
-    const auto window = Engine::Type::Of<Project::Code::States::MinigameWindow>();
-    Engine::Task<ZEV::WindowManager::WindowRef> onDefault = main->Create(window);
-    Engine::Task<ZEV::WindowManager::WindowRef> onCritical = critical->Create(window);
-    Frames(1);
-    EXPECT_TRUE(onDefault.IsCompletedSuccessfully());
-    EXPECT_TRUE(onCritical.IsFaulted());
 }
 
 TEST_F(StartupTest, ReloadRunsEveryReloadStepThenLoadsGameOnceAndDestroyingStopsInOrder) {

@@ -1,5 +1,11 @@
 #include "metagame/tests/support/MetagameSystemsTest.h"
 
+#include "game/rewards/PriceNotAffordableView.h"
+#include "metagame/screens/levelup/LevelUpTemplates.h"
+#include "metagame/screens/levelup/LevelUpView.h"
+#include "metagame/screens/profile/PlayerProfileView.h"
+#include "metagame/screens/shop/ShopView.h"
+
 namespace Tarsk::Testing {
 
 MetagameSystemsTest::MetagameSystemsTest()

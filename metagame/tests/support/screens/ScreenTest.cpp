@@ -1,5 +1,8 @@
 #include "metagame/tests/support/screens/ScreenTest.h"
 
+#include "minigame/flow/MinigameWindow.h"
+#include "minigame/flow/MinigameWindowContent.h"
+
 namespace Tarsk::Testing {
 
 ScreenTest::ScreenTest()
@@ -48,15 +51,7 @@ Engine::Task<> RecordingRewards::ShowAndClaim(std::vector<std::int64_t> ids) {
 void ScreenTest::SetUp() {
     MetagameSystemsTest::SetUp();
     Utils::KTVRVirtualDevice::Initialize();
-    RegisterWindow<Views::MainscreenView>(Views::MainscreenAddress(),
-                                          [] { return Views::BuildMainscreenTemplate(); });
-    RegisterWindow<Views::MinigameSummaryView>(Project::Code::States::MinigameSummaryAddress(), [] {
-        return Project::Code::States::BuildMinigameSummaryTemplate();
-    });
-    RegisterWindow<Views::ZombieAlbumView>("ui/album");
-    RegisterWindow<Views::WeaponWindowView>("ui/weapons");
-    RegisterWindow<Views::EventsHubView>("ui/events");
-    RegisterWindow<Views::RankingScreenView>("ui/ranking");
+    RegisterScreenWindows();
     settings->connection.timeout = 5;
     ContentFixture{}.AddTo(*content);
     barrierObject = Engine::SceneObject::Create("Barrier");
@@ -170,14 +165,6 @@ std::shared_ptr<Model::MinigameModel> ScreenTest::HuntModel(int preyCount) {
     args.settings = huntSettings;
     args.currentWeaponController = weaponController;
     return Model::MinigameModel::Create(std::move(args));
-}
-
-Engine::Ref<Views::MainscreenView>
-ScreenTest::OpenMainscreen(std::shared_ptr<ViewModels::MainscreenViewModel> model) {
-    if (!model) model = std::make_shared<ViewModels::MainscreenViewModel>(context);
-    auto view = Add<Views::MainscreenView>(model);
-    Frame();
-    return view;
 }
 
 bool ScreenTest::RunUntil(const std::function<bool()>& done, float seconds, float dt) {

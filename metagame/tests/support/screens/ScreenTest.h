@@ -21,15 +21,6 @@
 #include "game/input/KTVRVirtualDevice.h"
 #include "game/rewards/IRewardSystem.h"
 #include "game/ui/TarskStateSwitch.h"
-#include "metagame/screens/events/EventsHubView.h"
-#include "metagame/screens/levelup/LevelUpView.h"
-#include "metagame/screens/main/MainscreenView.h"
-#include "metagame/screens/ranking/RankingScreenView.h"
-#include "metagame/screens/shop/ShopView.h"
-#include "metagame/screens/weapons/WeaponWindowView.h"
-#include "metagame/screens/album/ZombieAlbumView.h"
-#include "metagame/screens/levelup/LevelUpTemplates.h"
-#include "metagame/screens/main/MainscreenTemplates.h"
 #include "metagame/systems/AsynchronousMessageSystem.h"
 #include "metagame/systems/LevelUpAsynchronousMessage.h"
 #include "metagame/systems/LevelUpSystem.h"
@@ -38,14 +29,19 @@
 #include "metagame/tests/support/MetagameSystemsTest.h"
 #include "metagame/tests/support/screens/ContentFixture.h"
 #include "metagame/tests/support/screens/ScreenFakes.h"
-#include "minigame/flow/MinigameSummaryContent.h"
-#include "minigame/flow/MinigameSummaryView.h"
-#include "minigame/flow/MinigameWindow.h"
-#include "minigame/flow/MinigameWindowContent.h"
 #include "minigame/location/LocationSystem.h"
 #include "minigame/shooting/InputSystem.h"
 #include "minigame/flow/PreyModel.h"
 #include "minigame/tests/support/HuntFixture.h"
+
+// The screens' window classes are declared only: a test source includes the windows it names, and
+// the kit's header stays light for the many sources that include it.
+namespace Tarsk::Views {
+class MainscreenView;
+}
+namespace Tarsk::ViewModels {
+class MainscreenViewModel;
+}
 
 namespace Tarsk::Testing {
 
@@ -152,6 +148,11 @@ protected:
     bool checkFailures = false;
 
 private:
+    // The screens' windows with the conductors, in the only sources of the kit that name their classes:
+    // the main screen, the hunt summary and the album (ScreenWindows.cpp), then the screens the hub
+    // opens (ScreenHubWindows.cpp).
+    void RegisterScreenWindows();
+    void RegisterHubWindows();
     // The scripted hunts' own context: their model's notch and audio facade, and a window system whose
     // one layer shows the hunt window.
     void StartHuntContext();
