@@ -67,6 +67,11 @@ protected:
     virtual Engine::Task<> StartFlow();
 
 private:
+    // What the table's first rows made that later rows are handed (MetagameRows.h).
+    struct Rows;
+    // Rows 25 to 41, from what the earlier rows made.
+    void AddLaterSystems(const Rows& earlier);
+
     template <class T> void AddSignal() {
         Signals().Add<T>();
         signalOrder.emplace_back(typeid(T));
