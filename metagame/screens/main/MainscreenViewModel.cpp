@@ -1,50 +1,23 @@
 #include "metagame/screens/main/MainscreenViewModel.h"
 
-#include <exception>
 #include <utility>
 
 #include "engine/base/Exceptions.h"
-#include "engine/base/Format.h"
 #include "engine/tasks/Cancellation.h"
 #include "game/audio/AmbientAudio.h"
 #include "game/audio/IAudioSystem.h"
-#include "game/context/GameSettings.h"
 #include "game/player/IPlayerSystem.h"
 #include "game/player/WeaponModel.h"
 #include "game/ui/MainscreenParts.h"
-#include "metagame/connection/IConnectionSystem.h"
-#include "metagame/screens/events/EventsHubView.h"
-#include "metagame/screens/ranking/RankingScreenView.h"
-#include "metagame/screens/weapons/WeaponWindowView.h"
-#include "metagame/screens/album/ZombieAlbumView.h"
-#include "metagame/screens/main/MetagameMinigameSummaryViewModel.h"
 #include "metagame/systems/AsynchronousMessageSystem.h"
 #include "metagame/systems/IShopSystem.h"
 #include "metagame/systems/IWeaponSystem.h"
 #include "metagame/systems/MinigameLauncher.h"
-#include "metagame/systems/events/EventSystem.h"
-#include "minigame/flow/IMinigameLauncher.h"
-#include "minigame/flow/MinigameFlow.h"
-#include "minigame/flow/MinigameModel.h"
-#include "minigame/flow/MinigameSummaryView.h"
 #include "minigame/location/LocationSystem.h"
 #include "minigame/prey/BarrierController.h"
 #include "minigame/shooting/InputSystem.h"
 
 namespace Tarsk::ViewModels {
-
-namespace {
-
-using Project::Code::MiniGame::IMinigameLauncher;
-using Project::Code::MiniGame::MinigameFlow;
-
-std::shared_ptr<IContext> Locked(const std::weak_ptr<IContext>& context) {
-    auto locked = context.lock();
-    if (!locked) throw Engine::NullReferenceException("MainscreenViewModel: the game context is gone");
-    return locked;
-}
-
-} // namespace
 
 MainscreenViewModel::MainscreenViewModel(std::shared_ptr<IContext> context)
     : TarskWindowViewModel<>(context), gameContext(context) {
@@ -87,6 +60,12 @@ MainscreenViewModel::MainscreenViewModel(std::shared_ptr<IContext> context)
         player->PlayerLevel());
 
     if (audioSystem) audioSystem->PlayAmbient(Code::Audio::AmbientAudio::MainScreen);
+}
+
+std::shared_ptr<IContext> MainscreenViewModel::LockedContext() const {
+    auto locked = gameContext.lock();
+    if (!locked) throw Engine::NullReferenceException("MainscreenViewModel: the game context is gone");
+    return locked;
 }
 
 ::MinigameResultSubmitRequest MainscreenViewModel::CreateMinigameResultSubmitRequest(const Model::MinigameModel& model) {
@@ -160,132 +139,6 @@ Engine::Task<> MainscreenViewModel::OnResume() {
     SetBaseMix(2.0f);
     Engine::Task<> resuming = TarskWindowViewModel<>::OnResume();
     resuming.Forget();
-}
-
-Engine::Task<> MainscreenViewModel::OnBeginMinigame(std::shared_ptr<TarskWindowViewModel<>> self) {
-    auto context = Locked(gameContext);
-    auto launcher = context->Get<IMinigameLauncher>();
-    if (!launcher) throw Engine::NullReferenceException("MainscreenViewModel: there is no minigame launcher");
-    auto connection = context->Get<Systems::IConnectionSystem>();
-    if (!connection) throw Engine::NullReferenceException("MainscreenViewModel: there is no connection system");
-
-    std::shared_ptr<MinigameFlow> flow;
-    while (true) {
-        {
-            // A failed launch changes nothing: the check has not been stopped yet.
-            Engine::Task<std::shared_ptr<MinigameFlow>> launch = launcher->Launch();
-            flow = co_await launch;
-        }
-        if (!flow || !flow->Model) throw Engine::NullReferenceException("MainscreenViewModel: the launcher gave no hunt");
-        connection->StopConnectionCheck();
-        // Not linked to the hub's token: that one is cancelled when the hub's window closes, and the
-        // flow's Init replaces the hub with the hunt's window.
-        auto hunt = Engine::CancellationTokenSource::CreateLinkedTokenSource({Engine::CancellationToken::None()});
-        bool respawn = false;
-        std::exception_ptr failure;
-        try {
-            {
-                Engine::Task<> init = flow->Init();
-                co_await init;
-            }
-            {
-                Engine::Task<> run = flow->Run(hunt->Token());
-                co_await run;
-            }
-            respawn = flow->Model->RadarOutcome() == Model::RadarOutcome::Respawn;
-            {
-                Engine::Task<> end = flow->End(respawn);
-                co_await end;
-            }
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        hunt->Cancel();
-        if (failure) {
-            // The hub comes back: no hunt left standing, the check running again.
-            flow->Model->Destroy();
-            connection->StartConnectionCheck();
-            std::rethrow_exception(failure);
-        }
-        if (respawn) flow->Model->Destroy();
-        connection->StartConnectionCheck();
-        hunt.reset();
-        if (!respawn) break;
-    }
-
-    std::shared_ptr<Model::MinigameModel> model = flow->Model;
-    // The scores and prey stay readable after the hunt's scene objects went back.
-    model->Destroy();
-    const ::MinigameResultSubmitRequest request = CreateMinigameResultSubmitRequest(*model);
-    auto settings = context->Get<Project::Settings::GameSettings>();
-    const float timeout = settings ? settings->connection.timeout : Project::Settings::ConnectionSettings{}.timeout;
-    // A deadline, so that a lost reply does not hold every command of the game for ever.
-    auto deadline = std::make_shared<Engine::CancellationTokenSource>();
-    deadline->CancelAfter(timeout);
-    ::MinigameResultSubmitReply reply;
-    bool timedOut = false;
-    try {
-        Engine::Task<::MinigameResultSubmitReply> sending =
-            connection->SendRequestAsync<::MinigameResultSubmitReply>(request, deadline->Token());
-        reply = co_await sending;
-    } catch (const Engine::OperationCanceledException&) {
-        if (!deadline->IsCancellationRequested()) throw;
-        timedOut = true;
-    }
-    if (timedOut) {
-        std::string message = "MainscreenViewModel: no reply to the hunt's result within ";
-        message += Engine::ToString(timeout);
-        message += " s";
-        throw Engine::TimeoutException(message);
-    }
-
-    std::shared_ptr<MinigameSummaryViewModel> summary =
-        std::make_shared<MetagameMinigameSummaryViewModel>(context, model, reply);
-    {
-        Engine::Task<Engine::Ref<Views::MinigameSummaryView>> change =
-            ChangeWindow<Views::MinigameSummaryView>(std::move(summary));
-        co_await change;
-    }
-    OnGameScreenCoveredBySummaryScreen();
-    flow.reset();
-    launcher.reset();
-    (void)self;
-}
-
-Engine::Task<> MainscreenViewModel::OnGoToZombieAlbum(std::shared_ptr<TarskWindowViewModel<>> self) {
-    auto model = std::make_shared<ZombieAlbumViewModel>(Locked(gameContext), std::nullopt);
-    Engine::Task<Engine::Ref<Views::ZombieAlbumView>> adding = AddWindow<Views::ZombieAlbumView>(std::move(model));
-    co_await adding;
-    (void)self;
-}
-
-Engine::Task<> MainscreenViewModel::OnGoToWeaponAlbum(std::shared_ptr<TarskWindowViewModel<>> self) {
-    auto model = std::make_shared<WeaponWindowViewModel>(Locked(gameContext));
-    Engine::Task<Engine::Ref<Views::WeaponWindowView>> adding = AddWindow<Views::WeaponWindowView>(std::move(model));
-    co_await adding;
-    (void)self;
-}
-
-Engine::Task<> MainscreenViewModel::OnOpenEventsHub(std::shared_ptr<TarskWindowViewModel<>> self) {
-    auto context = Locked(gameContext);
-    auto events = context->Get<Systems::EventSystem>();
-    if (!events) throw Engine::NullReferenceException("MainscreenViewModel: there is no event system");
-    if (events->GetUnlockedEventsCount() < 1) co_return;
-    auto model = std::make_shared<EventsHubViewModel>(context);
-    Engine::Task<Engine::Ref<Views::EventsHubView>> adding = AddWindow<Views::EventsHubView>(std::move(model));
-    co_await adding;
-    (void)self;
-}
-
-Engine::Task<> MainscreenViewModel::OnOpenRanksWindow(std::shared_ptr<TarskWindowViewModel<>> self) {
-    std::optional<std::string> locationId;
-    if (locationSystem && locationSystem->Current) locationId = locationSystem->Current->id;
-    using Ranking = Code::Metagame::States::RankingScreen::RankingScreenViewModel;
-    using RankingWindow = Code::Metagame::States::RankingScreen::RankingScreenView;
-    auto model = std::make_shared<Ranking>(Locked(gameContext), locationId, std::nullopt);
-    Engine::Task<Engine::Ref<RankingWindow>> adding = AddWindow<RankingWindow>(std::move(model));
-    co_await adding;
-    (void)self;
 }
 
 } // namespace Tarsk::ViewModels

@@ -86,6 +86,8 @@ private:
     Engine::Task<> OnGoToWeaponAlbum(std::shared_ptr<TarskWindowViewModel<>> self);
     Engine::Task<> OnOpenEventsHub(std::shared_ptr<TarskWindowViewModel<>> self);
     Engine::Task<> OnOpenRanksWindow(std::shared_ptr<TarskWindowViewModel<>> self);
+    // The game context, NullReferenceException once it is gone.
+    std::shared_ptr<IContext> LockedContext() const;
     Engine::Task<> ProcessMessages() const;
     void SetAiming(bool on) const;
     void SetBaseMix(float transitionTime) const;
