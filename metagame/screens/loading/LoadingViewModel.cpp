@@ -10,18 +10,10 @@
 #include "game/context/CrashReportSystem.h"
 #include "game/context/ILockitSystem.h"
 #include "game/context/LogSystem.h"
-#include "game/input/InputSwitchView.h"
-#include "game/input/InputSwitchViewModel.h"
 #include "game/player/IBuffSystem.h"
 #include "game/player/IPlayerSystem.h"
 #include "game/player/PlayerModel.h"
-#include "game/rewards/IRewardSystem.h"
-#include "game/ui/IWindowSystem.h"
-#include "game/ui/ToastView.h"
-#include "game/ui/ToastViewModel.h"
 #include "metagame/connection/IConnectionSystem.h"
-#include "metagame/screens/main/MainscreenView.h"
-#include "metagame/screens/main/MainscreenViewModel.h"
 #include "metagame/systems/IAnalytics.h"
 #include "metagame/systems/ILocationSystem.h"
 #include "metagame/systems/ILureSystem.h"
@@ -139,46 +131,15 @@ Engine::Task<> LoadingViewModel::Run(std::shared_ptr<LoadingViewModel> self) {
     }
     analytics->ReportLogin();
 
-    // 12-14. The toast host, the input switch in this window's place, the main screen over it.
+    // 12-14.
     {
-        auto windows = Require<Systems::IWindowSystem>(*context, "IWindowSystem");
-        Engine::Task<Engine::Ref<Views::ToastView>> toast =
-            windows->ChangeWindow<Views::ToastView>(std::make_shared<ToastViewModel>(context));
-        co_await toast;
-    }
-    {
-        Engine::Task<Engine::Ref<Views::InputSwitchView>> inputSwitch =
-            self->ChangeWindow<Views::InputSwitchView>(std::make_shared<InputSwitchViewModel>(context));
-        co_await inputSwitch;
-    }
-    {
-        Engine::Task<Engine::Ref<Views::MainscreenView>> mainscreen =
-            self->OverlayWindow<Views::MainscreenView>(std::make_shared<MainscreenViewModel>(context));
-        co_await mainscreen;
+        Engine::Task<> screens = OpenScreens(self, context);
+        co_await screens;
     }
 
     // 15.
     Engine::Task<> claiming = self->ClaimInitialRewards();
     co_await claiming;
-}
-
-Engine::Task<> LoadingViewModel::ClaimInitialRewards() {
-    return ClaimAll(std::static_pointer_cast<LoadingViewModel>(shared_from_this()));
-}
-
-Engine::Task<> LoadingViewModel::ClaimAll(std::shared_ptr<LoadingViewModel> self) {
-    std::shared_ptr<IContext> context = self->gameContext.lock();
-    if (!context) throw Engine::NullReferenceException("LoadingViewModel.ClaimInitialRewards: the game context is gone");
-    auto rewardSystem = context->Get<IRewardSystem>();
-    if (!rewardSystem)
-        throw Engine::NullReferenceException("LoadingViewModel.ClaimInitialRewards: there is no IRewardSystem");
-    // A copy: claiming may change the reward system's own list.
-    const std::vector<std::shared_ptr<IRewardModel>> rewards = rewardSystem->InitialRewards();
-    for (const auto& reward : rewards) {
-        if (!reward) continue;
-        Engine::Task<> claim = rewardSystem->Claim(reward->Id());
-        co_await claim;
-    }
 }
 
 } // namespace Tarsk::ViewModels

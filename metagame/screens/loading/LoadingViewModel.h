@@ -29,6 +29,8 @@ public:
 private:
     static Engine::Task<> Run(std::shared_ptr<LoadingViewModel> self);
     static Engine::Task<> ClaimAll(std::shared_ptr<LoadingViewModel> self);
+    // Steps 12 to 14: the toast host, the input switch in this window's place, the main screen over it.
+    static Engine::Task<> OpenScreens(std::shared_ptr<LoadingViewModel> self, std::shared_ptr<IContext> context);
 
     std::shared_ptr<ConnectionConfigModel> config;
     // The game context itself (Context() is the window's wrapper): the windows the flow opens are made
