@@ -1,81 +1,24 @@
 #include "localgame/screens/LocalLoadingViewModel.h"
 
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "engine/base/Exceptions.h"
 #include "game/content/ContentModel.h"
 #include "game/content/IContentSystem.h"
-#include "game/input/InputSwitchView.h"
-#include "game/input/InputSwitchViewModel.h"
 #include "game/player/IBuffSystem.h"
 #include "game/player/IPlayerSystem.h"
 #include "game/player/PlayerModel.h"
-#include "game/ui/IWindowSystem.h"
-#include "localgame/screens/LocalMainscreenView.h"
-#include "localgame/screens/LocalMainscreenViewModel.h"
 #include "minigame/flow/IMinigame.h"
 #include "minigame/location/LocationSystem.h"
 #include "minigame/shooting/IShootingSystem.h"
 
 namespace Tarsk::ViewModels {
 
-namespace {
-
-namespace PriceRecords = ::Assets::Tarsk::Content::Model;
-
-std::string IdOf(const std::optional<std::string>& id) { return id ? *id : std::string(); }
-
-// The list as a map by id, in list order; a second record of one id is ArgumentException.
-template <class Map, class Record> Map ById(const std::vector<Record>& records) {
-    Map map;
-    for (const Record& record : records) {
-        std::string id = IdOf(record.id);
-        if (map.find(id) != map.end()) {
-            std::string message = "An item with the same key has already been added. Key: ";
-            message += id;
-            throw Engine::ArgumentException(message);
-        }
-        map[id] = record;
-    }
-    return map;
-}
-
-} // namespace
-
 LocalLoadingViewModel::LocalLoadingViewModel(std::shared_ptr<IContext> context, Engine::Ref<LocalGameSettings> settings)
     : TarskWindowViewModel<>(context), gameContext(context), settings(std::move(settings)) {}
-
-PriceRecords::PriceContentModel LocalLoadingViewModel::CreateSimplePrice(PriceRecords::PriceCurrency currency, int amount,
-                                                                       std::optional<std::string> id) {
-    PriceRecords::SinglePriceContentModel single;
-    single.externalId = std::move(id);
-    single.currency = currency;
-    single.amount = amount;
-    PriceRecords::PriceContentModel price;
-    price.priceItems = std::vector<PriceRecords::SinglePriceContentModel>{single};
-    return price;
-}
-
-void LocalLoadingViewModel::Patch(Content::Model::ContentModel& content) const {
-    // 2. The settings' lists replace the content's.
-    content.paths = ById<Content::Model::Catalogue<PriceRecords::PathContentModel>>(
-        settings->paths ? settings->paths->content : std::vector<PriceRecords::PathContentModel>{});
-    content.prey = ById<Content::Model::Catalogue<Content::Model::Animals::PreyContentModel>>(
-        settings->preys ? settings->preys->content : std::vector<Content::Model::Animals::PreyContentModel>{});
-    content.weapons = ById<Content::Model::Catalogue<Content::Model::Weapons::WeaponContentModel>>(
-        settings->weapons ? settings->weapons->content : std::vector<Content::Model::Weapons::WeaponContentModel>{});
-    // 3. Two more levels for the equipped lure, after its own.
-    auto& lure = content.prey.at(settings->equippedLureId);
-    Content::Model::LureLevelContentModel second;
-    second.nextLevel = 2;
-    second.cost = CreateSimplePrice(PriceRecords::PriceCurrency::SC, 22, std::nullopt);
-    Content::Model::LureLevelContentModel third;
-    third.nextLevel = 3;
-    third.cost = CreateSimplePrice(PriceRecords::PriceCurrency::SC, 33, std::nullopt);
-    lure.lureLevels.push_back(std::move(second));
-    lure.lureLevels.push_back(std::move(third));
-    // 4. No player levels.
-    content.progress = Content::Model::Player::ProgressContentModel{};
-    content.progress->levels.emplace();
-}
 
 Engine::Task<> LocalLoadingViewModel::Flow() { return Run(shared_from_this()); }
 
@@ -159,20 +102,10 @@ Engine::Task<> LocalLoadingViewModel::Run(std::shared_ptr<TarskWindowViewModel<>
     if (auto buffs = context->Get<Systems::IBuffSystem>()) buffs->Load(player);
     if (auto players = context->Get<Systems::IPlayerSystem>()) players->Load(player);
 
-    // 11 and 12. The on-screen controls with the main screen over them.
-    auto windows = context->Get<Systems::IWindowSystem>();
-    if (!windows) throw Engine::NullReferenceException("LocalLoadingViewModel.Flow: there is no window system");
+    // 11 and 12.
     {
-        auto inputSwitch = std::make_shared<InputSwitchViewModel>(context);
-        Engine::Task<Engine::Ref<Views::InputSwitchView>> change =
-            windows->ChangeWindow<Views::InputSwitchView>(std::move(inputSwitch));
-        co_await change;
-    }
-    {
-        auto mainscreen = std::make_shared<LocalMainscreenViewModel>(context);
-        Engine::Task<Engine::Ref<Views::LocalMainscreenView>> overlay =
-            windows->OverlayWindow<Views::LocalMainscreenView>(std::move(mainscreen));
-        co_await overlay;
+        Engine::Task<> screens = OpenScreens(context);
+        co_await screens;
     }
     (void)self;
 }

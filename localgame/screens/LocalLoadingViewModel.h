@@ -31,6 +31,8 @@ public:
 
 private:
     Engine::Task<> Run(std::shared_ptr<TarskWindowViewModel<>> self);
+    // Steps 11 and 12: the on-screen controls with the main screen over them.
+    static Engine::Task<> OpenScreens(std::shared_ptr<IContext> context);
     // Steps 2 to 4 on the freshly read model: the settings' lists, the equipped lure's extra levels, an
     // empty progress.
     void Patch(Content::Model::ContentModel& content) const;
