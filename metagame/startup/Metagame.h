@@ -69,7 +69,7 @@ protected:
 private:
     // What the table's first rows made that later rows are handed (MetagameRows.h).
     struct Rows;
-    // Rows 25 to 41, from what the earlier rows made.
+    // Rows 20 to 41, from what the earlier rows made.
     void AddLaterSystems(const Rows& earlier);
 
     template <class T> void AddSignal() {

@@ -1,4 +1,4 @@
-// The table of systems, rows 25 to 41 and the development rows' switch.
+// The table of systems, rows 20 to 41 and the development rows' switch.
 #include "metagame/startup/Metagame.h"
 
 #include <memory>
@@ -11,19 +11,25 @@
 #include "game/context/UxTransparencyChangedSignal.h"
 #include "game/content/IContentSystem.h"
 #include "game/debug/SupportDeskSystem.h"
+#include "game/rewards/BoosterWindow.h"
 #include "game/rewards/IRewardSystem.h"
+#include "game/rewards/PriceSystem.h"
+#include "game/ui/IWindowSystem.h"
 #include "game/ui/NotchSystem.h"
 #include "game/ui/ToastSystem.h"
+#include "game/ui/TooltipSystem.h"
 #include "metagame/connection/ConnectionSystem.h"
 #include "metagame/simulators/ComplexServerSimulator.h"
 #include "metagame/simulators/EventSimulatorSystem.h"
 #include "metagame/simulators/ServerSimulatorSystem.h"
 #include "metagame/startup/MetagameRows.h"
 #include "metagame/systems/AsynchronousMessageSystem.h"
+#include "metagame/systems/LevelUpSystem.h"
 #include "metagame/systems/LureSystem.h"
 #include "metagame/systems/MetagamePlayerSystem.h"
 #include "metagame/systems/ShopSystem.h"
 #include "metagame/systems/TarskAnalytics.h"
+#include "metagame/systems/TutorialSystem.h"
 #include "metagame/systems/WeaponSystem.h"
 #include "metagame/systems/WeaponTraitUnlockedSignal.h"
 #include "metagame/systems/events/EventSignals.h"
@@ -46,7 +52,14 @@ void Metagame::AddLaterSystems(const Rows& earlier) {
     const auto& rewards = earlier.rewards;
     const auto& lures = earlier.lures;
     const auto& players = earlier.players;
+    const auto& windows = earlier.windows;
     const auto& traitUnlocked = earlier.traitUnlocked;
+    AddGiven<IPriceSystem, PriceSystem>(players);                                                 // 20
+    AddGiven<LevelUpSystem, LevelUpSystem>(windows, connection, rewards);                         // 21
+    AddGiven<ITooltipSystem, TooltipSystem>(windows, content, lockit);                            // 22
+    Add<ITutorialSystem>(std::make_shared<TutorialSystem>());                                    // 23
+    AddGiven<IBoosterSystem, BoosterSystem>(content, lockit);                                     // 24
+
     auto transparency = signals.Get<UxTransparencyChangedSignal>();                              // 25
     Given<IMinigame>(given, minigameSettings.Lock().get(), transparency.get());
     minigame = std::make_shared<Minigame>(settings, minigameSettings, transparency);

@@ -14,6 +14,7 @@ namespace Tarsk::Systems {
 class ConnectionSystem;
 class IContentSystem;
 class ILockitSystem;
+class IWindowSystem;
 class LureSystem;
 class MetagamePlayerSystem;
 class WeaponTraitUnlockedSignal;
@@ -26,6 +27,7 @@ struct Metagame::Rows {
     std::shared_ptr<IRewardSystem> rewards;
     std::shared_ptr<LureSystem> lures;
     std::shared_ptr<MetagamePlayerSystem> players;
+    std::shared_ptr<IWindowSystem> windows;
     std::shared_ptr<WeaponTraitUnlockedSignal> traitUnlocked;
 };
 

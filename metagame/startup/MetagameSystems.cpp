@@ -1,4 +1,4 @@
-// The table of systems, rows 1 to 24; the rest in MetagameLaterSystems.cpp (one source for the
+// The table of systems, rows 1 to 19; the rest in MetagameLaterSystems.cpp (one source for the
 // whole table is too heavy a compile).
 #include "metagame/startup/Metagame.h"
 
@@ -15,21 +15,16 @@
 #include "game/context/WebRequestSystem.h"
 #include "game/content/ContentSystem.h"
 #include "game/player/PlayerModel.h"
-#include "game/rewards/BoosterWindow.h"
-#include "game/rewards/PriceSystem.h"
-#include "game/ui/TooltipSystem.h"
 #include "game/ui/WindowSystem.h"
 #include "metagame/connection/ConnectionSystem.h"
 #include "metagame/startup/MetagameConductors.h"
 #include "metagame/startup/MetagameRows.h"
 #include "metagame/systems/BuffSystem.h"
-#include "metagame/systems/LevelUpSystem.h"
 #include "metagame/systems/LureSystem.h"
 #include "metagame/systems/MetagameLocationSystem.h"
 #include "metagame/systems/MetagamePlayerSystem.h"
 #include "metagame/systems/MetagameRewardSystem.h"
 #include "metagame/systems/MinigameLauncher.h"
-#include "metagame/systems/TutorialSystem.h"
 #include "metagame/systems/WeaponTraitUnlockedSignal.h"
 #include "minigame/location/SettingsSystem.h"
 
@@ -75,13 +70,7 @@ void Metagame::AddSystems() {
     AddGiven<ILocationSystem, MetagameLocationSystem>(traitUnlocked);
     Add<IBuffSystem>(std::make_shared<BuffSystem>());                                            // 18
     Add<Project::Code::MiniGame::IMinigameLauncher>(std::make_shared<Project::Code::Systems::MinigameLauncher>()); // 19
-    AddGiven<IPriceSystem, PriceSystem>(players);                                                 // 20
-    AddGiven<LevelUpSystem, LevelUpSystem>(windows, connection, rewards);                         // 21
-    AddGiven<ITooltipSystem, TooltipSystem>(windows, content, lockit);                            // 22
-    Add<ITutorialSystem>(std::make_shared<TutorialSystem>());                                    // 23
-    AddGiven<IBoosterSystem, BoosterSystem>(content, lockit);                                     // 24
-
-    Rows earlier{gameSettings, connection, content, lockit, rewards, lures, players, traitUnlocked};
+    Rows earlier{gameSettings, connection, content, lockit, rewards, lures, players, windows, traitUnlocked};
     AddLaterSystems(earlier);
 }
 
