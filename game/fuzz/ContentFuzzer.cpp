@@ -23,7 +23,9 @@ bool Write(const ContentJson& node, std::string& out) {
     switch (node.kind) {
     case Kind::Null: out += "null"; return true;
     case Kind::Boolean: out += node.boolean ? "true" : "false"; return true;
-    case Kind::Integer: out += std::to_string(node.integer); return true;
+    // The reader gives a signed integer only for text with a minus sign, "-0" too: written as "0" it
+    // would read back unsigned.
+    case Kind::Integer: out += node.integer == 0 ? "-0" : std::to_string(node.integer); return true;
     case Kind::Unsigned: out += std::to_string(node.unsignedInteger); return true;
     case Kind::Float:
         out += nlohmann::json(node.number).dump();
