@@ -37,6 +37,9 @@ set(KTVR_FUZZ_FLAGS -std=c++20 -g -O1 -Wall -Wextra -Wpedantic -Wno-inconsistent
     -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize=function
     -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer
     -I${PROJECT_SOURCE_DIR} -I${PROJECT_BINARY_DIR})
+if(KTVR_WARNINGS_AS_ERRORS)
+  list(APPEND KTVR_FUZZ_FLAGS -Werror)
+endif()
 set(KTVR_FUZZ_LAUNCHER)
 if(CCACHE_PROGRAM)
   set(KTVR_FUZZ_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true

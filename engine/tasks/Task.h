@@ -324,13 +324,14 @@ struct TaskPromise : PromiseBase, ValueHolder<T> {
                     state->TryFail(std::move(failure));
                 else
                     state->TrySetResult();
-            } else {
-                std::optional<T> value = std::move(p.value);
+            } else if (failure) {
                 h.destroy();
-                if (failure)
-                    state->TryFail(std::move(failure));
-                else
-                    state->TrySetResult(std::move(*value));
+                state->TryFail(std::move(failure));
+            } else {
+                // Without a failure the body ended in co_return, which set the value.
+                T value = std::move(*p.value);
+                h.destroy();
+                state->TrySetResult(std::move(value));
             }
         }
         void await_resume() const noexcept {}

@@ -43,7 +43,7 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, const MultipartFor
         if (c < 0x20 || c > 0x7E) throw ArgumentException("The multipart boundary must be printable ASCII.");
     auto body = SerializeMultipartSections(sections, boundary);
     std::string contentType = "multipart/form-data; boundary=";
-    contentType.append(boundary.begin(), boundary.end());
+    contentType.append(reinterpret_cast<const char*>(boundary.data()), boundary.size());
     return PostBytes(std::move(url), std::move(body), std::move(contentType));
 }
 

@@ -39,7 +39,9 @@ protected:
 
     // A file made once per build folder.
     std::string Made(const std::string& file, const std::string& command) {
-        std::string path = std::string(KTVR_BINARY_DIR) + "/" + file;
+        std::string path = KTVR_BINARY_DIR;
+        path += '/';
+        path += file;
         EXPECT_TRUE(FontPeer::MakeOnce(path, command)) << command;
         return path;
     }
@@ -48,8 +50,10 @@ protected:
                     FontPeer::DumpCommand(font, withKern));
     }
     static std::string Tool(const std::string& script) {
-        return FontPeer::Python() + FontPeer::Quote(std::string(KTVR_SOURCE_DIR) + "/tools/text/" + script) +
-               " ";
+        std::string tool = KTVR_SOURCE_DIR;
+        tool += "/tools/text/";
+        tool += script;
+        return FontPeer::Python() + FontPeer::Quote(tool) + " ";
     }
     KerningTable Table(const std::string& path, Compression compression) {
         return KerningTable(KerningFixtures::Asset("DejaVuSans", FontPeer::ReadFile(path)), Platform::Windows,
