@@ -17,13 +17,28 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         out << Options::Usage();
         return Success;
     }
-    Report report(out, options.quiet, options.hunts);
+    // What would only fail after the hunts is found before the first frame.
+    if (options.out) {
+        if (auto refused = Report::CheckOutput(*options.out)) {
+            err << "ktvr-run: " << refused->message << "\n";
+            return refused->code;
+        }
+    }
+    if (options.wave) {
+        const int waves = LocalWaveCount();
+        if (*options.wave >= waves) {
+            err << "ktvr-run: --wave " << *options.wave << ": the local game has " << Report::Count(waves, "wave")
+                << " (0 to " << waves - 1 << ")\n";
+            return BadUsage;
+        }
+    }
+    Report report(out, err, options.quiet, options.hunts);
     int code = Play(options, report, faults).Run();
     if (options.out) {
         std::string failure;
         if (!report.WriteJson(*options.out, failure)) {
             err << "ktvr-run: " << failure << "\n";
-            if (code == Success) code = FailedTask;
+            if (code == Success) code = OutputFailure;
         }
     }
     return code;

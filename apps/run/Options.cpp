@@ -14,9 +14,11 @@ int ParseInt(const std::string& option, const std::string& text, long long min, 
     long long value = 0;
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end)
+    // A whole number too long for any integer is out of the range as much as one just past it.
+    const bool tooLong = error == std::errc::result_out_of_range && stop == end;
+    if (text.empty() || (error != std::errc() && !tooLong) || stop != end)
         throw UsageError(option + " needs a whole number, not \"" + text + "\"");
-    if (value < min || value > max)
+    if (tooLong || value < min || value > max)
         throw UsageError(option + " must be between " + std::to_string(min) + " and " + std::to_string(max) +
                          ", not " + text);
     return static_cast<int>(value);
@@ -150,8 +152,13 @@ std::string Options::Usage() {
            "  --quiet                print only the fault, if any\n"
            "  --help                 this text\n"
            "\n"
-           "Exit codes: 0 success, 2 bad usage, 3 a hunt past its deadline, 4 a failed task,\n"
-           "5 an unobserved failure, 6 objects left outside the pool, 7 an online failure.\n";
+           "scripts/run takes these and one more:\n"
+           "  --with-peer            start the loopback backend and play the online hunt on it\n"
+           "\n"
+           "Exit codes: 0 success, 2 bad usage (also a --wave the game lacks, an --out that is no\n"
+           "regular file or is read-only), 3 a hunt past its deadline, 4 a failed task, 5 an unobserved\n"
+           "failure, 6 objects left outside the pool, 7 an online failure, 8 --out cannot be written,\n"
+           "130 SIGINT, 143 SIGTERM, 141 standard output closed (each ends the run at the next frame).\n";
 }
 
 } // namespace Ktvr::Run

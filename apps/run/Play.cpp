@@ -1,6 +1,7 @@
 #include "apps/run/Play.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "apps/run/Bot.h"
+#include "apps/run/Interrupt.h"
 #include "apps/run/Online.h"
 #include "apps/run/ScratchFolder.h"
 #include "engine/app/Application.h"
@@ -26,6 +28,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/WorkerThread.h"
+#include "localgame/context/LocalGameAssets.h"
 #include "engine/base/Exceptions.h"
 #include "engine/scene/Type.h"
 #include "engine/time/Time.h"
@@ -72,6 +75,18 @@ struct RunFault {
 };
 
 double Now() { return static_cast<double>(Engine::Time::frameCount()) / 60; }
+
+// A caught signal, or a closed standard output, as the fault that ends the run.
+std::optional<RunFault> Interruption(const Report& report) {
+    switch (CaughtSignal()) {
+    case 0: break;
+    case SIGINT: return RunFault{Interrupted, "interrupted by SIGINT"};
+    case SIGTERM: return RunFault{Terminated, "interrupted by SIGTERM"};
+    default: return RunFault{Interrupted, "interrupted"};
+    }
+    if (report.OutputFailed()) return RunFault{ClosedOutput, "interrupted: the standard output was closed"};
+    return std::nullopt;
+}
 
 const char* PhaseName(MinigamePhase phase) {
     switch (phase) {
@@ -529,7 +544,8 @@ private:
         }
         Engine::Prefs::UseFile(prefs);
         watcher = std::make_unique<Watcher>(report, session);
-        session.Boot([this] { return watcher->fault.has_value(); });
+        session.Boot([this] { return watcher->fault.has_value() || Interruption(report).has_value(); });
+        if (auto stop = Interruption(report)) throw *stop;
         // The initializer's start is not awaited by anyone (the engine's way), so a boot that fails
         // shows as a failure nobody awaited; it is the boot's failure all the same.
         if (watcher->fault && !session.Mainscreen() && watcher->fault->code == UnobservedFailure)
@@ -543,14 +559,9 @@ private:
         Frame();
         baseline = CountScene().live;
 
+        // The command line's wave was checked against the local waves before the boot.
         auto playTest = session.Get<Systems::PlayTestSystem>();
-        if (options.wave) {
-            const auto waves = session.Local()->waves.size();
-            if (static_cast<std::size_t>(*options.wave) >= waves)
-                throw RunFault{BadUsage, "--wave " + std::to_string(*options.wave) + ": the local game has " +
-                                             std::to_string(waves) + " waves (0 to " + std::to_string(waves - 1) + ")"};
-            playTest->ModifyGroupIndex(*options.wave);
-        }
+        if (options.wave) playTest->ModifyGroupIndex(*options.wave);
         if (faults.failLaunch) playTest->ModifyGroupIndex(static_cast<int>(session.Local()->waves.size()) + 10);
         if (options.respawn) EquipRadar();
     }
@@ -638,19 +649,22 @@ private:
         // Everything the hunt took from the pool went back, and nothing else stayed behind.
         const std::size_t outstanding = session.HuntPool().OutstandingRentals();
         if (outstanding != 0)
-            throw RunFault{OutsideThePool, std::to_string(outstanding) + " pool rentals still out after hunt " +
-                                               std::to_string(index)};
+            throw RunFault{OutsideThePool, Report::Count(static_cast<long long>(outstanding), "pool rental") +
+                                               " still out after hunt " + std::to_string(index)};
         const std::size_t live = CountScene().live;
         if (live != baseline)
-            throw RunFault{OutsideThePool, std::to_string(live) + " live objects after hunt " + std::to_string(index) +
-                                               ", " + std::to_string(baseline) + " after the first main screen"};
+            throw RunFault{OutsideThePool, Report::Count(static_cast<long long>(live), "live object") + " after hunt " +
+                                               std::to_string(index) + ", " + std::to_string(baseline) +
+                                               " after the first main screen"};
         if (huntClaimed) huntClaimed(claimed);
     }
 
-    // One frame of the bot's input; the watcher's fault, when it found one, ends the run.
+    // One frame of the bot's input; the watcher's fault, when it found one, ends the run, and so does
+    // an interruption.
     void Frame() {
         bot->Step(watcher->Hunt());
         if (watcher->fault) throw *watcher->fault;
+        if (auto stop = Interruption(report)) throw *stop;
     }
 
     void Until(const std::string& what, const std::function<bool()>& done, int maxFrames) {
@@ -702,6 +716,14 @@ private:
 
 } // namespace
 
+int LocalWaveCount() {
+    Engine::RestartEngine();
+    const auto waves = Tarsk::LocalGame::CreateLocalGameSettings()->waves.size();
+    Engine::RestartEngine();
+    Engine::Prefs::UseMemory();
+    return static_cast<int>(waves);
+}
+
 SceneCounts CountScene() {
     SceneCounts counts;
     for (const auto& transform : Engine::Object::FindObjectsOfType<Engine::Transform>(true)) {
@@ -740,8 +762,15 @@ int Play::Run() {
         endedAt = runner.EndedAt();
         nextHuntSeed = runner.NextHuntSeed();
     }
-    // The online hunt starts the metagame only once the local scene is gone.
-    if (code == Success && options.online) code = Online(options, report).Run(nextHuntSeed);
+    // The online hunt starts the metagame only once the local scene is gone, and not after an
+    // interruption; one caught during it ends the run as interrupted once it returns.
+    if (code == Success && options.online && !Interruption(report)) code = Online(options, report).Run(nextHuntSeed);
+    if (code == Success) {
+        if (auto stop = Interruption(report)) {
+            code = stop->code;
+            report.Fault(endedAt, code, stop->message);
+        }
+    }
     Engine::Resources::SetRoot("");
     report.Finished(endedAt, simSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     return code;

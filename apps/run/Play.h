@@ -4,9 +4,10 @@
 // clock. On each fresh main screen it fires the begin-hunt command, lets the bot play, records the
 // summary, closes it (which claims the reward) and records the player; then the next hunt.
 //
-// The first fault ends the run with its exit code (see ExitCode). Whatever ended it, a running hunt is
-// brought to its end and the scene is torn down (the context stopped, pending tasks cancelled, the
-// engine reset) before Run returns.
+// The first fault ends the run with its exit code (see ExitCode); so do a caught SIGINT or SIGTERM and
+// a line the report could not print, each at the next frame boundary. Whatever ended it, a running
+// hunt is brought to its end and the scene is torn down (the context stopped, pending tasks
+// cancelled, the engine reset) before Run returns.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -15,16 +16,6 @@
 #include "apps/run/Report.h"
 
 namespace Ktvr::Run {
-
-enum ExitCode : int {
-    Success = 0,
-    BadUsage = 2,
-    Deadline = 3,
-    FailedTask = 4,
-    UnobservedFailure = 5,
-    OutsideThePool = 6,
-    OnlineFailure = 7,
-};
 
 // Faults the runner's tests inject; the game's code has no part in them.
 struct Faults {
@@ -42,6 +33,9 @@ struct SceneCounts {
     std::size_t parked = 0;
 };
 SceneCounts CountScene();
+
+// The waves of the local game's settings, read without booting it (the engine is restarted around it).
+int LocalWaveCount();
 
 class Play {
 public:

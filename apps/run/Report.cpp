@@ -1,10 +1,16 @@
 #include "apps/run/Report.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <random>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -128,8 +134,8 @@ std::string Stamp(double simSeconds) {
 
 } // namespace
 
-Report::Report(std::ostream& out, bool quiet, int hunts)
-    : out(out), quiet(quiet), detailed(!quiet && hunts <= CompactAbove), progressStep(hunts >= 10 ? hunts / 10 : 1) {}
+Report::Report(std::ostream& out, std::ostream& err, bool quiet, int hunts)
+    : out(out), err(err), quiet(quiet), detailed(!quiet && hunts <= CompactAbove), progressStep(hunts >= 10 ? hunts / 10 : 1) {}
 
 std::string Report::Number(double value) {
     char text[32];
@@ -137,7 +143,16 @@ std::string Report::Number(double value) {
     return std::string(text, result.ptr);
 }
 
-void Report::Print(double simSeconds, const std::string& text) { out << Stamp(simSeconds) << text << '\n'; }
+std::string Report::Count(long long count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+void Report::Print(double simSeconds, const std::string& text) {
+    if (outputFailed) return;
+    out << Stamp(simSeconds) << text << '\n';
+    out.flush();
+    if (!out) outputFailed = true;
+}
 
 void Report::Event(double simSeconds, const std::string& text) {
     if (detailed) Print(simSeconds, text);
@@ -190,8 +205,8 @@ void Report::Progress(double now, int huntsDone, double simSeconds, double wallS
     if (quiet || detailed) return;
     if (huntsDone % progressStep != 0 && huntsDone != huntsRequested) return;
     char text[160];
-    std::snprintf(text, sizeof text, "progress: %d/%d hunts, %.1f simulated s, %.2f wall s, %.0fx", huntsDone,
-                  huntsRequested, simSeconds, wallSeconds, wallSeconds > 0 ? simSeconds / wallSeconds : 0.0);
+    std::snprintf(text, sizeof text, "progress: %d/%s, %.1f simulated s, %.2f wall s, %.0fx", huntsDone,
+                  Count(huntsRequested, "hunt").c_str(), simSeconds, wallSeconds, wallSeconds > 0 ? simSeconds / wallSeconds : 0.0);
     Print(now, text);
 }
 
@@ -220,15 +235,15 @@ void Report::OnlineEnded(double simSeconds, const OnlineRecord& record) {
 
 void Report::Fault(double simSeconds, int code, const std::string& message) {
     if (!error) error = RunError{code, message};
-    Print(simSeconds, "fault (exit " + std::to_string(code) + "): " + message);
+    err << Stamp(simSeconds) << "fault (exit " << code << "): " << message << '\n';
+    err.flush();
 }
 
 void Report::Finished(double now, double simSeconds, double wallSeconds) {
     if (quiet) return;
     char text[160];
-    std::snprintf(text, sizeof text, "done: %zu hunts, %.1f simulated s, %.2f wall s", hunts.size(), simSeconds,
-                  wallSeconds);
-    Print(now, text);
+    std::snprintf(text, sizeof text, ", %.1f simulated s, %.2f wall s", simSeconds, wallSeconds);
+    Print(now, "done: " + Count(static_cast<long long>(hunts.size()), "hunt") + text);
 }
 
 std::string Report::Json() const {
@@ -271,31 +286,140 @@ std::string Report::Json() const {
     return j.dump(2) + "\n";
 }
 
+namespace {
+
+std::string Reason(int error) { return std::strerror(error); }
+
+// The file `path` names: a symbolic link is followed to its target (a relative one from the link's
+// folder), so the rename replaces the target and leaves the link. A loop stays a link.
+std::filesystem::path Resolve(const std::filesystem::path& path) {
+    std::filesystem::path at = path;
+    for (int i = 0; i < 40; ++i) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(at, error)) break;
+        const auto target = std::filesystem::read_symlink(at, error);
+        if (error) break;
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return at;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a loop of symbolic links";
+    return "not a regular file";
+}
+
+// The target as it is now: none when it is not there; a refusal when it is something the summary
+// does not replace, or when it cannot be looked at.
+std::optional<RunError> Refusal(const std::string& path, const std::filesystem::path& target,
+                                std::optional<struct stat>& found) {
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return RunError{OutputFailure, "cannot write --out " + path + ": " + Reason(errno)};
+    }
+    if (!S_ISREG(status.st_mode))
+        return RunError{BadUsage, "--out " + path + " is " + KindOf(status.st_mode) + ", not a regular file; it is left as it is"};
+    // Root may write any file: the file's own bits say it is not to be replaced.
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
+        return RunError{BadUsage, "--out " + path + " is read-only; it is left as it is"};
+    found = status;
+    return std::nullopt;
+}
+
+// A new file of its own in `folder` (created exclusively, so nothing there is overwritten or
+// followed), named after `name`; -1 with errno when none can be made.
+int MakeTemporary(const std::filesystem::path& folder, const std::string& name, std::filesystem::path& made) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+        made = folder / ("." + name + "." + suffix + ".tmp");
+        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<RunError> Report::CheckOutput(const std::string& path) {
+    const auto target = Resolve(path);
+    std::optional<struct stat> found;
+    if (auto refused = Refusal(path, target, found)) return refused;
+    std::filesystem::path made;
+    const int fd = MakeTemporary(FolderOf(target), target.filename().string(), made);
+    if (fd < 0) return RunError{OutputFailure, "cannot write --out " + path + ": " + Reason(errno)};
+    ::close(fd);
+    ::unlink(made.c_str());
+    return std::nullopt;
+}
+
 bool Report::WriteJson(const std::string& path, std::string& failure) const {
-    const std::filesystem::path target(path);
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            failure = "cannot write " + temporary.string();
-            return false;
-        }
-        file << Json();
-        file.flush();
-        if (!file) {
-            failure = "cannot write " + temporary.string();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
+    const auto target = Resolve(path);
+    std::optional<struct stat> found;
+    if (auto refused = Refusal(path, target, found)) {
+        failure = refused->message;
+        return false;
+    }
+    const auto folder = FolderOf(target);
+    std::filesystem::path made;
+    const int fd = MakeTemporary(folder, target.filename().string(), made);
+    if (fd < 0) {
+        failure = "cannot write --out " + path + ": " + Reason(errno);
+        return false;
+    }
+    // A replaced file keeps its permissions and, where allowed, its owner; a new one has the umask's.
+    if (found) {
+        ::fchmod(fd, found->st_mode & 07777);
+        if ((found->st_uid != ::geteuid() || found->st_gid != ::getegid()) &&
+            ::fchown(fd, found->st_uid, found->st_gid) != 0) {
+            // Not allowed: the new file is the writer's own.
         }
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        failure = "cannot write " + path + ": " + error.message();
-        std::filesystem::remove(temporary, error);
+    const bool written = WriteAll(fd, Json()) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    if (::close(fd) != 0 || !written) {
+        failure = "cannot write --out " + path + ": " + Reason(written ? errno : writeError);
+        ::unlink(made.c_str());
         return false;
+    }
+    if (::rename(made.c_str(), target.c_str()) != 0) {
+        failure = "cannot write --out " + path + ": " + Reason(errno);
+        ::unlink(made.c_str());
+        return false;
+    }
+    // The rename itself lasts once the folder is synced (a file system that cannot sync folders says so
+    // with EINVAL).
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        const bool synced = ::fsync(folderFd) == 0 || errno == EINVAL;
+        const int syncError = errno;
+        ::close(folderFd);
+        if (!synced) {
+            failure = "cannot write --out " + path + ": " + Reason(syncError);
+            return false;
+        }
     }
     return true;
 }

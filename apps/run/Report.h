@@ -11,6 +11,22 @@
 
 namespace Ktvr::Run {
 
+enum ExitCode : int {
+    Success = 0,
+    BadUsage = 2,
+    Deadline = 3,
+    FailedTask = 4,
+    UnobservedFailure = 5,
+    OutsideThePool = 6,
+    OnlineFailure = 7,
+    // --out cannot be written (its folder missing or not writable, the disk full).
+    OutputFailure = 8,
+    // 128 and the signal, as a shell reports a process the signal ended.
+    Interrupted = 130,
+    ClosedOutput = 141,
+    Terminated = 143,
+};
+
 struct PreyRow {
     std::string id;
     int idNumber = 0;
@@ -143,11 +159,14 @@ struct RunError {
 
 class Report {
 public:
-    // Every line goes to `out`, except under `quiet` (then only the fault). With more than
-    // CompactAbove hunts, a hunt prints one line and the run a progress line every tenth of the hunts.
+    // Every line goes to `out` (flushed line by line, so a pipe reads the run as it plays), except
+    // under `quiet`; the fault goes to `err`, also under quiet. With more than CompactAbove hunts, a
+    // hunt prints one line and the run a progress line every tenth of the hunts.
     static constexpr int CompactAbove = 20;
 
-    Report(std::ostream& out, bool quiet, int hunts);
+    Report(std::ostream& out, std::ostream& err, bool quiet, int hunts);
+    // The fault goes to `out` too.
+    Report(std::ostream& out, bool quiet, int hunts) : Report(out, out, quiet, hunts) {}
 
     // The run's settings, written at the head of the JSON.
     int seed = 0;
@@ -182,17 +201,29 @@ public:
     // The end line at `now`: hunts, their simulated seconds and the wall seconds.
     void Finished(double now, double simSeconds, double wallSeconds);
 
+    // Whether a line could not be written to `out` (a closed pipe); nothing more is printed then.
+    bool OutputFailed() const { return outputFailed; }
+
     std::string Json() const;
-    // Writes the JSON to the file (through a temporary file and a rename); false when it cannot.
+    // Whether the JSON can be written to `path` (run before anything is played): BadUsage for a path
+    // that is there and is no regular file (through its links) or is read-only, OutputFailure when no
+    // file can be made in its folder (the message names the path and the system's reason).
+    static std::optional<RunError> CheckOutput(const std::string& path);
+    // Writes the JSON to the file a link at `path` leads to, or `path`: a fresh file of its own name in
+    // that folder, synced, renamed over it, the folder synced. False (and why) when it cannot.
     bool WriteJson(const std::string& path, std::string& failure) const;
 
     // Shortest round-trip text of a number.
     static std::string Number(double value);
+    // "1 hunt", "3 hunts".
+    static std::string Count(long long count, const std::string& noun);
 
 private:
     void Print(double simSeconds, const std::string& text);
 
     std::ostream& out;
+    std::ostream& err;
+    bool outputFailed = false;
     bool quiet;
     bool detailed;
     int progressStep;

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "apps/run/CommandLine.h"
+#include "apps/run/Interrupt.h"
 
 int main(int argc, char** argv) {
+    Ktvr::Run::CatchInterrupts();
     std::vector<std::string> args(argv + 1, argv + argc);
     return Ktvr::Run::RunCommandLine(args, std::cout, std::cerr);
 }

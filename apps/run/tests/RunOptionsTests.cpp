@@ -1,7 +1,9 @@
 // The command line: defaults, every option, and the command lines the runner refuses with code 2 and
 // its usage text.
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,13 @@ TEST(RunOptions, BadCommandLinesExitTwoWithWhatIsWrongAndTheUsage) {
         {{"--hunts", "0"}, "--hunts must be between 1"},
         {{"--hunts", "3x"}, "--hunts needs a whole number, not \"3x\""},
         {{"--seed", "99999999999"}, "--seed must be between"},
+        // Past any integer, or just past an int: the range either way, for every integer option.
+        {{"--seed", "99999999999999999999"}, "--seed must be between -2147483648 and 2147483647, not 99999999999999999999"},
+        {{"--seed", "2147483648"}, "--seed must be between -2147483648 and 2147483647, not 2147483648"},
+        {{"--seed", "-99999999999999999999"}, "--seed must be between -2147483648"},
+        {{"--hunts", "99999999999999999999"}, "--hunts must be between 1 and 1000000"},
+        {{"--wave", "99999999999999999999"}, "--wave must be between 0"},
+        {{"--online", "127.0.0.1:99999999999999999999"}, "--online's port must be between 1 and 65535"},
         {{"--strategy", "dance"}, "--strategy is shoot, evacuate or kill-all"},
         {{"--wave", "-1"}, "--wave must be between 0"},
         {{"--max-sim-seconds", "0"}, "--max-sim-seconds must be above 0"},
@@ -83,6 +92,94 @@ TEST(RunOptions, HelpPrintsTheUsageAndPlaysNothing) {
     EXPECT_EQ(outcome.code, Success);
     EXPECT_EQ(outcome.out, Options::Usage());
     EXPECT_TRUE(outcome.json.empty());
+    EXPECT_NE(outcome.out.find("\n  --with-peer "), std::string::npos) << "scripts/run's own option, on a line of its own";
+}
+
+TEST(RunOptions, AWaveTheGameLacksIsRefusedBeforeTheBootWithTheRange) {
+    auto outcome = Testing::RunWith({"--wave", "999"});
+    EXPECT_EQ(outcome.code, BadUsage);
+    EXPECT_NE(outcome.err.find("--wave 999: the local game has 3 waves (0 to 2)"), std::string::npos) << outcome.err;
+    EXPECT_TRUE(outcome.out.empty()) << "booted: " << outcome.out;
+    EXPECT_TRUE(outcome.json.empty());
+    EXPECT_EQ(Testing::RunWith({"--wave", "2", "--hunts", "1"}).Json()["hunts"][0]["wave"], 2);
+}
+
+// Runs one hunt with --out `path`.
+Testing::Outcome RunTo(const std::filesystem::path& path) { return Testing::RunWith({"--hunts", "1", "--out", path.string()}); }
+
+std::vector<std::filesystem::path> Entries(const std::filesystem::path& folder) {
+    return {std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()};
+}
+
+TEST(RunOut, WhatIsNoRegularFileOrIsReadOnlyIsLeftAsItIsAndNothingPlays) {
+    Engine::Testing::TemporaryFolder folder;
+    folder.Write("read-only.json", "kept");
+    std::filesystem::permissions(folder.path() / "read-only.json", std::filesystem::perms::owner_read);
+    std::filesystem::create_directory(folder.path() / "folder");
+    std::filesystem::create_symlink("loop.json", folder.path() / "loop.json");
+    const struct {
+        std::filesystem::path path;
+        std::string says;
+    } cases[] = {
+        {"/dev/null", "is a device, not a regular file"},
+        {folder.path() / "folder", "is a folder, not a regular file"},
+        {folder.path() / "loop.json", "is a loop of symbolic links"},
+        {folder.path() / "read-only.json", "is read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto outcome = RunTo(c.path);
+        EXPECT_EQ(outcome.code, BadUsage);
+        EXPECT_NE(outcome.err.find("--out " + c.path.string() + " " + c.says), std::string::npos) << outcome.err;
+        EXPECT_TRUE(outcome.out.empty()) << "played: " << outcome.out;
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_EQ(Engine::Testing::TemporaryFolder::Read(folder.path() / "read-only.json"), "kept");
+    EXPECT_EQ(Entries(folder.path()).size(), 3u) << "a temporary file is left";
+}
+
+TEST(RunOut, AnOutputThatCannotBeMadeIsFoundBeforeTheFirstFrameWithTheSystemsReason) {
+    Engine::Testing::TemporaryFolder folder;
+    const auto missing = folder.path() / "no" / "run.json";
+    // No file can be made in sysfs, not even by root.
+    const std::filesystem::path unwritable = "/sys/run.json";
+    for (const auto& [path, reasons] : {std::pair{missing, std::vector<std::string>{"No such file or directory"}},
+                                        std::pair{unwritable, std::vector<std::string>{"Permission denied", "Read-only file system"}}}) {
+        SCOPED_TRACE(path);
+        auto outcome = RunTo(path);
+        EXPECT_EQ(outcome.code, OutputFailure);
+        const std::string said = "cannot write --out " + path.string() + ": ";
+        EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(),
+                                [&](const std::string& reason) { return outcome.err.find(said + reason) != std::string::npos; }))
+            << outcome.err;
+        EXPECT_TRUE(outcome.out.empty()) << "played: " << outcome.out;
+    }
+}
+
+TEST(RunOut, WritesThroughALinkAndReplacesAFileKeepingItsPermissions) {
+    Engine::Testing::TemporaryFolder folder;
+    const auto here = folder.path() / "here";
+    const auto there = folder.path() / "there";
+    std::filesystem::create_directories(here);
+    std::filesystem::create_directories(there);
+    folder.Write("there/kept.json", "old");
+    std::filesystem::permissions(there / "kept.json", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                                           std::filesystem::perms::group_read);
+    std::filesystem::create_symlink("../there/kept.json", here / "link.json");
+    // A link to a file not there yet makes the file.
+    std::filesystem::create_symlink(there / "new.json", here / "dangling.json");
+
+    for (const auto& link : {here / "link.json", here / "dangling.json"}) {
+        SCOPED_TRACE(link);
+        auto outcome = RunTo(link);
+        ASSERT_EQ(outcome.code, Success) << outcome.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link itself was replaced";
+        EXPECT_EQ(nlohmann::json::parse(Engine::Testing::TemporaryFolder::Read(link))["hunts"].size(), 1u);
+    }
+    EXPECT_EQ(std::filesystem::status(there / "kept.json").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+    EXPECT_EQ(Entries(here).size(), 2u);
+    EXPECT_EQ(Entries(there).size(), 2u) << "a temporary file is left";
 }
 
 // A working folder other than the checkout, restored at the end.
@@ -115,7 +212,7 @@ TEST(RunOptions, PlaysFromAnyWorkingFolderOnTheBuildsAssetsOrThoseOfAssets) {
     // A folder without the game's assets fails the boot: --assets is what the game reads.
     auto none = Testing::RunWith({"--hunts", "1", "--assets", empty.string()});
     EXPECT_EQ(none.code, FailedTask);
-    EXPECT_NE(none.out.find("No lockit settings"), std::string::npos) << none.out;
+    EXPECT_NE(none.err.find("No lockit settings"), std::string::npos) << none.err;
 }
 
 } // namespace
