@@ -114,7 +114,7 @@ void Bot::Play(Tarsk::Model::MinigameModel& hunt) {
         break;
     case Strategy::KillAll:
         target = NearestLiving(hunt);
-        player.HoldShoot(target && player.AimAt(target->GetFirstWeakpoint()->Position(), 0.1f));
+        player.HoldShoot(target && player.Track(target->GetFirstWeakpoint()->Position(), 0.1f));
         break;
     case Strategy::Shoot:
         player.HoldShoot(false);

@@ -5,7 +5,9 @@
 // to respawn it leaves unshot and clicks the radar's respawn button in its 20th stealth frame. In the
 // rush, once the slow motion is over: `evacuate` holds evacuate, `kill-all` holds the fire on the
 // nearest living prey's weak point until all are dead, `shoot` does nothing more (the prey break the
-// barrier).
+// barrier). Its aim stays on the target from frame to frame (ScriptedPlayer::Track): the hunt's touch look
+// coasts on after each look it is given, so a view put on a prey and then left drifts off it by the
+// coming frame, and the held fire went off there.
 #include <functional>
 #include <memory>
 
