@@ -45,6 +45,11 @@ Engine::Ref<PreyController> Bot::NearestLiving(const Tarsk::Model::MinigameModel
     return nearest;
 }
 
+float Bot::OffTarget() {
+    if (!Living(target)) return -1;
+    return player.DistanceFromView(target->GetFirstWeakpoint()->Position());
+}
+
 void Bot::PlayToEnd(const std::function<std::shared_ptr<Tarsk::Model::MinigameModel>()>& hunt,
                     const std::function<bool()>& ended) {
     EndHunt();
