@@ -133,7 +133,7 @@ std::string Seconds(double value) {
 std::string HitRate(int shots, int hits) {
     if (shots == 0) return "no shots";
     char text[96];
-    std::snprintf(text, sizeof text, "%d shot%s, %d hit%s (%.0f%%)", shots, shots == 1 ? "" : "s", hits,
+    std::snprintf(text, sizeof text, "%d shot%s, %d hit%s (%.1f%%)", shots, shots == 1 ? "" : "s", hits,
                   hits == 1 ? "" : "s", 100.0 * hits / shots);
     return text;
 }

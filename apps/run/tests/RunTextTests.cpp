@@ -114,7 +114,7 @@ TEST(RunText, TheKillAllBotHitsWhatItShootsAtAndLeavesNoPreyAlive) {
     EXPECT_EQ(totals["hits"], totals["shots"]) << outcome.out;
     EXPECT_EQ(totals["kills"], totals["prey"]);
     EXPECT_EQ(outcome.out.find("missed"), std::string::npos) << outcome.out;
-    EXPECT_NE(outcome.out.find(" hits (100%), "), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find(" hits (100.0%), "), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find(" no combo\n"), std::string::npos) << "a kill without a combo";
     EXPECT_EQ(outcome.out.find("combo -1"), std::string::npos);
 }
