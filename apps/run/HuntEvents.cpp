@@ -30,11 +30,16 @@ std::string PreyName(const Engine::Ref<Tarsk::Controllers::PreyController>& prey
 
 const char* PhaseName(MinigamePhase phase) {
     switch (phase) {
-    case MinigamePhase::Preparation: return "Preparation";
-    case MinigamePhase::Stealth: return "Stealth";
-    case MinigamePhase::Rush: return "Rush";
-    case MinigamePhase::Cutscene: return "Cutscene";
-    case MinigamePhase::End: return "End";
+    case MinigamePhase::Preparation:
+        return "Preparation";
+    case MinigamePhase::Stealth:
+        return "Stealth";
+    case MinigamePhase::Rush:
+        return "Rush";
+    case MinigamePhase::Cutscene:
+        return "Cutscene";
+    case MinigamePhase::End:
+        return "End";
     }
     return "?";
 }
@@ -49,7 +54,8 @@ std::string HuntEndReason(const Tarsk::Model::MinigameModel& hunt, const Bot* bo
     return std::string("stopped in ") + PhaseName(hunt.Phase());
 }
 
-HuntEvents::HuntEvents(Report& report, std::shared_ptr<Tarsk::IContext> context, Bot& bot, std::function<double()> now)
+HuntEvents::HuntEvents(Report& report, std::shared_ptr<Tarsk::IContext> context, Bot& bot,
+                       std::function<double()> now)
     : report(report), context(std::move(context)), bot(bot), now(std::move(now)) {}
 
 void HuntEvents::Begin(const std::shared_ptr<Tarsk::Model::MinigameModel>& started) {
@@ -67,7 +73,9 @@ void HuntEvents::Observe() {
     if (current != weapon || (weapon && !shots)) {
         shots.Reset();
         weapon = current;
-        if (weapon) shots = weapon->shoot.Subscribe([this](const std::vector<Tarsk::Systems::ShootInfo>* hits) { OnShot(hits); });
+        if (weapon)
+            shots = weapon->shoot.Subscribe(
+                [this](const std::vector<Tarsk::Systems::ShootInfo>* hits) { OnShot(hits); });
     }
     if (!hunt) return;
     if (hunt->Phase() != phase) {
@@ -94,8 +102,8 @@ HuntEvents::Ended HuntEvents::End() {
 }
 
 std::string HuntEvents::Describe(const Ended& ended) {
-    return std::to_string(ended.shots) + (ended.shots == 1 ? " shot, " : " shots, ") + std::to_string(ended.hits) +
-           (ended.hits == 1 ? " hit: " : " hits: ") + ended.reason;
+    return std::to_string(ended.shots) + (ended.shots == 1 ? " shot, " : " shots, ") +
+           std::to_string(ended.hits) + (ended.hits == 1 ? " hit: " : " hits: ") + ended.reason;
 }
 
 void HuntEvents::OnShot(const std::vector<Tarsk::Systems::ShootInfo>* hits) {

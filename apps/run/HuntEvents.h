@@ -37,7 +37,8 @@ std::string HuntEndReason(const Tarsk::Model::MinigameModel& hunt, const Bot* bo
 class HuntEvents {
 public:
     // The weapon is looked up through `context` (the hunt's shooting system) in each Observe.
-    HuntEvents(Report& report, std::shared_ptr<Tarsk::IContext> context, Bot& bot, std::function<double()> now);
+    HuntEvents(Report& report, std::shared_ptr<Tarsk::IContext> context, Bot& bot,
+               std::function<double()> now);
 
     // A hunt started: its phase is printed and its kills and shots counted from here.
     void Begin(const std::shared_ptr<Tarsk::Model::MinigameModel>& hunt);

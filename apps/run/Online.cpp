@@ -196,7 +196,9 @@ Online::Online(const Options& options, Report& report)
     : address(options.online.value_or(OnlineAddress{})), strategy(options.strategy),
       maxSimSeconds(options.maxSimSeconds), report(report) {}
 
-double Online::EndedAt() const { return lastNow; }
+double Online::EndedAt() const {
+    return lastNow;
+}
 
 int Online::Run(int huntSeed, double localEnd) {
     startsAt = lastNow = localEnd;
@@ -210,8 +212,10 @@ int Online::Run(int huntSeed, double localEnd) {
         }, SignInSeconds);
         report.Line(Now(), "online: main screen");
         // The main screen's texts come from the lockits: its hunt button shows whether they are shipped.
-        if (auto screen = Shown<Views::MainscreenView>(); screen && screen->Model() && screen->Model()->HuntViewModel())
-            report.Event(Now(), "online: hunt button \"" + PlainText(screen->Model()->HuntViewModel()->HuntText()->Value()) + "\"");
+        if (auto screen = Shown<Views::MainscreenView>();
+            screen && screen->Model() && screen->Model()->HuntViewModel())
+            report.Event(Now(), "online: hunt button \"" +
+                                    PlainText(screen->Model()->HuntViewModel()->HuntText()->Value()) + "\"");
 
         // The hunt's random source starts from the run's next seed, as a local launch's does.
         auto minigame = scene.Get<Systems::IMinigame>();

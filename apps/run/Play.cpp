@@ -373,8 +373,8 @@ private:
         launch.endReason = ended.reason;
         launch.shots = ended.shots;
         launch.hits = ended.hits;
-        report.Event(Now(), "hunt " + std::to_string(huntIndex) + " ended in " + launch.finalPhase + ", radar " +
-                                launch.radarOutcome + ", " + HuntEvents::Describe(ended));
+        report.Event(Now(), "hunt " + std::to_string(huntIndex) + " ended in " + launch.finalPhase +
+                                ", radar " + launch.radarOutcome + ", " + HuntEvents::Describe(ended));
         hunt.reset();
     }
 

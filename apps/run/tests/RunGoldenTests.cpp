@@ -44,7 +44,8 @@ TEST(RunGolden, Seed7KillAllMatchesItsGoldenFileAndPrintsTheRunInOrder) {
                        "hunt 1 ended in End, radar None, ", "kills 3/3, Primary targets ",
                        "score Primary targets: +", "score Secondary targets: +", "score Barrier health: +",
                        "score Skill shots: +", "score total: ", "prey p", "reward SC Silver x100",
-                       "window change Default LocalMainscreenView", "balances: SC", "hunt 2 seed", "hunt 3 seed", "balances: SC", "done: 3 hunts, "},
+                       "window change Default LocalMainscreenView", "balances: SC", "hunt 2 seed", "hunt 3 seed",
+                       "balances: SC", "done: 3 hunts, "},
                       missing),
               std::string::npos)
         << "missing, or out of order: " << missing << "\n"

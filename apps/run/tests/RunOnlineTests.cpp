@@ -117,8 +117,8 @@ TEST(RunOnline, SignsInPlaysAndSubmitsTheHuntAndWritesTheReplyUnderOnline) {
     EXPECT_EQ(outcome.out.find("{missing:"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("online: hunt button \"Hunt the Stag\""), std::string::npos) << outcome.out;
     std::size_t at = outcome.out.find("online hunt seed");
-    for (const char* text : {"phase Stealth", "shot at ", "kill ", "phase Rush", "phase End", "online hunt ended in End",
-                             "every prey dead", "online score total"}) {
+    for (const char* text : {"phase Stealth", "shot at ", "kill ", "phase Rush", "phase End",
+                             "online hunt ended in End", "every prey dead", "online score total"}) {
         at = outcome.out.find(text, at);
         ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << text << "\n" << outcome.out;
     }

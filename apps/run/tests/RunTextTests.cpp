@@ -1,8 +1,8 @@
 // What the printed run says: the game's texts as shipped and as a player reads them, why each hunt
 // ended, and the kill-all bot's aim.
 #include <array>
-#include <fstream>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,13 +30,15 @@ TEST(RunText, PlainTextRemovesRichTextTagsAndKeepsEveryOtherAngleBracket) {
         {"", ""},
         {"Primary targets 1/1", "Primary targets 1/1"},
     };
-    for (const auto& [text, plain] : cases) EXPECT_EQ(PlainText(text), plain) << text;
+    for (const auto& [text, plain] : cases)
+        EXPECT_EQ(PlainText(text), plain) << text;
 }
 
 // Every text a run prints or writes is shipped; the printed run shows no tag, the JSON the text as the
 // game holds it.
 TEST(RunText, TheStandardRunsShowEveryTextAsShippedAndAsAPlayerReadsIt) {
-    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--strategy", "shoot", "--hunts", "1"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{}, {"--strategy", "shoot", "--hunts", "1"}}) {
         auto outcome = Testing::RunWith(args);
         ASSERT_EQ(outcome.code, Success) << outcome.out << outcome.err;
         EXPECT_EQ(outcome.out.find("{missing:"), std::string::npos) << outcome.out;
@@ -47,7 +49,8 @@ TEST(RunText, TheStandardRunsShowEveryTextAsShippedAndAsAPlayerReadsIt) {
         const auto hunt = outcome.Json()["hunts"][0];
         EXPECT_NE(hunt["scoreLines"][0]["points"].get<std::string>().find("<color=\"white\"> PTS</color>"),
                   std::string::npos);
-        EXPECT_EQ(hunt["killTexts"]["primary"].get<std::string>().rfind("Primary targets ", 0), 0u) << hunt.dump();
+        EXPECT_EQ(hunt["killTexts"]["primary"].get<std::string>().rfind("Primary targets ", 0), 0u)
+            << hunt.dump();
     }
 }
 
@@ -58,7 +61,8 @@ std::optional<std::string> Output(const std::string& command) {
     std::string out;
     std::array<char, 4096> buffer{};
     std::size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), read);
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        out.append(buffer.data(), read);
     if (pclose(pipe) != 0) return std::nullopt;
     return out;
 }
@@ -69,7 +73,8 @@ TEST(RunText, TheManifestsLockitHashIsThatOfTheShippedEnglishTexts) {
     ASSERT_TRUE(sum) << "sha256sum does not run";
     std::ifstream file(Source + "/assets/Content/manifest.json");
     const auto manifest = nlohmann::json::parse(file);
-    EXPECT_EQ(sum->substr(0, 16), manifest["lockitHash"].get<std::string>()) << "the first 16 digits of its SHA-256";
+    EXPECT_EQ(sum->substr(0, 16), manifest["lockitHash"].get<std::string>())
+        << "the first 16 digits of its SHA-256";
 }
 
 // Each hunt's end line and record say why it ended, as the hunt's state shows it.
