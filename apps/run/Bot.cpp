@@ -45,6 +45,11 @@ Engine::Ref<PreyController> Bot::NearestLiving(const Tarsk::Model::MinigameModel
     return nearest;
 }
 
+float Bot::OffTarget() {
+    if (!Living(target)) return -1;
+    return player.DistanceFromView(target->GetFirstWeakpoint()->Position());
+}
+
 void Bot::PlayToEnd(const std::function<std::shared_ptr<Tarsk::Model::MinigameModel>()>& hunt,
                     const std::function<bool()>& ended) {
     EndHunt();
@@ -114,7 +119,7 @@ void Bot::Play(Tarsk::Model::MinigameModel& hunt) {
         break;
     case Strategy::KillAll:
         target = NearestLiving(hunt);
-        player.HoldShoot(target && player.AimAt(target->GetFirstWeakpoint()->Position(), 0.1f));
+        player.HoldShoot(target && player.Track(target->GetFirstWeakpoint()->Position(), 0.1f));
         break;
     case Strategy::Shoot:
         player.HoldShoot(false);

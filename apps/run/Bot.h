@@ -5,9 +5,12 @@
 // to respawn it leaves unshot and clicks the radar's respawn button in its 20th stealth frame. In the
 // rush, once the slow motion is over: `evacuate` holds evacuate, `kill-all` holds the fire on the
 // nearest living prey's weak point until all are dead, `shoot` does nothing more (the prey break the
-// barrier).
+// barrier). Its aim stays on the target from frame to frame (ScriptedPlayer::Track): the hunt's touch look
+// coasts on after each look it is given, so a view put on a prey and then left drifts off it by the
+// coming frame, and the held fire went off there.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "apps/run/Options.h"
 #include "engine/scene/Ref.h"
@@ -34,15 +37,21 @@ public:
     // The next hunt that starts is respawned (once).
     void RespawnNextHunt() { respawnNext = true; }
     // Brings the running hunt to its end the quickest way: the stealth shot at once, then evacuation.
-    void EndHunt() {
+    // `cause` is why (the first one given stays), which the hunt's end line names.
+    void EndHunt(const std::string& cause = "stopped by the run") {
         ending = true;
+        if (endCause.empty()) endCause = cause;
         strategy = Strategy::Evacuate;
         respawnNext = respawnThis = false;
     }
+    // Why the run ends the hunt; empty while the bot plays it.
+    const std::string& EndCause() const { return endCause; }
     // Plays the running hunt to its end that way, stepping frames until `ended` (at most a minute); the
     // barrier falls after ten seconds as the last resort. `hunt` gives the running hunt each frame.
     void PlayToEnd(const std::function<std::shared_ptr<Tarsk::Model::MinigameModel>()>& hunt,
                    const std::function<bool()>& ended);
+    // How far the view line passes the target's weak point now; negative without a target.
+    float OffTarget();
     // Writes the coming frame's input for the running hunt (none: every button released), then steps
     // one frame of 1/60 s.
     void Step(const std::shared_ptr<Tarsk::Model::MinigameModel>& hunt);
@@ -60,6 +69,7 @@ private:
     bool respawnNext = false;
     bool respawnThis = false;
     bool ending = false;
+    std::string endCause;
     int stealthFrames = 0;
     // 0 before the stealth shot, 1 while it is pressed, 2 after.
     int stage = 0;

@@ -1,5 +1,6 @@
 #include "apps/run/Online.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "apps/run/Bot.h"
+#include "apps/run/HuntEvents.h"
 #include "apps/run/Play.h"
 #include "apps/run/StandardScene.h"
 #include "engine/app/Application.h"
@@ -25,6 +27,7 @@
 #include "game/ui/ErrorView.h"
 #include "metagame/connection/IConnectionSystem.h"
 #include "metagame/screens/main/MainscreenView.h"
+#include "metagame/screens/main/MainscreenViewModel.h"
 #include "metagame/startup/GameScene.h"
 #include "metagame/startup/Metagame.h"
 #include "metagame/startup/MetagameInitializer.h"
@@ -123,7 +126,14 @@ private:
     std::shared_ptr<Systems::Metagame> metagame;
 };
 
-double Now() { return Engine::Time::timeAsDouble(); }
+// The engine's clock starts again at 0 for the online scene (and again when it goes): the printed times
+// follow on from the local half's and never go back.
+double startsAt = 0;
+double lastNow = 0;
+double Now() {
+    lastNow = std::max(lastNow, startsAt + Engine::Time::timeAsDouble());
+    return lastNow;
+}
 
 // Failures nobody awaited are printed; what they happened during decides whether the hunt goes on.
 void PrintFailures(Report& report, const std::string& what) {
@@ -186,7 +196,12 @@ Online::Online(const Options& options, Report& report)
     : address(options.online.value_or(OnlineAddress{})), strategy(options.strategy),
       maxSimSeconds(options.maxSimSeconds), report(report) {}
 
-int Online::Run(int huntSeed) {
+double Online::EndedAt() const {
+    return lastNow;
+}
+
+int Online::Run(int huntSeed, double localEnd) {
+    startsAt = lastNow = localEnd;
     report.onlineRequested = true;
     try {
         Scene scene(address);
@@ -196,6 +211,11 @@ int Online::Run(int huntSeed) {
             return scene.Metagame()->State() == SystemState::Resumed && Shown<Views::MainscreenView>();
         }, SignInSeconds);
         report.Line(Now(), "online: main screen");
+        // The main screen's texts come from the lockits: its hunt button shows whether they are shipped.
+        if (auto screen = Shown<Views::MainscreenView>();
+            screen && screen->Model() && screen->Model()->HuntViewModel())
+            report.Event(Now(), "online: hunt button \"" +
+                                    PlainText(screen->Model()->HuntViewModel()->HuntText()->Value()) + "\"");
 
         // The hunt's random source starts from the run's next seed, as a local launch's does.
         auto minigame = scene.Get<Systems::IMinigame>();
@@ -216,6 +236,10 @@ int Online::Run(int huntSeed) {
 
         // Frames of 1/60 s on the virtual clock, the bot writing each one's input, as a local hunt.
         Bot bot(minigame, strategy);
+        // Its phases, shots and kills are printed as a local hunt's.
+        HuntEvents events(report, minigame, bot, &Now);
+        events.Observe();
+        events.Begin(model);
         connection->StopConnectionCheck();
         const int start = Engine::Time::frameCount();
         Engine::Task<> playing = PlayFlow(flow);
@@ -233,6 +257,7 @@ int Online::Run(int huntSeed) {
         try {
             while (!playing.IsCompleted() && !pastDeadline) {
                 bot.Step(model);
+                events.Observe();
                 PrintFailures(report, "the hunt");
                 pastDeadline = static_cast<double>(Engine::Time::frameCount() - start) / 60 > maxSimSeconds;
             }
@@ -241,11 +266,17 @@ int Online::Run(int huntSeed) {
             throw;
         }
         if (pastDeadline && !playing.IsCompleted()) {
+            bot.EndHunt("deadline");
             endPlaying();
+            report.Event(Now(), "online hunt ended in " + std::string(PhaseName(model->Phase())) + ", " +
+                                    HuntEvents::Describe(events.End()));
             throw OnlineFault{"the online hunt ran past " + Report::Number(maxSimSeconds) + " simulated seconds",
                               Deadline};
         }
         connection->StartConnectionCheck();
+        const HuntEvents::Ended ended = events.End();
+        report.Event(Now(), "online hunt ended in " + std::string(PhaseName(model->Phase())) + ", " +
+                                HuntEvents::Describe(ended));
         // The scores and prey stay readable after the hunt's scene objects went back.
         model->Destroy();
         if (!playing.IsCompletedSuccessfully()) throw OnlineFault{"the online hunt failed: " + FailureOf(playing)};
@@ -253,6 +284,9 @@ int Online::Run(int huntSeed) {
         const ::MinigameResultSubmitRequest request = Project::Code::Systems::CreateMinigameResultSubmitRequest(*model);
         OnlineRecord record;
         record.huntSeed = huntSeed;
+        record.endReason = ended.reason;
+        record.shots = ended.shots;
+        record.hits = ended.hits;
         for (const auto& prey : model->Preys())
             if (prey)
                 record.prey.push_back({prey->Id().value_or(""), prey->IdNumber(), prey->IsDead(), prey->IsStealthKill(),

@@ -16,8 +16,11 @@ public:
     // The backend from `options.online`, the bot's strategy and the hunt's deadline from `options`.
     Online(const Options& options, Report& report);
 
-    // Plays the hunt from `huntSeed`; fills the report's online section and returns the exit code.
-    int Run(int huntSeed);
+    // Plays the hunt from `huntSeed`; fills the report's online section and returns the exit code. Its
+    // printed times follow on from `localEnd`, the simulated time the local half ended at.
+    int Run(int huntSeed, double localEnd);
+    // The printed time the online half ended at.
+    double EndedAt() const;
 
 private:
     OnlineAddress address;

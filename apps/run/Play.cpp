@@ -16,6 +16,7 @@
 
 #include "apps/run/Bot.h"
 #include "apps/run/Interrupt.h"
+#include "apps/run/HuntEvents.h"
 #include "apps/run/Online.h"
 #include "apps/run/ScratchFolder.h"
 #include "engine/app/Application.h"
@@ -55,8 +56,6 @@
 #include "minigame/flow/MinigameSummaryView.h"
 #include "minigame/flow/MinigameWindow.h"
 #include "minigame/ground/StandardHunt.h"
-#include "minigame/shooting/IShootingSystem.h"
-#include "minigame/shooting/WeaponController.h"
 #include "ui/connector/WindowParts.h"
 
 namespace Ktvr::Run {
@@ -88,17 +87,6 @@ std::optional<RunFault> Interruption(const Report& report) {
     return std::nullopt;
 }
 
-const char* PhaseName(MinigamePhase phase) {
-    switch (phase) {
-    case MinigamePhase::Preparation: return "Preparation";
-    case MinigamePhase::Stealth: return "Stealth";
-    case MinigamePhase::Rush: return "Rush";
-    case MinigamePhase::Cutscene: return "Cutscene";
-    case MinigamePhase::End: return "End";
-    }
-    return "?";
-}
-
 const char* OutcomeName(Model::RadarOutcome outcome) {
     switch (outcome) {
     case Model::RadarOutcome::None: return "None";
@@ -122,15 +110,6 @@ const char* ItemTypeName(RewardItemType type) {
     case RewardItemType::PreyWithRarity: return "PreyWithRarity";
     }
     return "?";
-}
-
-std::string PreyName(const Model::PreyModel& prey) {
-    return prey.Id().value_or(std::string()) + "#" + std::to_string(prey.IdNumber());
-}
-
-std::string PreyName(const Engine::Ref<Controllers::PreyController>& prey) {
-    if (!prey || !prey->Model()) return "nothing";
-    return PreyName(*prey->Model());
 }
 
 // A task failure nobody awaits (the unobserved-failure fault).
@@ -253,10 +232,7 @@ public:
     Watcher(Report& report, Session& session) : report(report), session(session) {
         hook = Engine::Application::AddFrameHook(Engine::FramePhase::DeferredDestroy, 1 << 20, [this] { Observe(); });
     }
-    ~Watcher() {
-        Engine::Application::RemoveFrameHook(hook);
-        if (weapon && shotHandle) weapon->shoot.Remove(shotHandle);
-    }
+    ~Watcher() { Engine::Application::RemoveFrameHook(hook); }
     Watcher(const Watcher&) = delete;
     Watcher& operator=(const Watcher&) = delete;
 
@@ -268,13 +244,11 @@ public:
     bool HuntRunning() const { return hunt != nullptr; }
     const std::shared_ptr<Model::MinigameModel>& Hunt() const { return hunt; }
 
-    // The bot whose target a shot names, and the weapon's shots (once the context is up).
-    void ListenToShots(const Bot& shooter) {
+    // The bot whose target a shot names, and the hunts' phases, shots and kills (once the context is up).
+    void ListenToShots(Bot& shooter) {
         bot = &shooter;
-        auto shooting = session.Get<Systems::IShootingSystem>();
-        weapon = shooting ? shooting->Controller() : nullptr;
-        if (weapon)
-            shotHandle = weapon->shoot.Add([this](const std::vector<Systems::ShootInfo>* hits) { OnShot(hits); });
+        events.emplace(report, session.Context(), shooter, &Now);
+        events->Observe();
     }
 
 private:
@@ -282,17 +256,6 @@ private:
         int id;
         std::string type;
     };
-
-    void OnShot(const std::vector<Systems::ShootInfo>* hits) {
-        std::string what;
-        if (hits)
-            for (const auto& hit : *hits) {
-                if (!hit.success || !hit.prey) continue;
-                if (!what.empty()) what += ", ";
-                what += PreyName(hit.prey) + (hit.hitInfo.hitWeakPoint ? " weak point" : " body");
-            }
-        report.Event(Now(), "shot at " + PreyName(bot ? bot->Target() : Engine::Ref<Controllers::PreyController>()) + ": " + (what.empty() ? "missed" : "hit " + what));
-    }
 
     void Observe() {
         try {
@@ -399,28 +362,11 @@ private:
             if (hunt) EndLaunch();
             if (found) BeginLaunch(found);
         }
-        if (!hunt) return;
-        if (hunt->Phase() != phase) {
-            phase = hunt->Phase();
-            report.Event(Now(), "phase " + std::string(PhaseName(phase)));
-        }
-        outcome = hunt->RadarOutcome();
-        const auto& preys = hunt->Preys();
-        for (std::size_t i = 0; i < preys.size() && i < killed.size(); ++i) {
-            const auto& prey = preys[i];
-            if (killed[i] || !prey || !prey->IsDead()) continue;
-            killed[i] = true;
-            report.Event(Now(), "kill " + PreyName(*prey) + " stealth " + (prey->IsStealthKill() ? "yes" : "no") +
-                                    " weak point " + (prey->IsWeakpointKill() ? "yes" : "no") + " combo " +
-                                    std::to_string(prey->KillComboLevel()));
-        }
+        if (events) events->Observe();
     }
 
     void BeginLaunch(const std::shared_ptr<Model::MinigameModel>& found) {
         hunt = found;
-        phase = hunt->Phase();
-        outcome = hunt->RadarOutcome();
-        killed.assign(hunt->Preys().size(), false);
         started = Engine::Time::frameCount();
         LaunchRecord launch;
         launch.huntSeed = session.Launcher()->LastHuntSeed();
@@ -428,20 +374,22 @@ private:
         launches.push_back(launch);
         report.Event(Now(), "hunt " + std::to_string(huntIndex) + " seed " + std::to_string(launch.huntSeed) + " wave " +
                                 std::to_string(launch.wave) + " prey " + std::to_string(hunt->Preys().size()));
-        report.Event(Now(), "phase " + std::string(PhaseName(phase)));
+        if (events) events->Begin(hunt);
     }
 
     void EndLaunch() {
-        // The hunt is still held here: its last phase and radar outcome are its own.
-        phase = hunt->Phase();
-        outcome = hunt->RadarOutcome();
+        // The hunt is still held here: its last phase, radar outcome and prey are its own.
         LaunchRecord& launch = launches.back();
-        launch.radarOutcome = OutcomeName(outcome);
-        launch.finalPhase = PhaseName(phase);
+        launch.radarOutcome = OutcomeName(hunt->RadarOutcome());
+        launch.finalPhase = PhaseName(hunt->Phase());
         launch.frames = Engine::Time::frameCount() - started;
         launch.simSeconds = static_cast<double>(launch.frames) / 60;
-        report.Event(Now(), "hunt " + std::to_string(huntIndex) + " ended in " + launch.finalPhase + ", radar " +
-                                launch.radarOutcome);
+        HuntEvents::Ended ended = events ? events->End() : HuntEvents::Ended{HuntEndReason(*hunt, bot)};
+        launch.endReason = ended.reason;
+        launch.shots = ended.shots;
+        launch.hits = ended.hits;
+        report.Event(Now(), "hunt " + std::to_string(huntIndex) + " ended in " + launch.finalPhase +
+                                ", radar " + launch.radarOutcome + ", " + HuntEvents::Describe(ended));
         hunt.reset();
     }
 
@@ -449,15 +397,11 @@ private:
     Session& session;
     const Bot* bot = nullptr;
     int hook = 0;
-    Engine::Ref<Controllers::WeaponController> weapon;
-    Engine::EventHandle shotHandle = 0;
+    std::optional<HuntEvents> events;
     std::vector<Window> windows;
     std::vector<Child> children;
     std::shared_ptr<Model::MinigameModel> huntWindowModel;
     std::shared_ptr<Model::MinigameModel> hunt;
-    MinigamePhase phase = MinigamePhase::Preparation;
-    Model::RadarOutcome outcome = Model::RadarOutcome::None;
-    std::vector<bool> killed;
     int started = 0;
     std::vector<LaunchRecord> launches;
 };
@@ -600,9 +544,11 @@ private:
         while (!fired->IsCompleted()) {
             Frame();
             const double seconds = static_cast<double>(Engine::Time::frameCount() - start) / 60;
-            if (seconds > options.maxSimSeconds)
+            if (seconds > options.maxSimSeconds) {
+                bot->EndHunt("deadline");
                 throw RunFault{Deadline, "hunt " + std::to_string(index) + " ran past " +
                                              Report::Number(options.maxSimSeconds) + " simulated seconds"};
+            }
             if (faults.unobservedFailure && !injected && watcher->Hunt() &&
                 watcher->Hunt()->Phase() == MinigamePhase::Rush) {
                 FailUnobserved().Forget();
@@ -764,7 +710,11 @@ int Play::Run() {
     }
     // The online hunt starts the metagame only once the local scene is gone, and not after an
     // interruption; one caught during it ends the run as interrupted once it returns.
-    if (code == Success && options.online && !Interruption(report)) code = Online(options, report).Run(nextHuntSeed);
+    if (code == Success && options.online && !Interruption(report)) {
+        Online online(options, report);
+        code = online.Run(nextHuntSeed, endedAt);
+        endedAt = online.EndedAt();
+    }
     if (code == Success) {
         if (auto stop = Interruption(report)) {
             code = stop->code;

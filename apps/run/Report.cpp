@@ -35,8 +35,11 @@ std::string DescribeFailure(std::exception_ptr failure) {
 // The records as JSON, each member in the documented order (found by nlohmann's conversions, so the
 // lists convert element by element).
 void to_json(JsonValue& j, const LaunchRecord& launch) {
-    j = JsonValue{{"huntSeed", launch.huntSeed},         {"wave", launch.wave},     {"radarOutcome", launch.radarOutcome},
-             {"finalPhase", launch.finalPhase},     {"frames", launch.frames}, {"simSeconds", launch.simSeconds}};
+    j = JsonValue{{"huntSeed", launch.huntSeed},     {"wave", launch.wave},
+                  {"radarOutcome", launch.radarOutcome}, {"finalPhase", launch.finalPhase},
+                  {"endReason", launch.endReason},   {"frames", launch.frames},
+                  {"simSeconds", launch.simSeconds}, {"shots", launch.shots},
+                  {"hits", launch.hits}};
 }
 
 void to_json(JsonValue& j, const LureState& lure) { j = JsonValue{{"id", lure.id}, {"level", lure.level}, {"amount", lure.amount}}; }
@@ -72,8 +75,11 @@ void to_json(JsonValue& j, const HuntRecord& hunt) {
              {"strategy", hunt.strategy},
              {"radarOutcome", hunt.launch.radarOutcome},
              {"finalPhase", hunt.launch.finalPhase},
+             {"endReason", hunt.launch.endReason},
              {"frames", hunt.launch.frames},
              {"simSeconds", hunt.launch.simSeconds},
+             {"shots", hunt.launch.shots},
+             {"hits", hunt.launch.hits},
              {"respawned", hunt.respawned},
              {"prey", hunt.prey},
              {"killTexts",
@@ -107,6 +113,9 @@ void to_json(JsonValue& j, const OnlineReward& reward) {
 
 void to_json(JsonValue& j, const OnlineRecord& online) {
     j = JsonValue{{"huntSeed", online.huntSeed},
+                  {"endReason", online.endReason},
+                  {"shots", online.shots},
+                  {"hits", online.hits},
                   {"prey", online.prey},
                   {"kills", online.kills},
                   {"stealthKills", online.stealthKills},
@@ -126,6 +135,15 @@ std::string Seconds(double value) {
     return text;
 }
 
+// "5 shots, 4 hits (80%)", or "no shots".
+std::string HitRate(int shots, int hits) {
+    if (shots == 0) return "no shots";
+    char text[96];
+    std::snprintf(text, sizeof text, "%d shot%s, %d hit%s (%.1f%%)", shots, shots == 1 ? "" : "s", hits,
+                  hits == 1 ? "" : "s", 100.0 * hits / shots);
+    return text;
+}
+
 std::string Stamp(double simSeconds) {
     char text[32];
     std::snprintf(text, sizeof text, "[%9.3f] ", simSeconds);
@@ -133,6 +151,27 @@ std::string Stamp(double simSeconds) {
 }
 
 } // namespace
+
+std::string PlainText(std::string_view text) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '<') {
+            std::size_t name = i + 1;
+            if (name < text.size() && text[name] == '/') ++name;
+            if (name < text.size() && letter(text[name])) {
+                const std::size_t end = text.find_first_of("<>", name);
+                if (end != std::string_view::npos && text[end] == '>') {
+                    i = end + 1;
+                    continue;
+                }
+            }
+        }
+        plain += text[i++];
+    }
+    return plain;
+}
 
 Report::Report(std::ostream& out, std::ostream& err, bool quiet, int hunts)
     : out(out), err(err), quiet(quiet), detailed(!quiet && hunts <= CompactAbove), progressStep(hunts >= 10 ? hunts / 10 : 1) {}
@@ -169,11 +208,16 @@ void Report::HuntEnded(double simSeconds, const HuntRecord& hunt) {
         for (const auto& row : hunt.prey) kills += row.dead ? 1 : 0;
         Print(simSeconds, "hunt " + std::to_string(hunt.index) + " seed " + std::to_string(hunt.launch.huntSeed) +
                               " wave " + std::to_string(hunt.launch.wave) + ": " + std::to_string(kills) + "/" +
-                              std::to_string(hunt.prey.size()) + " killed, score " + std::to_string(hunt.totalScore) +
+                              std::to_string(hunt.prey.size()) + " killed (" + hunt.launch.endReason + "), score " +
+                              std::to_string(hunt.totalScore) + ", " + HitRate(hunt.launch.shots, hunt.launch.hits) +
                               ", " + Seconds(hunt.launch.simSeconds) + " s");
         return;
     }
-    for (const auto& line : hunt.scoreLines) Print(simSeconds, "score " + line.title + ": " + line.points);
+    // The game's texts as a player reads them; the JSON keeps them as the game holds them.
+    Print(simSeconds, "kills " + PlainText(hunt.killedText) + ", " + PlainText(hunt.primaryKillText) + ", " +
+                          PlainText(hunt.secondaryKillText));
+    for (const auto& line : hunt.scoreLines)
+        Print(simSeconds, "score " + PlainText(line.title) + ": " + PlainText(line.points));
     Print(simSeconds, "score total: " + std::to_string(hunt.totalScore));
     for (const auto& row : hunt.prey) {
         std::string text = "prey " + row.id + "#" + std::to_string(row.idNumber) + (row.dead ? " dead" : " alive") +
@@ -186,7 +230,8 @@ void Report::HuntEnded(double simSeconds, const HuntRecord& hunt) {
         Print(simSeconds, text);
     }
     for (const auto& item : hunt.reward) {
-        Print(simSeconds, "reward " + item.type + (item.name.empty() ? "" : " " + item.name) + " " + item.amount);
+        Print(simSeconds, "reward " + item.type + (item.name.empty() ? "" : " " + PlainText(item.name)) + " " +
+                              PlainText(item.amount));
     }
 }
 
@@ -241,19 +286,35 @@ void Report::Fault(double simSeconds, int code, const std::string& message) {
 
 void Report::Finished(double now, double simSeconds, double wallSeconds) {
     if (quiet) return;
+    int shots = online ? online->shots : 0, hits = online ? online->hits : 0;
+    for (const auto& hunt : hunts) {
+        shots += hunt.launch.shots;
+        hits += hunt.launch.hits;
+        for (const auto& launch : hunt.respawned) {
+            shots += launch.shots;
+            hits += launch.hits;
+        }
+    }
     char text[160];
-    std::snprintf(text, sizeof text, ", %.1f simulated s, %.2f wall s", simSeconds, wallSeconds);
+    std::snprintf(text, sizeof text, ", %s, %.1f simulated s, %.2f wall s", HitRate(shots, hits).c_str(), simSeconds,
+                  wallSeconds);
     Print(now, "done: " + Count(static_cast<long long>(hunts.size()), "hunt") + text);
 }
 
 std::string Report::Json() const {
     std::int64_t frames = 0, launches = 0;
-    int prey = 0, kills = 0, stealthKills = 0, weakPointKills = 0;
+    int prey = 0, kills = 0, stealthKills = 0, weakPointKills = 0, shots = 0, hits = 0;
     long long score = 0;
     for (const auto& hunt : hunts) {
         launches += 1 + static_cast<std::int64_t>(hunt.respawned.size());
         frames += hunt.launch.frames;
-        for (const auto& launch : hunt.respawned) frames += launch.frames;
+        shots += hunt.launch.shots;
+        hits += hunt.launch.hits;
+        for (const auto& launch : hunt.respawned) {
+            frames += launch.frames;
+            shots += launch.shots;
+            hits += launch.hits;
+        }
         for (const auto& row : hunt.prey) {
             ++prey;
             kills += row.dead ? 1 : 0;
@@ -271,6 +332,8 @@ std::string Report::Json() const {
                 {"kills", kills},
                 {"stealthKills", stealthKills},
                 {"weakPointKills", weakPointKills},
+                {"shots", shots},
+                {"hits", hits},
                 {"score", score},
                 {"player", last ? JsonValue(*last) : JsonValue(nullptr)}};
     JsonValue j{{"seed", seed},

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ktvr::Run {
@@ -83,8 +84,13 @@ struct LaunchRecord {
     int wave = 0;
     std::string radarOutcome;
     std::string finalPhase;
+    // Why it ended (see HuntEndReason in apps/run/Bot.h).
+    std::string endReason;
     std::int64_t frames = 0;
     double simSeconds = 0;
+    // The weapon's shots, and those that hit a prey.
+    int shots = 0;
+    int hits = 0;
 };
 
 // One hunt from the begin command to the claim; launches that ended in a respawn come first.
@@ -102,6 +108,10 @@ struct HuntRecord {
     std::vector<RewardItem> reward;
     std::optional<PlayerState> player;
 };
+
+// What a player reads of a text as the game holds it: its rich-text tags (`<color="white">`, `</b>`)
+// removed. A '<' that opens no tag (a name, then '>' before any other '<') stays, as in "a < b".
+std::string PlainText(std::string_view text);
 
 // A prey of the online hunt as the begin reply named it, and how the played hunt left it.
 struct OnlinePrey {
@@ -136,6 +146,9 @@ struct OnlineReward {
 // The online hunt: its seed, the prey it played, the score it submitted and the backend's reply.
 struct OnlineRecord {
     int huntSeed = 0;
+    std::string endReason;
+    int shots = 0;
+    int hits = 0;
     std::vector<OnlinePrey> prey;
     // The result request's kills (those of the stealth shot, those by a weak point) and total score.
     int kills = 0;
@@ -198,7 +211,8 @@ public:
     void OnlineEnded(double simSeconds, const OnlineRecord& record);
     // Records the fault and prints it (also under quiet).
     void Fault(double simSeconds, int code, const std::string& message);
-    // The end line at `now`: hunts, their simulated seconds and the wall seconds.
+    // The end line at `now`: hunts, the shots that hit (of both halves), the hunts' simulated seconds
+    // and the wall seconds.
     void Finished(double now, double simSeconds, double wallSeconds);
 
     // Whether a line could not be written to `out` (a closed pipe); nothing more is printed then.

@@ -142,7 +142,7 @@ protected:
     static ::LoginReply SignInReply() {
         ::LoginReply reply = PlayerTest::Reply("login_reply");
         reply.set_model_hash("0e5b7511f4805dfa");
-        reply.set_lockit_hash("f875f9065473a097");
+        reply.set_lockit_hash("aa044bb8a36c2d58");
         for (std::int64_t id : {7, 3}) {
             auto* pack = reply.add_unclaimed_packs();
             pack->set_id(id);

@@ -47,6 +47,12 @@ bool ScriptedPlayer::AimAt(const Engine::Vector3& point, float tolerance) {
     return false;
 }
 
+bool ScriptedPlayer::Track(const Engine::Vector3& point, float tolerance) {
+    const bool on = DistanceFromView(point) <= tolerance;
+    next.look = LookTowards(point);
+    return on;
+}
+
 void ScriptedPlayer::Step() {
     TraceFrame frame = next;
     next = TraceFrame{};

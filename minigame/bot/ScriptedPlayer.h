@@ -55,6 +55,12 @@ public:
     // limits aside, one frame gets there). Gives whether the view was already on it, within `tolerance`
     // units of the point from the view line: then nothing is written.
     bool AimAt(const Engine::Vector3& point, float tolerance = 0.05f);
+    // Keeps the view on a point as a player whose finger stays on the screen: writes the look that turns
+    // the view onto it in every frame, also when it is already there. A frame without a look lets a touch
+    // view coast on by the last look (without inertia it never stops), which AimAt leaves to happen, so a
+    // shot held after AimAt went off where the coast took the view. Gives whether the view is on the
+    // point now, within `tolerance` units of it from the view line.
+    bool Track(const Engine::Vector3& point, float tolerance = 0.05f);
     void HoldShoot(bool held) { next.shoot = held; }
     void HoldEvacuate(bool held) { next.evacuate = held; }
     void ClickRespawn() { next.respawnClick = true; }

@@ -41,9 +41,11 @@ TEST(RunGolden, Seed7KillAllMatchesItsGoldenFileAndPrintsTheRunInOrder) {
                       {"window change Default LocalLoadingView", "window change Default LocalMainscreenView",
                        "window change Default MinigameWindow", "hunt 1 seed", "phase Stealth", "shot at p", "kill p",
                        "phase Rush", "shot at p", "kill p", "phase End", "window change Default MinigameSummaryView",
-                       "PRIMARY TARGETS", "SECONDARY TARGETS", "BARRIER HEALTH", "SKILL SHOTS", "score total: ", "prey p",
-                       "reward SC", "window change Default LocalMainscreenView", "balances: SC",
-                       "hunt 2 seed", "hunt 3 seed", "balances: SC", "done: 3 hunts"},
+                       "hunt 1 ended in End, radar None, ", "kills 3/3, Primary targets ",
+                       "score Primary targets: +", "score Secondary targets: +", "score Barrier health: +",
+                       "score Skill shots: +", "score total: ", "prey p", "reward SC Silver x100",
+                       "window change Default LocalMainscreenView", "balances: SC", "hunt 2 seed", "hunt 3 seed",
+                       "balances: SC", "done: 3 hunts, "},
                       missing),
               std::string::npos)
         << "missing, or out of order: " << missing << "\n"

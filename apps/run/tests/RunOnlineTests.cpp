@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,13 +101,34 @@ TEST(RunOnline, TheHuntTableServesThePackedContentUnchangedAndItFitsTheHuntGroun
 
 TEST(RunOnline, SignsInPlaysAndSubmitsTheHuntAndWritesTheReplyUnderOnline) {
     START_BACKEND_PEER(peer, HuntTable());
-    auto outcome = Testing::RunWith(OnlineRun(peer));
+    // Printed, to be read below.
+    auto args = OnlineRun(peer);
+    args.erase(std::find(args.begin(), args.end(), "--quiet"));
+    auto outcome = Testing::RunWith(args);
     ASSERT_EQ(outcome.code, Success) << outcome.out << outcome.err;
     const auto json = outcome.Json();
     ASSERT_TRUE(json["online"].is_object()) << outcome.json;
     Testing::ExpectGolden("online-seed7.json", json["online"].dump(2) + "\n");
     EXPECT_EQ(json["error"], nullptr);
     EXPECT_EQ(outcome.json.find(std::to_string(peer.port())), std::string::npos) << "no port in the summary";
+
+    // The online hunt is printed as a local one, in order and with times that follow the local half's,
+    // and the main screen's texts are shipped.
+    EXPECT_EQ(outcome.out.find("{missing:"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("online: hunt button \"Hunt the Stag\""), std::string::npos) << outcome.out;
+    std::size_t at = outcome.out.find("online hunt seed");
+    for (const char* text : {"phase Stealth", "shot at ", "kill ", "phase Rush", "phase End",
+                             "online hunt ended in End", "every prey dead", "online score total"}) {
+        at = outcome.out.find(text, at);
+        ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << text << "\n" << outcome.out;
+    }
+    double last = 0;
+    std::istringstream lines(outcome.out);
+    for (std::string line; std::getline(lines, line);) {
+        const double time = std::stod(line.substr(1));
+        EXPECT_GE(time, last) << line;
+        last = time;
+    }
 
     // The sign-in is the first frame: code 0, request 2; one begin request.
     const auto in = peer.Log("in");
