@@ -20,6 +20,9 @@ public:
     int Run(int huntSeed);
 
 private:
+    // Records the fault without the backend's address and prints it with the address.
+    void Fail(int code, const std::string& message);
+
     OnlineAddress address;
     Strategy strategy;
     double maxSimSeconds;
