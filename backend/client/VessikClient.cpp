@@ -343,6 +343,10 @@ void VessikClient::ResponseRead(const ConnectionRef& ref, const std::shared_ptr<
         }
         // Any other answer: the handshake limit ends the attempt.
         NotUpgraded("answered the upgrade with \"" + line + "\"");
+    } catch (const std::exception& e) {
+        // A reset in place of the answer, typically.
+        NotUpgraded(std::string("broke the connection without answering the upgrade (") + e.what() + ")");
+        RetryOrFail();
     } catch (...) {
         RecordAttemptFailure(std::current_exception());
         RetryOrFail();
