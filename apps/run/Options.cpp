@@ -1,5 +1,7 @@
 #include "apps/run/Options.h"
 
+#include "engine/app/Prefs.h"
+
 #include <arpa/inet.h>
 #include <charconv>
 #include <cmath>
@@ -130,6 +132,10 @@ Options Options::Parse(const std::vector<std::string>& args) {
         } else if (name == "--prefs") {
             options.prefs = value();
             if (options.prefs->empty()) throw UsageError("--prefs needs a file name");
+            // Read as an empty store, it would be overwritten at the first save.
+            if (auto why = Engine::Prefs::WhyNotAStore(*options.prefs))
+                throw UsageError("--prefs: \"" + *options.prefs + "\" is not a preferences store: " + *why +
+                                 "; it is left as it is");
         } else if (name == "--out") {
             options.out = value();
             if (options.out->empty()) throw UsageError("--out needs a file name");
