@@ -2,8 +2,28 @@
 
 #include "apps/run/Options.h"
 #include "apps/run/Report.h"
+#include "engine/app/Prefs.h"
 
 namespace Ktvr::Run {
+
+namespace {
+
+// The stored preferences' warnings (a file that could not be read, a corrupt one moved aside) go to
+// standard error while the run lives: the game's log, where the store also writes them, is not printed.
+class PrefsWarnings {
+public:
+    explicit PrefsWarnings(std::ostream& err) { Engine::Prefs::SetWarningListener(&Print, &err); }
+    ~PrefsWarnings() { Engine::Prefs::SetWarningListener(nullptr, nullptr); }
+    PrefsWarnings(const PrefsWarnings&) = delete;
+    PrefsWarnings& operator=(const PrefsWarnings&) = delete;
+
+private:
+    static void Print(const std::string& warning, void* err) {
+        *static_cast<std::ostream*>(err) << "ktvr-run: " << warning << "\n";
+    }
+};
+
+} // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Faults& faults) {
     Options options;
@@ -33,7 +53,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         }
     }
     Report report(out, err, options.quiet, options.hunts);
-    int code = Play(options, report, faults).Run();
+    int code = 0;
+    {
+        PrefsWarnings warnings(err);
+        code = Play(options, report, faults).Run();
+    }
     if (options.out) {
         std::string failure;
         if (!report.WriteJson(*options.out, failure)) {

@@ -25,6 +25,7 @@
 #include "game/context/GameSettings.h"
 #include "game/player/IPlayerSystem.h"
 #include "game/ui/ErrorView.h"
+#include "metagame/connection/ConnectionSystem.h"
 #include "metagame/connection/IConnectionSystem.h"
 #include "metagame/screens/main/MainscreenView.h"
 #include "metagame/screens/main/MainscreenViewModel.h"
@@ -54,6 +55,9 @@ struct OnlineFault {
     std::string message;
     int code = OnlineFailure;
 };
+
+// A wait that ran out.
+struct Timeout : OnlineFault {};
 
 template <class T> std::string FailureOf(const Engine::Task<T>& task) {
     try {
@@ -88,7 +92,7 @@ public:
         config->host = address.host;
         config->port = address.port;
         config->encrypted = false;
-        config->httpUrl = "http://" + address.host + ":" + std::to_string(address.port) + "/";
+        config->httpUrl = "http://" + address.Text() + "/";
         settings->connection.configs.push_back(config);
         settings->connection.defaultConfig = config;
         AddGameScene(settings, standard->HuntSettings());
@@ -148,20 +152,38 @@ void Pump(Report& report, const std::string& what, const std::function<bool()>& 
     while (std::chrono::steady_clock::now() < until) {
         Engine::Application::Step(0.01f);
         PrintFailures(report, what);
+        if (auto stop = report.Interruption()) throw OnlineFault{stop->message, stop->code};
         if (done()) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    throw OnlineFault{what + " did not finish in " + std::to_string(seconds) + " s"};
+    throw Timeout{OnlineFault{what + " did not finish in " + std::to_string(seconds) + " s"}};
 }
 
 // The message without the backend's address, so the summary holds no host name or port.
 std::string WithoutAddress(std::string message, const OnlineAddress& address) {
-    for (const std::string& text : {address.host + ":" + std::to_string(address.port), address.host}) {
+    for (const std::string& text : {address.Text(), address.host}) {
         if (text.empty()) continue;
         for (auto at = message.find(text); at != std::string::npos; at = message.find(text, at + 11))
             message.replace(at, text.size(), "the backend");
     }
     return message;
+}
+
+// The client's last failed attempt as the sign-in's fault, so that it ends as soon as the kind of
+// failure is known rather than when the wait is over; none while no attempt failed.
+std::optional<std::string> SignInFailure(const VessikClient::ConnectFailure& failure, const OnlineAddress& address) {
+    using VessikClient::ConnectProblem;
+    const std::string at = address.Text();
+    switch (failure.problem) {
+    case ConnectProblem::None: return std::nullopt;
+    case ConnectProblem::HostNotFound:
+        return "the sign-in failed: host not found: no address for " + address.host + " (" + failure.detail + ")";
+    case ConnectProblem::Refused: return "the sign-in failed: connection refused by " + at + " (nothing listens there)";
+    case ConnectProblem::NotUpgraded: return "the sign-in failed: " + at + " " + failure.detail;
+    case ConnectProblem::TimedOut: return "the sign-in timed out: " + at + ": " + failure.detail;
+    case ConnectProblem::Other: break;
+    }
+    return "the sign-in failed: " + at + ": " + failure.detail;
 }
 
 // The launched hunt's Init, Run and End, as the main screen's hunt runner awaits them; its loops are
@@ -200,16 +222,32 @@ double Online::EndedAt() const {
     return lastNow;
 }
 
+void Online::Fail(int code, const std::string& message) {
+    // The summary holds no host or port, so that one seed writes the same bytes; the printed fault
+    // names the address.
+    if (!report.error) report.error = RunError{code, "online: " + WithoutAddress(message, address)};
+    report.Fault(Now(), code, "online: " + message);
+}
+
 int Online::Run(int huntSeed, double localEnd) {
     startsAt = lastNow = localEnd;
     report.onlineRequested = true;
     try {
         Scene scene(address);
         report.Line(Now(), "online: signing in");
-        Pump(report, "the sign-in", [&] {
-            if (Shown<Views::ErrorView>()) throw OnlineFault{"the sign-in failed: the error window opened"};
-            return scene.Metagame()->State() == SystemState::Resumed && Shown<Views::MainscreenView>();
-        }, SignInSeconds);
+        const auto signingIn = std::dynamic_pointer_cast<Systems::ConnectionSystem>(scene.Get<Systems::IConnectionSystem>());
+        try {
+            Pump(report, "the sign-in", [&] {
+                if (signingIn)
+                    if (auto failure = SignInFailure(signingIn->LastConnectFailure(), address)) throw OnlineFault{*failure};
+                if (Shown<Views::ErrorView>()) throw OnlineFault{"the sign-in failed: the error window opened"};
+                return scene.Metagame()->State() == SystemState::Resumed && Shown<Views::MainscreenView>();
+            }, SignInSeconds);
+        } catch (const Timeout&) {
+            const bool connected = signingIn && signingIn->Connected();
+            throw OnlineFault{"the sign-in timed out: no main screen in " + std::to_string(SignInSeconds) + " s from " +
+                              address.Text() + (connected ? " (connected, the sign-in not answered)" : " (not connected)")};
+        }
         report.Line(Now(), "online: main screen");
         // The main screen's texts come from the lockits: its hunt button shows whether they are shipped.
         if (auto screen = Shown<Views::MainscreenView>();
@@ -254,16 +292,26 @@ int Online::Run(int huntSeed, double localEnd) {
             model->Destroy();
         };
         bool pastDeadline = false;
+        std::optional<RunError> stop;
         try {
-            while (!playing.IsCompleted() && !pastDeadline) {
+            while (!playing.IsCompleted() && !pastDeadline && !stop) {
                 bot.Step(model);
                 events.Observe();
                 PrintFailures(report, "the hunt");
                 pastDeadline = static_cast<double>(Engine::Time::frameCount() - start) / 60 > maxSimSeconds;
+                stop = report.Interruption();
             }
         } catch (...) {
             endPlaying();
             throw;
+        }
+        if (stop && !playing.IsCompleted()) {
+            // An interruption ends the hunt as the deadline does.
+            bot.EndHunt("stopped by the run");
+            endPlaying();
+            report.Event(Now(), "online hunt ended in " + std::string(PhaseName(model->Phase())) + ", " +
+                                    HuntEvents::Describe(events.End()));
+            throw OnlineFault{stop->message, stop->code};
         }
         if (pastDeadline && !playing.IsCompleted()) {
             bot.EndHunt("deadline");
@@ -322,10 +370,10 @@ int Online::Run(int huntSeed, double localEnd) {
         report.online = std::move(record);
         return Success;
     } catch (const OnlineFault& fault) {
-        report.Fault(Now(), fault.code, "online: " + WithoutAddress(fault.message, address));
+        Fail(fault.code, fault.message);
         return fault.code;
     } catch (const std::exception& e) {
-        report.Fault(Now(), OnlineFailure, "online: " + WithoutAddress(e.what(), address));
+        Fail(OnlineFailure, e.what());
     }
     return OnlineFailure;
 }

@@ -23,6 +23,9 @@ public:
     double EndedAt() const;
 
 private:
+    // Records the fault without the backend's address and prints it with the address.
+    void Fail(int code, const std::string& message);
+
     OnlineAddress address;
     Strategy strategy;
     double maxSimSeconds;

@@ -1,5 +1,8 @@
 #include "apps/run/Options.h"
 
+#include "engine/app/Prefs.h"
+
+#include <arpa/inet.h>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -34,14 +37,29 @@ double ParsePositive(const std::string& option, const std::string& text) {
     return value;
 }
 
-// "HOST:PORT": a host without blanks and a port from 1 to 65535.
+// "HOST:PORT" (a host without blanks) or "[IPv6]:PORT", and a port from 1 to 65535.
 OnlineAddress ParseAddress(const std::string& option, const std::string& text) {
-    const auto colon = text.rfind(':');
-    const std::string host = colon == std::string::npos ? std::string() : text.substr(0, colon);
-    if (host.empty() || host.find_first_of(" \t:") != std::string::npos)
-        throw UsageError(option + " needs HOST:PORT, not \"" + text + "\"");
-    const int port = ParseInt(option + "'s port", text.substr(colon + 1), 1, 65535);
-    return {host, static_cast<unsigned short>(port)};
+    std::string host;
+    std::string port;
+    if (text.starts_with('[')) {
+        const auto close = text.find(']');
+        if (close == std::string::npos || close + 1 >= text.size() || text[close + 1] != ':')
+            throw UsageError(option + " needs [IPv6]:PORT, not \"" + text + "\"");
+        host = text.substr(1, close - 1);
+        port = text.substr(close + 2);
+        in6_addr parsed{};
+        if (::inet_pton(AF_INET6, host.c_str(), &parsed) != 1)
+            throw UsageError(option + ": \"" + host + "\" in brackets is not an IPv6 address");
+    } else {
+        const auto colon = text.rfind(':');
+        host = colon == std::string::npos ? std::string() : text.substr(0, colon);
+        if (host.find(':') != std::string::npos)
+            throw UsageError(option + " needs an IPv6 address in brackets, [ADDRESS]:PORT, not \"" + text + "\"");
+        if (host.empty() || host.find_first_of(" \t[]") != std::string::npos)
+            throw UsageError(option + " needs HOST:PORT, not \"" + text + "\"");
+        port = text.substr(colon + 1);
+    }
+    return {host, static_cast<unsigned short>(ParseInt(option + "'s port", port, 1, 65535))};
 }
 
 bool IsFolder(const std::string& path) {
@@ -50,6 +68,11 @@ bool IsFolder(const std::string& path) {
 }
 
 } // namespace
+
+std::string OnlineAddress::Text() const {
+    const std::string shown = host.find(':') == std::string::npos ? host : "[" + host + "]";
+    return shown + ":" + std::to_string(port);
+}
 
 std::string Options::AssetsFolder() const {
     if (assets) return *assets;
@@ -111,6 +134,10 @@ Options Options::Parse(const std::vector<std::string>& args) {
         } else if (name == "--prefs") {
             options.prefs = value();
             if (options.prefs->empty()) throw UsageError("--prefs needs a file name");
+            // Read as an empty store, it would be overwritten at the first save.
+            if (auto why = Engine::Prefs::WhyNotAStore(*options.prefs))
+                throw UsageError("--prefs: \"" + *options.prefs + "\" is not a preferences store: " + *why +
+                                 "; it is left as it is");
         } else if (name == "--out") {
             options.out = value();
             if (options.out->empty()) throw UsageError("--out needs a file name");
@@ -147,7 +174,7 @@ std::string Options::Usage() {
            "  --max-sim-seconds T    simulated seconds one hunt may take (120)\n"
            "  --prefs FILE           the stored preferences (a temporary file)\n"
            "  --out FILE             write the JSON summary there\n"
-           "  --online HOST:PORT     then one online hunt on that backend\n"
+           "  --online HOST:PORT     then one online hunt on that backend ([IPv6]:PORT too)\n"
            "  --assets DIR           the game's assets (the installed ones, else the checkout's)\n"
            "  --quiet                print only the fault, if any\n"
            "  --help                 this text\n"

@@ -21,8 +21,12 @@ public:
 
 // The backend the online hunt signs in to.
 struct OnlineAddress {
+    // A host name or an IP address (an IPv6 one without its brackets).
     std::string host;
     unsigned short port = 0;
+
+    // "HOST:PORT", an IPv6 address in brackets.
+    std::string Text() const;
 };
 
 struct Options {

@@ -77,13 +77,7 @@ double Now() { return static_cast<double>(Engine::Time::frameCount()) / 60; }
 
 // A caught signal, or a closed standard output, as the fault that ends the run.
 std::optional<RunFault> Interruption(const Report& report) {
-    switch (CaughtSignal()) {
-    case 0: break;
-    case SIGINT: return RunFault{Interrupted, "interrupted by SIGINT"};
-    case SIGTERM: return RunFault{Terminated, "interrupted by SIGTERM"};
-    default: return RunFault{Interrupted, "interrupted"};
-    }
-    if (report.OutputFailed()) return RunFault{ClosedOutput, "interrupted: the standard output was closed"};
+    if (auto stop = report.Interruption()) return RunFault{stop->code, stop->message};
     return std::nullopt;
 }
 

@@ -1,5 +1,9 @@
 #include "apps/run/Report.h"
 
+#include <csignal>
+
+#include "apps/run/Interrupt.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -299,6 +303,17 @@ void Report::Finished(double now, double simSeconds, double wallSeconds) {
     std::snprintf(text, sizeof text, ", %s, %.1f simulated s, %.2f wall s", HitRate(shots, hits).c_str(), simSeconds,
                   wallSeconds);
     Print(now, "done: " + Count(static_cast<long long>(hunts.size()), "hunt") + text);
+}
+
+std::optional<RunError> Report::Interruption() const {
+    switch (CaughtSignal()) {
+    case 0: break;
+    case SIGINT: return RunError{Interrupted, "interrupted by SIGINT"};
+    case SIGTERM: return RunError{Terminated, "interrupted by SIGTERM"};
+    default: return RunError{Interrupted, "interrupted"};
+    }
+    if (outputFailed) return RunError{ClosedOutput, "interrupted: the standard output was closed"};
+    return std::nullopt;
 }
 
 std::string Report::Json() const {

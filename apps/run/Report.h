@@ -217,6 +217,8 @@ public:
 
     // Whether a line could not be written to `out` (a closed pipe); nothing more is printed then.
     bool OutputFailed() const { return outputFailed; }
+    // A caught signal, or a closed standard output, as the fault that ends the run; none while neither.
+    std::optional<RunError> Interruption() const;
 
     std::string Json() const;
     // Whether the JSON can be written to `path` (run before anything is played): BadUsage for a path

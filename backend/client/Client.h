@@ -3,10 +3,21 @@
 // only; problems show through GetState, never as exceptions of the network work.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "backend/client/Frame.h"
 
 namespace VessikClient {
+
+// Why the last attempt to reach the backend failed, so that a caller can say which without waiting
+// for the retries to run out.
+enum class ConnectProblem { None, HostNotFound, Refused, NotUpgraded, TimedOut, Other };
+
+struct ConnectFailure {
+    ConnectProblem problem = ConnectProblem::None;
+    // What the system or the backend said; no header values or payload bytes.
+    std::string detail;
+};
 
 class Client {
 public:
@@ -24,6 +35,8 @@ public:
     virtual std::optional<Frame> PollNextFrame() = 0;
     // Ends the client as a failure.
     virtual void Dispose() = 0;
+    // The last failed attempt's reason; none before the first failure and once an upgrade succeeded.
+    virtual ConnectFailure LastFailure() { return {}; }
 };
 
 } // namespace VessikClient

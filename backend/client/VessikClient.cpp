@@ -34,6 +34,10 @@ std::optional<PinSets>& LoadedPins() {
     return pins;
 }
 
+std::string Seconds(int ms) {
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -185,6 +189,31 @@ void VessikClient::WriteFrame(Frame frame) {
     if (inFlightRequests_ > 0) ArmTimer(options_.replyMs, TimerPurpose::Reply);
 }
 
+ConnectFailure VessikClient::LastFailure() {
+    std::lock_guard lock(locker_);
+    return lastFailure_;
+}
+
+void VessikClient::RecordAttemptFailure(const std::exception_ptr& failure) {
+    ConnectFailure found = connection_ ? connection_->failure() : ConnectFailure{};
+    if (found.problem == ConnectProblem::None) {
+        found.problem = ConnectProblem::Other;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            found.detail = e.what();
+        } catch (...) {
+            found.detail = "an unknown failure";
+        }
+    }
+    lastFailure_ = std::move(found);
+}
+
+void VessikClient::NotUpgraded(std::string detail) {
+    answeredOtherwise_ = true;
+    lastFailure_ = {ConnectProblem::NotUpgraded, std::move(detail)};
+}
+
 bool VessikClient::IsCurrent(const ConnectionRef& ref) const {
     const auto connection = ref.lock();
     return connection && connection == connection_;
@@ -194,6 +223,7 @@ void VessikClient::Connect() {
     auto connection = std::make_shared<VessikConnection>(io_, host_, port_, encrypted_, certificatePins_,
                                                          options_.connection);
     connection_ = connection;
+    answeredOtherwise_ = false;
     inputBuffer_.Reset();
     trace.Write("connecting, attempt " + std::to_string(retry_ + 1));
     const ConnectionRef ref = connection;
@@ -205,6 +235,7 @@ void VessikClient::RetryConnection() {
     try {
         Connect();
     } catch (...) {
+        RecordAttemptFailure(std::current_exception());
         RetryOrFail();
     }
 }
@@ -233,6 +264,7 @@ void VessikClient::ConnectFinished(const ConnectionRef& ref, const std::shared_p
                                 {});
         ArmTimer(options_.handshakeMs, TimerPurpose::Handshake);
     } catch (...) {
+        RecordAttemptFailure(std::current_exception());
         RetryOrFail();
     }
 }
@@ -244,6 +276,7 @@ void VessikClient::UpgradeWritten(const ConnectionRef& ref, const std::shared_pt
         connection_->EndWrite(ar);
         ReadResponse();
     } catch (...) {
+        RecordAttemptFailure(std::current_exception());
         RetryOrFail();
     }
 }
@@ -260,7 +293,11 @@ void VessikClient::ResponseRead(const ConnectionRef& ref, const std::shared_ptr<
     if (!IsCurrent(ref) || state_ != State::CONNECTING) return;
     try {
         const int n = connection_->EndRead(ar);
-        if (n == 0) return RetryOrFail();
+        if (n == 0) {
+            NotUpgraded(inputBuffer_.Buffered() == 0 ? "closed the connection without answering the upgrade"
+                                                     : "closed the connection in the middle of its answer");
+            return RetryOrFail();
+        }
         inputBuffer_.Append(static_cast<std::size_t>(n));
         // The response ends at the first blank line; what follows is already the frame stream.
         static constexpr char End[] = "\r\n\r\n";
@@ -268,31 +305,50 @@ void VessikClient::ResponseRead(const ConnectionRef& ref, const std::shared_ptr<
         const auto* stop = begin + inputBuffer_.Buffered();
         const auto* found = std::search(begin, stop, End, End + 4);
         if (found == stop) {
-            if (inputBuffer_.ReadCapacity() == 0) return RetryOrFail();
+            if (inputBuffer_.ReadCapacity() == 0) {
+                NotUpgraded("answered the upgrade with a header that never ends");
+                return RetryOrFail();
+            }
             return ReadResponse();
         }
         const auto response = HttpResponse::Parse(std::string(begin, found));
-        if (!response) return RetryOrFail();
+        if (!response) {
+            NotUpgraded("answered the upgrade with something that is not HTTP");
+            return RetryOrFail();
+        }
+        // Quoted in a message: printable characters only, and not too many of them.
+        std::string line = response->ResponseLine().substr(0, 80);
+        for (char& c : line)
+            if (c < 0x20 || c > 0x7e) c = '?';
         if (response->ResponseLine() == "HTTP/1.1 101 Switching Protocols" &&
             response->getHeader("connection") == "upgrade" && response->getHeader("upgrade") == "vessik") {
             const std::string sessionId = response->getHeader("vessik-session");
             // An id that cannot go back in a header line fails this upgrade like a missing one.
             if (!HttpRequest::IsHeaderText(sessionId)) {
                 trace.Write("the backend sent an unusable session id");
+                NotUpgraded("upgraded without a usable session id");
                 return RetryOrFail();
             }
             if (session_ && *session_ != sessionId) {
                 trace.Write("the backend answered with another session");
+                lastFailure_ = {ConnectProblem::Other, "resumed another session"};
                 return Fail();
             }
             return Upgraded(static_cast<std::size_t>(found + 4 - begin), sessionId);
         }
         if (response->ResponseLine() == "HTTP/1.1 400 Bad Request") {
             trace.Write("upgrade refused");
+            NotUpgraded("refused the upgrade with \"" + line + "\"");
             return Fail();
         }
         // Any other answer: the handshake limit ends the attempt.
+        NotUpgraded("answered the upgrade with \"" + line + "\"");
+    } catch (const std::exception& e) {
+        // A reset in place of the answer, typically.
+        NotUpgraded(std::string("broke the connection without answering the upgrade (") + e.what() + ")");
+        RetryOrFail();
     } catch (...) {
+        RecordAttemptFailure(std::current_exception());
         RetryOrFail();
     }
 }
@@ -302,6 +358,7 @@ void VessikClient::Upgraded(std::size_t responseLength, const std::string& sessi
     inputBuffer_.Discard(responseLength);
     session_ = sessionId;
     retry_ = 0;
+    lastFailure_ = {};
     state_ = State::CONNECTED;
     trace.Write("connected");
     for (const auto& frame : outputQueue_)
@@ -421,6 +478,11 @@ void VessikClient::TimeoutCallback(int generation) {
     timerPurpose_ = TimerPurpose::None;
     if (purpose == TimerPurpose::RetryPause) return RetryConnection();
     trace.Write(purpose == TimerPurpose::Handshake ? "handshake limit" : "reply limit");
+    const std::string limit = Seconds(purpose == TimerPurpose::Handshake ? options_.handshakeMs : options_.replyMs);
+    if (purpose == TimerPurpose::Reply)
+        lastFailure_ = {ConnectProblem::TimedOut, "no reply in " + limit};
+    else if (!answeredOtherwise_)
+        lastFailure_ = {ConnectProblem::TimedOut, "no answer to the upgrade in " + limit};
     RetryOrFail();
 }
 

@@ -77,6 +77,9 @@ public:
     void SendNotification(std::int32_t code, Bytes payload) override;
     std::optional<Frame> PollNextFrame() override;
     void Dispose() override;
+    // Set at each failed attempt (the connection's lookup, connect or handshake, the upgrade's answer or
+    // its time limit); cleared by an upgrade.
+    ConnectFailure LastFailure() override;
 
     // Requests written minus replies received (a test seam).
     int inFlightRequests();
@@ -103,6 +106,9 @@ private:
     bool IsCurrent(const ConnectionRef& ref) const;
     void WriteFrame(Frame frame);
     void RetryOrFail();
+    // The current connection's reason, else the failure's own text.
+    void RecordAttemptFailure(const std::exception_ptr& failure);
+    void NotUpgraded(std::string detail);
     void Fail();
     void Reset();
     void ArmTimer(int ms, TimerPurpose purpose);
@@ -128,6 +134,9 @@ private:
     std::int32_t lastSeqReceived_ = 0;
     int retry_ = 0;
     State state_ = State::IDLE;
+    ConnectFailure lastFailure_;
+    // The current attempt's upgrade was answered with something else (its time limit then says no more).
+    bool answeredOtherwise_ = false;
     // Frames written on a connection, kept for resending: the last outputBufferSize of them, minus
     // requests answered since.
     std::deque<Frame> outputQueue_;

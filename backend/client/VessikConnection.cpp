@@ -30,6 +30,20 @@ std::exception_ptr Failure(const std::error_code& ec) {
     return std::make_exception_ptr(Engine::IOException(ec.message()));
 }
 
+std::string Message(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an unknown failure";
+    }
+}
+
+std::string Seconds(int ms) {
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
 } // namespace
 
 VessikConnection::VessikConnection(asio::io_context& io, std::string host, std::uint16_t port, bool encrypted,
@@ -51,6 +65,15 @@ VessikAsyncResult::Post VessikConnection::Poster() {
 VessikConnection::State VessikConnection::state() const {
     std::lock_guard lock(locker_);
     return state_;
+}
+
+ConnectFailure VessikConnection::failure() const {
+    std::lock_guard lock(locker_);
+    return failure_;
+}
+
+void VessikConnection::Record(ConnectProblem problem, std::string detail) {
+    failure_ = {problem, std::move(detail)};
 }
 
 int VessikConnection::addressIndex() const {
@@ -102,9 +125,14 @@ void VessikConnection::GetHostAddressesFinished(std::exception_ptr failure, std:
     std::lock_guard lock(locker_);
     if (state_ != State::DNS) return; // a late answer after the time limit ended the operation
     DisarmTimeout();
-    if (failure) return ErrorOut(failure);
-    if (addresses.empty())
+    if (failure) {
+        Record(ConnectProblem::HostNotFound, Message(failure));
+        return ErrorOut(failure);
+    }
+    if (addresses.empty()) {
+        Record(ConnectProblem::HostNotFound, "no address");
         return ErrorOut(std::make_exception_ptr(Engine::IOException("no address for host " + host_)));
+    }
     addresses_ = std::move(addresses);
     addressIndex_ = 0;
     RealConnect();
@@ -117,7 +145,10 @@ void VessikConnection::RealConnect() {
     std::error_code ec;
     socket_->open(endpoint.protocol(), ec);
     if (!ec) socket_->set_option(asio::ip::tcp::no_delay(true), ec);
-    if (ec) return MoveToNextAddressOrError();
+    if (ec) {
+        Record(ConnectProblem::Other, ec.message());
+        return MoveToNextAddressOrError();
+    }
     state_ = State::TCP;
     trace.Write("connecting to address " + std::to_string(addressIndex_));
     ArmTimeout(options_.limits.tcpMs, TimerTarget::Socket);
@@ -130,10 +161,16 @@ void VessikConnection::ConnectFinished(const std::error_code& ec, int attempt) {
     std::lock_guard lock(locker_);
     if (attempt != attempt_ || state_ != State::TCP || disposed_) return;
     DisarmTimeout();
-    if (ec) return MoveToNextAddressOrError();
+    if (ec) {
+        // The time limit aborts the connect itself and has said why.
+        if (ec != asio::error::operation_aborted || failure_.problem != ConnectProblem::TimedOut)
+            Record(ec == asio::error::connection_refused ? ConnectProblem::Refused : ConnectProblem::Other, ec.message());
+        return MoveToNextAddressOrError();
+    }
     try {
         Ssl();
     } catch (...) {
+        Record(ConnectProblem::Other, "the TLS set-up failed: " + Message(std::current_exception()));
         MoveToNextAddressOrError();
     }
 }
@@ -181,6 +218,8 @@ void VessikConnection::AuthenticateAsClientFinished(const std::error_code& ec, i
     DisarmTimeout();
     if (ec) {
         trace.Write("handshake failed: " + ec.message());
+        if (ec != asio::error::operation_aborted || failure_.problem != ConnectProblem::TimedOut)
+            Record(ConnectProblem::Other, "the TLS handshake failed: " + ec.message());
         return MoveToNextAddressOrError();
     }
     Finish();
@@ -427,11 +466,14 @@ void VessikConnection::TimeoutCallback(int generation, TimerTarget timerState) {
     std::error_code ignored;
     if (timerState == TimerTarget::Socket && state_ == State::TCP) {
         trace.Write("TCP timeout");
+        Record(ConnectProblem::TimedOut, "no answer to the TCP connect in " + Seconds(options_.limits.tcpMs));
         if (socket_) socket_->close(ignored); // the pending connect fails: next address
     } else if (timerState == TimerTarget::Stream && state_ == State::SSL) {
         trace.Write("TLS timeout");
+        Record(ConnectProblem::TimedOut, "no end of the TLS handshake in " + Seconds(options_.limits.sslMs));
         if (tls_) tls_->lowest_layer().close(ignored); // the pending handshake fails: next address
     } else if (state_ == State::DNS) {
+        Record(ConnectProblem::TimedOut, "no answer to the name lookup in " + Seconds(options_.limits.dnsMs));
         ErrorOut(std::make_exception_ptr(Engine::TimeoutException("DNS timeout")));
     }
 }

@@ -20,6 +20,7 @@
 #include <asio.hpp>
 #include <asio/ssl.hpp>
 
+#include "backend/client/Client.h"
 #include "backend/client/Frame.h"
 #include "backend/client/TraceSource.h"
 #include "backend/client/VessikAsyncResult.h"
@@ -88,6 +89,8 @@ public:
     const std::string& Host() const { return host_; }
     std::uint16_t Port() const { return port_; }
     State state() const;
+    // Why the last address tried failed (the lookup, the TCP connect or the TLS handshake).
+    ConnectFailure failure() const;
     int addressIndex() const;
     // How many writes Send started (a test seam).
     int writesStarted() const;
@@ -114,6 +117,7 @@ private:
     void MoveToNextAddressOrError();
     void Finish();
     void ErrorOut(std::exception_ptr e);
+    void Record(ConnectProblem problem, std::string detail);
     void MaybeSendWriteQueue();
     void OnSendFinished(const std::error_code& ec);
     void ArmTimeout(int ms, TimerTarget timerState);
@@ -140,6 +144,7 @@ private:
     int timerGeneration_ = 0;
     std::shared_ptr<VessikAsyncResult> asyncResult_;
     State state_ = State::IDLE;
+    ConnectFailure failure_;
     std::unique_ptr<asio::ssl::context> tlsContext_;
     std::unique_ptr<TlsStream> tls_;
     std::unique_ptr<asio::ip::tcp::socket> socket_;

@@ -344,6 +344,69 @@ TEST(VessikClientTest, HandshakeOutcomes) {
     }
 }
 
+// Each failed attempt says why, while the client goes on retrying; an upgrade clears it.
+TEST(VessikClientTest, TheLastFailureSaysWhyTheAttemptFailed) {
+    const Limits limits{300, 1000, 20};
+    IoThread servers;
+    PlainListener closing(servers.io(), "127.0.0.1", 0, 16, [](std::shared_ptr<asio::ip::tcp::socket> socket) {
+        std::error_code ignored;
+        socket->close(ignored);
+    });
+    unsigned short closedPort = 0;
+    {
+        PlainListener gone(servers.io(), "127.0.0.1", 0, 16, [](auto) {});
+        closedPort = gone.port();
+    }
+    struct Case {
+        std::string name;
+        std::vector<std::string> flags; // a peer with these flags, else `port`
+        unsigned short port;
+        bool unknownHost;
+        ConnectProblem problem;
+        std::string detail;
+    };
+    const std::vector<Case> cases = {
+        {"a closed port", {}, closedPort, false, ConnectProblem::Refused, "refused"},
+        {"an unknown host", {}, closedPort, true, ConnectProblem::HostNotFound, "Host not found"},
+        {"another protocol", {"--status-line", "HTTP/1.1 200 OK"}, 0, false, ConnectProblem::NotUpgraded,
+         "answered the upgrade with \"HTTP/1.1 200 OK\""},
+        {"a refused upgrade", {"--bad-request"}, 0, false, ConnectProblem::NotUpgraded,
+         "refused the upgrade with \"HTTP/1.1 400 Bad Request\""},
+        {"a close without an answer", {}, closing.port(), false, ConnectProblem::NotUpgraded,
+         "the connection without answering the upgrade"},
+        {"a silent peer", {"--silent"}, 0, false, ConnectProblem::TimedOut, "no answer to the upgrade in 300 ms"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<BackendPeer> peer;
+        if (!c.flags.empty()) {
+            peer.emplace(c.flags);
+            if (!peer->started()) {
+                if (PeerRequired()) FAIL() << "backend peer: " << peer->failure();
+                GTEST_SKIP() << "the backend peer needs Debian's python3 with python3-protobuf";
+            }
+        }
+        ClientOptions options = Options(limits);
+        if (c.unknownHost)
+            options.connection.resolver = [](const std::string&, auto done) {
+                done(std::make_exception_ptr(Engine::IOException("Host not found (authoritative)")), {});
+            };
+        Vessik client("Game-Server", peer ? peer->port() : c.port, false, std::nullopt, "/", 2, options);
+        EXPECT_EQ(client.LastFailure().problem, ConnectProblem::None);
+        client.Start();
+        ASSERT_TRUE(WaitFor([&] { return client.LastFailure().problem != ConnectProblem::None; }));
+        const auto failure = client.LastFailure();
+        EXPECT_EQ(failure.problem, c.problem) << failure.detail;
+        EXPECT_NE(failure.detail.find(c.detail), std::string::npos) << failure.detail;
+    }
+    START_BACKEND_PEER(refusing, {"--refuse", "1"});
+    auto client = MakeClient(refusing.port(), limits);
+    client->Start();
+    ASSERT_TRUE(WaitFor([&] { return client->LastFailure().problem == ConnectProblem::NotUpgraded; }));
+    ASSERT_TRUE(WaitFor([&] { return client->GetState() == State::CONNECTED; }));
+    EXPECT_EQ(client->LastFailure().problem, ConnectProblem::None) << "the upgrade cleared it";
+}
+
 TEST(VessikClientTest, ASessionIdWithALineBreakFailsTheUpgrade) {
     START_BACKEND_PEER(peer, {"--session-prefix", "a\rinjected: yes\r"});
     auto client = MakeClient(peer.port(), {300, 1000, 5});

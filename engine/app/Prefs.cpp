@@ -37,6 +37,8 @@ struct State {
     // The file on disk could not be read; it is moved aside before the first save over it.
     bool unreadable = false;
     std::optional<std::size_t> writeFault;
+    Prefs::WarningListener warningListener = nullptr;
+    void* warningContext = nullptr;
 };
 
 State& S() {
@@ -45,6 +47,11 @@ State& S() {
 }
 
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+void Warn(const State& s, const std::string& warning) {
+    Debug::LogWarning(warning);
+    if (s.warningListener) s.warningListener(warning, s.warningContext);
+}
 
 const std::filesystem::path& ResolvedPath(State& s) {
     if (!s.path) s.path = Prefs::DefaultPath();
@@ -155,14 +162,14 @@ void EnsureLoaded(State& s) {
     const std::optional<std::string> content = detail::ReadWholeFile(path, &reason);
     if (!content) {
         s.unreadable = std::filesystem::is_regular_file(path, error);
-        Debug::LogWarning("Prefs: could not read " + Quoted(path) + " (" + reason + "), starting empty");
+        Warn(s, "Prefs: could not read " + Quoted(path) + " (" + reason + "), starting empty");
         return;
     }
     try {
         s.values = Deserialize(*content);
     } catch (const std::exception& e) {
         s.unreadable = true;
-        Debug::LogWarning("Prefs: " + Quoted(path) + " is corrupted (" + e.what() + "), starting empty");
+        Warn(s, "Prefs: " + Quoted(path) + " is corrupted (" + e.what() + "), starting empty");
     }
 }
 
@@ -176,7 +183,7 @@ void MoveAside(State& s, const std::filesystem::path& path) {
         throw IOException("Prefs: could not move the unreadable store " + Quoted(path) + " aside: " + std::strerror(code));
     }
     s.unreadable = false;
-    Debug::LogWarning("Prefs: moved the unreadable store " + Quoted(path) + " aside to " + Quoted(aside));
+    Warn(s, "Prefs: moved the unreadable store " + Quoted(path) + " aside to " + Quoted(aside));
 }
 
 // Closes and removes a temporary file unless the rename took it.
@@ -358,6 +365,27 @@ std::filesystem::path Prefs::DefaultPath() {
     }
     if (!home || !home[0]) throw IOException("Prefs: no user data directory (HOME is not set)");
     return std::filesystem::path(home) / ".local" / "share" / relative;
+}
+
+std::optional<std::string> Prefs::WhyNotAStore(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    const std::optional<std::string> content = detail::ReadWholeFile(path, nullptr);
+    if (!content) return std::nullopt;
+    const std::optional<Json> root = JsonReader::TryParse(*content);
+    if (!root) return std::nullopt;
+    if (!root->is_object()) return "it holds JSON that is not an object";
+    if (root->empty()) return std::nullopt;
+    for (const char* section : {"strings", "ints", "floats"})
+        if (root->contains(section)) return std::nullopt;
+    return "it is a JSON object without the store's sections \"strings\", \"ints\" and \"floats\"";
+}
+
+void Prefs::SetWarningListener(WarningListener listener, void* context) {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    s.warningListener = listener;
+    s.warningContext = listener ? context : nullptr;
 }
 
 void Prefs::SetWriteFaultForTests(std::optional<std::size_t> failAfterBytes) {

@@ -43,6 +43,17 @@ public:
     static std::filesystem::path Path();
     static std::filesystem::path DefaultPath();
 
+    // Why the file cannot be taken for a store: it holds JSON that is not an object, or an object with
+    // members none of which is a section of the store ("strings", "ints", "floats"). None when it can:
+    // no file, `{}`, a store, or a file that does not parse (a damaged store, read as corrupted).
+    static std::optional<std::string> WhyNotAStore(const std::filesystem::path& path);
+
+    // Receives each warning of the store (also written to the log): a file it could not read, or moved
+    // aside. Runs under the store's lock, on the thread that used the store: it must not call Prefs.
+    // A null listener removes it.
+    using WarningListener = void (*)(const std::string& warning, void* context);
+    static void SetWarningListener(WarningListener listener, void* context);
+
     // Makes the next saves fail after writing this many bytes of the temporary file; none disarms it.
     static void SetWriteFaultForTests(std::optional<std::size_t> failAfterBytes);
 };

@@ -288,6 +288,10 @@ Engine::Task<::LoginReply> ConnectionSystem::ConnectAsync(Engine::Ref<Connection
     co_return reply;
 }
 
+VessikClient::ConnectFailure ConnectionSystem::LastConnectFailure() const {
+    return client ? client->LastFailure() : VessikClient::ConnectFailure{};
+}
+
 bool ConnectionSystem::Connected() {
     return client && client->GetState() == VessikClient::Client::State::CONNECTED;
 }

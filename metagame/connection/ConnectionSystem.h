@@ -53,6 +53,10 @@ public:
     void StartConnectionCheck() override;
     void StopConnectionCheck() override;
 
+    // Why the client's last attempt to reach the backend failed; none without a client, before a
+    // failure and once connected.
+    VessikClient::ConnectFailure LastConnectFailure() const;
+
     // The debug command "server_error".
     void InvokeServerError();
 

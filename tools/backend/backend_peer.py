@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Loopback backend for the backend client's tests, bound to 127.0.0.1 on a free port.
+"""Loopback backend for the backend client's tests, bound to 127.0.0.1 (--bind ::1: IPv6) on a free port.
 
 Prints the port on its first line, then serves until its standard input closes. Lines on standard
 input are commands:
@@ -434,6 +434,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--python-dir", required=True, help="where messages_pb2.py is")
     parser.add_argument("--log", required=True)
+    parser.add_argument("--bind", default="127.0.0.1", help="the loopback address to listen on (::1 for IPv6)")
     parser.add_argument("--table", help="JSON file of replies and the sign-in reply (see above)")
     parser.add_argument("--reply", action="append", default=[], help="RequestType=ReplyType[@delayMs]")
     parser.add_argument("--payload", action="append", default=[], help="ReplyType=hex: the payload of those replies")
@@ -493,9 +494,9 @@ def main():
             peer.tls.maximum_version = versions[args.tls_max]
         peer.tls.load_cert_chain(args.cert, args.key)
 
-    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener = socket.socket(socket.AF_INET6 if ":" in args.bind else socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    listener.bind(("127.0.0.1", 0))
+    listener.bind((args.bind, 0))
     listener.listen(64)
     print(listener.getsockname()[1], flush=True)
     threading.Thread(target=peer.commands, daemon=True).start()

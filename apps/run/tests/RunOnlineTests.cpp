@@ -1,9 +1,10 @@
 // The online hunt against the loopback backend on the hunt table: the sign-in frame, the begin and the
 // result requests as the backend received them (the result read back by protoc against the played
 // hunt), the summary's "online" section against its golden file in KTVR_RUN_GOLDEN_DIR, the same
-// online run twice, the hunt's deadline and a backend that refuses the sign-in.
+// online run twice, the hunt's deadline, the sign-in's failures told apart and an IPv6 backend.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -11,9 +12,14 @@
 #include <string>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <google/protobuf/text_format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include "apps/run/Options.h"
 #include "apps/run/tests/RunTestSupport.h"
 #include "backend/tests/BackendPeer.h"
 #include "messages/messages.pb.h"
@@ -56,11 +62,29 @@ std::vector<std::string> HuntTable(std::vector<std::string> more = {}) {
     return more;
 }
 
-std::vector<std::string> OnlineRun(const BackendPeer& peer, std::vector<std::string> more = {}) {
-    std::vector<std::string> args = {"--seed", "7", "--hunts", "1", "--quiet", "--online",
-                                     "127.0.0.1:" + std::to_string(peer.port())};
+std::vector<std::string> OnlineRun(const std::string& address, std::vector<std::string> more = {}) {
+    std::vector<std::string> args = {"--seed", "7", "--hunts", "1", "--quiet", "--online", address};
     args.insert(args.end(), more.begin(), more.end());
     return args;
+}
+
+std::vector<std::string> OnlineRun(const BackendPeer& peer, std::vector<std::string> more = {}) {
+    return OnlineRun("127.0.0.1:" + std::to_string(peer.port()), std::move(more));
+}
+
+// A loopback port nothing listens on: bound once to be given a free one, then closed.
+unsigned short ClosedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    unsigned short port = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (fd >= 0) ::close(fd);
+    return port;
 }
 
 nlohmann::json ReadJson(const std::string& path) {
@@ -219,6 +243,77 @@ TEST(RunOnline, ABackendThatRefusesTheSignInExitsSevenWithTheSummarySoFar) {
     EXPECT_NE(message.find("sign-in"), std::string::npos) << message;
     EXPECT_EQ(message.find("127.0.0.1"), std::string::npos) << message;
     EXPECT_TRUE(Logged(peer, 222).empty()) << "no hunt began";
+}
+
+// Each way the sign-in fails ends the run with 7 once the client knows it, well before the sign-in's
+// 20 s, saying which and naming the address where it is printed; the summary names neither host nor
+// port. A backend that never answers the upgrade is found out by the client's 10 s limit.
+TEST(RunOnline, EachSignInFailureSaysWhichAsSoonAsTheClientKnowsIt) {
+    START_BACKEND_PEER(other, HuntTable({"--status-line", "HTTP/1.1 200 OK"}));
+    START_BACKEND_PEER(silent, HuntTable({"--silent"}));
+    const std::string closed = "127.0.0.1:" + std::to_string(ClosedPort());
+    const std::string answering = "127.0.0.1:" + std::to_string(other.port());
+    const std::string quiet = "127.0.0.1:" + std::to_string(silent.port());
+    struct Case {
+        std::string address;
+        std::string says;
+        std::string recorded;
+        int withinSeconds;
+    };
+    const Case cases[] = {
+        {closed, "the sign-in failed: connection refused by " + closed, "connection refused by the backend", 5},
+        {"no-such-host.invalid:9400", "host not found: no address for no-such-host.invalid", "host not found", 5},
+        {answering, answering + " answered the upgrade with \"HTTP/1.1 200 OK\"",
+         "the backend answered the upgrade with \"HTTP/1.1 200 OK\"", 5},
+        {quiet, "the sign-in timed out: " + quiet + ": no answer to the upgrade in 10 s", "the sign-in timed out", 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        const auto start = std::chrono::steady_clock::now();
+        auto outcome = Testing::RunWith(OnlineRun(c.address));
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(outcome.code, OnlineFailure) << outcome.out << outcome.err;
+        EXPECT_LT(seconds, c.withinSeconds);
+        EXPECT_NE((outcome.out + outcome.err).find(c.says), std::string::npos) << outcome.out << outcome.err;
+        const auto json = outcome.Json();
+        ASSERT_TRUE(json["error"].is_object()) << outcome.json;
+        const std::string message = json["error"]["message"];
+        EXPECT_NE(message.find(c.recorded), std::string::npos) << message;
+        const std::string port = c.address.substr(c.address.rfind(':') + 1);
+        EXPECT_EQ(message.find(port), std::string::npos) << message;
+        EXPECT_EQ(message.find("127.0.0.1"), std::string::npos) << message;
+        EXPECT_EQ(message.find("no-such-host"), std::string::npos) << message;
+    }
+}
+
+TEST(RunOnline, AnIPv6AddressIsTakenInBracketsOnly) {
+    const auto parsed = Options::Parse({"--online", "[::1]:9400"});
+    ASSERT_TRUE(parsed.online);
+    EXPECT_EQ(parsed.online->host, "::1");
+    EXPECT_EQ(parsed.online->port, 9400);
+    EXPECT_EQ(parsed.online->Text(), "[::1]:9400");
+    const std::pair<std::string, std::string> bad[] = {
+        {"::1:9400", "--online needs an IPv6 address in brackets"},
+        {"[::1]", "--online needs [IPv6]:PORT"},
+        {"[::1]9400", "--online needs [IPv6]:PORT"},
+        {"[backend]:9400", "\"backend\" in brackets is not an IPv6 address"},
+        {"[::1]:0", "--online's port must be between 1 and 65535"},
+    };
+    for (const auto& [text, says] : bad) {
+        auto outcome = Testing::RunWith({"--online", text});
+        EXPECT_EQ(outcome.code, BadUsage) << text;
+        EXPECT_NE(outcome.err.find(says), std::string::npos) << outcome.err;
+    }
+}
+
+// The sign-in, the content download over HTTP and the hunt over IPv6 loopback.
+TEST(RunOnline, PlaysTheOnlineHuntOnAnIPv6Backend) {
+    START_BACKEND_PEER(peer, HuntTable({"--bind", "::1"}));
+    auto outcome = Testing::RunWith(OnlineRun("[::1]:" + std::to_string(peer.port())));
+    ASSERT_EQ(outcome.code, Success) << outcome.out << outcome.err;
+    const auto json = outcome.Json();
+    ASSERT_TRUE(json["online"].is_object()) << outcome.json;
+    EXPECT_EQ(Logged(peer, 224).size(), 1u) << "the result request came over IPv6";
 }
 
 } // namespace

@@ -209,6 +209,39 @@ TEST_F(PrefsTest, AStoreThatCannotBeReadIsAWarningAndAnEmptyStore) {
     EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
+// Only a file that holds some other JSON is not a store; a damaged store is one (it is read as corrupted).
+TEST_F(PrefsTest, WhyNotAStoreRefusesOtherJsonOnly) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"seed": 1, "hunts": []})", false}, {"[]", false}, {"3", false},
+        {"{}", true}, {R"({"floats": {}, "other": 1})", true}, {R"({"ints": []})", true}, {"{not json", true}, {"", true},
+    };
+    for (const auto& [content, isStore] : cases) {
+        folder.Write("nested/prefs.json", content);
+        EXPECT_EQ(Prefs::WhyNotAStore(file).has_value(), !isStore) << content;
+    }
+    EXPECT_FALSE(Prefs::WhyNotAStore(folder.path() / "missing.json"));
+    EXPECT_FALSE(Prefs::WhyNotAStore(folder.path())) << "a folder is the store's own failure";
+}
+
+TEST_F(PrefsTest, TheWarningListenerHearsEachWarningUntilRemoved) {
+    std::vector<std::string> heard;
+    Prefs::SetWarningListener(
+        [](const std::string& warning, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(warning); },
+        &heard);
+    folder.Write("nested/prefs.json", "{not json");
+    ScopedLogCapture log;
+    Prefs::UseFile(file);
+    Prefs::SetInt("a", 1);
+    Prefs::Save();
+    Prefs::SetWarningListener(nullptr, nullptr);
+    Prefs::UseFile(folder.path() / "nested");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_EQ(log.Messages(LogType::Warning).size(), 3u) << "the log has them all";
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NE(heard[0].find("is corrupted"), std::string::npos) << heard[0];
+    EXPECT_NE(heard[1].find("moved the unreadable store"), std::string::npos) << heard[1];
+}
+
 TEST_F(PrefsTest, TextsThatAreNotUtf8AreRefusedAndLaterSavesWork) {
     Prefs::SetString("kept", "Åsa");
     for (const auto& [key, value] : {std::pair<std::string, std::string>{"bad", "\xff"}, {"\xc3", "v"},
