@@ -20,6 +20,7 @@
 #include "backend/tests/BackendPeer.h"
 #include "engine/app/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/CommandOutput.h"
 #include "engine/testing/WebRequestTestServer.h"
 #include "engine/tests/TemporaryFolder.h"
 #include "game/content/IContentSystem.h"
@@ -63,20 +64,7 @@ using namespace Tarsk;
 using namespace Tarsk::Testing;
 using VessikClient::Testing::BackendPeer;
 
-// What the command printed, with its exit status; none when it could not run.
-std::optional<std::string> Output(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    std::string out;
-    std::array<char, 4096> buffer{};
-    std::size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        out.append(buffer.data(), read);
-    if (pclose(pipe) != 0) return std::nullopt;
-    return out;
-}
-
-bool ProtocRuns() { return Output("protoc --version 2>/dev/null").has_value(); }
+bool ProtocRuns() { return Engine::Testing::CommandOutput("protoc --version 2>/dev/null").has_value(); }
 
 // The test encodes the sign-in fixture and decodes the result request with protoc.
 #define REQUIRE_PROTOC()                                                                              \
@@ -369,7 +357,7 @@ TEST_F(OnlineStart, AHuntAndItsResultAcrossADroppedConnection) {
     const std::string source = KTVR_SOURCE_DIR;
     std::string command = "protoc --proto_path=" + source + "/messages --decode=MinigameResultSubmitRequest ";
     command += source + "/messages/messages.proto < " + (folder.path() / "request.bin").string();
-    const auto decoded = Output(command);
+    const auto decoded = Engine::Testing::CommandOutput(command);
     ASSERT_TRUE(decoded);
     std::string expected;
     google::protobuf::TextFormat::PrintToString(request, &expected);

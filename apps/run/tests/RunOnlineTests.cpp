@@ -22,6 +22,7 @@
 #include "apps/run/Options.h"
 #include "apps/run/tests/RunTestSupport.h"
 #include "backend/tests/BackendPeer.h"
+#include "engine/testing/CommandOutput.h"
 #include "messages/messages.pb.h"
 #include "minigame/ground/StandardHunt.h"
 
@@ -31,18 +32,6 @@ namespace {
 using VessikClient::Testing::BackendPeer;
 
 const std::string Source = KTVR_SOURCE_DIR;
-
-// What the command printed; none when it could not run or failed.
-std::optional<std::string> Output(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    std::string out;
-    std::array<char, 4096> buffer{};
-    std::size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), read);
-    if (pclose(pipe) != 0) return std::nullopt;
-    return out;
-}
 
 std::string Unhex(const std::string& hex) {
     std::string bytes;
@@ -101,7 +90,7 @@ TEST(RunOnline, TheHuntTableServesThePackedContentUnchangedAndItFitsTheHuntGroun
     EXPECT_EQ(table["signIn"]["model_hash"], manifest["modelHash"]);
     EXPECT_EQ(table["signIn"]["lockit_hash"], manifest["lockitHash"]);
     EXPECT_EQ(table["files"]["content/model-diff"], "[]");
-    const auto sum = Output("sha256sum " + Source + "/assets/Content/model.json");
+    const auto sum = Engine::Testing::CommandOutput("sha256sum " + Source + "/assets/Content/model.json");
     ASSERT_TRUE(sum) << "sha256sum does not run";
     EXPECT_EQ(sum->substr(0, 16), manifest["modelHash"].get<std::string>()) << "the first 16 digits of its SHA-256";
 
@@ -175,8 +164,9 @@ TEST(RunOnline, SignsInPlaysAndSubmitsTheHuntAndWritesTheReplyUnderOnline) {
     ASSERT_TRUE(request.ParseFromString(bytes));
     Engine::Testing::TemporaryFolder folder;
     folder.Write("request.bin", bytes);
-    const auto decoded = Output("protoc --proto_path=" + Source + "/messages --decode=MinigameResultSubmitRequest " +
-                                Source + "/messages/messages.proto < " + (folder.path() / "request.bin").string());
+    const auto decoded = Engine::Testing::CommandOutput(
+        "protoc --proto_path=" + Source + "/messages --decode=MinigameResultSubmitRequest " + Source +
+        "/messages/messages.proto < " + (folder.path() / "request.bin").string());
     if (!decoded) {
         if (VessikClient::Testing::PeerRequired()) FAIL() << "protoc does not run";
         GTEST_SKIP() << "reading the request back needs protoc, from Debian's protobuf-compiler";

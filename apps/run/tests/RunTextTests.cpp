@@ -11,6 +11,7 @@
 
 #include "apps/run/Report.h"
 #include "apps/run/tests/RunTestSupport.h"
+#include "engine/testing/CommandOutput.h"
 
 namespace Ktvr::Run {
 namespace {
@@ -54,22 +55,9 @@ TEST(RunText, TheStandardRunsShowEveryTextAsShippedAndAsAPlayerReadsIt) {
     }
 }
 
-// What the command printed; none when it could not run or failed.
-std::optional<std::string> Output(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    std::string out;
-    std::array<char, 4096> buffer{};
-    std::size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        out.append(buffer.data(), read);
-    if (pclose(pipe) != 0) return std::nullopt;
-    return out;
-}
-
 // The sign-in compares the manifest's lockit hash with the backend's: a text edit changes it.
 TEST(RunText, TheManifestsLockitHashIsThatOfTheShippedEnglishTexts) {
-    const auto sum = Output("sha256sum " + Source + "/assets/Lockits/Local/en.json");
+    const auto sum = Engine::Testing::CommandOutput("sha256sum " + Source + "/assets/Lockits/Local/en.json");
     ASSERT_TRUE(sum) << "sha256sum does not run";
     std::ifstream file(Source + "/assets/Content/manifest.json");
     const auto manifest = nlohmann::json::parse(file);
