@@ -95,9 +95,13 @@ void Bot::Play(Tarsk::Model::MinigameModel& hunt) {
             stage = 2;
             return;
         }
+        // The phase takes the shot from its third frame (it first waits a frame), as below: a press
+        // before that is lost, and the hunt would wait in the stealth phase for good.
         if (ending) {
-            player.HoldShoot(true);
-            stage = 1;
+            if (stealthFrames >= 3) {
+                player.HoldShoot(true);
+                stage = 1;
+            }
             return;
         }
         target = FirstLiving(hunt);

@@ -3,6 +3,7 @@
 // fault goes to standard error; the printed run stays on standard output, a line at a time. Signals
 // and a closed standard output end the program itself at a frame, as a fault does.
 #include <csignal>
+#include <cstdlib>
 #include <streambuf>
 
 #include <gtest/gtest.h>
@@ -93,7 +94,15 @@ struct Ended {
     std::vector<std::filesystem::path> scratchLeft;
     std::vector<std::filesystem::path> besideTheSummary;
     std::string err;
+    std::string lastLine;
 };
+
+// The simulated time a printed line starts with ("[  12.350] ..."); negative without one.
+double StampOf(const std::string& text, std::size_t at = 0) {
+    const auto open = text.find('[', at);
+    if (open == std::string::npos) return -1;
+    return std::strtod(text.c_str() + open + 1, nullptr);
+}
 
 // Plays 1000 hunts (a progress line every 100) and does `act` to the program once it printed its
 // first progress line, then reads the rest of its output and waits for it.
@@ -105,9 +114,8 @@ template <class Act> Ended PlayAndThen(Act act) {
                              folder.path());
     EXPECT_TRUE(program.ReadUntil("progress: 100/1000 hunts"));
     act(program);
-    while (program.ReadLine()) {
-    }
     Ended ended;
+    while (auto line = program.ReadLine()) ended.lastLine = *line;
     ended.status = program.Wait();
     ended.err = program.Err();
     ended.scratchLeft = program.ScratchLeft();
@@ -140,7 +148,16 @@ TEST(RunInterrupts, SigintAndSigtermEndTheRunAtAFrameWithTheSummarySoFar) {
     } cases[] = {{SIGINT, Interrupted, "interrupted by SIGINT"}, {SIGTERM, Terminated, "interrupted by SIGTERM"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        ExpectInterrupted(PlayAndThen([&](Testing::Program& program) { program.Signal(c.signal); }), c.code, c.message);
+        const auto ended = PlayAndThen([&](Testing::Program& program) { program.Signal(c.signal); });
+        ExpectInterrupted(ended, c.code, c.message);
+        // The hunt under way is ended in seconds, not left to the minute its ending may take at most
+        // (a signal lands as a hunt begins: its stealth shot must not be pressed before it is taken).
+        const auto fault = ended.err.find("fault (exit");
+        ASSERT_NE(fault, std::string::npos);
+        const auto faultLine = ended.err.rfind('\n', fault);
+        const double faultAt = StampOf(ended.err, faultLine == std::string::npos ? 0 : faultLine + 1);
+        EXPECT_NE(ended.lastLine.find("done: "), std::string::npos) << ended.lastLine;
+        EXPECT_LT(StampOf(ended.lastLine) - faultAt, 20) << ended.lastLine << "\n" << ended.err;
     }
 }
 
