@@ -138,9 +138,18 @@ TEST_F(ConnectionTest, LookupFailures) {
 
 TEST_F(ConnectionTest, AHangingConnectMovesOnAfterTheTcpLimit) {
     // A listener that accepts nothing: once its queue is full, the next connect hangs.
-    auto full = Listen("127.0.0.5", 0, 0);
+    // The second listener needs the first one's port on another address, which a test running beside
+    // this one may hold on 127.0.0.1: another port is tried then.
+    std::unique_ptr<PlainListener> full, good;
+    for (int attempt = 0; attempt < 20 && !good; ++attempt) {
+        full = Listen("127.0.0.5", 0, 0);
+        try {
+            good = Listen("127.0.0.1", full->port());
+        } catch (const std::exception&) {
+        }
+    }
+    ASSERT_TRUE(good) << "no port free on both addresses";
     const unsigned short port = full->port();
-    auto good = Listen("127.0.0.1", port);
     std::vector<std::unique_ptr<asio::ip::tcp::socket>> fillers;
     for (int i = 0; i < 4; ++i) {
         auto socket = std::make_unique<asio::ip::tcp::socket>(servers.io());
