@@ -1,13 +1,19 @@
 // Parse and write of a large sign-in reply, through the protobuf runtime alone and through the
-// canonicalising entry points, side by side; the ratios at the end compare the two in the same run.
+// canonicalising entry points, side by side; the ratios at the end compare the two in the same run and
+// the program exits non-zero when one is over its limit.
 #include "messages/Wire.h"
 #include "messages/messages.pb.h"
 
+#include "bench/MedianReporter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-#include <map>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -160,39 +166,58 @@ BENCHMARK(ParseCanonical);
 BENCHMARK(WriteRaw);
 BENCHMARK(WriteCanonical);
 
-// Prints, after the table, each canonical entry point's time as a multiple of the runtime's own.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Prints, after the table, each canonical entry point's time as a multiple of the runtime's own, with
+// its limit: writing may cost at most 1.5 times the runtime's write, parsing no more than the 1.25
+// times it cost before the write was made lean.
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
     void Finalize() override {
         ConsoleReporter::Finalize();
         auto& out = GetOutputStream();
         out << "payload: " << Encoded().size() << " bytes\n";
-        for (const char* operation : {"Parse", "Write"}) {
-            const auto raw = times_.find(std::string(operation) + "Raw");
-            const auto canonical = times_.find(std::string(operation) + "Canonical");
-            if (raw == times_.end() || canonical == times_.end() || raw->second <= 0) continue;
-            out << operation << ": canonical / raw = " << canonical->second / raw->second << "\n";
+        const struct {
+            const char* operation;
+            double limit;
+        } limits[] = {{"Parse", 1.25}, {"Write", 1.5}};
+        for (const auto& [operation, limit] : limits) {
+            const double raw = Time(std::string(operation) + "Raw");
+            const double canonical = Time(std::string(operation) + "Canonical");
+            if (raw <= 0 || canonical <= 0) continue;
+            const double ratio = canonical / raw;
+            const bool within = ratio <= limit;
+            out << operation << ": canonical / raw = " << ratio << " (at most " << limit << ") "
+                << (within ? "ok" : "OVER") << "\n";
+            failed_ = failed_ || !within;
         }
     }
 
+    bool Failed() const { return failed_; }
+
 private:
-    std::map<std::string, double> times_;
+    bool failed_ = false;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // Medians of 5 repeats by default, the repeats of all benchmarks run in a shuffled order, so that
+    // a change in the shared machine's load reaches both sides of a ratio alike; flags given win.
+    std::vector<char*> args(argv, argv + argc);
+    auto given = [&](std::string_view flag) {
+        return std::any_of(args.begin(), args.end(),
+                           [&](const char* a) { return std::string_view(a).starts_with(flag); });
+    };
+    std::string repetitions = "--benchmark_repetitions=5",
+                interleave = "--benchmark_enable_random_interleaving=true";
+    if (!given("--benchmark_repetitions")) args.push_back(repetitions.data());
+    if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleave.data());
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
