@@ -19,6 +19,21 @@ using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using google::protobuf::Reflection;
 
+// The runtime marks direct access to a repeated message field deprecated in favour of element-wise
+// reflection calls, which made the canonicalising walk over a large message about a third slower.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+const google::protobuf::RepeatedPtrField<Message>&
+Records(const Message& message, const Reflection& reflection, const FieldDescriptor* field) {
+    return reflection.GetRepeatedPtrField<Message>(message, field);
+}
+
+google::protobuf::RepeatedPtrField<Message>& Records(Message& message, const Reflection& reflection,
+                                                     const FieldDescriptor* field) {
+    return *reflection.MutableRepeatedPtrField<Message>(&message, field);
+}
+#pragma GCC diagnostic pop
+
 class PlanRegistry {
 public:
     const FieldPlan& For(const Descriptor& type) {
@@ -32,6 +47,15 @@ private:
         auto found = plans_.find(&type);
         if (found != plans_.end()) return *found->second;
         auto& plan = *plans_.emplace(&type, std::make_unique<FieldPlan>()).first->second;
+        // A map is no list of records in the object; a type with one is walked through reflection.
+        const Message* prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(&type);
+        for (int i = 0; i < type.field_count(); ++i) {
+            if (type.field(i)->is_map()) prototype = nullptr;
+        }
+        if (prototype != nullptr) {
+            plan.reflection = prototype->GetReflection();
+            plan.prototype = prototype;
+        }
         for (int i = 0; i < type.field_count(); ++i) {
             const auto* field = type.field(i);
             const FieldPlan* record = nullptr;
@@ -39,6 +63,16 @@ private:
             case FieldDescriptor::CPPTYPE_MESSAGE:
                 record = &Build(*field->message_type());
                 plan.messages.push_back({field, record});
+                if (prototype == nullptr) break;
+                if (field->is_repeated()) {
+                    // The runtime's own reflection reads every field at a fixed offset in the object.
+                    const auto& list = Records(*prototype, *plan.reflection, field);
+                    plan.lists.push_back(
+                        {reinterpret_cast<const char*>(&list) - reinterpret_cast<const char*>(prototype),
+                         record});
+                } else {
+                    plan.singles.push_back({field, record});
+                }
                 break;
             case FieldDescriptor::CPPTYPE_FLOAT:
             case FieldDescriptor::CPPTYPE_DOUBLE:
@@ -55,21 +89,6 @@ private:
     std::mutex mutex_;
     std::unordered_map<const Descriptor*, std::unique_ptr<FieldPlan>> plans_;
 };
-
-// The runtime marks direct access to a repeated message field deprecated in favour of element-wise
-// reflection calls, which made the canonicalising walk over a large message about a third slower.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-const google::protobuf::RepeatedPtrField<Message>&
-Records(const Message& message, const Reflection& reflection, const FieldDescriptor* field) {
-    return reflection.GetRepeatedPtrField<Message>(message, field);
-}
-
-google::protobuf::RepeatedPtrField<Message>& Records(Message& message, const Reflection& reflection,
-                                                     const FieldDescriptor* field) {
-    return *reflection.MutableRepeatedPtrField<Message>(&message, field);
-}
-#pragma GCC diagnostic pop
 
 template <typename T> bool IsNegativeZero(T value) {
     return value == 0 && std::signbit(value);
@@ -117,7 +136,79 @@ const FieldPlan& FieldPlan::For(const Descriptor& type) {
     return registry.For(type);
 }
 
-void Canonicalize(Message& message, const FieldPlan& plan) {
+namespace {
+
+// The runtime keeps a message's unknown fields behind a tagged pointer in its base class, and the tag
+// says whether a set was ever made. Reading it spares a walk two calls into the runtime per record;
+// only a record that has held unknown fields (a set cleared stays allocated) asks reflection.
+struct UnknownFieldsTag : Message {
+    static bool MayHave(const Message& message) {
+        return (message.*&UnknownFieldsTag::_internal_metadata_).have_unknown_fields();
+    }
+};
+
+bool HasUnknownFields(const Message& message, const Reflection& reflection) {
+    return UnknownFieldsTag::MayHave(message) && !reflection.GetUnknownFields(message).empty();
+}
+
+const google::protobuf::RepeatedPtrField<Message>& ListAt(const Message& message, std::ptrdiff_t offset) {
+    return *reinterpret_cast<const google::protobuf::RepeatedPtrField<Message>*>(
+        reinterpret_cast<const char*>(&message) + offset);
+}
+
+google::protobuf::RepeatedPtrField<Message>& ListAt(Message& message, std::ptrdiff_t offset) {
+    return *reinterpret_cast<google::protobuf::RepeatedPtrField<Message>*>(reinterpret_cast<char*>(&message) +
+                                                                           offset);
+}
+
+// The walks over a message of a generated class, whose records are all of generated classes too: the
+// reflection comes from the plan and lists are read in place (a type with a map is walked as any).
+
+void CanonicalizeAny(Message& message, const FieldPlan& plan);
+bool IsCanonicalAny(const Message& message, const FieldPlan& plan);
+
+void CanonicalizeGenerated(Message& message, const FieldPlan& plan) {
+    if (plan.reflection == nullptr) {
+        CanonicalizeAny(message, plan);
+        return;
+    }
+    const auto& reflection = *plan.reflection;
+    if (HasUnknownFields(message, reflection)) reflection.MutableUnknownFields(&message)->Clear();
+    for (const auto* field : plan.reals)
+        ClearNegativeZero(message, reflection, *field);
+    for (const auto& [offset, record] : plan.lists) {
+        for (auto& element : ListAt(message, offset))
+            CanonicalizeGenerated(element, *record);
+    }
+    for (const auto& [field, record] : plan.singles) {
+        if (reflection.HasField(message, field))
+            CanonicalizeGenerated(*reflection.MutableMessage(&message, field), *record);
+    }
+}
+
+// An absent record reads as its type's default instance, which holds nothing to find.
+bool IsCanonicalGenerated(const Message& message, const FieldPlan& plan) {
+    if (plan.reflection == nullptr) return IsCanonicalAny(message, plan);
+    const auto& reflection = *plan.reflection;
+    if (HasUnknownFields(message, reflection)) return false;
+    for (const auto* field : plan.reals) {
+        if (HasNegativeZero(message, reflection, *field)) return false;
+    }
+    for (const auto& [offset, record] : plan.lists) {
+        for (const auto& element : ListAt(message, offset)) {
+            if (!IsCanonicalGenerated(element, *record)) return false;
+        }
+    }
+    for (const auto& [field, record] : plan.singles) {
+        const auto& element = reflection.GetMessage(message, field);
+        if (&element != record->prototype && !IsCanonicalGenerated(element, *record)) return false;
+    }
+    return true;
+}
+
+// The same walks over any message (one a dynamic factory made, say), asking each record.
+
+void CanonicalizeAny(Message& message, const FieldPlan& plan) {
     const auto& reflection = *message.GetReflection();
     if (!reflection.GetUnknownFields(message).empty()) reflection.MutableUnknownFields(&message)->Clear();
     for (const auto* field : plan.reals)
@@ -125,14 +216,14 @@ void Canonicalize(Message& message, const FieldPlan& plan) {
     for (const auto& [field, record] : plan.messages) {
         if (field->is_repeated()) {
             for (auto& element : Records(message, reflection, field))
-                Canonicalize(element, *record);
+                CanonicalizeAny(element, *record);
         } else if (reflection.HasField(message, field)) {
-            Canonicalize(*reflection.MutableMessage(&message, field), *record);
+            CanonicalizeAny(*reflection.MutableMessage(&message, field), *record);
         }
     }
 }
 
-bool IsCanonical(const Message& message, const FieldPlan& plan) {
+bool IsCanonicalAny(const Message& message, const FieldPlan& plan) {
     const auto& reflection = *message.GetReflection();
     if (!reflection.GetUnknownFields(message).empty()) return false;
     for (const auto* field : plan.reals) {
@@ -141,13 +232,30 @@ bool IsCanonical(const Message& message, const FieldPlan& plan) {
     for (const auto& [field, record] : plan.messages) {
         if (field->is_repeated()) {
             for (const auto& element : Records(message, reflection, field)) {
-                if (!IsCanonical(element, *record)) return false;
+                if (!IsCanonicalAny(element, *record)) return false;
             }
         } else if (reflection.HasField(message, field)) {
-            if (!IsCanonical(reflection.GetMessage(message, field), *record)) return false;
+            if (!IsCanonicalAny(reflection.GetMessage(message, field), *record)) return false;
         }
     }
     return true;
+}
+
+bool Generated(const Message& message, const FieldPlan& plan) {
+    return plan.reflection != nullptr && message.GetReflection() == plan.reflection;
+}
+
+} // namespace
+
+void Canonicalize(Message& message, const FieldPlan& plan) {
+    if (Generated(message, plan))
+        CanonicalizeGenerated(message, plan);
+    else
+        CanonicalizeAny(message, plan);
+}
+
+bool IsCanonical(const Message& message, const FieldPlan& plan) {
+    return Generated(message, plan) ? IsCanonicalGenerated(message, plan) : IsCanonicalAny(message, plan);
 }
 
 std::unique_ptr<Message> CanonicalCopy(const Message& message, const FieldPlan& plan) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@ namespace google::protobuf {
 class Descriptor;
 class FieldDescriptor;
 class Message;
+class Reflection;
 } // namespace google::protobuf
 
 namespace Tarsk::Messages::Detail {
@@ -22,6 +24,19 @@ struct FieldPlan {
     std::vector<Field> fields;                                   // every field, in declaration order
     std::vector<const google::protobuf::FieldDescriptor*> reals; // float and double fields
     std::vector<Field> messages;                                 // message fields, singular and repeated
+
+    // For a type with a generated class and no maps: the class's reflection, shared by all its
+    // messages (asking each record for it costs the runtime a once-only check per call), its default
+    // instance, which an absent record reads as, and where each list of records lies in the object.
+    // Null and empty for other types.
+    struct RecordList {
+        std::ptrdiff_t offset; // of the field's RepeatedPtrField in the object
+        const FieldPlan* message;
+    };
+    const google::protobuf::Reflection* reflection = nullptr;
+    const google::protobuf::Message* prototype = nullptr;
+    std::vector<RecordList> lists; // repeated message fields
+    std::vector<Field> singles;    // singular message fields
 
     // The plan of a type; built on first use, shared and immutable afterwards.
     static const FieldPlan& For(const google::protobuf::Descriptor& type);
