@@ -1,14 +1,15 @@
 // 100 state switches of 30 parameters each, animating for the whole run: the time and heap
 // allocations of one frame, through the frame loop (routines, layout and canvas rebuilds included)
 // through the same frame with the switches at rest (the baseline), and through the switches' own
-// per-frame step alone. The ratios at the end compare them in the same run.
+// per-frame step alone. The ratios at the end compare their medians in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
-#include <map>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -18,6 +19,7 @@
 #include "mvvm/stateswitch/DefaultStateSwitch.h"
 
 #include "bench/CountingAllocator.h"
+#include "bench/MedianReporter.h"
 
 using Bench::allocations;
 
@@ -130,30 +132,34 @@ void BM_SwitchStepsAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_SwitchStepsAlone)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
     void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto frame = times.find("BM_FrameWithAnimatedSwitches");
-        const auto idle = times.find("BM_FrameWithIdleSwitches");
-        const auto steps = times.find("BM_SwitchStepsAlone");
-        if (frame == times.end() || frame->second <= 0) return;
-        if (idle != times.end()) std::cout << "animated frame / idle frame: " << frame->second / idle->second << "\n";
-        if (steps != times.end()) std::cout << "switch steps / animated frame: " << steps->second / frame->second << "\n";
+        MedianReporter::Finalize();
+        const double frame = Time("BM_FrameWithAnimatedSwitches");
+        const double idle = Time("BM_FrameWithIdleSwitches");
+        const double steps = Time("BM_SwitchStepsAlone");
+        if (frame <= 0) return;
+        if (idle > 0) std::cout << "animated frame / idle frame: " << frame / idle << "\n";
+        if (steps > 0) std::cout << "switch steps / animated frame: " << steps / frame << "\n";
     }
-
-private:
-    std::map<std::string, double> times;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // Medians of 5 repeats by default, the repeats of all benchmarks run in a shuffled order, so that
+    // a change in the shared machine's load reaches both sides of a ratio alike; flags given win.
+    std::vector<char*> args(argv, argv + argc);
+    auto given = [&](std::string_view flag) {
+        return std::any_of(args.begin(), args.end(), [&](const char* a) { return std::string_view(a).starts_with(flag); });
+    };
+    std::string repetitions = "--benchmark_repetitions=5", interleave = "--benchmark_enable_random_interleaving=true";
+    if (!given("--benchmark_repetitions")) args.push_back(repetitions.data());
+    if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleave.data());
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
