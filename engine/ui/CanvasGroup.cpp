@@ -1,5 +1,8 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/math/Mathf.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -71,7 +74,23 @@ float CanvasGroup::CombinedAlpha(const SceneObject* object) {
 
 void CanvasGroup::NotifyChanged() {
     if (!owner() || !owner()->activeInHierarchy()) return;
-    for (const auto& behaviour : GetComponentsInChildren<UIBehaviour>())
+    // An alpha tween notifies every frame: the lists are kept and refilled. A behaviour told of the
+    // change may change another group, so each nesting level has a list of its own, and the lists
+    // live apart so that a new level does not move the ones being walked.
+    static std::vector<std::unique_ptr<std::vector<Ref<UIBehaviour>>>> lists;
+    static std::size_t depth = 0;
+    if (lists.size() == depth) lists.push_back(std::make_unique<std::vector<Ref<UIBehaviour>>>());
+    std::vector<Ref<UIBehaviour>>& behaviours = *lists[depth];
+    owner()->GetComponentsInChildren<UIBehaviour>(false, behaviours);
+    struct Level {
+        std::vector<Ref<UIBehaviour>>& list;
+        ~Level() {
+            list.clear();
+            --depth;
+        }
+    } level{behaviours};
+    ++depth;
+    for (const auto& behaviour : behaviours)
         if (behaviour) behaviour->OnCanvasGroupChanged();
 }
 
