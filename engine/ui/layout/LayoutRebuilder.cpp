@@ -115,9 +115,6 @@ public:
     void SetFlag(const void* id, unsigned char flag) {
         if (Entry* e = Find(id)) e->flags |= flag;
     }
-    void ClearFlag(unsigned char flag) {
-        for (Entry& e : entries_) e.flags &= static_cast<unsigned char>(~flag);
-    }
 
 private:
     struct Entry {
@@ -345,8 +342,8 @@ void LayoutRebuilder::RebuildMarked() {
     pass.dirty.Seal();
     CalculateMarked(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); }, 0, pass.dirty, kWhole);
     ControlMarked(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); }, pass.dirty, false, &pass.resized);
-    // Vertical inputs may follow the widths just set: those resized are computed again, whole.
-    pass.dirty.ClearFlag(kRecomputed);
+    // Vertical inputs may follow the widths just set: those resized are computed again, whole. What
+    // ran its horizontal step runs its vertical one too (its tracker was cleared).
     for (const void* id : pass.resized) pass.dirty.Add(id, kResized);
     pass.dirty.Seal();
     CalculateMarked(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); }, 1, pass.dirty,
