@@ -87,9 +87,9 @@ void Control(const Ref<RectTransform>& rect, F&& action) {
 }
 
 // What a queued rebuild lays out, by object: the marked rects' subtrees (whole), their ancestors up to
-// the root (chain), the rects the horizontal layout steps resized (resized), and, per axis, the chain
-// objects whose inputs were computed again because a child's sizes changed (recomputed). Sorted once
-// built, so a look-up is a binary search and a warm rebuild allocates nothing.
+// the root (chain), the rects the horizontal layout steps resized (resized), and the chain objects
+// whose inputs were computed again on either axis because a child's sizes changed (recomputed). Sorted
+// once built, so a look-up is a binary search and a warm rebuild allocates nothing.
 enum DirtyFlag : unsigned char { kWhole = 1, kChain = 2, kResized = 4, kRecomputed = 8 };
 
 class DirtySet {
