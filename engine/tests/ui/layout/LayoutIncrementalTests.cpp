@@ -50,6 +50,12 @@ private:
     int characters_ = 10;
 };
 
+// A horizontal group that tells how many rects its tracker holds.
+class CountingRow : public HorizontalLayoutGroup {
+public:
+    std::size_t tracked() const { return tracker_.count(); }
+};
+
 enum class Kind { Vertical, Horizontal, Grid, Element, Text, Wrap, Cell };
 
 // One node of a tree: what it is, and its components (those it has).
@@ -245,6 +251,29 @@ TEST_F(LayoutIncrementalTest, LayingOutWhatChangedPlacesEveryRectAsLayingOutTheW
         Object::Destroy(whole.nodes[0].rect->owner());
         Frames(1);
     }
+}
+
+// A group given another height, its inputs unchanged, is placed again without its tracker cleared:
+// it keeps each rect it drives once.
+TEST_F(LayoutIncrementalTest, AGroupLaidOutAgainForItsRectKeepsItsTrackerAsItWas) {
+    auto list = SceneObject::CreateUI("list")->rectTransform();
+    list->SetSizeDelta({100, 200});
+    list->owner()->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+    auto rowObject = SceneObject::CreateUI("row", list);
+    auto row = rowObject->AddComponent<CountingRow>();
+    rowObject->AddComponent<LayoutElement>()->SetFlexibleHeight(1);
+    for (int i = 0; i < 2; ++i) SceneObject::CreateUI("cell", rowObject->transform());
+    auto other = SceneObject::CreateUI("other", list)->AddComponent<LayoutElement>();
+    other->SetPreferredHeight(20);
+    Frames(1);
+    const std::size_t tracked = row->tracked();
+    const float height = row->rectTransform()->rect().height();
+    for (int frame = 0; frame < 11; ++frame) {
+        other->SetPreferredHeight(other->preferredHeight() == 20 ? 40 : 20);
+        Frames(1);
+    }
+    EXPECT_NE(row->rectTransform()->rect().height(), height) << "the row was given another height";
+    EXPECT_EQ(row->tracked(), tracked);
 }
 
 } // namespace
