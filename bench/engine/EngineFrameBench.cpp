@@ -2,16 +2,18 @@
 // (sections of rows in nested layout groups, each row an image and a label in cells with layout
 // elements) are stepped at rest, with one layout element changed per frame, and with 1% of the
 // images recoloured per frame: time and heap allocations per frame, and at the end the ratio of the
-// large screen to the small one for each. A hunt-like scene of 600 behaviours, 55 of which wait at the
+// large screen to the small one for each (medians of interleaved repeats) against its limit; the
+// program fails when one is over. A hunt-like scene of 600 behaviours, 55 of which wait at the
 // end of every frame (yield, next frame, one-frame delay by turns), reports its allocations per frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
-#include <map>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 
 #include "bench/CountingAllocator.h"
+#include "bench/MedianReporter.h"
 
 using Bench::allocations;
 
@@ -180,45 +183,61 @@ void BM_HuntBehaviours(benchmark::State& state) {
 }
 BENCHMARK(BM_HuntBehaviours)->Unit(benchmark::kMicrosecond);
 
-// Prints, for each screen scenario, the large screen's time and allocations over the small one's.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Prints, for each screen scenario, the large screen's time over the small one's (medians of the
+// repeats) and both allocation counts, each against its limit with a verdict.
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            auto allocs = run.counters.find("allocs/frame");
-            results[run.benchmark_name()] = {run.GetAdjustedRealTime(),
-                                             allocs == run.counters.end() ? 0.0 : allocs->second.value};
-        }
-    }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::cout << "\n10,000 / 1,000 objects     time    allocations per frame (1,000 -> 10,000)\n";
-        for (const char* name : {"BM_AtRest", "BM_OneElementChanged", "BM_OnePercentRecoloured"}) {
-            auto small = results.find(std::string(name) + "/1000");
-            auto large = results.find(std::string(name) + "/10000");
-            if (small == results.end() || large == results.end() || small->second.time <= 0) continue;
-            std::cout << std::left << std::setw(26) << name << std::right << std::setw(6) << std::fixed
-                      << std::setprecision(2) << large->second.time / small->second.time << "    "
-                      << small->second.allocations << " -> " << large->second.allocations << "\n";
+        std::cout << "\n10,000 / 1,000 objects (medians)   time   limit   allocations per frame (1,000 -> 10,000)\n";
+        // At rest nothing is laid out or drawn; one element changed lays out its chain only; recolouring
+        // 1% redraws ten times as many images on the large screen.
+        const Limit limits[] = {{"BM_AtRest", 1.2, true}, {"BM_OneElementChanged", 1.5, true},
+                                {"BM_OnePercentRecoloured", 10.0, true}};
+        for (const Limit& limit : limits) {
+            const std::string small = std::string(limit.name) + "/1000", large = std::string(limit.name) + "/10000";
+            const double smallTime = Time(small), largeTime = Time(large);
+            if (smallTime <= 0 || largeTime <= 0) continue;
+            const double ratio = largeTime / smallTime;
+            const double smallAllocations = Counter(small, "allocs/frame");
+            const double largeAllocations = Counter(large, "allocs/frame");
+            const bool within = ratio <= limit.ratio && (!limit.noAllocations || (smallAllocations == 0 && largeAllocations == 0));
+            ok = ok && within;
+            std::cout << std::left << std::setw(34) << limit.name << std::right << std::setw(6) << std::fixed
+                      << std::setprecision(2) << ratio << "   " << std::setw(5) << std::setprecision(1) << limit.ratio
+                      << "   " << std::setprecision(2) << smallAllocations << " -> " << largeAllocations
+                      << (limit.noAllocations ? " (limit 0)" : "") << "   " << (within ? "ok" : "OVER") << "\n";
         }
     }
 
+    bool ok = true;
+
 private:
-    struct Result {
-        double time;
-        double allocations;
+    struct Limit {
+        const char* name;
+        double ratio;
+        bool noAllocations;
     };
-    std::map<std::string, Result> results;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // Medians of 5 repeats by default, the repeats of all benchmarks run in a shuffled order, so that
+    // a change in the shared machine's load reaches both sides of a ratio alike; flags given win.
+    std::vector<char*> args(argv, argv + argc);
+    auto given = [&](std::string_view flag) {
+        return std::any_of(args.begin(), args.end(), [&](const char* a) { return std::string_view(a).starts_with(flag); });
+    };
+    std::string repetitions = "--benchmark_repetitions=5", interleave = "--benchmark_enable_random_interleaving=true";
+    if (!given("--benchmark_repetitions")) args.push_back(repetitions.data());
+    if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleave.data());
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

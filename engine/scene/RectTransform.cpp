@@ -135,6 +135,9 @@ void RectTransform::Reap(RectTransform* rect, const Vector2& parentSize) {
 
 void DrivenRectTracker::Add(const Ref<Object>& driver, const Ref<RectTransform>& rect, DrivenProperties properties) {
     if (!rect) return;
+    // A controller laid out again without a Clear between (only its rect changed) adds what it already
+    // drives: keep the list from growing.
+    if (rect->drivenBy_ == driver && (rect->driven_ & properties) == properties) return;
     rect->driven_ = rect->driven_ | properties;
     rect->drivenBy_ = driver;
     rects_.push_back(rect);

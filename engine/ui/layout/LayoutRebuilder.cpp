@@ -1,12 +1,14 @@
 #include "engine/ui/layout/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/base/SnapshotBuffer.h"
 #include "engine/ui/layout/LayoutInterfaces.h"
+#include "engine/ui/layout/LayoutUtility.h"
 #include "engine/ui/UiRuntime.h"
 
 namespace Engine {
@@ -36,16 +38,18 @@ bool ValidController(const Ref<RectTransform>& rect) {
 // The rebuild walks collect each object's components into buffers kept between rebuilds, so a warm
 // rebuild allocates nothing; the components' calls may change the tree or start another rebuild.
 template <class T>
-class ComponentBuffer : public detail::PooledSnapshot<Ref<T>> {
+class KeptBuffer : public detail::PooledSnapshot<T> {
 public:
-    ComponentBuffer() : detail::PooledSnapshot<Ref<T>>(Pool()) {}
+    KeptBuffer() : detail::PooledSnapshot<T>(Pool()) {}
 
 private:
-    static detail::SnapshotPool<Ref<T>>& Pool() {
-        static detail::SnapshotPool<Ref<T>> pool;
+    static detail::SnapshotPool<T>& Pool() {
+        static detail::SnapshotPool<T> pool;
         return pool;
     }
 };
+template <class T>
+using ComponentBuffer = KeptBuffer<Ref<T>>;
 
 template <class T>
 void CollectActive(const SceneObject* object, std::vector<Ref<T>>& out) {
@@ -82,6 +86,159 @@ void Control(const Ref<RectTransform>& rect, F&& action) {
     ForEachActiveChildRect(*rect, [&](const Ref<RectTransform>& child) { Control(child, action); });
 }
 
+// What a queued rebuild lays out, by object: the marked rects' subtrees (whole), their ancestors up to
+// the root (chain), the rects the horizontal layout steps resized (resized), and the chain objects
+// whose inputs were computed again on either axis because a child's sizes changed (recomputed). Sorted
+// once built, so a look-up is a binary search and a warm rebuild allocates nothing.
+enum DirtyFlag : unsigned char { kWhole = 1, kChain = 2, kResized = 4, kRecomputed = 8 };
+
+class DirtySet {
+public:
+    void Clear() { entries_.clear(); }
+    void Add(const void* id, unsigned char flags) { entries_.push_back({id, flags}); }
+    void Seal() {
+        std::sort(entries_.begin(), entries_.end(),
+                  [](const Entry& a, const Entry& b) { return std::less<const void*>()(a.id, b.id); });
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (out > 0 && entries_[out - 1].id == entries_[i].id)
+                entries_[out - 1].flags |= entries_[i].flags;
+            else
+                entries_[out++] = entries_[i];
+        }
+        entries_.resize(out);
+    }
+    unsigned char Flags(const void* id) const {
+        const Entry* e = const_cast<DirtySet*>(this)->Find(id);
+        return e ? e->flags : 0;
+    }
+    void SetFlag(const void* id, unsigned char flag) {
+        if (Entry* e = Find(id)) e->flags |= flag;
+    }
+
+private:
+    struct Entry {
+        const void* id;
+        unsigned char flags;
+    };
+    Entry* Find(const void* id) {
+        auto found = std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, const void* key) {
+            return std::less<const void*>()(e.id, key);
+        });
+        return found != entries_.end() && found->id == id ? &*found : nullptr;
+    }
+    std::vector<Entry> entries_;
+};
+
+// Visits the active child rects that are in the set, with their flags; the others cost a look-up.
+template <class F>
+void ForEachDirtyChildRect(const RectTransform& rect, const DirtySet& dirty, F&& fn) {
+    for (int i = 0; i < rect.childCount(); ++i) {
+        Ref<Transform> child = rect.GetChild(i);
+        const unsigned char flags = dirty.Flags(child.identity());
+        if (!flags) continue;
+        if (auto r = child.Cast<RectTransform>(); r && r->owner()->activeInHierarchy()) fn(r, flags);
+    }
+}
+
+// The rect a child had before its parent's controllers ran.
+struct GivenRect {
+    const void* id;
+    Rect rect;
+};
+
+bool operator!=(const LayoutUtility::Sizes& a, const LayoutUtility::Sizes& b) {
+    return a.min != b.min || a.preferred != b.preferred || a.flexible != b.flexible;
+}
+
+// Computes the inputs of rect's dirty descendants, then rect's own when one of its children's sizes
+// may have changed (a child laid out whole counts as changed: its sizes before are not known, a text
+// reports its new ones at once). Returns whether rect's sizes on the axis changed.
+template <class F>
+bool CalculateMarked(const Ref<RectTransform>& rect, F&& action, int axis, DirtySet& dirty, unsigned char wholeFlags) {
+    if (!rect) return false;
+    ComponentBuffer<ILayoutElement> elements;
+    CollectActive(rect->owner(), elements.items);
+    if (elements.items.empty() && !detail::HasComponent<ILayoutGroup>(rect->owner())) return false;
+    bool childChanged = false;
+    ForEachDirtyChildRect(*rect, dirty, [&](const Ref<RectTransform>& child, unsigned char flags) {
+        if (flags & wholeFlags) {
+            Calculate(child, action);
+            childChanged = true;
+        } else if (CalculateMarked(child, action, axis, dirty, wholeFlags)) {
+            childChanged = true;
+        }
+    });
+    if (!childChanged) return false;
+    dirty.SetFlag(rect.identity(), kRecomputed);
+    const LayoutUtility::Sizes before = LayoutUtility::GetLayoutSizes(rect, axis);
+    for (const Ref<ILayoutElement>& e : elements.items)
+        if (e) action(*e);
+    return LayoutUtility::GetLayoutSizes(rect, axis) != before;
+}
+
+// Runs rect's controllers when it was given another rect, is resized or its inputs were computed
+// again, then goes on into the children that are marked, on a chain, or were given another rect;
+// those given another rect are added to `resized` when it is given.
+template <class F>
+void ControlMarked(const Ref<RectTransform>& rect, F&& action, const DirtySet& dirty, bool givenAnother,
+                   std::vector<const void*>* resized) {
+    if (!rect) return;
+    ComponentBuffer<ILayoutController> controllers;
+    CollectActive(rect->owner(), controllers.items);
+    if (controllers.items.empty()) return;
+    const bool run = givenAnother || (dirty.Flags(rect.identity()) & (kResized | kRecomputed));
+    if (!run) {
+        // The children keep the rects they had: only the dirty ones go on.
+        ForEachDirtyChildRect(*rect, dirty, [&](const Ref<RectTransform>& child, unsigned char flags) {
+            if (flags & kWhole)
+                Control(child, action);
+            else
+                ControlMarked(child, action, dirty, false, resized);
+        });
+        return;
+    }
+    KeptBuffer<GivenRect> given;
+    ForEachActiveChildRect(*rect, [&](const Ref<RectTransform>& child) {
+        given.items.push_back({child.identity(), child->rect()});
+    });
+    for (const Ref<ILayoutController>& c : controllers.items)
+        if (c && dynamic_cast<ILayoutSelfController*>(c.get())) action(*c);
+    for (const Ref<ILayoutController>& c : controllers.items)
+        if (c && !dynamic_cast<ILayoutSelfController*>(c.get())) action(*c);
+    std::size_t index = 0;
+    ForEachActiveChildRect(*rect, [&](const Ref<RectTransform>& child) {
+        const void* id = child.identity();
+        const unsigned char flags = dirty.Flags(id);
+        // A child the calls added, removed or moved counts as given another rect.
+        const bool another = index >= given.items.size() || given.items[index].id != id ||
+                             !(given.items[index].rect == child->rect());
+        ++index;
+        if (flags & kWhole) {
+            Control(child, action);
+            return;
+        }
+        if (another && resized) resized->push_back(id);
+        if (flags || another) ControlMarked(child, action, dirty, another, resized);
+    });
+}
+
+// The rebuilds' working state; a rebuild started from inside another (a controller's call) lays its
+// root out whole instead.
+struct MarkedPass {
+    DirtySet dirty;
+    std::vector<Ref<RectTransform>> marks;
+    std::vector<const void*> resized;
+    bool busy = false;
+};
+MarkedPass& Pass() {
+    static MarkedPass pass;
+    return pass;
+}
+
+// More marks than this between two rebuilds of a root lay it out whole.
+constexpr std::size_t kMaxMarks = 256;
+
 } // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(const Ref<RectTransform>& rect) {
@@ -105,14 +262,93 @@ void LayoutRebuilder::MarkLayoutForRebuild(const Ref<RectTransform>& rect) {
     }
     auto& rebuilder = table.byRoot[root.identity()];
     if (!rebuilder) rebuilder.reset(new LayoutRebuilder(root));
-    if (!rebuilder->root_.alive()) rebuilder->root_ = root; // a new object at a destroyed one's address
+    if (!rebuilder->root_.alive()) { // a new object at a destroyed one's address
+        rebuilder->root_ = root;
+        rebuilder->marks_.clear();
+        rebuilder->whole_ = false;
+    }
+    rebuilder->Note(rect);
     if (CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(rebuilder.get())) ++rebuilder->pending_;
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(const Ref<RectTransform>& layoutRoot) { Rebuild(layoutRoot); }
 
+void LayoutRebuilder::Note(const Ref<RectTransform>& rect) {
+    if (whole_) return;
+    if (rect == root_ || marks_.size() >= kMaxMarks) {
+        whole_ = true;
+        marks_.clear();
+        return;
+    }
+    if (marks_.empty() || !(marks_.back() == rect)) marks_.push_back(rect);
+}
+
 void LayoutRebuilder::Rebuild(CanvasUpdate executing) {
-    if (executing == CanvasUpdate::Layout) Rebuild(root_);
+    if (executing == CanvasUpdate::Layout) RebuildMarked();
+}
+
+void LayoutRebuilder::RebuildMarked() {
+    MarkedPass& pass = Pass();
+    const bool whole = whole_ || marks_.empty() || pass.busy;
+    // Marks made from here on are the next rebuild's.
+    whole_ = false;
+    if (whole) {
+        marks_.clear();
+        Rebuild(root_);
+        return;
+    }
+    Ref<RectTransform> root = root_;
+    if (!root) {
+        marks_.clear();
+        return;
+    }
+    pass.busy = true;
+    struct Release {
+        MarkedPass& pass;
+        ~Release() {
+            pass.busy = false;
+            pass.marks.clear();
+            pass.dirty.Clear();
+            pass.resized.clear();
+        }
+    } release{pass};
+    // Copied, so each rebuilder keeps its own buffer.
+    pass.marks.assign(marks_.begin(), marks_.end());
+    marks_.clear();
+    pass.dirty.Clear();
+    const void* rootId = root.identity();
+    bool reachedAll = true;
+    for (const Ref<RectTransform>& mark : pass.marks) {
+        if (!mark) continue;
+        pass.dirty.Add(mark.identity(), kWhole);
+        bool reached = false;
+        for (Ref<Transform> t = mark->parent(); t; t = t->parent()) {
+            pass.dirty.Add(t.identity(), kChain);
+            if (t.identity() == rootId) {
+                reached = true;
+                break;
+            }
+        }
+        // Moved out from under the root since it was marked: lay the root out whole.
+        if (!reached) {
+            reachedAll = false;
+            break;
+        }
+    }
+    if (!reachedAll) {
+        Rebuild(root);
+        return;
+    }
+    pass.dirty.Seal();
+    CalculateMarked(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); }, 0, pass.dirty, kWhole);
+    ControlMarked(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); }, pass.dirty, false, &pass.resized);
+    // Vertical inputs may follow the widths just set: those resized are computed again, whole. What
+    // ran its horizontal step runs its vertical one too (its tracker was cleared).
+    for (const void* id : pass.resized) pass.dirty.Add(id, kResized);
+    pass.dirty.Seal();
+    CalculateMarked(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); }, 1, pass.dirty,
+                    kWhole | kResized);
+    ControlMarked(root, [](ILayoutController& c) { c.SetLayoutVertical(); }, pass.dirty, false, nullptr);
 }
 
 void LayoutRebuilder::Rebuild(const Ref<RectTransform>& root) {

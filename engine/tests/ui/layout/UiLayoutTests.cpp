@@ -117,6 +117,31 @@ TEST_F(LayoutTest, RebuildCalculatesBottomUpThenPlacesTopDownHorizontalFirst) {
     EXPECT_TRUE(Take().empty()) << "a rebuild is not repeated without a new mark";
 }
 
+// A queued rebuild runs what the marked rect's change reaches: its subtree and its ancestors whose
+// children's sizes changed; a sibling whose rect stays as it was is not laid out again.
+TEST_F(LayoutTest, AQueuedRebuildLaysOutOnlyWhatTheMarkReaches) {
+    auto root = Rect("root", {}, {100, 100});
+    root->owner()->AddComponent<VerticalLayoutGroup>();
+    auto a = Rect("a", root, {10, 10});
+    auto a1 = Rect("a1", a, {10, 10});
+    auto b = Rect("b", root, {10, 10});
+    for (auto& r : {a, a1, b}) r->owner()->AddComponent<StepRecorder>();
+    Frames(1);
+    Take();
+
+    // a's sizes stay as they were (it has no preference), so the root is neither computed nor run.
+    LayoutRebuilder::MarkLayoutForRebuild(a1);
+    Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"inH:a1", "inH:a", "setH:a", "setH:a1", "inV:a1", "inV:a", "setV:a",
+                                                "setV:a1"}));
+
+    LayoutRebuilder::MarkLayoutForRebuild(root);
+    Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"inH:a1", "inH:a", "inH:b", "setH:a", "setH:a1", "setH:b", "inV:a1",
+                                                "inV:a", "inV:b", "setV:a", "setV:a1", "setV:b"}))
+        << "the root marked lays it out whole";
+}
+
 TEST_F(LayoutTest, MarkDuringARebuildRunsInTheNextOneAndForceRebuildRunsAtOnce) {
     auto root = Rect("root", {}, {100, 100});
     auto recorder = root->owner()->AddComponent<StepRecorder>();
