@@ -130,7 +130,8 @@ DynamicLayoutAdvancedRectScrollAnchorAlgorithm::ElementPoints(const DynamicLayou
 }
 
 int DynamicLayoutAdvancedRectScrollAnchorAlgorithm::Nearest(const DynamicLayout& target, int count,
-                                                            Vector2 reference, bool useX, bool useY) {
+                                                            Vector2 reference, bool useX, bool useY,
+                                                            bool firstIsBest) {
     const Frame frame = MeasureFrame();
     const Points& all = ElementPoints(target, count, frame);
     const auto& at = all.byPosition;
@@ -154,9 +155,11 @@ int DynamicLayoutAdvancedRectScrollAnchorAlgorithm::Nearest(const DynamicLayout&
     }
     const bool sweep = !all.sortedX.empty() && std::isfinite(reference.x) && std::isfinite(reference.y);
     if (!sweep) {
+        // The two questions differ only where a distance is NaN: the first element as the best so far,
+        // or nothing.
         int nearest = 0;
-        float best = distance(0);
-        for (int p = 1; p < count; ++p) {
+        float best = firstIsBest ? distance(0) : std::numeric_limits<float>::infinity();
+        for (int p = firstIsBest ? 1 : 0; p < count; ++p) {
             float d = distance(p);
             if (d < best) {
                 best = d;
@@ -236,7 +239,7 @@ int DynamicLayoutAdvancedRectScrollAnchorAlgorithm::GetNearestElement(bool takeM
     auto target = layout();
     int count = target->ElementsCount();
     if (count == 0) return 0;
-    return Nearest(*target, count, reference, true, true);
+    return Nearest(*target, count, reference, true, true, false);
 }
 
 void DynamicLayoutAdvancedRectScrollAnchorAlgorithm::Apply(AdvancedScrollRect& target) {
@@ -245,7 +248,8 @@ void DynamicLayoutAdvancedRectScrollAnchorAlgorithm::Apply(AdvancedScrollRect& t
     auto content = layout();
     int count = content->ElementsCount();
     // With no elements the element values count as the single value 0. Normalizing keeps or reverses
-    // the order on each axis, so the extreme positions are those of the extreme points.
+    // the order on each axis, so the extreme positions are those of the extreme points (also with NaNs:
+    // the running minimum and maximum both start again after the last one).
     Vector2 least, greatest;
     if (count > 0) {
         const Frame frame = MeasureFrame();
@@ -272,7 +276,7 @@ Vector2 DynamicLayoutAdvancedRectScrollAnchorAlgorithm::Apply(Vector2 position) 
     if (count == 0) return position;
     // Only the axes the view scrolls count.
     const Frame frame = MeasureFrame();
-    int nearest = Nearest(*layout(), count, position, scroll->horizontal(), scroll->vertical());
+    int nearest = Nearest(*layout(), count, position, scroll->horizontal(), scroll->vertical(), true);
     return Normalized(points.byPosition[static_cast<std::size_t>(nearest)], frame);
 }
 

@@ -71,8 +71,10 @@ private:
     // Up to date for the layout's `count` elements; may throw as GetRectForElement does.
     const Points& ElementPoints(const DynamicLayout& target, int count, const Frame& frame);
     // The lowest position among those whose normalized position is nearest to `reference`, counting
-    // only the axes given; `count` > 0.
-    int Nearest(const DynamicLayout& target, int count, Engine::Vector2 reference, bool useX, bool useY);
+    // only the axes given; `count` > 0. With `firstIsBest` the walk starts from the first element's
+    // distance, else from infinity (they differ only for NaN distances, which are never swept).
+    int Nearest(const DynamicLayout& target, int count, Engine::Vector2 reference, bool useX, bool useY,
+                bool firstIsBest);
 
     Points points;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <random>
@@ -73,6 +74,12 @@ protected:
         return std::dynamic_pointer_cast<DynamicLayoutAdvancedRectScrollAnchorAlgorithm>(Algorithm());
     }
 
+    // Equal, or NaN in the same places.
+    static bool Same(Vector2 a, Vector2 b) {
+        auto same = [](float x, float y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+        return same(a.x, b.x) && same(a.y, b.y);
+    }
+
     // The limits, the anchor constraint and the nearest element answer exactly what a walk over every
     // element's normalized position gives, for each of `queries` (also as the scroll position).
     void ExpectAgreesWithAWalk(const Ref<DynamicLayout>& target, const std::vector<Vector2>& queries) {
@@ -95,8 +102,8 @@ protected:
         Vector2 min(0, 0), max(1, 1);
         if (scroll->horizontal()) min.x = std::min(min.x, least.x), max.x = std::max(max.x, greatest.x);
         if (scroll->vertical()) min.y = std::min(min.y, least.y), max.y = std::max(max.y, greatest.y);
-        EXPECT_EQ(scroll->minNormalizedPosition(), min);
-        EXPECT_EQ(scroll->maxNormalizedPosition(), max);
+        EXPECT_TRUE(Same(scroll->minNormalizedPosition(), min));
+        EXPECT_TRUE(Same(scroll->maxNormalizedPosition(), max));
         anchor->SetExpandLayout(false);
 
         anchor->SetConstrainAnchoring(true);
@@ -113,7 +120,7 @@ protected:
                     constrained = at[p];
                 }
             }
-            EXPECT_EQ(algorithm->Apply(query), constrained);
+            EXPECT_TRUE(Same(algorithm->Apply(query), constrained));
 
             scroll->SetNormalizedPositionWithoutConstraint(query);
             Vector2 reference(scroll->horizontalNormalizedPosition(), scroll->verticalNormalizedPosition());
@@ -224,6 +231,11 @@ TEST_F(AnchorTest, KeptPointsAnswerAsAWalkOverEveryElementOnRandomLayouts) {
             }
         }
         if (kind == 0 && random() % 2 == 0) std::reverse(rects.begin(), rects.end());
+        // A rectangle with NaNs now and then (first or anywhere): the answers still follow the walk's order.
+        if (count > 1 && round % 4 == 3) {
+            const float nan = std::numeric_limits<float>::quiet_NaN();
+            rects[round % 8 == 3 ? 0 : random() % rects.size()] = Rect(nan, nan, 10, 10);
+        }
         const float sizes[] = {100, 60, uniform(100, 500), uniform(100, 3000)};
         SetContentSize({sizes[random() % 4], sizes[random() % 4]});
         layout->Show(rects);
