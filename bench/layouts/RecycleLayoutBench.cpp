@@ -4,11 +4,13 @@
 // up over the same first 3,000 units, so every length creates and recycles the same elements. Target:
 // t(10,000) / t(100) <= 1.2 with equal pops, pushes and live elements (at most 14).
 //
-// The same program reports, without a target, the scene with a DynamicLayoutAnchor (ExpandLayout and
-// ConstrainAnchoring on) driven by injected drags and releases: its limit modifier visits every element.
+// The same program measures the scene with a DynamicLayoutAnchor (ExpandLayout and ConstrainAnchoring on)
+// driven by injected drags and releases, for 100 and 10,000 elements, a fresh scene per repeat and the
+// lengths interleaved. Target: t(10,000) / t(100) <= 1.5. The program exits non-zero when a target fails.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,13 +183,12 @@ Result Scroll(int count, int warmUp, int frames, int repetitions) {
     return r;
 }
 
-// Drags of 200 pixels down and up with a release after each, between glides.
-Result Anchored(int count, int frames) {
+// Drags of 200 pixels down and up with a release after each, between glides: `warmUp` frames, then
+// `frames` timed ones.
+Result Anchored(int count, int warmUp, int frames) {
     Scene s = Build(count, true);
-    const long bounds0 = s.bounds->calls;
-    const auto start = Clock::now();
     Engine::Vector2 pointer(400, 300);
-    for (int i = 0; i < frames; ++i) {
+    auto frame = [&](int i) {
         const int phase = i % 30;
         if (phase == 0) {
             s.events->InjectPointerDown(pointer);
@@ -201,7 +202,13 @@ Result Anchored(int count, int frames) {
             pointer = {400, 300};
         }
         Engine::Application::Step(1.0f / 60);
-    }
+    };
+    for (int i = 0; i < warmUp; ++i)
+        frame(i);
+    const long bounds0 = s.bounds->calls;
+    const auto start = Clock::now();
+    for (int i = warmUp; i < warmUp + frames; ++i)
+        frame(i);
     Result r;
     r.microsPerFrame = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / frames;
     r.boundsPerFrame = static_cast<double>(s.bounds->calls - bounds0) / frames;
@@ -223,18 +230,32 @@ int main() {
         std::printf("%10d %14.2f %12.3f %12.3f %10zu\n", count, r.microsPerFrame, r.popsPerFrame,
                     r.pushesPerFrame, r.mostAlive);
     }
-    std::printf("t(10,000) / t(100)  = %.3f (target <= 1.2)\n",
-                results[1].microsPerFrame / results[0].microsPerFrame);
+    const double recycleRatio = results[1].microsPerFrame / results[0].microsPerFrame;
+    const bool recycleWithin = recycleRatio <= 1.2;
+    std::printf("t(10,000) / t(100)  = %.3f (limit 1.2) %s\n", recycleRatio, recycleWithin ? "ok" : "OVER");
     std::printf("t(100,000) / t(100) = %.3f\n", results[2].microsPerFrame / results[0].microsPerFrame);
 
     std::printf(
         "\nWith a DynamicLayoutAnchor (ExpandLayout, ConstrainAnchoring), injected drags and releases\n");
-    std::printf("%10s %14s %16s\n", "N", "us/frame", "UpdateBounds/frame");
-    for (int count : {100, 10000}) {
-        const Result r = Anchored(count, 120);
-        std::printf("%10d %14.2f %16.3f\n", count, r.microsPerFrame, r.boundsPerFrame);
+    std::printf("%10s %14s %18s\n", "N", "us/frame(med)", "UpdateBounds/frame");
+    const int lengths[] = {100, 10000};
+    std::vector<double> anchoredTimes[2];
+    double boundsPerFrame[2] = {0, 0};
+    for (int rep = 0; rep < 7; ++rep)
+        for (int i = 0; i < 2; ++i) {
+            const Result r = Anchored(lengths[i], 60, 240);
+            anchoredTimes[i].push_back(r.microsPerFrame);
+            boundsPerFrame[i] = r.boundsPerFrame;
+        }
+    double anchored[2];
+    for (int i = 0; i < 2; ++i) {
+        anchored[i] = Median(anchoredTimes[i]);
+        std::printf("%10d %14.2f %18.3f\n", lengths[i], anchored[i], boundsPerFrame[i]);
     }
+    const double anchoredRatio = anchored[1] / anchored[0];
+    const bool anchoredWithin = anchoredRatio <= 1.5;
+    std::printf("t(10,000) / t(100)  = %.3f (limit 1.5) %s\n", anchoredRatio, anchoredWithin ? "ok" : "OVER");
     Engine::Debug::SetSink(previous);
     Engine::Application::ResetForTests();
-    return 0;
+    return recycleWithin && anchoredWithin ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -282,6 +282,11 @@ std::shared_ptr<Adapter> DynamicLayout::MockAdapter() const {
     return std::make_shared<PrefabListAdapter>(std::move(prefabs));
 }
 
+std::uint64_t DynamicLayout::NextArrangementVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void DynamicLayout::MarkForRebuild() {
     if (Engine::Application::isPlaying())
         needRebuild_ = true;

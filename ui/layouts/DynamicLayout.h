@@ -12,6 +12,7 @@
 // At design time (the application not playing) the layout shows one element per non-empty mock
 // element template and plays no animation.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     virtual std::vector<DynamicLayoutCreatedElement> CreatedElements() const = 0;
     // Makes arrangement changes effective at once.
     virtual void FlushChanges() {}
+    // 0 when the layout does not track it; otherwise a value that changes (and is never reused, by any
+    // layout) whenever an element rectangle may have changed, so that measurements can be kept.
+    virtual std::uint64_t ArrangementVersion() const { return 0; }
 
     void CalculateLayoutInputHorizontal() final {}
     void CalculateLayoutInputVertical() final {}
@@ -100,6 +104,8 @@ protected:
     virtual void SetManualPositioningMode(bool enabled);
 
     Engine::Ref<Engine::RectTransform> parentRectTransform() const;
+    // A fresh arrangement version for ArrangementVersion, shared by every layout.
+    static std::uint64_t NextArrangementVersion();
     // Set the three widths (heights) to one value; a change marks the layout for rebuild so a parent
     // group or a size fitter follows.
     void SetupWidth(float width);

@@ -43,6 +43,7 @@ void RecycleLayout::BeforeAdapterChanged() {
     // The rectangles belong to the old adapter; until the new one is arranged nothing is shown.
     layoutData.Clear();
     byLeadingEdge_.clear();
+    ArrangementChanged();
 }
 
 void RecycleLayout::OnAdapterChanged() {
@@ -63,9 +64,15 @@ void RecycleLayout::CreateLayoutData() {
     auto generator = GetComponent<RecycleLayoutGenerator>();
     layoutData.Clear();
     byLeadingEdge_.clear();
+    ArrangementChanged();
     if (!generator || !cache) return;
     generator->Generate(rectTransform()->rect().size(), *cache, layoutData);
     BuildIndex();
+    ArrangementChanged();
+}
+
+void RecycleLayout::ArrangementChanged() {
+    arrangementVersion_ = NextArrangementVersion();
 }
 
 void RecycleLayout::BuildIndex() {

@@ -23,6 +23,7 @@ public:
     Engine::Rect GetRectForElement(int position) const override;
     std::vector<DynamicLayoutCreatedElement> CreatedElements() const override;
     void OnLayoutGeneratorChanged() override { MarkForRebuild(); }
+    std::uint64_t ArrangementVersion() const override { return arrangementVersion_; }
 
     const LayoutData& Data() const { return layoutData; }
     bool CreateAllElements() const { return createAllElements; }
@@ -44,6 +45,7 @@ private:
     void PopElement(int position);
     void PushElement(int position);
     void BuildIndex();
+    void ArrangementChanged();
 
     std::set<int> elementsForced;
     bool createAllElements = false;
@@ -66,6 +68,7 @@ private:
     std::vector<int> visible_; // scratch: this pass's visible positions, ascending
     std::vector<int> leaving_; // scratch
     bool warnedNoParent_ = false;
+    std::uint64_t arrangementVersion_ = 0;
 };
 
 } // namespace ZEV::Layouts

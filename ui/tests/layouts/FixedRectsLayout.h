@@ -1,5 +1,7 @@
 #pragma once
 // A layout whose element rectangles are given by the test (top-down layout space); it shows nothing.
+// With `tracked`, each Show gives it a new arrangement version (a direct write to `rects` does not).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +19,12 @@ public:
         return rects.at(static_cast<std::size_t>(position));
     }
     std::vector<ZEV::Layouts::DynamicLayoutCreatedElement> CreatedElements() const override { return {}; }
+    std::uint64_t ArrangementVersion() const override { return tracked ? version : 0; }
 
     // Shows one model per rectangle.
     void Show(std::vector<Engine::Rect> value) {
         rects = std::move(value);
+        version = NextArrangementVersion();
         if (!cell) cell = MakeTemplate("Cell");
         Setup(std::make_shared<ZEV::Layouts::UniformListAdapter<std::string>>(
             cell->sceneObject(), std::vector<std::string>(rects.size()), false));
@@ -28,6 +32,8 @@ public:
 
     std::vector<Engine::Rect> rects;
     ElementRef cell;
+    bool tracked = false;
+    std::uint64_t version = 0;
 
 protected:
     void BeforeAdapterChanged() override {}
