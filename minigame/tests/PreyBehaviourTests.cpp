@@ -278,6 +278,23 @@ TEST_F(PreyTreeTest, TheAttackHurtsTheBarrierOncePerBlowAndNeverEnds) {
     EXPECT_TRUE(attack->running());
 }
 
+TEST_F(PreyTreeTest, AnAttackStartedAgainAllocatesNothing) {
+    auto prey = SetUpPrey();
+    StartRush(prey, Channel(prey->Position() + Vector3(0, 0, 2), true));
+    BehaviourNode* attack = Node(prey, "AttackTheTarget");
+    for (int frames = 0; !attack->running() && frames < 100; ++frames) Frames(1);
+    ASSERT_TRUE(attack->running());
+    attack->End();
+    attack->Update();
+    ZEV::MVVM::Testing::AllocationCounter counter;
+    for (int i = 0; i < 10; ++i) {
+        attack->End();
+        attack->Update();
+    }
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_TRUE(attack->running());
+}
+
 TEST_F(PreyTreeTest, APreyWithoutAChannelStandsUntilItGetsOne) {
     auto prey = SetUpPrey();
     StartRush(prey, {});
