@@ -168,6 +168,14 @@ TEST_F(BarrierControllerTest, ADestroyedBarrierNoLongerFollowsItsModel) {
     EXPECT_EQ(hitSound->plays, 0);
 }
 
+// Under the sanitizers every small block comes from the heap and goes back to it, so their checks see
+// each one: the counts below hold in the normal build only.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSmallBlocksRecycled = false;
+#else
+constexpr bool kSmallBlocksRecycled = true;
+#endif
+
 // Counts the starts the gauge's sequence gives it.
 class CountingStep : public Engine::SequenceStep {
 public:
@@ -271,7 +279,9 @@ TEST_F(BarrierGaugeTest, WarmBlowsAllocateNothing) {
     blows(3);
     ZEV::MVVM::Testing::AllocationCounter counter;
     blows(20);
-    EXPECT_EQ(counter.Count(), 0u);
+    if (kSmallBlocksRecycled) {
+        EXPECT_EQ(counter.Count(), 0u);
+    }
     EXPECT_EQ(text->text(), Engine::Format("{0:0} / {1:0}", barrier->Hp(), 1000000000));
     EXPECT_EQ(step->plays, 23);
 }

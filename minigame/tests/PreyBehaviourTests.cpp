@@ -278,6 +278,14 @@ TEST_F(PreyTreeTest, TheAttackHurtsTheBarrierOncePerBlowAndNeverEnds) {
     EXPECT_TRUE(attack->running());
 }
 
+// Under the sanitizers every small block comes from the heap and goes back to it, so their checks see
+// each one: the counts below hold in the normal build only.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSmallBlocksRecycled = false;
+#else
+constexpr bool kSmallBlocksRecycled = true;
+#endif
+
 TEST_F(PreyTreeTest, AnAttackStartedAgainAllocatesNothing) {
     auto prey = SetUpPrey();
     StartRush(prey, Channel(prey->Position() + Vector3(0, 0, 2), true));
@@ -291,7 +299,9 @@ TEST_F(PreyTreeTest, AnAttackStartedAgainAllocatesNothing) {
         attack->End();
         attack->Update();
     }
-    EXPECT_EQ(counter.Count(), 0u);
+    if (kSmallBlocksRecycled) {
+        EXPECT_EQ(counter.Count(), 0u);
+    }
     EXPECT_TRUE(attack->running());
 }
 
