@@ -1,12 +1,15 @@
 // Whole hunts on the hunt ground (minigame/ground) under the minigame tests' standard hunt fixture,
-// played by their scripted player (medians of 5 repeats, each a fresh world):
+// played by their scripted player (medians of 5 repeats, each a fresh world, the repeats of both run
+// in a shuffled order):
 // - BM_FiftyPreyHunt: 50 prey on 50 paths with 60 spots at 60 frames a second (the barrier too strong
 //   to fall and the prey too tough to die, so the rush lasts): per frame in the stealth phase and in
 //   the rush with the player firing, the whole frame; the animators' step with the prey's movement;
 //   the end-of-frame passes up to the aiming record (the prey trees, then the aiming pass, which run
 //   back to back); the end-of-frame passes after it (aim assist, radar, the stealth transition and, in
 //   the rush, the shooting loop with the shots it fires); the update behaviours before the animators
-//   (the prey HUDs among them); the rest of the engine's steps; heap allocations per frame once warm.
+//   (the prey HUDs among them); the rest of the engine's steps; heap allocations per frame once warm
+//   (the rush measured once every prey has reached its spot and attacked), limit 0 in both phases:
+//   the program ends with a failure when a median is over.
 //   `game/wall` is the measured frames' game time over their wall time.
 // - BM_WholeHunt12: a whole seeded hunt of 12 prey (four of each species) from the launch to the
 //   runner's Destroy, stepped as fast as the loop goes: the stealth shot on the primary prey, then
@@ -17,8 +20,11 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -34,6 +40,7 @@
 #include "minigame/tests/support/StandardHunt.h"
 
 #include "bench/CountingAllocator.h"
+#include "bench/MedianReporter.h"
 
 using Bench::allocations;
 
@@ -83,6 +90,7 @@ public:
     void Stop() { TearDown(); }
 
     std::shared_ptr<IContext> Parent() const { return parent; }
+    std::vector<std::string>& SoundLog() const { return *sounds; }
     Flow& Current() const { return *launcher->launched.back(); }
 };
 
@@ -209,18 +217,31 @@ void BM_FiftyPreyHunt(benchmark::State& state) {
         // Warm: every prey created and walking.
         until([&] { return flow.Model->Phase() == MinigamePhase::Stealth; }, 60 * 60);
         until([] { return false; }, 300);
-        // The fixture's HUD fakes note every call in a list of their own, and the scripted player keeps
-        // a trace of its frames; those lists get their room first, so the counts are the game's.
-        auto& trace = const_cast<Minigame::Testing::InputTrace&>(player.Trace()); // the player's own list
-        trace.reserve(trace.size() + 2048);
-        for (const auto& prey : flow.Model->PreyControllers())
-            if (auto* hud = dynamic_cast<Minigame::Testing::RecordingHud*>(prey->HudController().get()))
-                hud->calls.reserve(hud->calls.size() + 4096);
+        // The fixture's HUD fakes note every call in a list of their own, its audio notes every sound,
+        // and the scripted player keeps a trace of its frames; those lists get their room before each
+        // measure, so the counts are the game's.
+        auto roomForTheFixturesLists = [&] {
+            auto& trace = const_cast<Minigame::Testing::InputTrace&>(player.Trace()); // the player's own list
+            trace.reserve(trace.size() + 2048);
+            world.SoundLog().reserve(world.SoundLog().size() + 8192);
+            for (const auto& prey : flow.Model->PreyControllers())
+                if (auto* hud = dynamic_cast<Minigame::Testing::RecordingHud*>(prey->HudController().get()))
+                    hud->calls.reserve(hud->calls.size() + 8192);
+        };
         Split stealth, rush;
+        roomForTheFixturesLists();
         measure(stealth, 600);
         script.allowShot = true;
         until([&] { return flow.Model->Phase() == MinigamePhase::Rush && Engine::Time::timeScale() == 1; }, 60 * 60);
+        // Warm: every prey at its spot and through its first blows (its first attack sets up the
+        // attack's subscription and the animator's event receivers once).
+        until([&] {
+            for (const auto& prey : flow.Model->PreyControllers())
+                if (!Model::PreyStateExtensions::HasFlagFast(prey->Model()->State(), Model::PreyState::Attack)) return false;
+            return true;
+        }, 60 * 60);
         until([] { return false; }, 300);
+        roomForTheFixturesLists();
         measure(rush, 600);
 
         stealth.Report(state, "stealth_");
@@ -263,6 +284,43 @@ void BM_WholeHunt12(benchmark::State& state) {
 BENCHMARK(BM_FiftyPreyHunt)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_WholeHunt12)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
+// The limits, on the medians of the repeats.
+class LimitReporter : public MedianReporter {
+public:
+    bool within = true;
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const std::string fifty = "BM_FiftyPreyHunt/iterations:1/repeats:5";
+        if (Time(fifty) > 0)
+            for (const char* phase : {"stealth", "rush"}) {
+                const double allocs = Counter(fifty, std::string(phase) + "_allocs/frame");
+                const bool ok = allocs <= 0;
+                within = within && ok;
+                std::printf("50 prey, %s frame once warm: %.3f allocations per frame (limit 0) %s\n", phase, allocs,
+                            ok ? "ok" : "OVER");
+            }
+    }
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The repeats of both benchmarks run in a shuffled order by default, so that a change in the shared
+    // machine's load reaches them alike; a flag given wins.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(args.begin(), args.end(), [](const char* a) {
+            return std::string_view(a).starts_with("--benchmark_enable_random_interleaving");
+        }))
+        args.push_back(interleave.data());
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    LimitReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.within ? EXIT_SUCCESS : EXIT_FAILURE;
+}

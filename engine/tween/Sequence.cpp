@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Exceptions.h"
+#include "engine/base/SmallBlocks.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/Tweens.h"
 
@@ -124,7 +125,9 @@ private:
         part.tween->SetTime(local);
     }
 
-    std::vector<Part> parts_;
+    // From the small blocks, as the core itself: a sequence made per play (a replayed damage
+    // animation) then reuses the memory of the one that ended.
+    std::vector<Part, SmallBlockAllocator<Part>> parts_;
     double lastStart_ = 0;
     double position_ = -1; // sequence time last run to; -1 before the first run
     int loop_ = -1;
@@ -139,7 +142,7 @@ SequenceCore& CoreOf(const Tween& sequence) {
 } // namespace detail
 
 Sequence Tweens::MakeSequence() {
-    auto core = std::make_shared<detail::SequenceCore>();
+    auto core = std::allocate_shared<detail::SequenceCore>(detail::SmallBlockAllocator<detail::SequenceCore>());
     detail::RegisterTween(core);
     return Sequence(core);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/base/SmallBlocks.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/TweenCore.h"
 
@@ -27,6 +28,7 @@ class PunchCore : public detail::TweenCore {
 public:
     PunchCore(Ref<Transform> transform, const Vector3& punch, int swings, float elasticity)
         : transform_(std::move(transform)) {
+        waypoints_.reserve(static_cast<std::size_t>(swings) + 2);
         waypoints_.push_back(Vector3::zero());
         for (int k = 0; k < swings; ++k) {
             float size = static_cast<float>(swings - k) / static_cast<float>(swings);
@@ -50,7 +52,7 @@ protected:
 
 private:
     Ref<Transform> transform_;
-    std::vector<Vector3> waypoints_;
+    std::vector<Vector3, detail::SmallBlockAllocator<Vector3>> waypoints_;
     Vector3 start_;
 };
 
@@ -123,7 +125,8 @@ Tween TweenPunchScale(const Ref<Transform>& transform, const Vector3& punch, flo
                       float elasticity) {
     RequireTransform(transform);
     int swings = std::max(1, static_cast<int>(std::lround(static_cast<double>(vibrato) * duration)));
-    auto core = std::make_shared<PunchCore>(transform, punch, swings, Mathf::Clamp01(elasticity));
+    auto core = std::allocate_shared<PunchCore>(detail::SmallBlockAllocator<PunchCore>(), transform, punch, swings,
+                                                Mathf::Clamp01(elasticity));
     core->duration = duration > 0 ? duration : 0;
     detail::RegisterTween(core);
     return Tween(core).SetTarget(transform);

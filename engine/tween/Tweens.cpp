@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Debug.h"
+#include "engine/base/SmallBlocks.h"
 #include "engine/base/SnapshotBuffer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/time/Time.h"
@@ -148,7 +149,9 @@ Tween MakeValueTween(std::function<T()> getter, std::function<void(const T&)> se
                      float duration) {
     if (!setter) throw ArgumentNullException("A tween needs a setter.");
     if (!start && !getter) throw ArgumentNullException("A tween needs a getter or a start value.");
-    auto core = std::make_shared<ValueTweenCore<T>>(std::move(getter), std::move(setter), start, end);
+    // Tweens made per play or per hit come and go: their cores reuse small blocks.
+    auto core = std::allocate_shared<ValueTweenCore<T>>(SmallBlockAllocator<ValueTweenCore<T>>(), std::move(getter),
+                                                        std::move(setter), start, end);
     core->duration = duration > 0 ? duration : 0;
     RegisterTween(core);
     return Tween(core);

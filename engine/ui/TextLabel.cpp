@@ -9,6 +9,13 @@ void TextLabel::SetText(std::string text) {
     SetLayoutDirty();
 }
 
+void TextLabel::SetText(std::string_view text) {
+    if (text_ == text) return;
+    text_.assign(text);
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
 void TextLabel::SetFontSize(float size) {
     if (fontSize_ == size) return;
     fontSize_ = size;

@@ -2,6 +2,7 @@
 // The text-rendering package's label: a graphic with a text, kept exactly as written (rich-text
 // markup included), a font size, an alignment and a rich-text switch. Headless it draws no glyphs.
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
@@ -15,6 +16,9 @@ public:
 
     const std::string& text() const { return text_; }
     void SetText(std::string text);
+    // Copies into the label's own text, so a text changed often (a gauge) needs no string per change.
+    void SetText(std::string_view text);
+    void SetText(const char* text) { SetText(std::string_view(text)); }
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size);
     TextAnchor alignment() const { return alignment_; }

@@ -1,9 +1,41 @@
 #include "minigame/prey/BarrierInfoElement.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
 
 namespace Tarsk::View {
+
+namespace {
+
+// "{0:0} / {1:0}" written into a buffer of the caller: the gauge changes with every blow, and the
+// general formatter builds strings for a float's digits. The formatter rounds a float to 7
+// significant digits before the pattern; whole hit points below 10^15 are written here the same way,
+// anything else goes to the formatter.
+std::string_view GaugeText(float hp, int maxHp, std::array<char, 64>& buffer, std::string& fallback) {
+    const double value = hp;
+    if (!(value >= 0 && value < 1e15 && value == std::floor(value))) {
+        fallback = Engine::Format("{0:0} / {1:0}", hp, maxHp);
+        return fallback;
+    }
+    auto whole = static_cast<std::uint64_t>(value);
+    std::uint64_t dropped = 1;
+    while (whole / dropped >= 10000000) dropped *= 10;
+    if (dropped > 1) whole = (whole / dropped + (whole % dropped >= dropped / 2 ? 1 : 0)) * dropped;
+    // Sixteen digits at most, then " / " and an int: well inside the buffer.
+    char* at = std::to_chars(buffer.data(), buffer.data() + 32, whole).ptr;
+    std::memcpy(at, " / ", 3);
+    at = std::to_chars(at + 3, buffer.data() + buffer.size(), maxHp).ptr;
+    return {buffer.data(), static_cast<std::size_t>(at - buffer.data())};
+}
+
+} // namespace
 
 void BarrierInfoElement::Setup(std::shared_ptr<Model::BarrierModel> value) {
     Unsubscribe();
@@ -16,7 +48,11 @@ void BarrierInfoElement::Setup(std::shared_ptr<Model::BarrierModel> value) {
 }
 
 void BarrierInfoElement::OnUpdate(Model::BarrierModel& barrier) {
-    if (hpText) hpText->SetText(Engine::Format("{0:0} / {1:0}", barrier.Hp(), barrier.MaxHp()));
+    if (hpText) {
+        std::array<char, 64> buffer;
+        std::string fallback;
+        hpText->SetText(GaugeText(barrier.Hp(), barrier.MaxHp(), buffer, fallback));
+    }
     if (hpBarRect) {
         hpBarRect->SetAnchorMin(Engine::Vector2(0, 0));
         hpBarRect->SetAnchorMax(Engine::Vector2(barrier.Hp() / static_cast<float>(barrier.MaxHp()), 1));

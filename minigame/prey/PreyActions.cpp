@@ -19,7 +19,9 @@ AttackTheTargetBehaviour::AttackTheTargetBehaviour(std::string name, std::shared
     : PreyActionBase(std::move(name), std::move(preyModel)), controller(c) {}
 
 void AttackTheTargetBehaviour::OnStart() {
-    cts = std::make_shared<Engine::CancellationTokenSource>();
+    // Linked to nothing: a plain source, from the recycled small blocks (an attack starts again after
+    // every stun).
+    cts = Engine::CancellationTokenSource::CreateLinkedTokenSource({});
     controller->ToggleAttack(true);
     // Held as a subscription: a tree torn down mid-attack never exits this node.
     hitSubscription = controller->AnimationHit.Subscribe([this] { ApplyDamage(); });
@@ -43,7 +45,7 @@ StaticRangedAttackTheTargetBehaviour::StaticRangedAttackTheTargetBehaviour(std::
     : PreyActionBase(std::move(name), std::move(preyModel)), controller(c) {}
 
 void StaticRangedAttackTheTargetBehaviour::OnStart() {
-    cts = std::make_shared<Engine::CancellationTokenSource>();
+    cts = Engine::CancellationTokenSource::CreateLinkedTokenSource({}); // a plain source, as above
     controller->ToggleAttack(true);
     firedSubscription = controller->RangedAttackFired.Subscribe([this] { hasDeliveredAttack = true; });
     hasDeliveredAttack = false;

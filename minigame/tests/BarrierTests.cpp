@@ -1,4 +1,5 @@
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Exceptions.h"
+#include "engine/base/Format.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/TextLabel.h"
@@ -22,6 +24,7 @@
 #include "minigame/prey/BarrierController.h"
 #include "minigame/prey/BarrierInfoElement.h"
 #include "minigame/tests/support/BarrierTriggers.h"
+#include "mvvm/tests/AllocationCounter.h"
 
 namespace Tarsk::Minigame::Testing {
 namespace {
@@ -165,6 +168,14 @@ TEST_F(BarrierControllerTest, ADestroyedBarrierNoLongerFollowsItsModel) {
     EXPECT_EQ(hitSound->plays, 0);
 }
 
+// Under the sanitizers every small block comes from the heap and goes back to it, so their checks see
+// each one: the counts below hold in the normal build only.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSmallBlocksRecycled = false;
+#else
+constexpr bool kSmallBlocksRecycled = true;
+#endif
+
 // Counts the starts the gauge's sequence gives it.
 class CountingStep : public Engine::SequenceStep {
 public:
@@ -226,6 +237,53 @@ TEST_F(BarrierGaugeTest, ShowsRoundedHitPointsAndTheBarAndPlaysOnDamage) {
     Engine::Application::Step(0.2f);
     EXPECT_EQ(text->text(), "600 / 1000");
     EXPECT_EQ(step->plays, 2);
+}
+
+// The gauge writes whole hit points itself; every value reads as the general formatter has it.
+TEST_F(BarrierGaugeTest, TextIsTheFormattersForEveryKindOfHitPoints) {
+    const struct {
+        int maxHp;
+        float hp;
+    } cases[] = {
+        {1000, 0},           {1000, 0.4f},         {1000, 0.5f},        {1000, 1.5f},   {1000, 2.5f},
+        {1000, 999.49f},     {1000, 999.5f},       {1000, -3},          {1, 1e-30f},    {1000000000, 999999872},
+        {1000000000, 1e9f},  {1000, 9999999},      {1000, 99999952.0f}, {1000, 99999944.0f}, {2147483647, 16777218},
+        {1000, 8388607.5f},  {1000, 1e14f},        {1000, 999999986991104.0f}, {1000, 1e15f}, {1000, 3.4e38f},
+        {1000, std::numeric_limits<float>::infinity()},
+    };
+    for (const auto& c : cases) {
+        auto barrier = std::make_shared<BarrierModel>(c.maxHp);
+        gauge->Setup(barrier);
+        barrier->SetHp(c.hp);
+        EXPECT_EQ(text->text(), Engine::Format("{0:0} / {1:0}", barrier->Hp(), c.maxHp)) << c.hp << " of " << c.maxHp;
+    }
+}
+
+// Blows on a warm gauge (the hunt window's punch of the scale, replayed per blow, and the text of a
+// tall barrier's hit points) take nothing from the heap.
+TEST_F(BarrierGaugeTest, WarmBlowsAllocateNothing) {
+    auto pop = gauge->sceneObject()->AddComponent<Engine::PunchScaleStep>();
+    pop->target = gauge->transform();
+    pop->end = Engine::Vector3(0.15f, 0.15f, 0);
+    pop->duration = 0.35f;
+    pop->vibrato = 4;
+    gauge->GetComponent<Engine::SequencePlayer>()->steps.push_back(pop);
+    auto barrier = std::make_shared<BarrierModel>(1000000000);
+    gauge->Setup(barrier);
+    auto blows = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            barrier->SetHp(barrier->Hp() - 100);
+            for (int f = 0; f < 5; ++f) Engine::Application::Step(1.0f / 60);
+        }
+    };
+    blows(3);
+    ZEV::MVVM::Testing::AllocationCounter counter;
+    blows(20);
+    if (kSmallBlocksRecycled) {
+        EXPECT_EQ(counter.Count(), 0u);
+    }
+    EXPECT_EQ(text->text(), Engine::Format("{0:0} / {1:0}", barrier->Hp(), 1000000000));
+    EXPECT_EQ(step->plays, 23);
 }
 
 TEST_F(BarrierGaugeTest, ADestroyedGaugeStopsFollowing) {

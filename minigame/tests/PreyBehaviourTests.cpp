@@ -278,6 +278,33 @@ TEST_F(PreyTreeTest, TheAttackHurtsTheBarrierOncePerBlowAndNeverEnds) {
     EXPECT_TRUE(attack->running());
 }
 
+// Under the sanitizers every small block comes from the heap and goes back to it, so their checks see
+// each one: the counts below hold in the normal build only.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSmallBlocksRecycled = false;
+#else
+constexpr bool kSmallBlocksRecycled = true;
+#endif
+
+TEST_F(PreyTreeTest, AnAttackStartedAgainAllocatesNothing) {
+    auto prey = SetUpPrey();
+    StartRush(prey, Channel(prey->Position() + Vector3(0, 0, 2), true));
+    BehaviourNode* attack = Node(prey, "AttackTheTarget");
+    for (int frames = 0; !attack->running() && frames < 100; ++frames) Frames(1);
+    ASSERT_TRUE(attack->running());
+    attack->End();
+    attack->Update();
+    ZEV::MVVM::Testing::AllocationCounter counter;
+    for (int i = 0; i < 10; ++i) {
+        attack->End();
+        attack->Update();
+    }
+    if (kSmallBlocksRecycled) {
+        EXPECT_EQ(counter.Count(), 0u);
+    }
+    EXPECT_TRUE(attack->running());
+}
+
 TEST_F(PreyTreeTest, APreyWithoutAChannelStandsUntilItGetsOne) {
     auto prey = SetUpPrey();
     StartRush(prey, {});
