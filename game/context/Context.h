@@ -47,6 +47,7 @@ public:
     void Remove(std::type_index type);
 
     using IContext::Get;
+    using IContext::Peek;
     std::shared_ptr<Systems::ISystem> Get(std::type_index type) const override;
     // As Get, remembering per key where its entry is and the entry's object as the key's type.
     std::shared_ptr<void> Find(const ContextKey& key) const override;

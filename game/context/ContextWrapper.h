@@ -17,6 +17,7 @@ public:
     explicit ContextWrapper(std::shared_ptr<IContext> context);
 
     using IContext::Get;
+    using IContext::Peek;
     std::shared_ptr<Systems::ISystem> Get(std::type_index type) const override;
     std::shared_ptr<void> Find(const ContextKey& key) const override;
     void* Peek(const ContextKey& key) const override;
