@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "game/content/IContentSystem.h"

@@ -25,6 +25,7 @@
 #include "game/ui/MainscreenRankView.h"
 #include "game/ui/OpenShopSignal.h"
 #include "mvvm/mvvm/ListWatcher.h"
+#include "mvvm/mvvm/ObservableValueWatcher.h"
 
 using namespace Tarsk;
 using namespace Tarsk::Testing;
@@ -369,9 +370,9 @@ TEST_F(LureElementTest, ALureWhosePreyLeftTheContentAndNoLureDoNotFail) {
 }
 
 // Elements share one availability watcher per lure. Beside each element runs the badge built with
-// watchers of its own (a can-upgrade watcher per lure counted by a list watcher, and one for the
+// watchers of its own (a can-upgrade watcher per lure counted by a list watcher, and one shown as the
 // marker): through random balance, token and lure changes, elements switched off and on and elements
-// made late, each element's count and marker hear the same updates as its own badge, and the count is
+// made late (some switched on only later), each element's count and marker hear the same updates as its own badge, and the count is
 // the number of lures whose availability, asked directly, is Available.
 TEST_F(LureElementTest, SharedWatchersGiveTheBadgeAndMarkerOfWatchersOfItsOwn) {
     BeginWithThreeLures();
@@ -381,17 +382,19 @@ TEST_F(LureElementTest, SharedWatchersGiveTheBadgeAndMarkerOfWatchersOfItsOwn) {
         std::shared_ptr<ViewModels::MainscreenLureViewModel> element;
         std::vector<std::shared_ptr<ZEV::MVVM::FieldWatcher<bool>>> own;
         std::shared_ptr<ZEV::MVVM::ListWatcher<bool, int>> ownCount;
+        std::shared_ptr<ZEV::MVVM::ObservableValueWatcher<bool, std::string>> ownMarker;
         std::vector<int> counts, ownCounts;
         std::vector<std::string> markers, ownMarkers;
         void Switch(bool on) {
             for (const auto& watcher : own) on ? watcher->On() : watcher->Off();
             on ? ownCount->On() : ownCount->Off();
+            on ? ownMarker->On() : ownMarker->Off();
             on ? element->On() : element->Off();
         }
     };
     const std::vector<std::string> ids = {"boar", "stag", "fox", "heron"};
     std::vector<std::unique_ptr<Pair>> pairs;
-    const auto add = [&](const std::string& id) {
+    const auto add = [&](const std::string& id, bool on) {
         auto pair = std::make_unique<Pair>();
         pair->element = std::make_shared<ViewModels::MainscreenLureViewModel>(context, Lure(id),
                                                                             std::make_shared<RecordingCommand>());
@@ -412,12 +415,13 @@ TEST_F(LureElementTest, SharedWatchersGiveTheBadgeAndMarkerOfWatchersOfItsOwn) {
         pair->ownCount->AddUpdateListener([raw](const int& n) { raw->ownCounts.push_back(n); });
         pair->element->UpgradeStateSwitch()->AddUpdateListener(
             [raw](const std::string& state) { raw->markers.push_back(state); });
-        pair->own.back()->AddUpdateListener(
-            [raw](const bool& can) { raw->ownMarkers.push_back(can ? "On" : "Off"); });
-        pair->Switch(true);
+        pair->ownMarker = std::make_shared<ZEV::MVVM::ObservableValueWatcher<bool, std::string>>(
+            [](const bool& can) { return std::string(can ? "On" : "Off"); }, pair->own.back(), true);
+        pair->ownMarker->AddUpdateListener([raw](const std::string& state) { raw->ownMarkers.push_back(state); });
+        if (on) pair->Switch(true);
         pairs.push_back(std::move(pair));
     };
-    for (const auto& id : ids) add(id);
+    for (const auto& id : ids) add(id, true);
 
     std::mt19937 random(86);
     for (int step = 0; step < 400; ++step) {
@@ -433,7 +437,8 @@ TEST_F(LureElementTest, SharedWatchersGiveTheBadgeAndMarkerOfWatchersOfItsOwn) {
             pair.Switch(!pair.element->IsOn());
             break;
         }
-        case 7: if (pairs.size() < 8) add(ids[random() % ids.size()]); break;
+        // Some late elements stay off until a later step switches them on.
+        case 7: if (pairs.size() < 8) add(ids[random() % ids.size()], random() % 2); break;
         }
         int direct = 0;
         for (const auto& id : ids)
