@@ -6,8 +6,8 @@
 // the time per evaluation two ways: changes back to back, and each change on caches cleared before it,
 // as when a change comes in a frame whose other work has filled them. Medians of interleaved rounds,
 // each measuring both sizes. The program exits non-zero when a change at 100 lures costs more than
-// 1 ms, when an evaluation at 100 lures costs more than 1.2 times what it costs at 10 (either way), or
-// when the count is not the one the elements are built for.
+// 1 ms, when an evaluation at 100 lures costs more than 1.2 times what it costs at 10 (back to back or
+// on cleared caches), or when the count is not the one the elements are built for.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
