@@ -1,15 +1,13 @@
 // The main screen's lure badge with L = 10 and L = 100 lures, one lure element each: every element
-// counts the player's L lures with can-upgrade watchers of its own, so one change of the soft currency
-// makes about L² can-upgrade evaluations (and L more for the elements' own upgrade markers). Reports
-// the time per AddSoftCurrency and the evaluations per change, counted where each evaluation reads the
-// content's visible lure levels, and the time per evaluation two ways: changes back to back, and each
-// change on caches cleared before it, as when a change comes in a frame whose other work has filled
-// them. Back to back, 10 lures' 110 watcher chains stay in the core's own caches and 100 lures' 10,100
-// chains (some 4 KB each) do not, so there an evaluation at 100 lures pays for memory and one at 10
-// does not; on cleared caches both pay alike and the comparison is of the work itself. The time per
-// evaluation should not grow with L: the program exits non-zero when the evaluation on cleared caches
-// costs more than 1.2 times at 100 lures what it costs at 10, or when the count is not the one the
-// elements are built for.
+// counts the player's L lures with can-upgrade watchers of its own (and watches its own lure for its
+// upgrade marker), L² + L watchers over one shared availability watcher per lure, so one change of the
+// soft currency makes L can-upgrade evaluations. Reports the time per AddSoftCurrency and the
+// evaluations per change, counted where each evaluation reads the content's visible lure levels, and
+// the time per evaluation two ways: changes back to back, and each change on caches cleared before it,
+// as when a change comes in a frame whose other work has filled them. Medians of interleaved rounds,
+// each measuring both sizes. The program exits non-zero when a change at 100 lures costs more than
+// 1 ms, when an evaluation at 100 lures costs more than 1.2 times what it costs at 10 (back to back or
+// on cleared caches), or when the count is not the one the elements are built for.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -164,56 +162,66 @@ Result Measure(int lures, int changes, bool cold) {
     return result;
 }
 
-struct Row {
-    Result warm;
-    Result cold;
-};
-
-Result Best(int lures, int changes, bool cold, int runs) {
-    Result best = Measure(lures, changes, cold);
-    for (int run = 1; run < runs; ++run) {
-        const Result again = Measure(lures, changes, cold);
-        if (again.nanosecondsPerChange < best.nanosecondsPerChange) best = again;
-    }
-    return best;
-}
-
 double PerEvaluation(const Result& result) {
     return result.nanosecondsPerChange / result.evaluationsPerChange;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 } // namespace
 
 int main() {
     const int sizes[] = {10, 100};
-    Row rows[2];
-    for (int i = 0; i < 2; ++i) {
-        // Back to back: about 200,000 evaluations a run (200 changes at least), the best of five runs.
-        rows[i].warm = Best(sizes[i], std::max(200, 200000 / (sizes[i] * sizes[i])), false, 5);
-        // Each change on cleared caches: about 40,000 evaluations a run, the best of three.
-        rows[i].cold = Best(sizes[i], std::max(4, 40000 / (sizes[i] * sizes[i])), true, 3);
-    }
+    // Back to back: about 200,000 evaluations a run; on cleared caches 50 changes (each clearing
+    // writes 64 MB).
+    const auto warmChanges = [](int l) { return 200000 / l; };
+    const auto coldChanges = [](int) { return 50; };
+    // Rounds measure both sizes one after the other, so a ratio compares runs under the same load.
+    const int rounds = 5;
+    std::vector<double> warmChange[2], warmEval[2], coldEval[2], counted[2], warmRatio, coldRatio;
     bool ok = true;
-    std::printf("%-6s %16s %16s %12s %16s\n", "lures", "ns/change", "evaluations", "ns/eval", "ns/eval (cold)");
-    for (int i = 0; i < 2; ++i) {
-        const int l = sizes[i];
-        std::printf("%-6d %16.0f %16.0f %12.1f %16.1f\n", l, rows[i].warm.nanosecondsPerChange,
-                    rows[i].warm.evaluationsPerChange, PerEvaluation(rows[i].warm), PerEvaluation(rows[i].cold));
-        // L badge watchers in each of the L elements, and each element's own marker.
-        const double expected = static_cast<double>(l) * l + l;
-        for (const Result* result : {&rows[i].warm, &rows[i].cold})
-            if (result->evaluationsPerChange != expected) {
-                std::printf("  expected %.0f evaluations per change (L² + L), counted %.0f\n", expected,
-                            result->evaluationsPerChange);
-                ok = false;
-            }
+    for (int round = 0; round < rounds; ++round) {
+        double warm[2], cold[2];
+        for (int i = 0; i < 2; ++i) {
+            const int l = sizes[i];
+            const Result results[] = {Measure(l, warmChanges(l), false), Measure(l, coldChanges(l), true)};
+            // The L badge watchers of each of the L elements and each element's own marker share one
+            // availability watcher per lure.
+            const double expected = l;
+            for (const Result& result : results)
+                if (result.evaluationsPerChange != expected) {
+                    std::printf("%d lures: expected %.0f evaluations per change (one per lure), counted %.0f\n", l,
+                                expected, result.evaluationsPerChange);
+                    ok = false;
+                }
+            warm[i] = PerEvaluation(results[0]);
+            cold[i] = PerEvaluation(results[1]);
+            warmChange[i].push_back(results[0].nanosecondsPerChange);
+            counted[i].push_back(results[0].evaluationsPerChange);
+            warmEval[i].push_back(warm[i]);
+            coldEval[i].push_back(cold[i]);
+        }
+        warmRatio.push_back(warm[1] / warm[0]);
+        coldRatio.push_back(cold[1] / cold[0]);
     }
-    const double ratio = PerEvaluation(rows[1].warm) / PerEvaluation(rows[0].warm);
-    const double coldRatio = PerEvaluation(rows[1].cold) / PerEvaluation(rows[0].cold);
-    const bool within = coldRatio <= 1.2;
-    std::printf("per evaluation back to back, 100 / 10 lures: %.2fx (100 lures' watchers out of the core's caches)\n",
-                ratio);
-    std::printf("per evaluation on cleared caches, 100 / 10 lures: %.2fx (limit 1.2x) %s\n", coldRatio,
-                within ? "ok" : "OVER");
-    return ok && within ? EXIT_SUCCESS : EXIT_FAILURE;
+
+    std::printf("medians of %d interleaved rounds\n", rounds);
+    std::printf("%-6s %16s %16s %12s %16s\n", "lures", "ns/change", "evaluations", "ns/eval", "ns/eval (cold)");
+    for (int i = 0; i < 2; ++i)
+        std::printf("%-6d %16.0f %16.0f %12.1f %16.1f\n", sizes[i], Median(warmChange[i]), Median(counted[i]),
+                    Median(warmEval[i]), Median(coldEval[i]));
+    const double change = Median(warmChange[1]);
+    const double ratio = Median(warmRatio);
+    const double cold = Median(coldRatio);
+    const bool changeOk = change <= 1e6, ratioOk = ratio <= 1.2, coldOk = cold <= 1.2;
+    std::printf("one change at 100 lures: %.3f ms (limit 1 ms) %s\n", change / 1e6, changeOk ? "ok" : "OVER");
+    std::printf("per evaluation back to back, 100 / 10 lures: %.2fx (limit 1.2x) %s\n", ratio,
+                ratioOk ? "ok" : "OVER");
+    std::printf("per evaluation on cleared caches, 100 / 10 lures: %.2fx (limit 1.2x) %s\n", cold,
+                coldOk ? "ok" : "OVER");
+    return ok && changeOk && ratioOk && coldOk ? EXIT_SUCCESS : EXIT_FAILURE;
 }

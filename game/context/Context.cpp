@@ -76,23 +76,41 @@ const Context::Entry* Context::FindEntry(const ContextKey& key) const {
     return entry;
 }
 
+void* Context::Entry::As(const ContextKey& key, ISystem* read) const {
+    if (castFrom != read) {
+        void* typed = key.cast(read);
+        if (!typed) throw Engine::InvalidCastException();
+        castFrom = read;
+        cast = typed;
+    }
+    return cast;
+}
+
 std::shared_ptr<void> Context::Find(const ContextKey& key) const {
     if (const Entry* entry = FindEntry(key)) {
         std::shared_ptr<ISystem> object = entry->Read();
         if (!object) return {};
-        if (entry->castFrom != object.get()) {
-            void* typed = key.cast(object.get());
-            if (!typed) throw Engine::InvalidCastException();
-            entry->castFrom = object.get();
-            entry->cast = typed;
-        }
-        return std::shared_ptr<void>(std::move(object), entry->cast);
+        void* typed = entry->As(key, object.get());
+        return std::shared_ptr<void>(std::move(object), typed);
     }
     for (const auto& member : systems) {
         if (auto* nested = AsNestedContext(member.get()))
             if (auto answer = nested->Find(key)) return answer;
     }
     return {};
+}
+
+void* Context::Peek(const ContextKey& key) const {
+    if (const Entry* entry = FindEntry(key)) {
+        // A scene component's Ref is read as Find reads it; an owned object needs no count.
+        if (entry->isComponent) return Find(key).get();
+        return entry->object ? entry->As(key, entry->object.get()) : nullptr;
+    }
+    for (const auto& member : systems) {
+        if (auto* nested = AsNestedContext(member.get()))
+            if (void* answer = nested->Peek(key)) return answer;
+    }
+    return nullptr;
 }
 
 std::vector<std::type_index> Context::Keys() const {

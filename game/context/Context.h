@@ -47,9 +47,11 @@ public:
     void Remove(std::type_index type);
 
     using IContext::Get;
+    using IContext::Peek;
     std::shared_ptr<Systems::ISystem> Get(std::type_index type) const override;
     // As Get, remembering per key where its entry is and the entry's object as the key's type.
     std::shared_ptr<void> Find(const ContextKey& key) const override;
+    void* Peek(const ContextKey& key) const override;
     std::vector<std::type_index> Keys() const override;
     void Reload() override { System::Reload(); }
     // Loads the scene and registers every ISystem component of its root objects and their descendants,
@@ -99,6 +101,8 @@ private:
         mutable const Systems::ISystem* castFrom = nullptr;
         mutable void* cast = nullptr;
         std::shared_ptr<Systems::ISystem> Read() const { return isComponent ? component.Lock() : object; }
+        // The object as the key's type, cast once per object read.
+        void* As(const ContextKey& key, Systems::ISystem* read) const;
     };
     // Where a key's entry is in this context's own table (null: not there), valid for one generation.
     struct Slot {

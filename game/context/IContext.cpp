@@ -17,4 +17,8 @@ std::shared_ptr<void> IContext::Find(const ContextKey& key) const {
     return std::shared_ptr<void>(std::move(found), typed);
 }
 
+void* IContext::Peek(const ContextKey& key) const {
+    return Find(key).get();
+}
+
 } // namespace Tarsk

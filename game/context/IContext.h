@@ -47,6 +47,10 @@ public:
     // none; InvalidCastException when the object is not of that type. By default Get(key.type), then
     // the key's cast.
     virtual std::shared_ptr<void> Find(const ContextKey& key) const;
+    // The same object without sharing its ownership, for look-ups on hot paths: good while the context
+    // keeps the object, so not to be held across anything that may change the context. By default Find's.
+    virtual void* Peek(const ContextKey& key) const;
+    template <class T> T* Peek() const { return static_cast<T*>(Peek(ContextKey::Of<T>())); }
     virtual void Reload() = 0;
     // Completes with the loaded scene.
     virtual Engine::Task<Engine::Scene> LoadScene(std::string name, Engine::LoadSceneMode mode) = 0;

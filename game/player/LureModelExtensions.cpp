@@ -1,6 +1,10 @@
 #include "game/player/LureModelExtensions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 #include "game/content/IContentSystem.h"
 #include "game/player/IPlayerSystem.h"
@@ -51,6 +55,68 @@ Availability Evaluate(const std::optional<std::string>& id, int level, int amoun
                                                                              : Availability::NoMoney;
 }
 
+// The rules of Evaluate for one watcher, which re-evaluates on every balance change of the player:
+// what its lure's level reads from the content (the prey, the level record, its price) is looked up
+// once per content model, lure and level, not on each of those changes, and the systems are looked up
+// without sharing their ownership (nothing here changes the context).
+class CachedRules {
+public:
+    CachedRules(const ILureModel& lure, const std::shared_ptr<IContext>& context)
+        : id(lure.Id()), level(lure.Level()), amount(lure.Amount()), context(context), found(context.get()) {}
+
+    Availability Evaluate() {
+        if (context.expired()) return Availability::None;
+        auto* const content = found->Peek<IContentSystem>();
+        const auto& preyId = id->Value();
+        if (!content || !preyId) return Availability::None;
+        const int currentLevel = level->Value();
+        const int currentAmount = amount->Value();
+        Refresh(*content, *preyId, currentLevel);
+        if (!prey) return Availability::None;
+        if (currentLevel == 0 && currentAmount == 0) return Availability::None;
+        if (!levelContent) return Availability::MaxLevel;
+        const int visible = content->GetVisibleLureLevels();
+        if (levelContent->nextLevel == 0 || (visible > 0 && currentLevel >= visible)) return Availability::MaxLevel;
+        if (currentAmount < levelContent->nextLevel) return Availability::NotEnoughAmount;
+        auto* const players = found->Peek<IPlayerSystem>();
+        const auto player = players ? players->Player() : nullptr;
+        return PriceExtension::IsPriceAffordable(price, player.get()) ? Availability::Available
+                                                                      : Availability::NoMoney;
+    }
+
+private:
+    void Refresh(const IContentSystem& content, const std::string& preyId, int currentLevel) {
+        const auto model = content.Content();
+        // The weak reference keeps the model's ownership apart from any later model's; a system at an
+        // earlier one's address answers from its own model, which that check covers.
+        const bool sameModel = !model.owner_before(modelRead) && !modelRead.owner_before(model);
+        if (&content == system && sameModel && currentLevel == levelRead && preyId == idRead) return;
+        system = &content;
+        modelRead = model;
+        idRead = preyId;
+        levelRead = currentLevel;
+        prey = content.GetPreyContentModel(preyId);
+        levelContent = prey ? LevelOf(content, prey, currentLevel) : nullptr;
+        price = levelContent && levelContent->cost ? PriceModel(*levelContent->cost) : PriceModel();
+    }
+
+    // The lure's observables, as its watcher's sources are.
+    const std::shared_ptr<ZEV::MVVM::IObservableValue<std::optional<std::string>>> id;
+    const std::shared_ptr<ZEV::MVVM::IObservableValue<int>> level;
+    const std::shared_ptr<ZEV::MVVM::IObservableValue<int>> amount;
+    const std::weak_ptr<IContext> context;
+    // Read only while the weak reference says the context lives.
+    const IContext* const found;
+
+    const IContentSystem* system = nullptr;
+    std::weak_ptr<const ::Tarsk::Content::Model::ContentModel> modelRead;
+    std::string idRead;
+    int levelRead = 0;
+    std::shared_ptr<const PreyContent> prey;
+    std::shared_ptr<const ::Tarsk::Content::Model::LureLevelContentModel> levelContent;
+    PriceModel price;
+};
+
 // Every token any level of the lure's prey costs, so the watcher hears the one its level needs.
 PriceModel AllLevelCosts(const std::optional<std::string>& id, const std::weak_ptr<IContext>& context) {
     const auto content = ContentOf(context);
@@ -63,6 +129,65 @@ PriceModel AllLevelCosts(const std::optional<std::string>& id, const std::weak_p
                     items.emplace_back(item);
     return PriceModel(std::move(items));
 }
+
+// The availability watchers SharedCanUpgradeWatcher hands out, by what their making read. Main thread
+// only, as all watchers are.
+class SharedUpgradeWatchers {
+public:
+    using Watcher = ZEV::MVVM::MultiWatcher<LureUpgradeAvailability>;
+
+    static std::shared_ptr<Watcher> For(const std::shared_ptr<ILureModel>& lure, const std::shared_ptr<IContext>& context,
+                                        const std::function<std::shared_ptr<Watcher>()>& make) {
+        static SharedUpgradeWatchers shared;
+        return shared.Find(lure, context, make);
+    }
+
+private:
+    // Weak throughout: an entry neither keeps its watcher nor what it was made for, and ownership
+    // tells a living object from a later one at the same address.
+    struct Entry {
+        std::weak_ptr<Watcher> watcher;
+        std::weak_ptr<ILureModel> lure;
+        std::weak_ptr<IContext> context;
+        std::weak_ptr<Model::IPlayerModel> player;
+        std::weak_ptr<const ::Tarsk::Content::Model::ContentModel> model;
+        std::optional<std::string> id;
+    };
+
+    template <class A, class B> static bool SameOwner(const A& a, const B& b) {
+        return !a.owner_before(b) && !b.owner_before(a);
+    }
+
+    std::shared_ptr<Watcher> Find(const std::shared_ptr<ILureModel>& lure, const std::shared_ptr<IContext>& context,
+                                  const std::function<std::shared_ptr<Watcher>()>& make) {
+        // The watcher's sources and token costs come from the player and content of its making.
+        const auto player = PlayerOf(context);
+        const auto content = ContentOf(context);
+        const auto model = content ? content->Content() : nullptr;
+        const auto id = lure->Id()->Value();
+        if (const auto found = entries.find(lure.get()); found != entries.end())
+            for (const Entry& entry : found->second)
+                if (SameOwner(entry.lure, lure) && SameOwner(entry.context, context) &&
+                    SameOwner(entry.player, player) && SameOwner(entry.model, model) && entry.id == id)
+                    if (auto watcher = entry.watcher.lock()) return watcher;
+        // Now and then the entries of watchers gone go, and lures left with none.
+        if (++made % 256 == 0)
+            for (auto it = entries.begin(); it != entries.end();) {
+                std::erase_if(it->second, [](const Entry& entry) { return entry.watcher.expired(); });
+                it = it->second.empty() ? entries.erase(it) : std::next(it);
+            }
+        // Made before the entry goes in: making watchers calls no code that comes back here.
+        auto watcher = make();
+        auto& forLure = entries[lure.get()];
+        std::erase_if(forLure, [](const Entry& entry) { return entry.watcher.expired(); });
+        forLure.push_back(Entry{watcher, lure, context, player, model, id});
+        return watcher;
+    }
+
+    // By the lure's address; a lure at an earlier one's address finds only expired entries there.
+    std::unordered_map<const ILureModel*, std::vector<Entry>> entries;
+    std::size_t made = 0;
+};
 
 } // namespace
 
@@ -186,12 +311,10 @@ std::shared_ptr<ZEV::MVVM::MultiWatcher<float>> LureModelExtensions::ProgressWat
 
 std::shared_ptr<ZEV::MVVM::MultiWatcher<LureUpgradeAvailability>>
 LureModelExtensions::UpgradeWatcher(const LurePtr& source, const Context& context) {
-    std::weak_ptr<IContext> weak = context;
     std::weak_ptr<ILureModel> lure = source;
     auto watcher = std::make_shared<ZEV::MVVM::MultiWatcher<LureUpgradeAvailability>>(
-        [weak, lure](const ZEV::MVVM::IMultiWatcherState&) {
-            const auto held = lure.lock();
-            return held ? GetUpgradeAvailability(*held, weak.lock()) : Availability::None;
+        [lure, rules = std::make_shared<CachedRules>(*source, context)](const ZEV::MVVM::IMultiWatcherState&) {
+            return lure.expired() ? Availability::None : rules->Evaluate();
         },
         true);
     watcher->Add(source->Amount()).Add(source->Level());
@@ -219,6 +342,16 @@ LureModelExtensions::UpgradeWatcher(const HeldLure& source, const Context& conte
 std::shared_ptr<ZEV::MVVM::FieldWatcher<bool>>
 LureModelExtensions::CanUpgradeWatcher(const LurePtr& source, const Context& context) {
     return ZEV::MVVM::FieldWatcher<>::From(UpgradeWatcher(source, context))
+        ->Convert([](const LureUpgradeAvailability& value) { return value == Availability::Available; })
+        ->Build();
+}
+
+std::shared_ptr<ZEV::MVVM::FieldWatcher<bool>>
+LureModelExtensions::SharedCanUpgradeWatcher(const LurePtr& source, const Context& context) {
+    const auto shared = SharedUpgradeWatchers::For(source, context, [&] { return UpgradeWatcher(source, context); });
+    // The chain holds the shared watcher; switching it on switches the shared one on, and it stays on
+    // as CanUpgradeWatcher's own would, the chain never switching its root off.
+    return ZEV::MVVM::FieldWatcher<>::From(shared)
         ->Convert([](const LureUpgradeAvailability& value) { return value == Availability::Available; })
         ->Build();
 }

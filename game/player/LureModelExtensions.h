@@ -77,6 +77,11 @@ public:
     // False while no lure is held.
     static std::shared_ptr<ZEV::MVVM::FieldWatcher<bool>> CanUpgradeWatcher(const HeldLure& source,
                                                                             const Context& context);
+    // CanUpgradeWatcher's value and updates, over one availability watcher that every caller for the
+    // same lure, context, player and content model shares while any holds it: screens that each count
+    // all the player's lures evaluate each lure once per change instead of once per screen.
+    static std::shared_ptr<ZEV::MVVM::FieldWatcher<bool>> SharedCanUpgradeWatcher(const LurePtr& source,
+                                                                                  const Context& context);
 
 private:
     static std::shared_ptr<ZEV::MVVM::FieldWatcher<SpriteSource>>

@@ -114,6 +114,48 @@ TEST_F(ContextRegistryTest, AddFromParentOfAMissingTypeStoresNoneAndHidesTheNest
     EXPECT_THROW(root->Create(nullptr), Engine::InvalidOperationException);
 }
 
+// Peek answers what Get answers, without the ownership: from the own table, a nested context, a key
+// stored with none, a wrapper, and after the table changes under a key already looked up.
+TEST_F(ContextRegistryTest, PeekAnswersAsGetDoesThroughTableChanges) {
+    auto middle = std::make_shared<TestContext>();
+    auto deep = std::make_shared<TestContext>();
+    deep->addSystems = [](TestContext& c) {
+        c.Add<IDeep>(std::make_shared<Deep>());
+        c.Add<IChildOnly>(std::make_shared<ChildOnly>());
+    };
+    middle->addSystems = [&](TestContext& c) {
+        c.Add<TestContext>(deep);
+        c.AddFromParent<IDeep>();
+    };
+    context->addSystems = [&](TestContext& c) {
+        c.Add<IService>(System("first"));
+        c.Add<TestContext>(middle);
+    };
+    context->Create(nullptr);
+    const auto wrapper = std::make_shared<ContextWrapper>(context);
+    const auto same = [&](const char* when) {
+        for (const IContext* looking : {static_cast<const IContext*>(context.get()), static_cast<const IContext*>(middle.get()),
+                                        static_cast<const IContext*>(wrapper.get())}) {
+            EXPECT_EQ(looking->Peek<IService>(), looking->Get<IService>().get()) << when;
+            EXPECT_EQ(looking->Peek<IChildOnly>(), looking->Get<IChildOnly>().get()) << when;
+            EXPECT_EQ(looking->Peek<IDeep>(), looking->Get<IDeep>().get()) << when;
+            EXPECT_EQ(looking->Peek<IOtherService>(), nullptr) << when;
+        }
+    };
+    same("at first");
+    EXPECT_NE(context->Peek<IService>(), nullptr);
+    EXPECT_NE(context->Peek<IChildOnly>(), nullptr) << "two levels down";
+    EXPECT_EQ(context->Peek<IDeep>(), nullptr) << "hidden by the key stored with none";
+
+    auto second = System("second");
+    context->Add<IService>(second);
+    same("replaced");
+    EXPECT_EQ(context->Peek<IService>(), static_cast<IService*>(second.get()));
+    context->Remove(typeid(IService));
+    same("removed");
+    EXPECT_EQ(context->Peek<IService>(), nullptr);
+}
+
 TEST_F(ContextRegistryTest, AContextCreatedWithItselfAsParentFailsAndRegistersNothing) {
     bool steps = false;
     context->addSignals = [&](TestContext&) { steps = true; };

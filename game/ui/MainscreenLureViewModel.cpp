@@ -56,10 +56,12 @@ MainscreenLureViewModel::MainscreenLureViewModel(std::shared_ptr<IContext> conte
     level = Engine::ToString(item ? item->Level()->Value() : 0);
     preyIcon = std::make_shared<SmallZombieIconViewModel>(context, item);
 
-    // Each element counts with watchers of its own: the lures the player has now.
+    // Each element counts the lures the player has now, with can-upgrade watchers of its own over
+    // availability watchers that all elements share: one evaluation per lure and change serves every
+    // element's badge.
     auto watchers = std::make_shared<ZEV::MVVM::ObservableItemList<bool>>();
     for (const auto& [id, lure] : player->Lures()->Value())
-        if (lure) watchers->Add(Register(Extensions::CanUpgradeWatcher(lure, context)));
+        if (lure) watchers->Add(Register(Extensions::SharedCanUpgradeWatcher(lure, context)));
     upgradeCount = Register(std::make_shared<ZEV::MVVM::ListWatcher<bool, int>>(
         watchers, [](const ZEV::MVVM::ItemValues<bool, ZEV::MVVM::ObservableItemList<bool>>& values) {
             int count = 0;
@@ -71,7 +73,7 @@ MainscreenLureViewModel::MainscreenLureViewModel(std::shared_ptr<IContext> conte
     notificationAmount = Watch([](const int& count) { return Engine::ToString(count); }, upgradeCount);
 
     if (item) {
-        upgradeStateSwitch = Watch(&OnOff, Register(Extensions::CanUpgradeWatcher(item, context)));
+        upgradeStateSwitch = Watch(&OnOff, Register(Extensions::SharedCanUpgradeWatcher(item, context)));
         amountFill = Register(Extensions::ProgressWatcher(item, context));
     } else {
         upgradeStateSwitch = std::make_shared<ZEV::MVVM::ModifiableValue<std::string>>(OnOff(false));

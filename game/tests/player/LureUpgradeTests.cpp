@@ -194,3 +194,47 @@ TEST_F(LureUpgrade, HeldLureWatchersFollowTheEquippedLure) {
     ASSERT_TRUE(gone->Value());
     EXPECT_TRUE(gone->Value()->IsEmpty());
 }
+
+// A watcher keeps what it read of its lure's level only while the content model stays: after a new
+// load, the next balance change reads the new price.
+TEST_F(LureUpgrade, AWatcherReadsTheLevelAgainFromANewContentModel) {
+    StartWith(150);
+    const auto lure = MakeLure("boar", 1, 2);
+    const auto watcher = LureModelExtensions::UpgradeWatcher(lure, context);
+    watcher->On();
+    EXPECT_EQ(watcher->Value(), LureUpgradeAvailability::Available);
+
+    std::string dearer = packed;
+    const std::string price = R"({"currency":"SC","amount":100})";
+    dearer.replace(dearer.find(price), price.size(), R"({"currency":"SC","amount":1000})");
+    auto loading = content->LoadLocal(dearer);
+    ASSERT_TRUE(Engine::Testing::StepUntil([&] { return loading.IsCompleted(); }));
+    loading.Result();
+    players->AddSoftCurrency(1);
+    EXPECT_EQ(watcher->Value(), LureUpgradeAvailability::NoMoney);
+    EXPECT_EQ(lure->GetUpgradeAvailability(context), LureUpgradeAvailability::NoMoney);
+}
+
+// Shared can-upgrade watchers of one lure follow the player of their making: one made after another
+// player is loaded is not the earlier player's.
+TEST_F(LureUpgrade, ASharedWatcherIsTheSameLureContextAndPlayersOnly) {
+    StartWith(150);
+    const auto lure = MakeLure("boar", 1, 2);
+    const auto first = LureModelExtensions::SharedCanUpgradeWatcher(lure, context);
+    const auto again = LureModelExtensions::SharedCanUpgradeWatcher(lure, context);
+    first->On();
+    again->On();
+    EXPECT_TRUE(first->Value());
+    players->AddSoftCurrency(-100);
+    EXPECT_FALSE(first->Value());
+    EXPECT_FALSE(again->Value());
+
+    const auto other = std::make_shared<PlayerModel>();
+    other->SetContent(PlayerTest::PackedContent());
+    players->Load(other);
+    const auto later = LureModelExtensions::SharedCanUpgradeWatcher(lure, context);
+    later->On();
+    EXPECT_FALSE(later->Value());
+    other->AddSoftCurrency(100);
+    EXPECT_TRUE(later->Value());
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game/context/LockitSystem.h"
 #include "game/player/IBuffSystem.h"
 #include "game/player/LureModel.h"
+#include "game/player/LureModelExtensions.h"
 #include "game/player/PlayerModel.h"
 #include "game/player/PlayerSystem.h"
 #include "game/tests/player/PlayerTestSupport.h"
@@ -22,6 +24,8 @@
 #include "game/ui/MainscreenLureView.h"
 #include "game/ui/MainscreenRankView.h"
 #include "game/ui/OpenShopSignal.h"
+#include "mvvm/mvvm/ListWatcher.h"
+#include "mvvm/mvvm/ObservableValueWatcher.h"
 
 using namespace Tarsk;
 using namespace Tarsk::Testing;
@@ -363,6 +367,96 @@ TEST_F(LureElementTest, ALureWhosePreyLeftTheContentAndNoLureDoNotFail) {
     Frames(2);
     EXPECT_EQ(command->fired.size(), 2u);
     EXPECT_EQ(Engine::UnobservedFailures::Count(), 0u);
+}
+
+// Elements share one availability watcher per lure. Beside each element runs the badge built with
+// watchers of its own (a can-upgrade watcher per lure counted by a list watcher, and one shown as the
+// marker): through random balance, token and lure changes, elements switched off and on and elements
+// made late (some switched on only later), each element's count and marker hear the same updates as its own badge, and the count is
+// the number of lures whose availability, asked directly, is Available.
+TEST_F(LureElementTest, SharedWatchersGiveTheBadgeAndMarkerOfWatchersOfItsOwn) {
+    BeginWithThreeLures();
+    player->AddLure("heron", 1);
+    using Extensions = Systems::LureModelExtensions;
+    struct Pair {
+        std::shared_ptr<ViewModels::MainscreenLureViewModel> element;
+        std::vector<std::shared_ptr<ZEV::MVVM::FieldWatcher<bool>>> own;
+        std::shared_ptr<ZEV::MVVM::ListWatcher<bool, int>> ownCount;
+        std::shared_ptr<ZEV::MVVM::ObservableValueWatcher<bool, std::string>> ownMarker;
+        std::vector<int> counts, ownCounts;
+        std::vector<std::string> markers, ownMarkers;
+        void Switch(bool on) {
+            for (const auto& watcher : own) on ? watcher->On() : watcher->Off();
+            on ? ownCount->On() : ownCount->Off();
+            on ? ownMarker->On() : ownMarker->Off();
+            on ? element->On() : element->Off();
+        }
+    };
+    const std::vector<std::string> ids = {"boar", "stag", "fox", "heron"};
+    std::vector<std::unique_ptr<Pair>> pairs;
+    const auto add = [&](const std::string& id, bool on) {
+        auto pair = std::make_unique<Pair>();
+        pair->element = std::make_shared<ViewModels::MainscreenLureViewModel>(context, Lure(id),
+                                                                            std::make_shared<RecordingCommand>());
+        auto list = std::make_shared<ZEV::MVVM::ObservableItemList<bool>>();
+        for (const auto& [lureId, lure] : player->Lures()->Value()) {
+            pair->own.push_back(Extensions::CanUpgradeWatcher(lure, context));
+            list->Add(pair->own.back());
+        }
+        pair->ownCount = std::make_shared<ZEV::MVVM::ListWatcher<bool, int>>(
+            list, [](const ZEV::MVVM::ItemValues<bool, ZEV::MVVM::ObservableItemList<bool>>& values) {
+                int count = 0;
+                for (const bool& canUpgrade : values) count += canUpgrade ? 1 : 0;
+                return count;
+            });
+        pair->own.push_back(Extensions::CanUpgradeWatcher(Lure(id), context));
+        Pair* raw = pair.get();
+        pair->element->UpgradeCount()->AddUpdateListener([raw](const int& n) { raw->counts.push_back(n); });
+        pair->ownCount->AddUpdateListener([raw](const int& n) { raw->ownCounts.push_back(n); });
+        pair->element->UpgradeStateSwitch()->AddUpdateListener(
+            [raw](const std::string& state) { raw->markers.push_back(state); });
+        pair->ownMarker = std::make_shared<ZEV::MVVM::ObservableValueWatcher<bool, std::string>>(
+            [](const bool& can) { return std::string(can ? "On" : "Off"); }, pair->own.back(), true);
+        pair->ownMarker->AddUpdateListener([raw](const std::string& state) { raw->ownMarkers.push_back(state); });
+        if (on) pair->Switch(true);
+        pairs.push_back(std::move(pair));
+    };
+    for (const auto& id : ids) add(id, true);
+
+    std::mt19937 random(86);
+    for (int step = 0; step < 400; ++step) {
+        const auto lure = Lure(ids[random() % ids.size()]);
+        switch (random() % 8) {
+        case 0: case 1: players->AddSoftCurrency(static_cast<int>(random() % 301) - 150); break;
+        case 2: players->AddHardCurrency(static_cast<int>(random() % 21) - 10); break;
+        case 3: players->AddPreyToken("pt_boar", static_cast<int>(random() % 9)); break;
+        case 4: lure->ChangeAmount(static_cast<int>(random() % 6)); break;
+        case 5: lure->ChangeLevel(static_cast<int>(random() % 5)); break;
+        case 6: {
+            auto& pair = *pairs[random() % pairs.size()];
+            pair.Switch(!pair.element->IsOn());
+            break;
+        }
+        // Some late elements stay off until a later step switches them on.
+        case 7: if (pairs.size() < 8) add(ids[random() % ids.size()], random() % 2); break;
+        }
+        int direct = 0;
+        for (const auto& id : ids)
+            direct += Lure(id)->GetUpgradeAvailability(context) == Systems::LureUpgradeAvailability::Available;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const Pair& pair = *pairs[i];
+            ASSERT_EQ(pair.counts, pair.ownCounts) << "element " << i << ", step " << step;
+            ASSERT_EQ(pair.markers, pair.ownMarkers) << "element " << i << ", step " << step;
+            if (pair.element->IsOn()) {
+                ASSERT_EQ(pair.element->UpgradeCount()->Value(), direct) << "element " << i << ", step " << step;
+                ASSERT_EQ(pair.element->NotificationAmount()->Value(), std::to_string(direct));
+                ASSERT_EQ(pair.element->NotificationStateSwitch()->Value(), direct > 0 ? "On" : "Off");
+            }
+        }
+    }
+    std::size_t heard = 0;
+    for (const auto& pair : pairs) heard += pair->counts.size();
+    EXPECT_GT(heard, 100u) << "the sequence changes the counts often";
 }
 
 TEST_F(MainscreenTest, TheHuntLabelFollowsTheEquippedLureAndBothButtonsFire) {
