@@ -4,6 +4,7 @@ namespace Engine {
 
 NodeStatus BehaviourNode::Update() {
     if (record_ != recordEnd_) *record_++ = this;
+    touched_ = true;
     if (!running_) {
         running_ = true;
         OnStart();
@@ -17,6 +18,10 @@ NodeStatus BehaviourNode::Update() {
 }
 
 void BehaviourNode::End() {
+    // A node not updated since it was last ended has no running descendant: a tree reset walks only
+    // what ran (a dead prey's tree resets every frame).
+    if (!touched_) return;
+    touched_ = false;
     for (const auto& child : cold_->children) child->End();
     if (running_) {
         running_ = false;

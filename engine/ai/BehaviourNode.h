@@ -65,6 +65,8 @@ private:
     BehaviourNode* first_ = nullptr;
     std::unique_ptr<Cold> cold_;
     bool running_ = false;
+    // Updated since the last End(); only such a node can have running descendants.
+    bool touched_ = false;
 };
 
 } // namespace Engine
