@@ -32,11 +32,12 @@ Engine::Ref<PreyController> Bot::NearestLiving(const Tarsk::Model::MinigameModel
     auto* camera = player.Camera();
     Engine::Ref<PreyController> nearest;
     float best = 0;
+    const Engine::Vector3 eye = camera ? camera->Position() : Engine::Vector3::zero();
     for (const auto& prey : hunt.PreyControllers()) {
         if (!Living(prey)) continue;
         if (!camera) return prey;
         // The first of equal distances: the list's order decides, so a run replays.
-        float distance = (prey->GetFirstWeakpoint()->Position() - camera->Position()).sqrMagnitude();
+        float distance = (prey->GetFirstWeakpoint()->Position() - eye).sqrMagnitude();
         if (!nearest || distance < best) {
             nearest = prey;
             best = distance;

@@ -60,6 +60,7 @@ HuntEvents::HuntEvents(Report& report, std::shared_ptr<Tarsk::IContext> context,
 
 void HuntEvents::Begin(const std::shared_ptr<Tarsk::Model::MinigameModel>& started) {
     hunt = started;
+    shootingSystem.reset();
     phase = hunt->Phase();
     killed.assign(hunt->Preys().size(), false);
     shotCount = hitCount = 0;
@@ -67,8 +68,14 @@ void HuntEvents::Begin(const std::shared_ptr<Tarsk::Model::MinigameModel>& start
 }
 
 void HuntEvents::Observe() {
-    // The weapon is the shooting system's current one (a hunt may set up its own).
-    auto shooting = context ? context->Get<Tarsk::Systems::IShootingSystem>() : nullptr;
+    // The weapon is the shooting system's current one (a hunt may set up its own). The system is looked
+    // up again only when it is gone, none was found, or a hunt begins: a look-up searches the nested
+    // contexts, once every frame.
+    auto shooting = shootingSystem.lock();
+    if (!shooting && context) {
+        shooting = context->Get<Tarsk::Systems::IShootingSystem>();
+        shootingSystem = shooting;
+    }
     auto current = shooting ? shooting->Controller() : Engine::Ref<Tarsk::Controllers::WeaponController>();
     if (current != weapon || (weapon && !shots)) {
         shots.Reset();

@@ -22,6 +22,7 @@ class WeaponController;
 }
 namespace Tarsk::Systems {
 struct ShootInfo;
+class IShootingSystem;
 }
 
 namespace Ktvr::Run {
@@ -62,6 +63,7 @@ private:
     std::shared_ptr<Tarsk::IContext> context;
     Bot& bot;
     std::function<double()> now;
+    std::weak_ptr<Tarsk::Systems::IShootingSystem> shootingSystem;
     Engine::Ref<Tarsk::Controllers::WeaponController> weapon;
     Engine::Subscription shots;
     std::shared_ptr<Tarsk::Model::MinigameModel> hunt;

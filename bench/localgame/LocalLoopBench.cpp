@@ -1,16 +1,22 @@
 // The whole local loop as the runner plays it: main screen, launch, the 12-prey wave played by the
-// kill-all bot, summary, claim, new main screen, as fast as the loop goes (medians of 5 repeats):
+// kill-all bot, summary, claim, new main screen, as fast as the loop goes (medians of 5 repeats, the
+// repeats interleaved):
 // - BM_LocalLoop12: six hunts from a fresh boot; the first warms up, the other five are measured.
-//   `sim/wall` is their simulated seconds (frames of 1/60 s) over their wall time (goal: 1,000 and
-//   more); `allocs/hunt` is the heap allocations per measured hunt, the median of the five.
+//   `sim/wall` is their simulated seconds (frames of 1/60 s) over their wall time (at least 3,000);
+//   `allocs/hunt` is the heap allocations per measured hunt, the median of the five (at most 2,000).
 // - BM_HundredHunts: 100 hunts in one run; the live objects outside the pools and the objects parked
 //   in them after hunt 10 and after hunt 100 (neither may grow).
+// The program prints each figure with its limit and whether it is met, and exits with 1 when one is not.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <iostream>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/run/Options.h"
@@ -19,6 +25,7 @@
 #include "engine/time/Time.h"
 
 #include "bench/CountingAllocator.h"
+#include "bench/MedianReporter.h"
 
 using Bench::allocations;
 
@@ -92,9 +99,63 @@ void BM_HundredHunts(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_LocalLoop12)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_LocalLoop12)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Counts, not times: one run is enough.
 BENCHMARK(BM_HundredHunts)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
+constexpr double MinSimPerWall = 3000;
+constexpr double MaxAllocationsPerHunt = 2000;
+
+std::string Grouped(double value) {
+    char digits[32];
+    const int length = std::snprintf(digits, sizeof digits, "%.0f", value);
+    std::string text;
+    for (int i = 0; i < length; ++i) {
+        if (i > 0 && digits[i - 1] != '-' && (length - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+class LimitReporter : public MedianReporter {
+public:
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const std::string loop = "BM_LocalLoop12/iterations:1";
+        if (Time(loop) <= 0) return;
+        Check("whole local run, simulated / wall time", Counter(loop, "sim/wall"), MinSimPerWall, true);
+        Check("whole local run, allocations per hunt", Counter(loop, "allocs/hunt"), MaxAllocationsPerHunt, false);
+    }
+    bool failed = false;
+
+private:
+    void Check(const char* what, double value, double limit, bool atLeast) {
+        const bool met = atLeast ? value >= limit : value <= limit;
+        failed = failed || !met;
+        std::cout << what << ": " << Grouped(value) << " (" << (atLeast ? "at least " : "at most ") << Grouped(limit)
+                  << "): " << (met ? "met" : "NOT MET") << "\n";
+    }
+};
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Medians of 5 repeats by default, the repeats in a shuffled order with the other benchmark's run,
+    // as the other benchmark programs do; flags given win.
+    std::vector<char*> args(argv, argv + argc);
+    auto given = [&](std::string_view flag) {
+        return std::any_of(args.begin(), args.end(), [&](const char* a) { return std::string_view(a).starts_with(flag); });
+    };
+    std::string repetitions = "--benchmark_repetitions=5", interleave = "--benchmark_enable_random_interleaving=true";
+    if (!given("--benchmark_repetitions")) args.push_back(repetitions.data());
+    if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleave.data());
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    LimitReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.failed ? 1 : 0;
+}

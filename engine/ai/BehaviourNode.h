@@ -3,7 +3,9 @@
 // step, and the exit step when the update returns Success or Failure. End() ends the node from outside:
 // first its running descendants (innermost first, siblings in order), then its own exit step if it is
 // running. A composite's own exit does not end its children; the tree's reset does.
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,11 @@ public:
 
     NodeStatus Update();
     void End();
+
+    // Nodes and their cold blocks come back from per-thread free lists (not under AddressSanitizer): a
+    // hunt builds a tree of about 45 nodes per prey and drops them all at its end.
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 
     // The node's children, in order (none for a leaf).
     const std::vector<std::unique_ptr<BehaviourNode>>& children() const { return cold_->children; }
@@ -52,6 +59,8 @@ private:
     }
     struct Cold {
         explicit Cold(std::string n) : name(std::move(n)) {}
+        static void* operator new(std::size_t size);
+        static void operator delete(void* block, std::size_t size) noexcept;
         std::string name;
         std::vector<std::unique_ptr<BehaviourNode>> children;
     };
@@ -65,6 +74,8 @@ private:
     BehaviourNode* first_ = nullptr;
     std::unique_ptr<Cold> cold_;
     bool running_ = false;
+    // Updated since the last End(); only such a node can have running descendants.
+    bool touched_ = false;
 };
 
 } // namespace Engine

@@ -1,6 +1,9 @@
 #include "engine/paths/BezierPath.h"
 
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <mutex>
 
 #include "engine/base/Exceptions.h"
 #include "engine/math/Quaternion.h"
@@ -23,6 +26,60 @@ Vector3 Derivative(const Vector3& p0, const Vector3& p1, const Vector3& p2, cons
 }
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// The samples of the paths sampled last, by what the sampling reads (the points' positions, the closed
+// flag, the normals angle, compared bit for bit): the game gives every prey of a hunt a path object of
+// its own from a handful of records, and sampling one costs far more than the rest of the prey's setup.
+class SampleCache {
+public:
+    using Samples = SampledPath::Samples;
+
+    std::shared_ptr<const Samples> Find(const std::vector<PathPoint>& points, bool closed, float angle) {
+        std::lock_guard lock(mutex_);
+        for (const Entry& entry : entries_)
+            if (Same(entry, points, closed, angle)) return entry.samples;
+        return nullptr;
+    }
+
+    void Keep(const std::vector<PathPoint>& points, bool closed, float angle, std::shared_ptr<const Samples> samples) {
+        std::lock_guard lock(mutex_);
+        Entry entry{{}, closed, angle, std::move(samples)};
+        entry.positions.reserve(points.size());
+        for (const PathPoint& p : points) entry.positions.push_back(p.position);
+        if (entries_.size() < kEntries) {
+            entries_.push_back(std::move(entry));
+        } else {
+            entries_[next_] = std::move(entry);
+            next_ = (next_ + 1) % kEntries;
+        }
+    }
+
+private:
+    // Enough for every path of a hunt ground; each entry holds about 40 bytes per sampled vertex.
+    static constexpr std::size_t kEntries = 16;
+    struct Entry {
+        std::vector<Vector3> positions;
+        bool closed;
+        float angle;
+        std::shared_ptr<const Samples> samples;
+    };
+    static bool Same(const Entry& entry, const std::vector<PathPoint>& points, bool closed, float angle) {
+        if (entry.closed != closed || entry.positions.size() != points.size()) return false;
+        if (std::memcmp(&entry.angle, &angle, sizeof angle) != 0) return false;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (std::memcmp(&entry.positions[i], &points[i].position, sizeof(Vector3)) != 0) return false;
+        return true;
+    }
+
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+    std::size_t next_ = 0;
+};
+
+SampleCache& Cache() {
+    static SampleCache cache;
+    return cache;
+}
 
 } // namespace
 
@@ -63,11 +120,16 @@ const SampledPath& BezierPath::sampledPath() const {
 }
 
 void BezierPath::Sample() const {
-    sampled_.Clear();
+    sampled_.samples_.reset();
     sampled_.transform_ = owner() ? transform() : Ref<Transform>();
     sampledValid_ = true;
     int segments = NumSegments();
     if (segments == 0) return;
+    if (auto shared = Cache().Find(points_, isClosed_, globalNormalsAngle_)) {
+        sampled_.samples_ = std::move(shared);
+        return;
+    }
+    auto samples = std::make_shared<SampledPath::Samples>();
     std::size_t n = points_.size();
     auto at = [&](std::size_t i) { return points_[i % n].position; };
     Vector3 normal = Vector3::up();
@@ -83,7 +145,7 @@ void BezierPath::Sample() const {
         } else if (!haveNormal) {
             normal = Quaternion::AngleAxis(globalNormalsAngle_, tangent) * Vector3::forward();
         }
-        sampled_.Add(point, tangent, normal);
+        samples->Add(point, tangent, normal);
     };
     for (int s = 0; s < segments; ++s) {
         std::size_t i = static_cast<std::size_t>(s) * 3;
@@ -94,7 +156,9 @@ void BezierPath::Sample() const {
             add(Bezier(p0, p1, p2, p3, t), Derivative(p0, p1, p2, p3, t), chord);
         }
     }
-    sampled_.BuildTree();
+    samples->BuildTree();
+    Cache().Keep(points_, isClosed_, globalNormalsAngle_, samples);
+    sampled_.samples_ = std::move(samples);
 }
 
 } // namespace Engine

@@ -17,46 +17,44 @@ float BoxDistanceSq(const Bounds& box, const Vector3& point) {
 }
 } // namespace
 
-void SampledPath::Clear() {
-    vertices_.clear();
-    tangents_.clear();
-    normals_.clear();
-    cumulativeLengths_.clear();
-    nodes_.clear();
+const SampledPath::Samples& SampledPath::data() const {
+    static const Samples empty;
+    return samples_ ? *samples_ : empty;
 }
 
-void SampledPath::Add(const Vector3& vertex, const Vector3& tangent, const Vector3& normal) {
-    float length = vertices_.empty() ? 0 : cumulativeLengths_.back() + (vertex - vertices_.back()).magnitude();
-    vertices_.push_back(vertex);
-    tangents_.push_back(tangent);
-    normals_.push_back(normal);
-    cumulativeLengths_.push_back(length);
+void SampledPath::Samples::Add(const Vector3& vertex, const Vector3& tangent, const Vector3& normal) {
+    float length = vertices.empty() ? 0 : cumulativeLengths.back() + (vertex - vertices.back()).magnitude();
+    vertices.push_back(vertex);
+    tangents.push_back(tangent);
+    normals.push_back(normal);
+    cumulativeLengths.push_back(length);
 }
 
-void SampledPath::BuildTree() {
-    nodes_.clear();
-    int segments = static_cast<int>(vertices_.size()) - 1;
+void SampledPath::Samples::BuildTree() {
+    nodes.clear();
+    int segments = static_cast<int>(vertices.size()) - 1;
     if (segments > 0) BuildNode(0, segments);
 }
 
-int SampledPath::BuildNode(int first, int last) {
-    int index = static_cast<int>(nodes_.size());
-    nodes_.push_back({});
-    Bounds box(vertices_[static_cast<std::size_t>(first)], Vector3::zero());
-    for (int i = first + 1; i <= last; ++i) box.Encapsulate(vertices_[static_cast<std::size_t>(i)]);
+int SampledPath::Samples::BuildNode(int first, int last) {
+    int index = static_cast<int>(nodes.size());
+    nodes.push_back({});
+    Bounds box(vertices[static_cast<std::size_t>(first)], Vector3::zero());
+    for (int i = first + 1; i <= last; ++i) box.Encapsulate(vertices[static_cast<std::size_t>(i)]);
     int left = -1, right = -1;
     if (last - first > kLeafSegments) {
         int middle = (first + last) / 2;
         left = BuildNode(first, middle);
         right = BuildNode(middle, last);
     }
-    nodes_[static_cast<std::size_t>(index)] = {box, first, last, left, right};
+    nodes[static_cast<std::size_t>(index)] = {box, first, last, left, right};
     return index;
 }
 
 Vector3 SampledPath::GetPoint(int index) const {
+    const Samples& d = data();
     if (index < 0 || index >= NumPoints()) throw ArgumentOutOfRangeException("index");
-    const Vector3& p = vertices_[static_cast<std::size_t>(index)];
+    const Vector3& p = d.vertices[static_cast<std::size_t>(index)];
     return transform_ ? transform_->TransformPoint(p) : p;
 }
 
@@ -79,79 +77,86 @@ float SampledPath::Map(float distance, PathEnd end) const {
 }
 
 void SampledPath::Locate(float distance, int& segment, float& t) const {
+    const Samples& d = data();
     segment = 0;
     t = 0;
-    if (vertices_.size() < 2) return;
-    auto it = std::upper_bound(cumulativeLengths_.begin(), cumulativeLengths_.end(), distance);
-    int i = static_cast<int>(it - cumulativeLengths_.begin()) - 1;
-    i = std::clamp(i, 0, static_cast<int>(vertices_.size()) - 2);
-    float a = cumulativeLengths_[static_cast<std::size_t>(i)], b = cumulativeLengths_[static_cast<std::size_t>(i) + 1];
+    if (d.vertices.size() < 2) return;
+    auto it = std::upper_bound(d.cumulativeLengths.begin(), d.cumulativeLengths.end(), distance);
+    int i = static_cast<int>(it - d.cumulativeLengths.begin()) - 1;
+    i = std::clamp(i, 0, static_cast<int>(d.vertices.size()) - 2);
+    float a = d.cumulativeLengths[static_cast<std::size_t>(i)], b = d.cumulativeLengths[static_cast<std::size_t>(i) + 1];
     segment = i;
     t = b > a ? std::clamp((distance - a) / (b - a), 0.0f, 1.0f) : 0.0f;
 }
 
 Vector3 SampledPath::PointAtDistance(float distance, PathEnd end) const {
-    if (vertices_.empty()) return transform_ ? transform_->position() : Vector3::zero();
+    const Samples& d = data();
+    if (d.vertices.empty()) return transform_ ? transform_->position() : Vector3::zero();
     int i;
     float t;
     Locate(Map(distance, end), i, t);
     std::size_t s = static_cast<std::size_t>(i);
-    Vector3 p = vertices_.size() < 2 ? vertices_[0] : Vector3::LerpUnclamped(vertices_[s], vertices_[s + 1], t);
+    Vector3 p = d.vertices.size() < 2 ? d.vertices[0] : Vector3::LerpUnclamped(d.vertices[s], d.vertices[s + 1], t);
     return transform_ ? transform_->TransformPoint(p) : p;
 }
 
 Vector3 SampledPath::DirectionAtDistance(float distance, PathEnd end) const {
-    if (vertices_.empty()) return Vector3::forward();
+    const Samples& d = data();
+    if (d.vertices.empty()) return Vector3::forward();
     int i;
     float t;
     Locate(Map(distance, end), i, t);
     std::size_t s = static_cast<std::size_t>(i);
-    Vector3 d = vertices_.size() < 2 ? tangents_[0] : Vector3::LerpUnclamped(tangents_[s], tangents_[s + 1], t).normalized();
-    return transform_ ? transform_->TransformDirection(d) : d;
+    Vector3 direction = d.vertices.size() < 2 ? d.tangents[0]
+                                              : Vector3::LerpUnclamped(d.tangents[s], d.tangents[s + 1], t).normalized();
+    return transform_ ? transform_->TransformDirection(direction) : direction;
 }
 
 Quaternion SampledPath::RotationAtDistance(float distance, PathEnd end) const {
-    if (vertices_.empty()) return transform_ ? transform_->rotation() : Quaternion::identity();
+    const Samples& d = data();
+    if (d.vertices.empty()) return transform_ ? transform_->rotation() : Quaternion::identity();
     int i;
     float t;
     Locate(Map(distance, end), i, t);
     std::size_t s = static_cast<std::size_t>(i);
-    Vector3 tangent = tangents_[s], normal = normals_[s];
-    if (vertices_.size() >= 2) {
-        tangent = Vector3::LerpUnclamped(tangents_[s], tangents_[s + 1], t);
-        normal = Vector3::LerpUnclamped(normals_[s], normals_[s + 1], t);
+    Vector3 tangent = d.tangents[s], normal = d.normals[s];
+    if (d.vertices.size() >= 2) {
+        tangent = Vector3::LerpUnclamped(d.tangents[s], d.tangents[s + 1], t);
+        normal = Vector3::LerpUnclamped(d.normals[s], d.normals[s + 1], t);
     }
     Quaternion local = Quaternion::LookRotation(tangent, normal);
     return transform_ ? transform_->rotation() * local : local;
 }
 
 void SampledPath::Nearest(int node, const Vector3& point, float& bestSq, float& bestDistance) const {
-    const Node& n = nodes_[static_cast<std::size_t>(node)];
+    const Samples& d = data();
+    const Node& n = d.nodes[static_cast<std::size_t>(node)];
     if (BoxDistanceSq(n.box, point) > bestSq) return;
     if (n.left < 0) {
         for (int i = n.first; i < n.last; ++i) {
             std::size_t s = static_cast<std::size_t>(i);
-            Vector3 a = vertices_[s], ab = vertices_[s + 1] - a;
+            Vector3 a = d.vertices[s], ab = d.vertices[s + 1] - a;
             float ll = ab.sqrMagnitude();
             float t = ll > 0 ? std::clamp(Vector3::Dot(point - a, ab) / ll, 0.0f, 1.0f) : 0.0f;
             float dsq = (a + ab * t - point).sqrMagnitude();
             if (dsq < bestSq) {
                 bestSq = dsq;
-                bestDistance = cumulativeLengths_[s] + t * (cumulativeLengths_[s + 1] - cumulativeLengths_[s]);
+                bestDistance = d.cumulativeLengths[s] + t * (d.cumulativeLengths[s + 1] - d.cumulativeLengths[s]);
             }
         }
         return;
     }
     // Nearer child first, so the farther one is usually pruned.
-    const Node& l = nodes_[static_cast<std::size_t>(n.left)];
-    const Node& r = nodes_[static_cast<std::size_t>(n.right)];
+    const Node& l = d.nodes[static_cast<std::size_t>(n.left)];
+    const Node& r = d.nodes[static_cast<std::size_t>(n.right)];
     bool leftFirst = BoxDistanceSq(l.box, point) <= BoxDistanceSq(r.box, point);
     Nearest(leftFirst ? n.left : n.right, point, bestSq, bestDistance);
     Nearest(leftFirst ? n.right : n.left, point, bestSq, bestDistance);
 }
 
 float SampledPath::ClosestDistance(const Vector3& localPoint) const {
-    if (nodes_.empty()) return 0;
+    const Samples& d = data();
+    if (d.nodes.empty()) return 0;
     float bestSq = std::numeric_limits<float>::infinity(), best = 0;
     Nearest(0, localPoint, bestSq, best);
     return best;

@@ -60,12 +60,14 @@ void ScriptedPlayer::Step() {
     next.evacuate = frame.evacuate;
     Write(frame);
     trace.push_back(frame);
+    locationFound = false;
     Engine::Application::Step(FrameTime);
 }
 
 void ScriptedPlayer::Replay(const TraceFrame& frame) {
     Write(frame);
     trace.push_back(frame);
+    locationFound = false;
     Engine::Application::Step(FrameTime);
 }
 
@@ -89,8 +91,13 @@ Controllers::PlayerController* ScriptedPlayer::Rig() {
 }
 
 Controllers::LocationCameraController* ScriptedPlayer::Camera() {
-    if (auto location = context->Get<Systems::LocationSystem>()) return location->CameraController.get();
-    return nullptr;
+    auto found = location.lock();
+    if (!found || !locationFound) {
+        found = context->Get<Systems::LocationSystem>();
+        location = found;
+        locationFound = true;
+    }
+    return found ? found->CameraController.get() : nullptr;
 }
 
 Controllers::RadarController* ScriptedPlayer::Radar() {

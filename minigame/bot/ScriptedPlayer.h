@@ -19,6 +19,7 @@ class RadarController;
 
 namespace Tarsk::Systems {
 class InputSystem;
+class LocationSystem;
 } // namespace Tarsk::Systems
 
 namespace Tarsk::Utils {
@@ -97,6 +98,10 @@ private:
     std::shared_ptr<IContext> context;
     std::shared_ptr<Systems::InputSystem> input;
     std::shared_ptr<Controllers::PlayerController> rig;
+    // The location system as found in the current frame (the bot asks several times a frame, and the
+    // look-up searches the nested contexts); found again after each step.
+    std::weak_ptr<Systems::LocationSystem> location;
+    bool locationFound = false;
     TraceFrame next;
     TraceFrame written;
     Utils::KTVRVirtualDevice* writtenDevice = nullptr;

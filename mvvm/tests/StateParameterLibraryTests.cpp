@@ -47,6 +47,19 @@ public:
     std::vector<bool> activeAtWrite;
 };
 
+TEST(ParameterListTest, LiteralNamesShareOneTextAndOtherNamesAreTheListsOwn) {
+    std::vector<GraphicColorParameter> parameters;
+    const ParameterList<GraphicColorParameter> first(parameters, "sharedName", "Shared description"),
+        second(parameters, "sharedName", "Shared description");
+    EXPECT_EQ(&first.Name(), &second.Name());
+    EXPECT_EQ(&first.Description(), &second.Description());
+    EXPECT_EQ(first.Name() + ": " + first.Description(), "sharedName: Shared description");
+    std::string name = "madeName", description = "Made description";
+    const ParameterList<GraphicColorParameter> made(parameters, name, description);
+    name = description = "changed";
+    EXPECT_EQ(made.Name() + ": " + made.Description(), "madeName: Made description");
+}
+
 TEST_F(SwitchTest, DefaultKindsApplyInRegistrationOrder) {
     Build({"shown", "hidden"}, [](DefaultStateSwitchData& data) {
         data.parameterLibrary.graphicColors.push_back(

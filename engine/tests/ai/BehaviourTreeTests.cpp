@@ -201,6 +201,27 @@ TEST_F(BehaviourTreeTest, ResetEndsRunningNodesInnermostFirstAndRestartsAtTheRoo
     EXPECT_EQ(trace, "+A A:S -A +B B:C +C C:C");
 }
 
+TEST_F(BehaviourTreeTest, ResetEndsANodeLeftRunningByAnEarlierTickAndNothingTwice) {
+    // The gate stops updating W once closed, so W is still running when a later tick's reset comes.
+    std::string trace;
+    bool open = true;
+    BehaviourTreeBuilder b({});
+    b.Selector("root").Decorator("gate", [&](BehaviourNode& child) { return open ? child.Update() : F; });
+    b.AddNode(std::make_unique<Scripted>("W", std::vector<NodeStatus>{C}, trace));
+    b.End();
+    b.AddNode(std::make_unique<Scripted>("Z", std::vector<NodeStatus>{S}, trace));
+    b.End();
+    auto tree = b.Build();
+    EXPECT_EQ(tree->Tick(), C);
+    open = false;
+    EXPECT_EQ(tree->Tick(), S);
+    EXPECT_EQ(trace, "+W W:C +Z Z:S -Z -W");
+    trace.clear();
+    EXPECT_EQ(tree->Tick(), S);
+    tree->Reset();
+    EXPECT_EQ(trace, "+Z Z:S -Z");
+}
+
 TEST_F(BehaviourTreeTest, TreesTickedInsideATickAndThrowingNodesLeaveLaterUpdatesSound) {
     // A tick writes down the nodes it updates; a tree ticked by a node of another, and a node that
     // throws, must leave nothing pointing into a tree that is gone.

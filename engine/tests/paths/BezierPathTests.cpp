@@ -156,6 +156,40 @@ TEST_F(BezierPathTest, AMovedAndRotatedPathObjectAnswersThroughItsTransform) {
     EXPECT_NEAR(b.ClosestDistance(moved->GetPoint(3)), a.ClosestDistance(still->GetPoint(3)), 1e-5f);
 }
 
+// What a path answers, bit for bit, over a sweep of distances and query points.
+std::vector<float> Answers(const BezierPath& path) {
+    const SampledPath& s = path.sampledPath();
+    std::vector<float> out{s.length(), static_cast<float>(s.NumPoints())};
+    for (float d = -1; d < s.length() + 1; d += 0.37f) {
+        Vector3 p = s.PointAtDistance(d), dir = s.DirectionAtDistance(d, PathEnd::Reverse);
+        Quaternion q = s.RotationAtDistance(d, PathEnd::Stop);
+        out.insert(out.end(), {p.x, p.y, p.z, dir.x, dir.y, dir.z, q.x, q.y, q.z, q.w});
+        out.push_back(s.ClosestDistance(p + Vector3(0.3f, -0.2f, 0.1f)));
+    }
+    return out;
+}
+
+TEST_F(BezierPathTest, PathsFromTheSamePointsShareOneSamplingThatAnswersAsAFreshOne) {
+    // Sampled first here (the loop is made unique by its normals angle), so this sampling is fresh.
+    const std::vector<float> fresh = Answers(*MakePath(kLoop, true, 17));
+    auto shared = MakePath(kLoop, true, 17);
+    EXPECT_EQ(Answers(*shared), fresh);
+    EXPECT_EQ(&shared->sampledPath().cumulativeLengths(), &MakePath(kLoop, true, 17)->sampledPath().cumulativeLengths());
+    // Enough other paths to push it out of the shared samplings: sampled again, it answers the same.
+    for (int i = 0; i < 40; ++i) MakePath(kOpen, false, static_cast<float>(100 + i));
+    EXPECT_EQ(Answers(*MakePath(kLoop, true, 17)), fresh);
+
+    // Whatever the sampling reads, changed by the least step, gives a sampling of its own.
+    const std::vector<float>* const sharedLengths = &shared->sampledPath().cumulativeLengths();
+    std::vector<Vector3> nudgedAnchor = kLoop, nudgedControl = kLoop;
+    nudgedAnchor[0].x = std::nextafter(nudgedAnchor[0].x, 1.0f);
+    nudgedControl[4].y = std::nextafter(nudgedControl[4].y, 2.0f);
+    for (const auto& other : {MakePath(nudgedAnchor, true, 17), MakePath(nudgedControl, true, 17),
+                              MakePath(kLoop, true, std::nextafter(17.0f, 18.0f))})
+        EXPECT_NE(&other->sampledPath().cumulativeLengths(), sharedLengths);
+    EXPECT_EQ(MakePath(nudgedAnchor, true, 17)->sampledPath().GetPoint(0).x, nudgedAnchor[0].x);
+}
+
 TEST_F(BezierPathTest, PointCountsAnchorsAndCopies) {
     std::vector<PathPoint> five(5), four(4);
     auto path = SceneObject::Create("path")->AddComponent<BezierPath>();
