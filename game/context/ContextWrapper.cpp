@@ -34,17 +34,6 @@ std::shared_ptr<Systems::ISystem> ContextWrapper::Get(std::type_index type) cons
     return context->Get(type);
 }
 
-// By the wrapped context's own look-up, which may keep its answer per key.
-std::shared_ptr<void> ContextWrapper::Find(const ContextKey& key) const {
-    LookUp guard(lookingUp);
-    return context->Find(key);
-}
-
-void* ContextWrapper::Peek(const ContextKey& key) const {
-    LookUp guard(lookingUp);
-    return context->Peek(key);
-}
-
 std::vector<std::type_index> ContextWrapper::Keys() const {
     return context->Keys();
 }

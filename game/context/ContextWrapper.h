@@ -19,8 +19,6 @@ public:
     using IContext::Get;
     using IContext::Peek;
     std::shared_ptr<Systems::ISystem> Get(std::type_index type) const override;
-    std::shared_ptr<void> Find(const ContextKey& key) const override;
-    void* Peek(const ContextKey& key) const override;
     std::vector<std::type_index> Keys() const override;
     void Reload() override;
     Engine::Task<Engine::Scene> LoadScene(std::string name, Engine::LoadSceneMode mode) override;
