@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Debug.h"
+#include "engine/base/SmallBlocks.h"
 #include "engine/time/PlayerLoop.h"
 #include "engine/base/SnapshotBuffer.h"
 #include "engine/time/Time.h"
@@ -182,13 +183,15 @@ bool SceneRuntime::Unload(SceneData* scene) {
 // ---- objects --------------------------------------------------------------------------------------
 
 std::shared_ptr<SceneObject> SceneRuntime::NewObject(std::string name, bool ui) {
-    auto object = std::make_shared<SceneObject>();
+    // Objects and their transforms come from the small-block lists: windows and prey are made and
+    // dropped by the hundred per hunt.
+    auto object = std::allocate_shared<SceneObject>(SmallBlockAllocator<SceneObject>{});
     object->SetName(std::move(name));
     std::shared_ptr<Transform> transform;
     if (ui)
-        transform = std::make_shared<RectTransform>();
+        transform = std::allocate_shared<RectTransform>(SmallBlockAllocator<RectTransform>{});
     else
-        transform = std::make_shared<Transform>();
+        transform = std::allocate_shared<Transform>(SmallBlockAllocator<Transform>{});
     transform->owner_ = object.get();
     object->transform_ = transform.get();
     object->components_.push_back(std::move(transform));
@@ -742,6 +745,8 @@ SceneObject* SceneRuntime::CloneTree(const SceneObject* original, SceneObject* p
     PreOrder(original, originals);
     std::vector<std::pair<const Component*, Component*>> pairs;
     std::vector<SceneObject*> copies;
+    pairs.reserve(originals.size() * 2);
+    copies.reserve(originals.size());
     std::shared_ptr<SceneObject> root;
     for (SceneObject* o : originals) {
         auto copy = NewObject(o->name(), o->transform_->AsRectTransform() != nullptr);
