@@ -182,7 +182,7 @@ bool SceneRuntime::Unload(SceneData* scene) {
 
 // ---- objects --------------------------------------------------------------------------------------
 
-std::shared_ptr<SceneObject> SceneRuntime::NewObject(std::string name, bool ui) {
+std::shared_ptr<SceneObject> SceneRuntime::NewObject(std::string name, bool ui, std::size_t components) {
     // Objects and their transforms come from the small-block lists: windows and prey are made and
     // dropped by the hundred per hunt.
     auto object = std::allocate_shared<SceneObject>(SmallBlockAllocator<SceneObject>{});
@@ -194,6 +194,7 @@ std::shared_ptr<SceneObject> SceneRuntime::NewObject(std::string name, bool ui) 
         transform = std::allocate_shared<Transform>(SmallBlockAllocator<Transform>{});
     transform->owner_ = object.get();
     object->transform_ = transform.get();
+    object->components_.reserve(components);
     object->components_.push_back(std::move(transform));
     ++object->componentListVersion_;
     return object;
@@ -749,7 +750,7 @@ SceneObject* SceneRuntime::CloneTree(const SceneObject* original, SceneObject* p
     copies.reserve(originals.size());
     std::shared_ptr<SceneObject> root;
     for (SceneObject* o : originals) {
-        auto copy = NewObject(o->name(), o->transform_->AsRectTransform() != nullptr);
+        auto copy = NewObject(o->name(), o->transform_->AsRectTransform() != nullptr, o->components_.size());
         copy->layer_ = o->layer_;
         copy->tag_ = o->tag_;
         copy->activeSelf_ = o->activeSelf_;

@@ -73,7 +73,8 @@ public:
     Event<Scene, LoadSceneMode>& sceneLoaded() { return sceneLoaded_; }
 
     // ---- objects
-    static std::shared_ptr<SceneObject> NewObject(std::string name, bool ui);
+    // `components` is the room the component list starts with (a copy knows how many it takes).
+    static std::shared_ptr<SceneObject> NewObject(std::string name, bool ui, std::size_t components = 1);
     void Attach(const std::shared_ptr<SceneObject>& object, SceneObject* parent, SceneData* scene);
     void SetParent(SceneObject* object, SceneObject* parent, bool worldPositionStays);
     std::vector<std::shared_ptr<SceneObject>>& SiblingsOf(SceneObject* object);
