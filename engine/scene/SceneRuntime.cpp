@@ -238,6 +238,11 @@ void SceneRuntime::PreOrder(const SceneObject* root, std::vector<SceneObject*>& 
     for (const auto& child : root->children_) PreOrder(child.get(), out);
 }
 
+void SceneRuntime::PreOrder(const SceneObject* root, ObjectList& out) {
+    out.push_back(const_cast<SceneObject*>(root));
+    for (const auto& child : root->children_) PreOrder(child.get(), out);
+}
+
 void SceneRuntime::SetParent(SceneObject* object, SceneObject* parent, bool worldPositionStays) {
     if (object->IsDestroyed() || object->destroying_) return;
     if (parent && (parent->IsDestroyed() || parent->destroying_))
@@ -742,10 +747,11 @@ void SceneRuntime::DestroyComponent(Component* component) {
 
 SceneObject* SceneRuntime::CloneTree(const SceneObject* original, SceneObject* parent, bool worldPositionStays,
                                      CloneMap& map) {
-    std::vector<SceneObject*> originals;
+    ObjectList originals;
     PreOrder(original, originals);
-    std::vector<std::pair<const Component*, Component*>> pairs;
-    std::vector<SceneObject*> copies;
+    using Pair = std::pair<const Component*, Component*>;
+    std::vector<Pair, SmallBlockAllocator<Pair>> pairs;
+    ObjectList copies;
     pairs.reserve(originals.size() * 2);
     copies.reserve(originals.size());
     std::shared_ptr<SceneObject> root;

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/base/Event.h"
+#include "engine/base/SmallBlocks.h"
 #include "engine/base/SnapshotBuffer.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneManager.h"
@@ -79,6 +80,9 @@ public:
     void SetParent(SceneObject* object, SceneObject* parent, bool worldPositionStays);
     std::vector<std::shared_ptr<SceneObject>>& SiblingsOf(SceneObject* object);
     static void PreOrder(const SceneObject* root, std::vector<SceneObject*>& out);
+    // A copy's own lists, grown from the small-block lists (windows and their lines are copied per hunt).
+    using ObjectList = std::vector<SceneObject*, SmallBlockAllocator<SceneObject*>>;
+    static void PreOrder(const SceneObject* root, ObjectList& out);
     Component* AddComponent(SceneObject* object, std::shared_ptr<Component> component);
     void Adopt(const std::shared_ptr<Object>& object);
     void DontDestroyOnLoad(Object* object);
