@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/SmallBlocks.h"
+
 namespace Engine {
 
 enum class NodeStatus { Success, Failure, Continue };
@@ -34,7 +36,10 @@ public:
     static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 
     // The node's children, in order (none for a leaf).
-    const std::vector<std::unique_ptr<BehaviourNode>>& children() const { return cold_->children; }
+    // Grown from the small-block lists: trees are built and dropped per prey and hunt.
+    using ChildList =
+        std::vector<std::unique_ptr<BehaviourNode>, detail::SmallBlockAllocator<std::unique_ptr<BehaviourNode>>>;
+    const ChildList& children() const { return cold_->children; }
 
 protected:
     virtual void OnStart() {}
@@ -62,7 +67,7 @@ private:
         static void* operator new(std::size_t size);
         static void operator delete(void* block, std::size_t size) noexcept;
         std::string name;
-        std::vector<std::unique_ptr<BehaviourNode>> children;
+        ChildList children;
     };
     // Appends the child, owned by the list and linked into the chain.
     void AddChild(std::unique_ptr<BehaviourNode> child);

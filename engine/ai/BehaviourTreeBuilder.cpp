@@ -99,7 +99,7 @@ std::shared_ptr<BehaviourTree> BehaviourTreeBuilder::Build() {
     if (!open_.empty())
         throw InvalidOperationException("Build() with the node '" + open_.back()->name() + "' still open");
     if (!root_) throw InvalidOperationException("Build() of an empty tree");
-    return std::make_shared<BehaviourTree>(owner_, std::move(root_));
+    return std::allocate_shared<BehaviourTree>(detail::SmallBlockAllocator<BehaviourTree>{}, owner_, std::move(root_));
 }
 
 } // namespace Engine

@@ -42,7 +42,7 @@ public:
 private:
     Ref<SceneObject> owner_;
     std::unique_ptr<BehaviourNode> root_;
-    std::vector<BehaviourNode*> open_;
+    std::vector<BehaviourNode*, detail::SmallBlockAllocator<BehaviourNode*>> open_;
 };
 
 } // namespace Engine

@@ -207,10 +207,22 @@ int ColliderTree::SahSplit(int first, int count, const Vector3& clo, const Vecto
     }
     if (bestAxis < 0) return 0;
     const float extent = chi[bestAxis] - clo[bestAxis];
-    auto mid = std::stable_partition(begin, end, [&](int item) {
+    auto left = [&](int item) {
         int b = static_cast<int>((boxes[static_cast<std::size_t>(item)].center()[bestAxis] - clo[bestAxis]) / extent * kBins);
         return std::clamp(b, 0, kBins - 1) < bestCut;
-    });
+    };
+    // A stable partition through a reused buffer (std::stable_partition takes a new one per call, and
+    // every prey's colliders are rebuilt per hunt).
+    thread_local std::vector<int> right;
+    right.clear();
+    auto mid = begin;
+    for (auto it = begin; it != end; ++it) {
+        if (left(*it))
+            *mid++ = *it;
+        else
+            right.push_back(*it);
+    }
+    std::copy(right.begin(), right.end(), mid);
     return static_cast<int>(mid - begin);
 }
 

@@ -1,6 +1,9 @@
 #include "engine/scene/Object.h"
 
+#include <functional>
 #include <unordered_map>
+
+#include "engine/base/SmallBlocks.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneRuntime.h"
@@ -10,7 +13,11 @@ namespace Engine {
 namespace detail {
 namespace {
 struct Registry {
-    std::unordered_map<int, Object*> live;
+    // Every object made has its node here; the nodes come back from the small-block lists, so making
+    // and dropping scene objects does not go to the heap for them once warm.
+    std::unordered_map<int, Object*, std::hash<int>, std::equal_to<int>,
+                       SmallBlockAllocator<std::pair<const int, Object*>>>
+        live;
     int nextId = 1;
 };
 Registry& Objects() {

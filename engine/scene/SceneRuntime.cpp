@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Debug.h"
+#include "engine/base/SmallBlocks.h"
 #include "engine/time/PlayerLoop.h"
 #include "engine/base/SnapshotBuffer.h"
 #include "engine/time/Time.h"
@@ -181,16 +182,19 @@ bool SceneRuntime::Unload(SceneData* scene) {
 
 // ---- objects --------------------------------------------------------------------------------------
 
-std::shared_ptr<SceneObject> SceneRuntime::NewObject(std::string name, bool ui) {
-    auto object = std::make_shared<SceneObject>();
+std::shared_ptr<SceneObject> SceneRuntime::NewObject(std::string name, bool ui, std::size_t components) {
+    // Objects and their transforms come from the small-block lists: windows and prey are made and
+    // dropped by the hundred per hunt.
+    auto object = std::allocate_shared<SceneObject>(SmallBlockAllocator<SceneObject>{});
     object->SetName(std::move(name));
     std::shared_ptr<Transform> transform;
     if (ui)
-        transform = std::make_shared<RectTransform>();
+        transform = std::allocate_shared<RectTransform>(SmallBlockAllocator<RectTransform>{});
     else
-        transform = std::make_shared<Transform>();
+        transform = std::allocate_shared<Transform>(SmallBlockAllocator<Transform>{});
     transform->owner_ = object.get();
     object->transform_ = transform.get();
+    object->components_.reserve(components);
     object->components_.push_back(std::move(transform));
     ++object->componentListVersion_;
     return object;
@@ -230,6 +234,11 @@ void SceneRuntime::SetSceneOfTree(SceneObject* root, SceneData* scene) {
 }
 
 void SceneRuntime::PreOrder(const SceneObject* root, std::vector<SceneObject*>& out) {
+    out.push_back(const_cast<SceneObject*>(root));
+    for (const auto& child : root->children_) PreOrder(child.get(), out);
+}
+
+void SceneRuntime::PreOrder(const SceneObject* root, ObjectList& out) {
     out.push_back(const_cast<SceneObject*>(root));
     for (const auto& child : root->children_) PreOrder(child.get(), out);
 }
@@ -738,13 +747,16 @@ void SceneRuntime::DestroyComponent(Component* component) {
 
 SceneObject* SceneRuntime::CloneTree(const SceneObject* original, SceneObject* parent, bool worldPositionStays,
                                      CloneMap& map) {
-    std::vector<SceneObject*> originals;
+    ObjectList originals;
     PreOrder(original, originals);
-    std::vector<std::pair<const Component*, Component*>> pairs;
-    std::vector<SceneObject*> copies;
+    using Pair = std::pair<const Component*, Component*>;
+    std::vector<Pair, SmallBlockAllocator<Pair>> pairs;
+    ObjectList copies;
+    pairs.reserve(originals.size() * 2);
+    copies.reserve(originals.size());
     std::shared_ptr<SceneObject> root;
     for (SceneObject* o : originals) {
-        auto copy = NewObject(o->name(), o->transform_->AsRectTransform() != nullptr);
+        auto copy = NewObject(o->name(), o->transform_->AsRectTransform() != nullptr, o->components_.size());
         copy->layer_ = o->layer_;
         copy->tag_ = o->tag_;
         copy->activeSelf_ = o->activeSelf_;

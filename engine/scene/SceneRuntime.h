@@ -8,6 +8,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/base/Event.h"
+#include "engine/base/SmallBlocks.h"
 #include "engine/base/SnapshotBuffer.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneManager.h"
@@ -73,11 +74,15 @@ public:
     Event<Scene, LoadSceneMode>& sceneLoaded() { return sceneLoaded_; }
 
     // ---- objects
-    static std::shared_ptr<SceneObject> NewObject(std::string name, bool ui);
+    // `components` is the room the component list starts with (a copy knows how many it takes).
+    static std::shared_ptr<SceneObject> NewObject(std::string name, bool ui, std::size_t components = 1);
     void Attach(const std::shared_ptr<SceneObject>& object, SceneObject* parent, SceneData* scene);
     void SetParent(SceneObject* object, SceneObject* parent, bool worldPositionStays);
     std::vector<std::shared_ptr<SceneObject>>& SiblingsOf(SceneObject* object);
     static void PreOrder(const SceneObject* root, std::vector<SceneObject*>& out);
+    // A copy's own lists, grown from the small-block lists (windows and their lines are copied per hunt).
+    using ObjectList = std::vector<SceneObject*, SmallBlockAllocator<SceneObject*>>;
+    static void PreOrder(const SceneObject* root, ObjectList& out);
     Component* AddComponent(SceneObject* object, std::shared_ptr<Component> component);
     void Adopt(const std::shared_ptr<Object>& object);
     void DontDestroyOnLoad(Object* object);

@@ -4,6 +4,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
+#include "engine/base/SmallBlocks.h"
 #include "game/content/IContentSystem.h"
 #include "game/context/ILockitSystem.h"
 #include "ui/connector/NameSpriteSource.h"
@@ -27,7 +28,9 @@ std::string RarityName(Animals rarity) {
 
 template <class T>
 std::shared_ptr<ZEV::MVVM::IObservableValue<T>> Fixed(T value) {
-    return std::make_shared<ZEV::MVVM::ModifiableValue<T>>(std::move(value));
+    // A summary makes a dozen per line each hunt: their blocks come back from the small-block lists.
+    using Value = ZEV::MVVM::ModifiableValue<T>;
+    return std::allocate_shared<Value>(Engine::detail::SmallBlockAllocator<Value>{}, std::move(value));
 }
 
 std::shared_ptr<ZEV::MVVM::IObservableValue<std::string>> Visibility(bool visible) {

@@ -5,12 +5,15 @@
 
 #include "engine/base/Debug.h"
 #include "engine/base/Format.h"
+#include "engine/base/SmallBlocks.h"
 #include "mvvm/mvvm/ModifiableValue.h"
 
 namespace Tarsk::Systems {
 
 StarViewModel::StarViewModel(bool isActive)
-    : isActiveStateSwitch(std::make_shared<ZEV::MVVM::ModifiableValue<std::string>>(isActive ? "active" : "inactive")) {}
+    : isActiveStateSwitch(std::allocate_shared<ZEV::MVVM::ModifiableValue<std::string>>(
+          Engine::detail::SmallBlockAllocator<ZEV::MVVM::ModifiableValue<std::string>>{},
+          isActive ? "active" : "inactive")) {}
 
 StarsViewModel::StarsViewModel(std::shared_ptr<IContext> context, int amount, int actives)
     : TarskViewModel(std::move(context)) {
@@ -21,7 +24,7 @@ StarsViewModel::StarsViewModel(std::shared_ptr<IContext> context, int amount, in
                                                  actives, amount, active, count));
     StarList list;
     list.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) list.push_back(std::make_shared<StarViewModel>(i < active));
+    for (int i = 0; i < count; ++i) list.push_back(std::allocate_shared<StarViewModel>(Engine::detail::SmallBlockAllocator<StarViewModel>{}, i < active));
     stars = std::make_shared<ZEV::MVVM::ModifiableValue<StarList>>(std::move(list));
 }
 

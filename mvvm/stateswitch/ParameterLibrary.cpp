@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/base/SmallBlocks.h"
+
 namespace ZEV::StateSwitch {
 
 const std::string& SharedText(const char* text) {
@@ -20,47 +22,12 @@ const std::string& SharedText(const char* text) {
     return result;
 }
 
-namespace {
-
-// The blocks of one list size (every ParameterList<T> has the same layout), at most Capacity of them.
-struct FreeBlocks {
-    static constexpr std::size_t Capacity = 256;
-    void* blocks[Capacity];
-    std::size_t count = 0;
-    std::size_t size = 0;
-    ~FreeBlocks();
-};
-thread_local bool freeBlocksGone = false;
-thread_local FreeBlocks freeBlocks;
-
-FreeBlocks::~FreeBlocks() {
-    freeBlocksGone = true;
-    for (std::size_t i = 0; i < count; ++i) ::operator delete(blocks[i]);
-    count = 0;
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Reuse = false;
-#else
-constexpr bool Reuse = true;
-#endif
-
-} // namespace
-
-void* ParameterList<>::operator new(std::size_t size) {
-    if (Reuse && !freeBlocksGone && freeBlocks.count > 0 && freeBlocks.size == size)
-        return freeBlocks.blocks[--freeBlocks.count];
-    return ::operator new(size);
-}
+// A summary's lines hold more lists at once than a small private list could keep, so the blocks go
+// through the engine's small-block lists.
+void* ParameterList<>::operator new(std::size_t size) { return Engine::detail::AllocateSmallBlock(size); }
 
 void ParameterList<>::operator delete(void* block, std::size_t size) noexcept {
-    if (Reuse && !freeBlocksGone && freeBlocks.count < FreeBlocks::Capacity &&
-        (freeBlocks.count == 0 || freeBlocks.size == size)) {
-        freeBlocks.size = size;
-        freeBlocks.blocks[freeBlocks.count++] = block;
-        return;
-    }
-    ::operator delete(block);
+    Engine::detail::FreeSmallBlock(block, size);
 }
 
 ParameterLibrary::~ParameterLibrary() = default;
