@@ -25,6 +25,9 @@ inline void* CountedAllocate(std::size_t size, std::align_val_t alignment) noexc
     return std::aligned_alloc(align, rounded);
 }
 
+// Out of line, so that the compiler does not pair a free here with the operator new it inlined.
+[[gnu::noinline]] inline void Release(void* p) noexcept { std::free(p); }
+
 inline void* OrThrow(void* p) {
     if (!p) throw std::bad_alloc();
     return p;
@@ -44,15 +47,15 @@ void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) 
 void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
     return Bench::CountedAllocate(size, a);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { Bench::Release(p); }
+void operator delete[](void* p) noexcept { Bench::Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Bench::Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Bench::Release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Bench::Release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Bench::Release(p); }
+void operator delete(void* p, std::align_val_t) noexcept { Bench::Release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Bench::Release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Bench::Release(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Bench::Release(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { Bench::Release(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { Bench::Release(p); }
