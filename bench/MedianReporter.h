@@ -1,11 +1,32 @@
 #pragma once
 // A console reporter that keeps one time per benchmark, in nanoseconds (the median when repeated, else
 // the single run), and its counters, for the ratios a benchmark program prints once all have run.
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+// Starts the benchmark library with the program's default flags (each "--name=value") added where the
+// command line gives no flag of that name, so that flags given win. True when every argument left was
+// understood.
+inline bool InitializeBenchmarks(int argc, char** argv, std::initializer_list<std::string_view> defaults) {
+    std::vector<std::string> added;
+    for (std::string_view flag : defaults) {
+        const std::string_view name = flag.substr(0, flag.find('='));
+        if (std::none_of(argv, argv + argc, [&](const char* a) { return std::string_view(a).starts_with(name); }))
+            added.emplace_back(flag);
+    }
+    std::vector<char*> args(argv, argv + argc);
+    for (std::string& flag : added) args.push_back(flag.data());
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    return !benchmark::ReportUnrecognizedArguments(count, args.data());
+}
 
 class MedianReporter : public benchmark::ConsoleReporter {
 public:

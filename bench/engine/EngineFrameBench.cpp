@@ -225,17 +225,7 @@ private:
 int main(int argc, char** argv) {
     // Medians of 5 repeats by default, the repeats of all benchmarks run in a shuffled order, so that
     // a change in the shared machine's load reaches both sides of a ratio alike; flags given win.
-    std::vector<char*> args(argv, argv + argc);
-    auto given = [&](std::string_view flag) {
-        return std::any_of(args.begin(), args.end(), [&](const char* a) { return std::string_view(a).starts_with(flag); });
-    };
-    std::string repetitions = "--benchmark_repetitions=5", interleave = "--benchmark_enable_random_interleaving=true";
-    if (!given("--benchmark_repetitions")) args.push_back(repetitions.data());
-    if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleave.data());
-    argc = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    argv = args.data();
-    benchmark::Initialize(&argc, argv);
+    InitializeBenchmarks(argc, argv, {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true"});
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

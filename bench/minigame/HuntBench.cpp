@@ -308,17 +308,7 @@ public:
 int main(int argc, char** argv) {
     // The repeats of both benchmarks run in a shuffled order by default, so that a change in the shared
     // machine's load reaches them alike; a flag given wins.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    if (std::none_of(args.begin(), args.end(), [](const char* a) {
-            return std::string_view(a).starts_with("--benchmark_enable_random_interleaving");
-        }))
-        args.push_back(interleave.data());
-    argc = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    argv = args.data();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    if (!InitializeBenchmarks(argc, argv, {"--benchmark_enable_random_interleaving=true"})) return EXIT_FAILURE;
     LimitReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
