@@ -1,7 +1,7 @@
 #include "game/context/Context.h"
 
+#include <algorithm>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -14,17 +14,9 @@ using Systems::ISystemLifecycle;
 
 namespace {
 
-// The member as a context, when it is one. Whether members of an exact type are contexts is remembered
-// per type: a look-up that misses asks every member, and the failing cross-casts were most of its cost.
+// The member as a context, when it is one (asked when it joins or leaves, not per look-up).
 const IContext* AsNestedContext(const ISystemLifecycle* member) {
-    if (!member) return nullptr;
-    thread_local std::unordered_map<const std::type_info*, bool> known;
-    const std::type_info* type = &typeid(*member);
-    auto found = known.find(type);
-    if (found != known.end()) return found->second ? dynamic_cast<const IContext*>(member) : nullptr;
-    const auto* nested = dynamic_cast<const IContext*>(member);
-    known.emplace(type, nested != nullptr);
-    return nested;
+    return member ? dynamic_cast<const IContext*>(member) : nullptr;
 }
 
 } // namespace
@@ -47,11 +39,21 @@ void Context::Store(std::type_index type, std::shared_ptr<ISystem> object) {
 }
 
 void Context::AddMember(const std::shared_ptr<ISystem>& instance) {
-    if (auto member = std::dynamic_pointer_cast<ISystemLifecycle>(instance)) systems.Add(std::move(member));
+    if (auto member = std::dynamic_pointer_cast<ISystemLifecycle>(instance)) {
+        if (const IContext* nested = AsNestedContext(member.get())) nestedContexts.push_back(nested);
+        systems.Add(std::move(member));
+    }
 }
 
 void Context::Remove(std::type_index type) {
-    if (auto member = std::dynamic_pointer_cast<ISystemLifecycle>(Get(type))) systems.Remove(member);
+    if (auto member = std::dynamic_pointer_cast<ISystemLifecycle>(Get(type))) {
+        if (systems.Remove(member)) {
+            if (const IContext* nested = AsNestedContext(member.get()))
+                nestedContexts.erase(std::find(nestedContexts.begin(), nestedContexts.end(), nested));
+            // A pass holds its members by pointer: one removed under it lives until the pass ends.
+            if (passDepth > 0) retired.push_back(std::move(member));
+        }
+    }
     instances.erase(type);
     ++generation;
 }
@@ -59,10 +61,8 @@ void Context::Remove(std::type_index type) {
 std::shared_ptr<ISystem> Context::Get(std::type_index type) const {
     auto found = instances.find(type);
     if (found != instances.end()) return found->second.Read();
-    for (const auto& member : systems) {
-        if (auto* nested = AsNestedContext(member.get()))
-            if (auto answer = nested->Get(type)) return answer;
-    }
+    for (const IContext* nested : nestedContexts)
+        if (auto answer = nested->Get(type)) return answer;
     return {};
 }
 
@@ -93,10 +93,8 @@ std::shared_ptr<void> Context::Find(const ContextKey& key) const {
         void* typed = entry->As(key, object.get());
         return std::shared_ptr<void>(std::move(object), typed);
     }
-    for (const auto& member : systems) {
-        if (auto* nested = AsNestedContext(member.get()))
-            if (auto answer = nested->Find(key)) return answer;
-    }
+    for (const IContext* nested : nestedContexts)
+        if (auto answer = nested->Find(key)) return answer;
     return {};
 }
 
@@ -106,10 +104,8 @@ void* Context::Peek(const ContextKey& key) const {
         if (entry->isComponent) return Find(key).get();
         return entry->object ? entry->As(key, entry->object.get()) : nullptr;
     }
-    for (const auto& member : systems) {
-        if (auto* nested = AsNestedContext(member.get()))
-            if (void* answer = nested->Peek(key)) return answer;
-    }
+    for (const IContext* nested : nestedContexts)
+        if (void* answer = nested->Peek(key)) return answer;
     return nullptr;
 }
 
@@ -153,13 +149,21 @@ Engine::Task<> Context::StopImpl() {
     }
 }
 
-// The member is held for its call, so one that removes itself is not destroyed under it; the list's
-// iterator raises the collection error once the list changed.
+// A pass runs every frame: its members are not counted one by one (atomic counts), Remove keeps the
+// ones removed under it alive until the outermost pass ends, so one that removes itself is not
+// destroyed under it. The list's iterator raises the collection error once the list changed.
 template <class Pass> void Context::ForEachMember(Pass pass) {
-    for (auto it = systems.begin(); it != systems.end(); ++it) {
-        std::shared_ptr<ISystemLifecycle> member = *it;
-        pass(*member);
-    }
+    struct Depth {
+        Context& context;
+        explicit Depth(Context& c) : context(c) { ++context.passDepth; }
+        ~Depth() {
+            if (--context.passDepth == 0 && !context.retired.empty()) {
+                auto released = std::move(context.retired);
+                context.retired.clear();
+            }
+        }
+    } depth(*this);
+    for (auto it = systems.begin(); it != systems.end(); ++it) pass(**it);
 }
 
 void Context::ResumeImpl() {

@@ -117,6 +117,11 @@ private:
     template <class Pass> void ForEachMember(Pass pass);
 
     ZEV::Base::List<std::shared_ptr<Systems::ISystemLifecycle>> systems;
+    // The members that are contexts, in member order: a look-up that misses here asks them.
+    std::vector<const IContext*> nestedContexts;
+    // Passes running now, and the members removed while one runs (kept until the outermost ends).
+    int passDepth = 0;
+    std::vector<std::shared_ptr<Systems::ISystemLifecycle>> retired;
     Code::Signals::SignalLocator signals;
     std::vector<Engine::Ref<Systems::ISystem>> components;
     Engine::OrderedMap<std::type_index, Entry> instances;

@@ -147,6 +147,22 @@ TEST_F(ContextLifecycleTest, AMemberAddedDuringAPassEndsItWithTheCollectionError
     EXPECT_NE(context->State(), SystemState::Resumed);
 }
 
+TEST_F(ContextLifecycleTest, AMemberRemovingItselfDuringAPassLivesUntilThePassEnds) {
+    std::weak_ptr<ScriptedSystem> weak;
+    {
+        auto self = Member("self"); // the context is its only owner
+        weak = self;
+        self->during = [&] {
+            context->Remove(typeid(IService));
+            EXPECT_FALSE(weak.expired()) << "destroyed inside its own call";
+        };
+    }
+    context->Create(nullptr);
+    EXPECT_EQ(MessageOf<Engine::InvalidOperationException>([&] { context->Resume(); }), kModified);
+    EXPECT_TRUE(weak.expired()) << "released once the pass ended";
+    EXPECT_EQ(*trace, (Trace{"self.Resume"}));
+}
+
 TEST_F(ContextLifecycleTest, TheContextIsKeptWhileItsInitRuns) {
     auto member = Member("member");
     member->initFrames = 1;

@@ -91,6 +91,9 @@ TEST_F(ContextRegistryTest, NestedContextsAnswerTheParentButOnlyCopiesReachTheCh
     EXPECT_EQ(copied, parentOnly);
     EXPECT_EQ(copying->Get<IParentOnly>(), parentOnly);
     EXPECT_EQ(child->State(), SystemState::Created);
+
+    context->Remove(typeid(Context));
+    EXPECT_EQ(context->Get<IChildOnly>(), nullptr) << "a removed nested context is not asked";
 }
 
 TEST_F(ContextRegistryTest, AddFromParentOfAMissingTypeStoresNoneAndHidesTheNestedContexts) {
