@@ -14,9 +14,16 @@ using Tarsk::Systems::MinigamePhase;
 
 namespace {
 
-bool Living(const Engine::Ref<PreyController>& prey) {
-    return prey && prey->Model() && !prey->Model()->IsDead() && prey->GetFirstWeakpoint();
+// The prey's first weak point while it lives, else none. Read without a handle copy: the bot asks
+// for every prey each frame.
+const Tarsk::Controllers::WeakPointController* LivingPoint(const Engine::Ref<PreyController>& prey) {
+    const PreyController* controller = prey.get();
+    if (!controller || !controller->Model() || controller->Model()->IsDead() || controller->weakPoints.empty())
+        return nullptr;
+    return controller->weakPoints.front().get();
 }
+
+bool Living(const Engine::Ref<PreyController>& prey) { return LivingPoint(prey) != nullptr; }
 
 } // namespace
 
@@ -30,20 +37,21 @@ Engine::Ref<PreyController> Bot::FirstLiving(const Tarsk::Model::MinigameModel& 
 
 Engine::Ref<PreyController> Bot::NearestLiving(const Tarsk::Model::MinigameModel& hunt) {
     auto* camera = player.Camera();
-    Engine::Ref<PreyController> nearest;
+    const Engine::Ref<PreyController>* nearest = nullptr;
     float best = 0;
     const Engine::Vector3 eye = camera ? camera->Position() : Engine::Vector3::zero();
     for (const auto& prey : hunt.PreyControllers()) {
-        if (!Living(prey)) continue;
+        const auto* point = LivingPoint(prey);
+        if (!point) continue;
         if (!camera) return prey;
         // The first of equal distances: the list's order decides, so a run replays.
-        float distance = (prey->GetFirstWeakpoint()->Position() - eye).sqrMagnitude();
+        float distance = (point->Position() - eye).sqrMagnitude();
         if (!nearest || distance < best) {
-            nearest = prey;
+            nearest = &prey;
             best = distance;
         }
     }
-    return nearest;
+    return nearest ? *nearest : Engine::Ref<PreyController>();
 }
 
 float Bot::OffTarget() {

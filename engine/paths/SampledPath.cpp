@@ -128,6 +128,29 @@ Quaternion SampledPath::RotationAtDistance(float distance, PathEnd end) const {
     return transform_ ? transform_->rotation() * local : local;
 }
 
+void SampledPath::PlacementAtDistance(float distance, Vector3& point, Quaternion& rotation, PathEnd end) const {
+    const Samples& d = data();
+    const Transform* placement = transform_.get();
+    if (d.vertices.empty()) {
+        point = placement ? placement->position() : Vector3::zero();
+        rotation = placement ? placement->rotation() : Quaternion::identity();
+        return;
+    }
+    int i;
+    float t;
+    Locate(Map(distance, end), i, t);
+    std::size_t s = static_cast<std::size_t>(i);
+    Vector3 p = d.vertices[s], tangent = d.tangents[s], normal = d.normals[s];
+    if (d.vertices.size() >= 2) {
+        p = Vector3::LerpUnclamped(d.vertices[s], d.vertices[s + 1], t);
+        tangent = Vector3::LerpUnclamped(d.tangents[s], d.tangents[s + 1], t);
+        normal = Vector3::LerpUnclamped(d.normals[s], d.normals[s + 1], t);
+    }
+    Quaternion local = Quaternion::LookRotation(tangent, normal);
+    point = placement ? placement->TransformPoint(p) : p;
+    rotation = placement ? placement->rotation() * local : local;
+}
+
 void SampledPath::Nearest(int node, const Vector3& point, float& bestSq, float& bestDistance) const {
     const Samples& d = data();
     const Node& n = d.nodes[static_cast<std::size_t>(node)];

@@ -31,6 +31,9 @@ public:
     Vector3 DirectionAtDistance(float distance, PathEnd end = PathEnd::Loop) const;
     // LookRotation(tangent, normal) at the distance.
     Quaternion RotationAtDistance(float distance, PathEnd end = PathEnd::Loop) const;
+    // PointAtDistance and RotationAtDistance together, the distance located once (what a follower
+    // asks every frame); the same answers as the two look-ups.
+    void PlacementAtDistance(float distance, Vector3& point, Quaternion& rotation, PathEnd end = PathEnd::Loop) const;
     // The distance along the path of the point nearest to localPoint (in the path object's space).
     float ClosestDistance(const Vector3& localPoint) const;
 

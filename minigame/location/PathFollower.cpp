@@ -31,8 +31,10 @@ void PathFollower::Setup(Engine::Ref<Engine::BezierPath> path) {
 void PathFollower::Move(float delta, float heightOffset) {
     if (!pathObject) return;
     SetDistance(delta);
-    Engine::Vector3 point = PathObject::PointAtDistance(*pathObject, Distance) + Engine::Vector3::up() * heightOffset;
-    cachedPlacement->SetPositionAndRotation(point, PathObject::RotationAtDistance(*pathObject, Distance));
+    Engine::Vector3 point;
+    Engine::Quaternion rotation;
+    PathObject::PlacementAtDistance(*pathObject, Distance, point, rotation);
+    cachedPlacement->SetPositionAndRotation(point + Engine::Vector3::up() * heightOffset, rotation);
 }
 
 void PathFollower::SetDistance(float delta) {

@@ -34,6 +34,11 @@ Engine::Quaternion PathObject::RotationAtDistance(const Engine::BezierPath& path
     return path.sampledPath().RotationAtDistance(distance);
 }
 
+void PathObject::PlacementAtDistance(const Engine::BezierPath& path, float distance, Engine::Vector3& point,
+                                     Engine::Quaternion& rotation) {
+    path.sampledPath().PlacementAtDistance(distance, point, rotation);
+}
+
 float PathObject::ClosestDistance(const Engine::BezierPath& path, const Engine::Vector3& worldPoint) {
     return path.sampledPath().ClosestDistance(path.transform()->InverseTransformPoint(worldPoint));
 }

@@ -18,6 +18,8 @@ struct PathObject {
 
     static Engine::Vector3 PointAtDistance(const Engine::BezierPath& path, float distance);
     static Engine::Quaternion RotationAtDistance(const Engine::BezierPath& path, float distance);
+    static void PlacementAtDistance(const Engine::BezierPath& path, float distance, Engine::Vector3& point,
+                                    Engine::Quaternion& rotation);
     static float ClosestDistance(const Engine::BezierPath& path, const Engine::Vector3& worldPoint);
     // The point's position in world space.
     static Engine::Vector3 PointPosition(const Engine::BezierPath& path, int index);

@@ -156,6 +156,27 @@ TEST_F(BezierPathTest, AMovedAndRotatedPathObjectAnswersThroughItsTransform) {
     EXPECT_NEAR(b.ClosestDistance(moved->GetPoint(3)), a.ClosestDistance(still->GetPoint(3)), 1e-5f);
 }
 
+TEST_F(BezierPathTest, PlacementAtDistanceAnswersAsThePointAndRotationLookUps) {
+    auto open = MakePath(kOpen, false, 20);
+    auto moved = MakePath(kLoop, true, 30);
+    moved->transform()->SetPosition({10, -2, 5});
+    moved->transform()->SetRotation(Quaternion::Euler(10, 90, 0));
+    for (const BezierPath* path : {open.get(), moved.get()}) {
+        const SampledPath& s = path->sampledPath();
+        for (PathEnd end : {PathEnd::Loop, PathEnd::Reverse, PathEnd::Stop}) {
+            for (float d = -2; d < 2 * s.length() + 2; d += 0.29f) {
+                Vector3 point;
+                Quaternion rotation;
+                s.PlacementAtDistance(d, point, rotation, end);
+                const Vector3 p = s.PointAtDistance(d, end);
+                const Quaternion q = s.RotationAtDistance(d, end);
+                ASSERT_TRUE(point.x == p.x && point.y == p.y && point.z == p.z) << d;
+                ASSERT_TRUE(rotation.x == q.x && rotation.y == q.y && rotation.z == q.z && rotation.w == q.w) << d;
+            }
+        }
+    }
+}
+
 // What a path answers, bit for bit, over a sweep of distances and query points.
 std::vector<float> Answers(const BezierPath& path) {
     const SampledPath& s = path.sampledPath();
