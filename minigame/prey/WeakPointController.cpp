@@ -1,5 +1,8 @@
 #include "minigame/prey/WeakPointController.h"
 
+#include "engine/base/Exceptions.h"
+#include "engine/scene/SceneObject.h"
+
 namespace Tarsk::Controllers {
 
 void WeakPointController::Awake() {
@@ -19,7 +22,13 @@ void WeakPointController::OnEnable() {
 }
 
 Engine::Vector3 WeakPointController::Position() const {
-    return cachedPlacement ? cachedPlacement->position() : transform()->position();
+    // Asked for every prey several times a frame: read through pointers, as a handle made and dropped
+    // here costs two atomic count changes.
+    if (const Engine::Transform* placement = cachedPlacement.get()) return placement->position();
+    const Engine::SceneObject* object = owner();
+    const Engine::Transform* own = object ? object->transformPointer() : nullptr;
+    if (!own) throw Engine::NullReferenceException();
+    return own->position();
 }
 
 void WeakPointController::SetActive(bool isActive) {
