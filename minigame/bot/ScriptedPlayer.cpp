@@ -91,13 +91,15 @@ Controllers::PlayerController* ScriptedPlayer::Rig() {
 }
 
 Controllers::LocationCameraController* ScriptedPlayer::Camera() {
-    auto found = location.lock();
-    if (!found || !locationFound) {
-        found = context->Get<Systems::LocationSystem>();
+    // Asked several times a frame: the system is read through its pointer while the weak handle says
+    // it lives, without locking (two atomic count changes).
+    if (!locationFound || location.expired()) {
+        auto found = context->Get<Systems::LocationSystem>();
         location = found;
+        locationSystem = found.get();
         locationFound = true;
     }
-    return found ? found->CameraController.get() : nullptr;
+    return !location.expired() ? locationSystem->CameraController.get() : nullptr;
 }
 
 Controllers::RadarController* ScriptedPlayer::Radar() {

@@ -101,6 +101,7 @@ private:
     // The location system as found in the current frame (the bot asks several times a frame, and the
     // look-up searches the nested contexts); found again after each step.
     std::weak_ptr<Systems::LocationSystem> location;
+    Systems::LocationSystem* locationSystem = nullptr; // valid while `location` has not expired
     bool locationFound = false;
     TraceFrame next;
     TraceFrame written;
