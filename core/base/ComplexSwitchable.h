@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/base/BaseSwitchable.h"
+#include "engine/base/SmallBlocks.h"
 
 namespace ZEV::Base {
 
@@ -12,6 +13,9 @@ namespace ZEV::Base {
 // list shares the children with their owners; it never destroys one.
 class ComplexSwitchable : public BaseSwitchable {
 public:
+    // From the small-block lists: a window's bindings make and drop these lists with it.
+    using ChildList = std::vector<std::shared_ptr<ISwitchable>, Engine::detail::SmallBlockAllocator<std::shared_ptr<ISwitchable>>>;
+
     ComplexSwitchable() = default;
 
     // A child already in the list is logged as "DUPLICATE {0}" and left as it is.
@@ -20,7 +24,7 @@ public:
     void Remove(const std::shared_ptr<ISwitchable>& child);
     void Clear();
 
-    const std::vector<std::shared_ptr<ISwitchable>>& Children() const { return children; }
+    const ChildList& Children() const { return children; }
 
 protected:
     void OnSwitchOn() override;
@@ -30,7 +34,7 @@ private:
     // Calls On or Off on every child in order; a child that changes the list stops the pass.
     void SwitchChildren(void (ISwitchable::*action)());
 
-    std::vector<std::shared_ptr<ISwitchable>> children;
+    ChildList children;
     std::uint64_t version = 0;
 };
 

@@ -12,7 +12,10 @@
 // during one they wait until the outermost dispatch ends, since the removed handler may be running.
 // Delegates made from an object and a member function, or from a free function, are held inline and
 // compare equal to others made from the same, so adding and removing them allocates nothing once the
-// list has grown; a lambda only equals itself and is removed through the handle Add returned.
+// list has grown; a lambda only equals itself and is removed through the handle Add returned. A
+// lambda that is trivially copyable and fits two pointers is held inline too; a larger one, and each
+// list, lives in a block of the small-block lists (base/SmallBlocks.h), so bindings made and dropped
+// with their windows do not go to the heap once warm.
 // `Subscribe` gives a `Subscription` that removes its entry when destroyed or reassigned. A throwing
 // handler stops the dispatch and the failure reaches the caller. Not for use from several threads at once.
 #include <algorithm>
@@ -22,6 +25,8 @@
 #include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include "engine/base/SmallBlocks.h"
 // Not needed here any more; kept because many sources reach them through this header.
 #include <atomic>
 #include <memory>
@@ -53,6 +58,27 @@ struct EventListBase {
 };
 
 using RemoveByHandle = bool (*)(void* event, EventHandle handle);
+
+template <class T>
+inline constexpr bool IsStdFunction = false;
+template <class R, class... A>
+inline constexpr bool IsStdFunction<std::function<R(A...)>> = true;
+
+// A block for a delegate's callable, from the small-block lists when its alignment allows.
+template <class F>
+void* AllocateCallable() {
+    if constexpr (alignof(F) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+        return AllocateSmallBlock(sizeof(F));
+    else
+        return ::operator new(sizeof(F), std::align_val_t(alignof(F)));
+}
+template <class F>
+void FreeCallable(void* block) noexcept {
+    if constexpr (alignof(F) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+        FreeSmallBlock(block, sizeof(F));
+    else
+        ::operator delete(block, std::align_val_t(alignof(F)));
+}
 } // namespace detail
 
 // Owns one entry of an event: destroying or reassigning it removes the entry. Move-only. An event
@@ -93,10 +119,63 @@ public:
 
     Delegate() = default;
 
-    // A lambda or other callable: equal only to copies of this delegate.
+    // A lambda or other callable: equal only to copies of this delegate. An empty one (a null
+    // pointer or an empty std::function) makes an empty delegate.
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
                                                 !std::is_same_v<std::decay_t<F>, Delegate>>>
-    Delegate(F&& f) : fn_(std::forward<F>(f)), id_(detail::NextDelegateId()) {}
+    Delegate(F&& f) : id_(detail::NextDelegateId()) {
+        using D = std::decay_t<F>;
+        if constexpr (std::is_pointer_v<D> || std::is_member_pointer_v<D> || detail::IsStdFunction<D>)
+            if (!f) return;
+        if constexpr (kInline<D>) {
+            ::new (static_cast<void*>(storage_.local)) D(std::forward<F>(f));
+        } else {
+            void* block = detail::AllocateCallable<D>();
+            try {
+                storage_.box = ::new (block) D(std::forward<F>(f));
+            } catch (...) {
+                detail::FreeCallable<D>(block);
+                throw;
+            }
+        }
+        ops_ = &kOps<D>;
+    }
+
+    Delegate(const Delegate& other)
+        : call_(other.call_), target_(other.target_), type_(other.type_), id_(other.id_), kind_(other.kind_) {
+        std::memcpy(method_, other.method_, sizeof method_);
+        if (other.ops_) other.ops_->copy(storage_, other.storage_);
+        ops_ = other.ops_;
+    }
+    Delegate(Delegate&& other) noexcept
+        : call_(other.call_), target_(other.target_), storage_(other.storage_), ops_(other.ops_), type_(other.type_),
+          id_(other.id_), kind_(other.kind_) {
+        std::memcpy(method_, other.method_, sizeof method_);
+        other.ops_ = nullptr;
+    }
+    Delegate& operator=(const Delegate& other) {
+        if (this != &other) {
+            Delegate copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    Delegate& operator=(Delegate&& other) noexcept {
+        if (this != &other) {
+            Release();
+            call_ = other.call_;
+            target_ = other.target_;
+            std::memcpy(method_, other.method_, sizeof method_);
+            storage_ = other.storage_;
+            ops_ = other.ops_;
+            type_ = other.type_;
+            id_ = other.id_;
+            kind_ = other.kind_;
+            other.ops_ = nullptr;
+        }
+        return *this;
+    }
+    ~Delegate() { Release(); }
 
     // A free function: equal to every delegate of the same function.
     Delegate(void (*f)(Args...)) : call_(&CallFree), type_(&typeid(f)), kind_(Kind::Free) {
@@ -121,10 +200,10 @@ public:
     void operator()(Args... args) const {
         if (call_)
             call_(*this, std::forward<Args>(args)...);
-        else if (fn_)
-            fn_(std::forward<Args>(args)...);
+        else if (ops_)
+            ops_->call(storage_, std::forward<Args>(args)...);
     }
-    explicit operator bool() const { return call_ != nullptr || static_cast<bool>(fn_); }
+    explicit operator bool() const { return call_ != nullptr || ops_ != nullptr; }
     const void* Target() const { return target_; }
     EventHandle Id() const { return id_; }
 
@@ -152,11 +231,66 @@ private:
         (object->*method)(std::forward<Args>(args)...);
     }
 
+    // A callable's place: inline when it is trivially copyable and fits, else a block it owns.
+    union Storage {
+        void* box;
+        alignas(void*) unsigned char local[2 * sizeof(void*)];
+    };
+    struct Ops {
+        void (*call)(const Storage&, Args...);
+        void (*copy)(Storage& to, const Storage& from);
+        void (*destroy)(Storage&) noexcept;
+    };
+    template <class D>
+    static constexpr bool kInline = std::is_trivially_copyable_v<D> && sizeof(D) <= sizeof(Storage::local) &&
+                                    alignof(D) <= alignof(void*);
+    template <class D>
+    static D& CallableIn(const Storage& s) {
+        // Called as a non-const object, as std::function calls what it holds.
+        if constexpr (kInline<D>)
+            return *std::launder(reinterpret_cast<D*>(const_cast<unsigned char*>(s.local)));
+        else
+            return *static_cast<D*>(s.box);
+    }
+    template <class D>
+    static void CallCallable(const Storage& s, Args... args) {
+        CallableIn<D>(s)(std::forward<Args>(args)...);
+    }
+    template <class D>
+    static void CopyCallable(Storage& to, const Storage& from) {
+        if constexpr (kInline<D>) {
+            to = from;
+        } else {
+            void* block = detail::AllocateCallable<D>();
+            try {
+                to.box = ::new (block) D(CallableIn<D>(from));
+            } catch (...) {
+                detail::FreeCallable<D>(block);
+                throw;
+            }
+        }
+    }
+    template <class D>
+    static void DestroyCallable(Storage& s) noexcept {
+        if constexpr (!kInline<D>) {
+            static_cast<D*>(s.box)->~D();
+            detail::FreeCallable<D>(s.box);
+        }
+    }
+    template <class D>
+    static constexpr Ops kOps{&CallCallable<D>, &CopyCallable<D>, &DestroyCallable<D>};
+
+    void Release() noexcept {
+        if (ops_) ops_->destroy(storage_);
+        ops_ = nullptr;
+    }
+
     // What a call reads first, so that it shares a cache line with the entry's handle.
     Call call_ = nullptr;
     const void* target_ = nullptr;
     alignas(void*) unsigned char method_[2 * sizeof(void*)] = {};
-    Function fn_;
+    Storage storage_{};
+    const Ops* ops_ = nullptr;
     const std::type_info* type_ = nullptr;
     EventHandle id_ = 0;
     Kind kind_ = Kind::Callable;
@@ -178,7 +312,7 @@ public:
             MarkAllRemoved(*list_);
             list_->orphaned = true;
         } else {
-            delete list_;
+            FreeList(list_);
         }
     }
 
@@ -209,7 +343,7 @@ public:
     // Removes the last entry equal to the handler; false when there is none.
     bool Remove(const Handler& handler) {
         if (!list_) return false;
-        const std::vector<Entry>& entries = list_->entries;
+        const Entries& entries = list_->entries;
         for (std::size_t i = entries.size(); i-- > 0;)
             if (entries[i].handle != 0 && entries[i].handler == handler) return RemoveAt(*list_, i);
         return false;
@@ -221,7 +355,7 @@ public:
     bool Remove(EventHandle handle) {
         if (!list_ || handle == 0) return false;
         // Entries keep the order of their handles: holes keep theirs until they are compacted away.
-        const std::vector<Entry>& entries = list_->entries;
+        const Entries& entries = list_->entries;
         auto it = std::lower_bound(entries.begin(), entries.end(), handle,
                                    [](const Entry& e, EventHandle h) { return e.order < h; });
         if (it == entries.end() || it->handle != handle) return false;
@@ -276,10 +410,11 @@ private:
         EventHandle order;
         Handler handler;
     };
+    using Entries = std::vector<Entry, detail::SmallBlockAllocator<Entry>>;
     struct List : detail::EventListBase {
-        std::vector<Entry> entries;
+        Entries entries;
         // Buffers replaced during a dispatch, kept while a handler of theirs may be running.
-        std::vector<std::vector<Entry>> retired;
+        std::vector<Entries> retired;
     };
 
     struct DispatchScope {
@@ -295,14 +430,18 @@ private:
     static bool RemoveHandle(void* event, EventHandle handle) { return static_cast<Event*>(event)->Remove(handle); }
 
     List& Writable() {
-        if (!list_) list_ = new List();
+        if (!list_) list_ = ::new (detail::AllocateSmallBlock(sizeof(List))) List();
         return *list_;
+    }
+    static void FreeList(List* list) noexcept {
+        list->~List();
+        detail::FreeSmallBlock(list, sizeof(List));
     }
 
     // The outermost dispatch ended: what it kept alive goes now.
     static void Settle(List& list) {
         if (list.orphaned) {
-            delete &list;
+            FreeList(&list);
             return;
         }
         list.retired.clear();
@@ -314,7 +453,7 @@ private:
 
     // Copies (not moves) the entries into a larger buffer, so the running handler stays where it is.
     static void Grow(List& list) {
-        std::vector<Entry> grown;
+        Entries grown;
         grown.reserve(std::max<std::size_t>(8, list.entries.size() * 2));
         for (const Entry& e : list.entries)
             grown.push_back(e.handle != 0 ? e : Entry{0, e.order, Handler()});

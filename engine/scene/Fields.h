@@ -47,6 +47,7 @@
 #include <vector>
 
 #include "engine/base/JsonReader.h"
+#include "engine/base/SmallBlocks.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
@@ -80,7 +81,10 @@ public:
     }
 
 private:
-    std::unordered_map<const Object*, Object*> map_;
+    // Nodes from the small-block lists: windows and their lines are copied per hunt.
+    std::unordered_map<const Object*, Object*, std::hash<const Object*>, std::equal_to<const Object*>,
+                       detail::SmallBlockAllocator<std::pair<const Object* const, Object*>>>
+        map_;
 };
 
 namespace detail {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/SmallBlocks.h"
 #include "engine/scene/Type.h"
 
 namespace Engine {
@@ -125,6 +126,16 @@ namespace detail {
 void AdoptObject(const std::shared_ptr<Object>& object);
 [[noreturn]] void ThrowDeadRef(const Object* object, bool memoryValid);
 Object* CloneObject(const Object* original);
+
+// A new engine object, from the small-block lists when its alignment allows: windows, their lines
+// and the prey make and drop components by the hundred per hunt.
+template <class T, class... Args>
+std::shared_ptr<T> MakeObject(Args&&... args) {
+    if constexpr (alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+        return std::allocate_shared<T>(SmallBlockAllocator<T>{}, std::forward<Args>(args)...);
+    else
+        return std::make_shared<T>(std::forward<Args>(args)...);
+}
 } // namespace detail
 
 template <class T>
@@ -135,7 +146,7 @@ Type Type::Of() {
         if constexpr (std::is_polymorphic_v<T>)
             isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
         if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-            create = []() -> std::shared_ptr<Object> { return std::make_shared<T>(); };
+            create = []() -> std::shared_ptr<Object> { return detail::MakeObject<T>(); };
         return Type(&detail::RegisterType(typeid(T), isInstance, create));
     }();
     return type;

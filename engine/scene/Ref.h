@@ -133,7 +133,7 @@ template <class T, class... Args>
 Ref<T> Object::Create(Args&&... args) {
     static_assert(std::is_base_of_v<Object, T>, "Object::Create makes engine objects");
     Type::Of<T>();
-    auto object = std::make_shared<T>(std::forward<Args>(args)...);
+    auto object = detail::MakeObject<T>(std::forward<Args>(args)...);
     detail::AdoptObject(object);
     return detail::RefAccess::Make<T>(object.get(), object);
 }

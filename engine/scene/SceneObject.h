@@ -15,6 +15,12 @@
 
 namespace Engine {
 
+class SceneObject;
+namespace detail {
+// A scene's roots and an object's children.
+using ObjectChildren = std::vector<std::shared_ptr<SceneObject>, SmallBlockAllocator<std::shared_ptr<SceneObject>>>;
+} // namespace detail
+
 class SceneObject final : public Object {
 public:
     // Engine use; objects are made with Create.
@@ -102,11 +108,12 @@ private:
     template <class T>
     void All(Reach reach, bool includeInactive, std::vector<Ref<T>>& out) const;
 
-    std::vector<std::shared_ptr<Component>> components_;
+    // Both lists grow from the small-block lists: copies of windows, lines and prey fill them per hunt.
+    std::vector<std::shared_ptr<Component>, detail::SmallBlockAllocator<std::shared_ptr<Component>>> components_;
     Transform* transform_ = nullptr;
     SceneObject* parent_ = nullptr;
     std::uint32_t componentListVersion_ = 0;
-    std::vector<std::shared_ptr<SceneObject>> children_;
+    detail::ObjectChildren children_;
     detail::SceneData* scene_ = nullptr;
     int layer_ = 0;
     std::string tag_ = "Untagged";
@@ -159,7 +166,7 @@ template <class T>
 Ref<T> SceneObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
     Type::Of<T>(); // registers the factory that Instantiate copies with
-    auto component = std::make_shared<T>();
+    auto component = detail::MakeObject<T>();
     return Ref<T>::FromObject(AddComponentInstance(std::move(component)));
 }
 

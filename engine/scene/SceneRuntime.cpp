@@ -119,11 +119,13 @@ SceneData* SceneRuntime::FindScene(int handle) const {
     return nullptr;
 }
 
-std::vector<SceneData*> SceneRuntime::SearchOrder() const {
-    std::vector<SceneData*> out;
-    for (const auto& s : scenes_) out.push_back(s.get());
-    if (persistent_) out.push_back(persistent_.get());
-    return out;
+SceneOrder::SceneOrder(const SceneRuntime& runtime) : snapshot_(runtime.sceneOrders_) {
+    for (const auto& s : runtime.scenes_) snapshot_.items.push_back(s.get());
+    if (runtime.persistent_) snapshot_.items.push_back(runtime.persistent_.get());
+}
+
+SceneOrder SceneRuntime::SearchOrder() const {
+    return SceneOrder(*this);
 }
 
 int SceneRuntime::AddBuildScene(std::string name, std::function<void()> build) {
@@ -212,7 +214,7 @@ void SceneRuntime::Attach(const std::shared_ptr<SceneObject>& object, SceneObjec
     NotifyChildrenChanged(parent);
 }
 
-std::vector<std::shared_ptr<SceneObject>>& SceneRuntime::SiblingsOf(SceneObject* object) {
+ObjectChildren& SceneRuntime::SiblingsOf(SceneObject* object) {
     if (object->parent_) return object->parent_->children_;
     return object->scene_->roots;
 }
@@ -689,10 +691,13 @@ void SceneRuntime::DestroyNow(Object* object) {
 
 void SceneRuntime::DestroyTree(SceneObject* root) {
     if (root->IsDestroyed() || root->destroying_) return;
-    std::vector<SceneObject*> objects;
+    // Hooks may destroy other trees from inside: the buffers nest.
+    PooledSnapshot<SceneObject*> walk(walkObjects_);
+    std::vector<SceneObject*>& objects = walk.items;
     PreOrder(root, objects);
     for (SceneObject* o : objects) o->destroying_ = true;
-    std::vector<Behaviour*> behaviours;
+    PooledSnapshot<Behaviour*> hooked(walkBehaviours_);
+    std::vector<Behaviour*>& behaviours = hooked.items;
     for (SceneObject* o : objects)
         for (const auto& c : o->components_)
             if (Behaviour* b = c->AsBehaviour()) behaviours.push_back(b);
@@ -840,18 +845,23 @@ Object* InstantiateObject(Object* original, const Ref<Transform>& parentRef, boo
 }
 
 void VisitLoadedComponents(bool includeInactive, SceneObject::Visitor visit, void* context) {
-    for (SceneData* scene : SceneRuntime::Get().SearchOrder()) {
-        auto roots = scene->roots;
-        for (const auto& root : roots)
+    SceneRuntime& runtime = SceneRuntime::Get();
+    for (SceneData* scene : runtime.SearchOrder()) {
+        // A visit may add or remove roots: it walks them as they were.
+        PooledSnapshot<std::shared_ptr<SceneObject>> roots(runtime.rootSnapshots_, scene->roots);
+        for (const auto& root : roots.items)
             if (root->VisitComponents(SceneObject::Reach::Children, includeInactive, visit, context)) return;
     }
 }
 
 std::vector<Ref<SceneObject>> LoadedSceneObjects(bool includeInactive) {
+    SceneRuntime& runtime = SceneRuntime::Get();
     std::vector<Ref<SceneObject>> out;
-    std::vector<SceneObject*> objects;
-    for (SceneData* scene : SceneRuntime::Get().SearchOrder())
+    PooledSnapshot<SceneObject*> walk(runtime.walkObjects_);
+    std::vector<SceneObject*>& objects = walk.items;
+    for (SceneData* scene : runtime.SearchOrder())
         for (const auto& root : scene->roots) SceneRuntime::PreOrder(root.get(), objects);
+    out.reserve(objects.size());
     for (SceneObject* o : objects)
         if (includeInactive || o->activeInHierarchy()) out.emplace_back(o);
     return out;

@@ -25,9 +25,23 @@ struct SceneData {
     int buildIndex = -1;
     SceneKind kind = SceneKind::Regular;
     bool building = false;
-    std::vector<std::shared_ptr<SceneObject>> roots;
+    ObjectChildren roots;
     // Objects here get hooks.
     bool live() const { return kind != SceneKind::Templates && !building; }
+};
+
+class SceneRuntime;
+
+// The loaded scenes, then the persistent one, as they are when it is made: a snapshot in a buffer the
+// runtime keeps (walks of the scenes nest), so a look-up through the scenes allocates nothing once warm.
+class SceneOrder {
+public:
+    explicit SceneOrder(const SceneRuntime& runtime);
+    SceneData* const* begin() const { return snapshot_.items.data(); }
+    SceneData* const* end() const { return snapshot_.items.data() + snapshot_.items.size(); }
+
+private:
+    PooledSnapshot<SceneData*> snapshot_;
 };
 
 struct RoutineState {
@@ -62,7 +76,7 @@ public:
     SceneData* FindScene(int handle) const;
     const std::vector<std::unique_ptr<SceneData>>& Loaded() const { return scenes_; }
     // The loaded scenes, then the persistent one.
-    std::vector<SceneData*> SearchOrder() const;
+    SceneOrder SearchOrder() const;
     static Scene HandleOf(const SceneData* scene) { return scene ? Scene(scene->handle) : Scene(); }
     int templateDepth = 0;
 
@@ -78,7 +92,7 @@ public:
     static std::shared_ptr<SceneObject> NewObject(std::string name, bool ui, std::size_t components = 1);
     void Attach(const std::shared_ptr<SceneObject>& object, SceneObject* parent, SceneData* scene);
     void SetParent(SceneObject* object, SceneObject* parent, bool worldPositionStays);
-    std::vector<std::shared_ptr<SceneObject>>& SiblingsOf(SceneObject* object);
+    ObjectChildren& SiblingsOf(SceneObject* object);
     static void PreOrder(const SceneObject* root, std::vector<SceneObject*>& out);
     // A copy's own lists, grown from the small-block lists (windows and their lines are copied per hunt).
     using ObjectList = std::vector<SceneObject*, SmallBlockAllocator<SceneObject*>>;
@@ -217,6 +231,14 @@ private:
     SnapshotPool<SceneObject*> refreshObjects_;
     SnapshotPool<Component*> refreshComponents_;
     std::vector<SceneObject*> passObjects_;
+    // For the scene orders and the walks of a scene's roots and of trees being destroyed.
+    mutable SnapshotPool<SceneData*> sceneOrders_;
+    SnapshotPool<std::shared_ptr<SceneObject>> rootSnapshots_;
+    SnapshotPool<SceneObject*> walkObjects_;
+    SnapshotPool<Behaviour*> walkBehaviours_;
+    friend class SceneOrder;
+    friend void VisitLoadedComponents(bool, SceneObject::Visitor, void*);
+    friend std::vector<Ref<SceneObject>> LoadedSceneObjects(bool);
     bool quitHandler_ = false;
 };
 

@@ -30,8 +30,9 @@ constexpr std::int64_t Me = 42;
 void AddRankedContent(Content::Model::ContentModel& model) {
     Events::EventContentModel spring;
     spring.id = "spring";
-    spring.rankingSettings = Events::EventRankingSettingsContentModel{};
-    spring.rankingSettings->rankingRewards.emplace();
+    // The rows are put together first and the settings set once: GCC 12 takes filling them in place
+    // for a read of the settings before they are set (-Wmaybe-uninitialized).
+    std::vector<Content::Model::RankingRewardItem> rows;
     for (int place : {1, 2, 4, 11}) {
         Content::Model::RankingRewardItem row;
         row.place = place;
@@ -41,8 +42,11 @@ void AddRankedContent(Content::Model::ContentModel& model) {
         soft.currency = Content::Model::Enums::Currency::SC;
         soft.amount = place;
         row.reward->currencies->push_back(soft);
-        spring.rankingSettings->rankingRewards->push_back(row);
+        rows.push_back(row);
     }
+    Events::EventRankingSettingsContentModel ranking;
+    ranking.rankingRewards = std::move(rows);
+    spring.rankingSettings = std::move(ranking);
     Events::EventContentModel plain;
     plain.id = "plain";
     model.events.emplace();

@@ -21,7 +21,7 @@ public:
     template <class O, class C, class... Args>
         requires std::is_base_of_v<C, O>
     Engine::Delegate<Args...> Bind(O* object, void (C::*method)(Args...)) {
-        if (!token) token = std::make_shared<char>();
+        if (!token) token = std::allocate_shared<char>(Engine::detail::SmallBlockAllocator<char>{});
         return Engine::Delegate<Args...>(
             [object, method, life = std::weak_ptr<char>(token)](Args... args) {
                 if (!life.expired()) (object->*method)(std::forward<Args>(args)...);

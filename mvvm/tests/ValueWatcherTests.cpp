@@ -216,8 +216,9 @@ TEST(ObservableValueWatcher, SettingAndDispatchingAllocateNothing) {
     std::size_t counted;
     {
         Testing::AllocationCounter counter;
+        // Two values from the heap (handler lists come from the recycled small blocks once warm).
         auto probe = std::make_shared<IntValue>(1);
-        probe->AddUpdateListener([](const int&) {});
+        auto other = std::make_unique<IntValue>(2);
         counted = counter.Count();
     }
     EXPECT_GE(counted, 2u) << "the counter sees allocations";

@@ -331,3 +331,63 @@ TEST(EventTest, RemovalsByHandleInAnyOrderKeepTheRestInOrder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EventTest, DelegatesOwnWhatTheirCallablesCapture) {
+    // Small trivially copyable callables sit in the delegate, larger ones in a recycled block: both
+    // behave like a std::function's copy of the callable.
+    auto token = std::make_shared<int>(7);
+    std::vector<int> seen;
+    {
+        // Large, with a capture that counts its owners and a mutable counter of its own.
+        Delegate<int> big([token, &seen, count = 0, pad = std::string(40, 'p')](int v) mutable {
+            seen.push_back(*token + v + ++count);
+        });
+        Delegate<int> copy = big;
+        EXPECT_EQ(token.use_count(), 3);
+        big(0);
+        big(0);
+        copy(0); // a copy counts on its own
+        EXPECT_EQ(seen, (std::vector<int>{8, 9, 8}));
+        Delegate<int> moved = std::move(big);
+        EXPECT_FALSE(big);
+        EXPECT_TRUE(moved == copy);
+        copy = Delegate<int>();
+        EXPECT_EQ(token.use_count(), 2);
+    }
+    EXPECT_EQ(token.use_count(), 1);
+
+    // A block given back and taken again carries nothing of its former callable.
+    seen.clear();
+    {
+        Event<int> ev;
+        auto other = std::make_shared<int>(100);
+        const EventHandle first = ev.Add([token, &seen, pad = std::string(40, 'p')](int v) { seen.push_back(*token + v); });
+        EXPECT_TRUE(ev.Remove(first));
+        EXPECT_EQ(token.use_count(), 1);
+        ev.Add([other, &seen, pad = std::string(40, 'q')](int v) { seen.push_back(*other + v); });
+        ev.Invoke(1);
+        EXPECT_EQ(seen, std::vector<int>{101});
+    }
+
+    // Small and over-aligned callables; empty callables make empty delegates.
+    seen.clear();
+    int local = 5;
+    struct alignas(64) Aligned {
+        std::vector<int>* out;
+        void operator()(int v) const { out->push_back(v * 2); }
+    };
+    Delegate<int> small([&local, &seen](int v) { seen.push_back(local + v); });
+    Delegate<int> aligned(Aligned{&seen});
+    Delegate<int> smallCopy = small;
+    small(1);
+    smallCopy(2);
+    aligned(3);
+    EXPECT_EQ(seen, (std::vector<int>{6, 7, 6}));
+    EXPECT_FALSE(Delegate<int>(std::function<void(int)>()));
+    EXPECT_FALSE(Delegate<int>(static_cast<void (*)(long)>(nullptr)));
+    EXPECT_TRUE(Delegate<int>(std::function<void(int)>([](int) {})));
+}
+
+} // namespace

@@ -282,3 +282,33 @@ TEST_F(LifeCycleTest, BehavioursSwitchedOnAndOffBetweenFramesLeaveThePassListsAs
 }
 
 } // namespace
+
+namespace {
+
+// Destroys its partner's tree at once from its own OnDestroy and looks through the scenes there: the
+// walks of both trees and the look-up nest on the runtime's kept buffers.
+class Chain : public Behaviour {
+public:
+    Ref<SceneObject> partner;
+    void OnDestroy() override {
+        if (partner) Object::DestroyImmediate(partner);
+        const auto witnesses = Object::FindObjectsOfType<Quiet>(true);
+        journal.push_back(name() + ".OnDestroy " + std::to_string(witnesses.size()));
+    }
+};
+
+TEST_F(LifeCycleTest, DestructionsAndLookUpsNestedInOnDestroyReachEveryObject) {
+    SceneObject::Create("witness")->AddComponent<Quiet>();
+    auto a = SceneObject::Create("a");
+    auto b = SceneObject::Create("b");
+    for (const auto& root : {a, b})
+        for (int i = 0; i < 3; ++i) SceneObject::Create(root->name() + std::to_string(i), root->transform())->AddComponent<Chain>();
+    a->AddComponent<Chain>()->partner = b;
+    Object::DestroyImmediate(a);
+    EXPECT_EQ(Take(), (Lines{"b0.OnDestroy 1", "b1.OnDestroy 1", "b2.OnDestroy 1", "a.OnDestroy 1", "a0.OnDestroy 1",
+                             "a1.OnDestroy 1", "a2.OnDestroy 1"}));
+    EXPECT_FALSE(b);
+    EXPECT_EQ(Object::FindObjectsOfType<Chain>(true).size(), 0u);
+}
+
+} // namespace
