@@ -8,7 +8,10 @@
 namespace Engine::detail {
 
 namespace {
-constexpr int kLeafItems = 4;
+// Splits go down to single items, so that the wide nodes can open every box to the last level and the
+// lanes just above the items are as tight as the items allow (measured faster at a hundred and at a
+// thousand items than leaves of four).
+constexpr int kLeafItems = 1;
 
 bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 } // namespace
@@ -37,26 +40,30 @@ void ColliderTree::Build(const std::vector<Bounds>& boxes) {
     dirtyLeaves_.clear();
     dirtyLeaves_.reserve(nodes_.size());
     wide_.clear();
+    links_.clear();
     nodeLane_.assign(nodes_.size(), -1);
     itemLane_.assign(items_.size(), -1);
-    if (!nodes_.empty()) Collapse(0);
+    if (!nodes_.empty()) {
+        wide_.emplace_back();
+        links_.emplace_back();
+        Collapse(0, 0);
+    }
 }
 
-int ColliderTree::Collapse(int node) {
-    const int index = static_cast<int>(wide_.size());
-    wide_.emplace_back();
+void ColliderTree::Collapse(int node, int index) {
     const Node& n = nodes_[static_cast<std::size_t>(node)];
     if (n.count <= kWidth) {
         // Few enough items for one wide node: they lie side by side, whatever the levels above them.
+        Links& links = links_[static_cast<std::size_t>(index)];
         for (int k = n.first; k < n.first + n.count; ++k) {
             const int lane = index * kWidth + (k - n.first);
-            wide_[static_cast<std::size_t>(index)].child[k - n.first] = -k - 1;
             itemLane_[static_cast<std::size_t>(k)] = lane;
             StoreLane(lane, itemMin_[static_cast<std::size_t>(k)], itemMax_[static_cast<std::size_t>(k)]);
         }
-        wide_[static_cast<std::size_t>(index)].lanes = (1u << n.count) - 1;
-        wide_[static_cast<std::size_t>(index)].items = true;
-        return index;
+        links.first = n.first;
+        links.lanes = static_cast<unsigned short>((1u << n.count) - 1);
+        links.items = true;
+        return;
     }
     // The children, with the largest inner ones opened into theirs while there is room.
     int lanes[kWidth] = {n.left, n.right};
@@ -78,15 +85,19 @@ int ColliderTree::Collapse(int node) {
         lanes[count++] = opened.right;
         lanes[open] = opened.left;
     }
-    wide_[static_cast<std::size_t>(index)].lanes = (1u << count) - 1;
+    // The children's wide nodes side by side, each then filled in turn.
+    const int first = static_cast<int>(wide_.size());
+    wide_.resize(wide_.size() + static_cast<std::size_t>(count));
+    links_.resize(wide_.size());
+    Links& links = links_[static_cast<std::size_t>(index)];
+    links.first = first;
+    links.lanes = static_cast<unsigned short>((1u << count) - 1);
     for (int j = 0; j < count; ++j) {
-        const int child = Collapse(lanes[j]);
         const Node& c = nodes_[static_cast<std::size_t>(lanes[j])];
-        wide_[static_cast<std::size_t>(index)].child[j] = child;
         nodeLane_[static_cast<std::size_t>(lanes[j])] = index * kWidth + j;
         StoreLane(index * kWidth + j, c.min, c.max);
+        Collapse(lanes[j], first + j);
     }
-    return index;
 }
 
 void ColliderTree::TakeItemBoxes(const std::vector<Bounds>& boxes) {

@@ -44,7 +44,9 @@ public:
         std::size_t top = 0;
         stack[top++] = 0;
         while (top > 0) {
-            const Wide& w = wide_[static_cast<std::size_t>(stack[--top])];
+            const int node = stack[--top];
+            const Wide& w = wide_[static_cast<std::size_t>(node)];
+            const Links& links = links_[static_cast<std::size_t>(node)];
             unsigned mask = 0;
             for (int h = 0; h < kQuads; ++h) {
                 const Quad& q = w.quads[h];
@@ -52,13 +54,11 @@ public:
                              (q.maxZ >= lz))
                         << (4 * h);
             }
-            for (mask &= w.lanes; mask; mask &= mask - 1) {
-                const int child = w.child[__builtin_ctz(mask)];
-                if (child < 0)
-                    visit(items_[static_cast<std::size_t>(-child - 1)]);
-                else
-                    stack[top++] = child;
-            }
+            mask &= links.lanes;
+            if (links.items)
+                for (; mask; mask &= mask - 1) visit(items_[static_cast<std::size_t>(links.first + __builtin_ctz(mask))]);
+            else
+                for (; mask; mask &= mask - 1) stack[top++] = links.first + __builtin_ctz(mask);
         }
     }
 
@@ -80,11 +80,15 @@ private:
     struct Quad {
         Lanes minX, minY, minZ, maxX, maxY, maxZ;
     };
+    // The boxes fill three cache lines exactly; what the lanes lead to is kept apart.
     struct alignas(64) Wide {
         Quad quads[kQuads];
-        int child[kWidth] = {}; // >= 0: a wide node; < 0: the item at slot -child - 1
-        unsigned lanes = 0;     // a bit for each lane in use
-        bool items = false;     // the lanes hold items, else wide nodes
+    };
+    // A wide node's lanes lead to consecutive wide nodes or consecutive item slots from `first` on.
+    struct Links {
+        int first = 0;
+        unsigned short lanes = 0; // a bit for each lane in use
+        bool items = false;       // the lanes hold items, else wide nodes
     };
     static Lanes Broadcast(float v) { return Lanes{v, v, v, v}; }
     // A lane's bit for each lane whose test holds (a test gives all ones or all zeros).
@@ -114,7 +118,7 @@ private:
         q.maxY[j] = max.y;
         q.maxZ[j] = max.z;
     }
-    int Collapse(int node);
+    void Collapse(int node, int index);
     // Asks for a wide node's lines ahead of its visit: most pushed nodes are visited, and at a
     // thousand items the wide nodes no longer all stay in the nearest cache.
     void Prefetch(int node) const {
@@ -142,12 +146,16 @@ private:
         while (top > 0) {
             --top;
             if (stackEntries[top] > best) continue;
-            const Wide& w = wide_[static_cast<std::size_t>(stackNodes[top])];
+            const int node = stackNodes[top];
+            const Wide& w = wide_[static_cast<std::size_t>(node)];
+            const Links& links = links_[static_cast<std::size_t>(node)];
             // The slab test, lane by lane: where the ray enters each box (0 when it starts inside) and
             // whether that is within the nearest distance so far.
             float tmin[kWidth];
             unsigned entered = 0;
-            for (int h = 0; h < kQuads; ++h) {
+            // Most nodes of items use four lanes or fewer: the second quad is tested only when in use.
+            const int quads = links.lanes > 0xF ? kQuads : 1;
+            for (int h = 0; h < quads; ++h) {
                 const Quad& q = w.quads[h];
                 Lanes x1 = (q.minX - ox) * ix, x2 = (q.maxX - ox) * ix;
                 Lanes y1 = (q.minY - oy) * iy, y2 = (q.maxY - oy) * iy;
@@ -166,12 +174,12 @@ private:
             }
             // Which lanes the ray enters, as bits, so only those take a branch. A wide node holds
             // either items only or wide nodes only.
-            unsigned mask = entered & w.lanes;
-            if (w.items) {
+            unsigned mask = entered & links.lanes;
+            if (links.items) {
                 // Items are visited in turn, each against the nearest distance as it stands.
                 for (; mask; mask &= mask - 1) {
                     const int j = __builtin_ctz(mask);
-                    if (tmin[j] <= best) best = visit(items_[static_cast<std::size_t>(-w.child[j] - 1)]);
+                    if (tmin[j] <= best) best = visit(items_[static_cast<std::size_t>(links.first + j)]);
                 }
                 continue;
             }
@@ -181,9 +189,9 @@ private:
             std::size_t nearest = top;
             for (; mask; mask &= mask - 1) {
                 const int j = __builtin_ctz(mask);
-                stackNodes[top] = w.child[j];
+                stackNodes[top] = links.first + j;
                 stackEntries[top] = tmin[j];
-                Prefetch(w.child[j]);
+                Prefetch(links.first + j);
                 nearest = tmin[j] < stackEntries[nearest] ? top : nearest;
                 ++top;
             }
@@ -222,6 +230,7 @@ private:
     // the root and for nodes folded into their parent's wide node), and the lane of each item slot;
     // a lane is its wide node's index times the width plus its place.
     std::vector<Wide> wide_;
+    std::vector<Links> links_;
     std::vector<int> nodeLane_;
     std::vector<int> itemLane_;
     // A walk's stack of nodes to visit (with their entry distances for a ray); a walk down holds at
