@@ -8,10 +8,7 @@
 namespace Engine::detail {
 
 namespace {
-// Splits go down to single items, so that the wide nodes can open every box to the last level and the
-// lanes just above the items are as tight as the items allow (measured faster at a hundred and at a
-// thousand items than leaves of four).
-constexpr int kLeafItems = 1;
+constexpr int kLeafItems = 4;
 
 bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 } // namespace
@@ -52,7 +49,7 @@ void ColliderTree::Build(const std::vector<Bounds>& boxes) {
 
 void ColliderTree::Collapse(int node, int index) {
     const Node& n = nodes_[static_cast<std::size_t>(node)];
-    if (n.count <= kWidth) {
+    if (n.count <= kItemWidth) {
         // Few enough items for one wide node: they lie side by side, whatever the levels above them.
         Links& links = links_[static_cast<std::size_t>(index)];
         for (int k = n.first; k < n.first + n.count; ++k) {
@@ -61,7 +58,7 @@ void ColliderTree::Collapse(int node, int index) {
             StoreLane(lane, itemMin_[static_cast<std::size_t>(k)], itemMax_[static_cast<std::size_t>(k)]);
         }
         links.first = n.first;
-        links.lanes = static_cast<unsigned short>((1u << n.count) - 1);
+        links.lanes = (1u << n.count) - 1;
         links.items = true;
         return;
     }
@@ -91,7 +88,7 @@ void ColliderTree::Collapse(int node, int index) {
     links_.resize(wide_.size());
     Links& links = links_[static_cast<std::size_t>(index)];
     links.first = first;
-    links.lanes = static_cast<unsigned short>((1u << count) - 1);
+    links.lanes = (1u << count) - 1;
     for (int j = 0; j < count; ++j) {
         const Node& c = nodes_[static_cast<std::size_t>(lanes[j])];
         nodeLane_[static_cast<std::size_t>(lanes[j])] = index * kWidth + j;

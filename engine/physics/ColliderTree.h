@@ -48,7 +48,7 @@ public:
             const Wide& w = wide_[static_cast<std::size_t>(node)];
             const Links& links = links_[static_cast<std::size_t>(node)];
             unsigned mask = 0;
-            for (int h = 0; h < kQuads; ++h) {
+            for (int h = 0; h < QuadsInUse(links); ++h) {
                 const Quad& q = w.quads[h];
                 mask |= Bits((q.minX <= hx) & (q.maxX >= lx) & (q.minY <= hy) & (q.maxY >= ly) & (q.minZ <= hz) &
                              (q.maxZ >= lz))
@@ -70,26 +70,29 @@ public:
     }
 
 private:
-    // The same tree eight ways wide for rays: each wide node holds the boxes of up to eight binary
-    // nodes (or, under a leaf, of its items) side by side, so one slab test checks them all and a ray
-    // meets a third as many levels.
-    // The boxes are tested four lanes at a time (the vector width every target has).
-    static constexpr int kWidth = 8, kQuads = kWidth / 4;
+    // The same tree up to sixteen ways wide for rays: each wide node holds the boxes of up to sixteen
+    // binary nodes (or of up to eight items) side by side, so one slab test checks them all and a ray
+    // meets a fraction of the levels. Sixteen rather than eight takes a level off the walk at a thousand
+    // items, where a node entered costs more than the lanes it tests.
+    // The boxes are tested four lanes at a time (the vector width every target has), only the quads
+    // in use.
+    static constexpr int kWidth = 16, kQuads = kWidth / 4, kItemWidth = 8;
     using Lanes = float __attribute__((vector_size(16)));
     using LaneBits = int __attribute__((vector_size(16)));
     struct Quad {
         Lanes minX, minY, minZ, maxX, maxY, maxZ;
     };
-    // The boxes fill three cache lines exactly; what the lanes lead to is kept apart.
+    // The boxes fill whole cache lines; what the lanes lead to is kept apart.
     struct alignas(64) Wide {
         Quad quads[kQuads];
     };
     // A wide node's lanes lead to consecutive wide nodes or consecutive item slots from `first` on.
     struct Links {
         int first = 0;
-        unsigned short lanes = 0; // a bit for each lane in use
-        bool items = false;       // the lanes hold items, else wide nodes
+        unsigned lanes = 0;  // a bit for each lane in use, the lowest ones
+        bool items = false;  // the lanes hold items, else wide nodes
     };
+    static int QuadsInUse(const Links& links) { return (35 - __builtin_clz(links.lanes)) / 4; } // lanes != 0
     static Lanes Broadcast(float v) { return Lanes{v, v, v, v}; }
     // A lane's bit for each lane whose test holds (a test gives all ones or all zeros).
     static unsigned Bits(LaneBits in) {
@@ -153,9 +156,7 @@ private:
             // whether that is within the nearest distance so far.
             float tmin[kWidth];
             unsigned entered = 0;
-            // Most nodes of items use four lanes or fewer: the second quad is tested only when in use.
-            const int quads = links.lanes > 0xF ? kQuads : 1;
-            for (int h = 0; h < quads; ++h) {
+            for (int h = 0; h < QuadsInUse(links); ++h) {
                 const Quad& q = w.quads[h];
                 Lanes x1 = (q.minX - ox) * ix, x2 = (q.maxX - ox) * ix;
                 Lanes y1 = (q.minY - oy) * iy, y2 = (q.maxY - oy) * iy;
