@@ -16,6 +16,7 @@ bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, s
 void ColliderTree::Build(const std::vector<Bounds>& boxes) {
     nodes_.clear();
     depth_ = 0;
+    removed_ = 0;
     items_.resize(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) items_[i] = static_cast<int>(i);
     if (!boxes.empty()) BuildNode(0, static_cast<int>(boxes.size()), 0, boxes);
@@ -232,6 +233,20 @@ int ColliderTree::SahSplit(int first, int count, const Vector3& clo, const Vecto
     }
     std::copy(right.begin(), right.end(), mid);
     return static_cast<int>(mid - begin);
+}
+
+bool ColliderTree::Remove(int index) {
+    const auto at = static_cast<std::size_t>(index);
+    const int slot = slotOf_[at];
+    const int lane = itemLane_[static_cast<std::size_t>(slot)];
+    links_[static_cast<std::size_t>(lane / kWidth)].lanes &= ~(1u << (lane % kWidth));
+    // The closed slot keeps its box, so the boxes above it still hold every box below them.
+    items_[static_cast<std::size_t>(slot)] = -1;
+    for (int& item : items_)
+        if (item > index) --item;
+    slotOf_.erase(slotOf_.begin() + index);
+    ++removed_;
+    return 2 * removed_ <= slotOf_.size();
 }
 
 void ColliderTree::Refit() {

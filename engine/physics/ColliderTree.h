@@ -32,6 +32,10 @@ public:
         }
     }
     void Refit();
+    // The item at index leaves: its lane is closed and the items after it move down one index (as the
+    // registration list does), so the tree serves on without a build. False once more items have left
+    // than remain since the build, when a build is worth its cost again.
+    bool Remove(int index);
 
     // visit(index) for every item whose box meets the box from lo to hi.
     template <class Visit>
@@ -92,7 +96,8 @@ private:
         unsigned lanes = 0;  // a bit for each lane in use, the lowest ones
         bool items = false;  // the lanes hold items, else wide nodes
     };
-    static int QuadsInUse(const Links& links) { return (35 - __builtin_clz(links.lanes)) / 4; } // lanes != 0
+    // At least one, for a node whose items have all left.
+    static int QuadsInUse(const Links& links) { return (35 - __builtin_clz(links.lanes | 1u)) / 4; }
     static Lanes Broadcast(float v) { return Lanes{v, v, v, v}; }
     // A lane's bit for each lane whose test holds (a test gives all ones or all zeros).
     static unsigned Bits(LaneBits in) {
@@ -225,6 +230,8 @@ private:
     // The leaves whose items moved since the last refit (room for all of them is made by the build).
     std::vector<int> dirtyLeaves_;
     std::vector<char> dirty_;
+    // Items that left since the build (their slots stay, closed).
+    std::size_t removed_ = 0;
     // The items' boxes in item order.
     std::vector<Vector3> itemMin_, itemMax_;
     // The wide nodes (the first holds the root's), the lane of each binary node that has one (-1 for
