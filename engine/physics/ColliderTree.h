@@ -67,7 +67,7 @@ public:
     }
 
     // visit(index) -> the current nearest distance, for every item whose box the ray enters within it.
-    // Nearer children are visited first, so later boxes beyond the nearest hit are skipped.
+    // Boxes entered beyond the nearest hit so far are skipped.
     template <class Visit>
     void QueryRay(const Vector3& origin, const Vector3& direction, float maxDistance, Visit&& visit) const {
         QueryRayWide(origin, Vector3(1 / direction.x, 1 / direction.y, 1 / direction.z), maxDistance, visit);
@@ -189,21 +189,15 @@ private:
                 }
                 continue;
             }
-            // The children entered, the nearest pushed last so it is visited first (the order of the
-            // others matters little: most rays meet nothing, and a hit cuts off what lies beyond it).
-            const std::size_t base = top;
-            std::size_t nearest = top;
+            // The children entered, in lane order. Putting the nearest on top measured dearer than the
+            // visits it saves: nearly every ray misses everything, and its entry is still checked against
+            // the nearest hit when the child is taken off.
             for (; mask; mask &= mask - 1) {
                 const int j = __builtin_ctz(mask);
                 stackNodes[top] = links.first + j;
                 stackEntries[top] = tmin[j];
                 Prefetch(links.first + j);
-                nearest = tmin[j] < stackEntries[nearest] ? top : nearest;
                 ++top;
-            }
-            if (top > base) {
-                std::swap(stackNodes[nearest], stackNodes[top - 1]);
-                std::swap(stackEntries[nearest], stackEntries[top - 1]);
             }
         }
     }
