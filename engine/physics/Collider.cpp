@@ -44,20 +44,31 @@ detail::WorldFrame ChainFrame(const Transform& transform) {
     return Compose(parent ? ChainFrame(*parent) : detail::WorldFrame(), transform);
 }
 
-// Colliders of one object's children are read one after another: the last parent frame is kept, keyed
-// by the parent and its world count (counts come from one rising clock, so no later transform at the
-// same address can match a kept key).
-struct ParentFrameCache {
-    const Transform* parent = nullptr;
-    std::uint64_t stamp = 0;
-    detail::WorldFrame frame;
-};
-ParentFrameCache parentFrameCache;
-const detail::WorldFrame rootFrame;
-
 template <class T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Parent frames are kept by parent, a few dozen places by address, keyed by the parent and its world
+// count (counts come from one rising clock, so no later transform at the same address can match a kept
+// key): the colliders of a hunt's prey hang under a few parents, read in turns by the refit and by
+// game code. A root parent that only moved keeps its axes and rotation, which follow from its local
+// rotation and scale alone: only its translation is made again, by the sums Compose makes.
+struct ParentFrameCache {
+    const Transform* parent = nullptr;
+    std::uint64_t stamp = 0;
+    bool root = false; // the parent had no parent of its own
+    Quaternion localRotation;
+    Vector3 localScale;
+    detail::WorldFrame frame;
+};
+constexpr std::size_t kParentFrames = 64;
+ParentFrameCache parentFrameCache[kParentFrames];
+const detail::WorldFrame rootFrame;
+
+ParentFrameCache& ParentFrameSlot(const Transform* parent) {
+    const auto bits = reinterpret_cast<std::uintptr_t>(parent);
+    return parentFrameCache[(bits >> 6 ^ bits >> 12) % kParentFrames];
 }
 
 } // namespace
@@ -66,12 +77,22 @@ namespace detail {
 
 const WorldFrame& ParentFrameOf(const Transform* parent, std::uint64_t stamp) {
     if (!parent) return rootFrame;
-    ParentFrameCache& cache = parentFrameCache;
-    if (cache.parent != parent || cache.stamp != stamp) {
+    ParentFrameCache& cache = ParentFrameSlot(parent);
+    if (cache.parent == parent && cache.stamp == stamp) return cache.frame;
+    const Quaternion rotation = parent->localRotation();
+    const Vector3 scale = parent->localScale();
+    const bool root = parent->ParentForPhysics() == nullptr;
+    if (cache.parent == parent && cache.root && root && SameBits(cache.localRotation, rotation) &&
+        SameBits(cache.localScale, scale)) {
+        cache.frame.translation = rootFrame.Linear(parent->localPosition()) + rootFrame.translation;
+    } else {
         cache.frame = ChainFrame(*parent);
-        cache.parent = parent;
-        cache.stamp = stamp;
+        cache.root = root;
+        cache.localRotation = rotation;
+        cache.localScale = scale;
     }
+    cache.parent = parent;
+    cache.stamp = stamp;
     return cache.frame;
 }
 

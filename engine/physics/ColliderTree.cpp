@@ -16,6 +16,7 @@ bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, s
 void ColliderTree::Build(const std::vector<Bounds>& boxes) {
     nodes_.clear();
     depth_ = 0;
+    removed_ = 0;
     items_.resize(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) items_[i] = static_cast<int>(i);
     if (!boxes.empty()) BuildNode(0, static_cast<int>(boxes.size()), 0, boxes);
@@ -37,26 +38,30 @@ void ColliderTree::Build(const std::vector<Bounds>& boxes) {
     dirtyLeaves_.clear();
     dirtyLeaves_.reserve(nodes_.size());
     wide_.clear();
+    links_.clear();
     nodeLane_.assign(nodes_.size(), -1);
     itemLane_.assign(items_.size(), -1);
-    if (!nodes_.empty()) Collapse(0);
+    if (!nodes_.empty()) {
+        wide_.emplace_back();
+        links_.emplace_back();
+        Collapse(0, 0);
+    }
 }
 
-int ColliderTree::Collapse(int node) {
-    const int index = static_cast<int>(wide_.size());
-    wide_.emplace_back();
+void ColliderTree::Collapse(int node, int index) {
     const Node& n = nodes_[static_cast<std::size_t>(node)];
-    if (n.count <= kWidth) {
+    if (n.count <= kItemWidth) {
         // Few enough items for one wide node: they lie side by side, whatever the levels above them.
+        Links& links = links_[static_cast<std::size_t>(index)];
         for (int k = n.first; k < n.first + n.count; ++k) {
             const int lane = index * kWidth + (k - n.first);
-            wide_[static_cast<std::size_t>(index)].child[k - n.first] = -k - 1;
             itemLane_[static_cast<std::size_t>(k)] = lane;
             StoreLane(lane, itemMin_[static_cast<std::size_t>(k)], itemMax_[static_cast<std::size_t>(k)]);
         }
-        wide_[static_cast<std::size_t>(index)].lanes = (1u << n.count) - 1;
-        wide_[static_cast<std::size_t>(index)].items = true;
-        return index;
+        links.first = n.first;
+        links.lanes = (1u << n.count) - 1;
+        links.items = true;
+        return;
     }
     // The children, with the largest inner ones opened into theirs while there is room.
     int lanes[kWidth] = {n.left, n.right};
@@ -78,15 +83,19 @@ int ColliderTree::Collapse(int node) {
         lanes[count++] = opened.right;
         lanes[open] = opened.left;
     }
-    wide_[static_cast<std::size_t>(index)].lanes = (1u << count) - 1;
+    // The children's wide nodes side by side, each then filled in turn.
+    const int first = static_cast<int>(wide_.size());
+    wide_.resize(wide_.size() + static_cast<std::size_t>(count));
+    links_.resize(wide_.size());
+    Links& links = links_[static_cast<std::size_t>(index)];
+    links.first = first;
+    links.lanes = (1u << count) - 1;
     for (int j = 0; j < count; ++j) {
-        const int child = Collapse(lanes[j]);
         const Node& c = nodes_[static_cast<std::size_t>(lanes[j])];
-        wide_[static_cast<std::size_t>(index)].child[j] = child;
         nodeLane_[static_cast<std::size_t>(lanes[j])] = index * kWidth + j;
         StoreLane(index * kWidth + j, c.min, c.max);
+        Collapse(lanes[j], first + j);
     }
-    return index;
 }
 
 void ColliderTree::TakeItemBoxes(const std::vector<Bounds>& boxes) {
@@ -224,6 +233,20 @@ int ColliderTree::SahSplit(int first, int count, const Vector3& clo, const Vecto
     }
     std::copy(right.begin(), right.end(), mid);
     return static_cast<int>(mid - begin);
+}
+
+bool ColliderTree::Remove(int index) {
+    const auto at = static_cast<std::size_t>(index);
+    const int slot = slotOf_[at];
+    const int lane = itemLane_[static_cast<std::size_t>(slot)];
+    links_[static_cast<std::size_t>(lane / kWidth)].lanes &= ~(1u << (lane % kWidth));
+    // The closed slot keeps its box, so the boxes above it still hold every box below them.
+    items_[static_cast<std::size_t>(slot)] = -1;
+    for (int& item : items_)
+        if (item > index) --item;
+    slotOf_.erase(slotOf_.begin() + index);
+    ++removed_;
+    return 2 * removed_ <= slotOf_.size();
 }
 
 void ColliderTree::Refit() {

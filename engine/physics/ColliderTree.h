@@ -32,6 +32,10 @@ public:
         }
     }
     void Refit();
+    // The item at index leaves: its lane is closed and the items after it move down one index (as the
+    // registration list does), so the tree serves on without a build. False once more items have left
+    // than remain since the build, when a build is worth its cost again.
+    bool Remove(int index);
 
     // visit(index) for every item whose box meets the box from lo to hi.
     template <class Visit>
@@ -44,48 +48,56 @@ public:
         std::size_t top = 0;
         stack[top++] = 0;
         while (top > 0) {
-            const Wide& w = wide_[static_cast<std::size_t>(stack[--top])];
+            const int node = stack[--top];
+            const Wide& w = wide_[static_cast<std::size_t>(node)];
+            const Links& links = links_[static_cast<std::size_t>(node)];
             unsigned mask = 0;
-            for (int h = 0; h < kQuads; ++h) {
+            for (int h = 0; h < QuadsInUse(links); ++h) {
                 const Quad& q = w.quads[h];
                 mask |= Bits((q.minX <= hx) & (q.maxX >= lx) & (q.minY <= hy) & (q.maxY >= ly) & (q.minZ <= hz) &
                              (q.maxZ >= lz))
                         << (4 * h);
             }
-            for (mask &= w.lanes; mask; mask &= mask - 1) {
-                const int child = w.child[__builtin_ctz(mask)];
-                if (child < 0)
-                    visit(items_[static_cast<std::size_t>(-child - 1)]);
-                else
-                    stack[top++] = child;
-            }
+            mask &= links.lanes;
+            if (links.items)
+                for (; mask; mask &= mask - 1) visit(items_[static_cast<std::size_t>(links.first + __builtin_ctz(mask))]);
+            else
+                for (; mask; mask &= mask - 1) stack[top++] = links.first + __builtin_ctz(mask);
         }
     }
 
     // visit(index) -> the current nearest distance, for every item whose box the ray enters within it.
-    // Nearer children are visited first, so later boxes beyond the nearest hit are skipped.
+    // Boxes entered beyond the nearest hit so far are skipped.
     template <class Visit>
     void QueryRay(const Vector3& origin, const Vector3& direction, float maxDistance, Visit&& visit) const {
         QueryRayWide(origin, Vector3(1 / direction.x, 1 / direction.y, 1 / direction.z), maxDistance, visit);
     }
 
 private:
-    // The same tree eight ways wide for rays: each wide node holds the boxes of up to eight binary
-    // nodes (or, under a leaf, of its items) side by side, so one slab test checks them all and a ray
-    // meets a third as many levels.
-    // The boxes are tested four lanes at a time (the vector width every target has).
-    static constexpr int kWidth = 8, kQuads = kWidth / 4;
+    // The same tree up to sixteen ways wide for rays: each wide node holds the boxes of up to sixteen
+    // binary nodes (or of up to eight items) side by side, so one slab test checks them all and a ray
+    // meets a fraction of the levels. Sixteen rather than eight takes a level off the walk at a thousand
+    // items, where a node entered costs more than the lanes it tests.
+    // The boxes are tested four lanes at a time (the vector width every target has), only the quads
+    // in use.
+    static constexpr int kWidth = 16, kQuads = kWidth / 4, kItemWidth = 8;
     using Lanes = float __attribute__((vector_size(16)));
     using LaneBits = int __attribute__((vector_size(16)));
     struct Quad {
         Lanes minX, minY, minZ, maxX, maxY, maxZ;
     };
+    // The boxes fill whole cache lines; what the lanes lead to is kept apart.
     struct alignas(64) Wide {
         Quad quads[kQuads];
-        int child[kWidth] = {}; // >= 0: a wide node; < 0: the item at slot -child - 1
-        unsigned lanes = 0;     // a bit for each lane in use
-        bool items = false;     // the lanes hold items, else wide nodes
     };
+    // A wide node's lanes lead to consecutive wide nodes or consecutive item slots from `first` on.
+    struct Links {
+        int first = 0;
+        unsigned lanes = 0;  // a bit for each lane in use, the lowest ones
+        bool items = false;  // the lanes hold items, else wide nodes
+    };
+    // At least one, for a node whose items have all left.
+    static int QuadsInUse(const Links& links) { return (35 - __builtin_clz(links.lanes | 1u)) / 4; }
     static Lanes Broadcast(float v) { return Lanes{v, v, v, v}; }
     // A lane's bit for each lane whose test holds (a test gives all ones or all zeros).
     static unsigned Bits(LaneBits in) {
@@ -114,7 +126,7 @@ private:
         q.maxY[j] = max.y;
         q.maxZ[j] = max.z;
     }
-    int Collapse(int node);
+    void Collapse(int node, int index);
     // Asks for a wide node's lines ahead of its visit: most pushed nodes are visited, and at a
     // thousand items the wide nodes no longer all stay in the nearest cache.
     void Prefetch(int node) const {
@@ -142,12 +154,14 @@ private:
         while (top > 0) {
             --top;
             if (stackEntries[top] > best) continue;
-            const Wide& w = wide_[static_cast<std::size_t>(stackNodes[top])];
+            const int node = stackNodes[top];
+            const Wide& w = wide_[static_cast<std::size_t>(node)];
+            const Links& links = links_[static_cast<std::size_t>(node)];
             // The slab test, lane by lane: where the ray enters each box (0 when it starts inside) and
             // whether that is within the nearest distance so far.
             float tmin[kWidth];
             unsigned entered = 0;
-            for (int h = 0; h < kQuads; ++h) {
+            for (int h = 0; h < QuadsInUse(links); ++h) {
                 const Quad& q = w.quads[h];
                 Lanes x1 = (q.minX - ox) * ix, x2 = (q.maxX - ox) * ix;
                 Lanes y1 = (q.minY - oy) * iy, y2 = (q.maxY - oy) * iy;
@@ -166,30 +180,24 @@ private:
             }
             // Which lanes the ray enters, as bits, so only those take a branch. A wide node holds
             // either items only or wide nodes only.
-            unsigned mask = entered & w.lanes;
-            if (w.items) {
+            unsigned mask = entered & links.lanes;
+            if (links.items) {
                 // Items are visited in turn, each against the nearest distance as it stands.
                 for (; mask; mask &= mask - 1) {
                     const int j = __builtin_ctz(mask);
-                    if (tmin[j] <= best) best = visit(items_[static_cast<std::size_t>(-w.child[j] - 1)]);
+                    if (tmin[j] <= best) best = visit(items_[static_cast<std::size_t>(links.first + j)]);
                 }
                 continue;
             }
-            // The children entered, the nearest pushed last so it is visited first (the order of the
-            // others matters little: most rays meet nothing, and a hit cuts off what lies beyond it).
-            const std::size_t base = top;
-            std::size_t nearest = top;
+            // The children entered, in lane order. Putting the nearest on top measured dearer than the
+            // visits it saves: nearly every ray misses everything, and its entry is still checked against
+            // the nearest hit when the child is taken off.
             for (; mask; mask &= mask - 1) {
                 const int j = __builtin_ctz(mask);
-                stackNodes[top] = w.child[j];
+                stackNodes[top] = links.first + j;
                 stackEntries[top] = tmin[j];
-                Prefetch(w.child[j]);
-                nearest = tmin[j] < stackEntries[nearest] ? top : nearest;
+                Prefetch(links.first + j);
                 ++top;
-            }
-            if (top > base) {
-                std::swap(stackNodes[nearest], stackNodes[top - 1]);
-                std::swap(stackEntries[nearest], stackEntries[top - 1]);
             }
         }
     }
@@ -216,12 +224,15 @@ private:
     // The leaves whose items moved since the last refit (room for all of them is made by the build).
     std::vector<int> dirtyLeaves_;
     std::vector<char> dirty_;
+    // Items that left since the build (their slots stay, closed).
+    std::size_t removed_ = 0;
     // The items' boxes in item order.
     std::vector<Vector3> itemMin_, itemMax_;
     // The wide nodes (the first holds the root's), the lane of each binary node that has one (-1 for
     // the root and for nodes folded into their parent's wide node), and the lane of each item slot;
     // a lane is its wide node's index times the width plus its place.
     std::vector<Wide> wide_;
+    std::vector<Links> links_;
     std::vector<int> nodeLane_;
     std::vector<int> itemLane_;
     // A walk's stack of nodes to visit (with their entry distances for a ray); a walk down holds at

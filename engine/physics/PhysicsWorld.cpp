@@ -126,9 +126,11 @@ void PhysicsWorld::Unregister(Collider* collider) {
     if (!collider->registered_) return;
     collider->registered_ = false;
     const auto at = std::find(colliders_.begin(), colliders_.end(), collider);
+    // The tree closes the collider's place rather than being built again: hunts take colliders out
+    // (prey leaving, parts switched off) far more often than the tree's quality needs a build.
+    if (treeBuilt_ && !tree_.Remove(static_cast<int>(at - colliders_.begin()))) treeBuilt_ = false;
     proxies_.erase(proxies_.begin() + (at - colliders_.begin()));
     colliders_.erase(at);
-    treeBuilt_ = false;
     stepCollidersValid_ = false;
     std::erase_if(touching_, [collider](const Touch& t) { return t.own == collider || t.other == collider; });
 }

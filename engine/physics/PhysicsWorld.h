@@ -20,7 +20,7 @@ class FixedJoint;
 
 namespace Engine::detail {
 
-// The world frame of a collider's parent (the identity without one), the last one kept.
+// The world frame of a collider's parent (the identity without one), kept for a few dozen parents.
 const WorldFrame& ParentFrameOf(const Transform* parent, std::uint64_t stamp);
 // Whether the cache was read with the parent's axes and rotation bit for bit as they are now.
 inline bool SameParentAxes(const ShapeCache& cache, const WorldFrame& parent) {

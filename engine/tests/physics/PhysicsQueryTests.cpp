@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Resources.h"
 #include "engine/base/Debug.h"
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -342,6 +344,149 @@ TEST_F(PhysicsQueryTest, OverlapSphereIncludesTouchingAndHonoursTheMask) {
     EXPECT_EQ(results[0], blast);
     blast->SetIsTrigger(true);
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 10, results, Physics::AllLayers, TriggerQuery::Ignore), 2);
+}
+
+// The physics scene's answers against every collider tested in turn (their own shapes, registration
+// order for ties and overlaps), while colliders and a parent carrying some of them move by small and
+// large steps, turn, change size, leave and come back, are destroyed and are added.
+TEST_F(PhysicsQueryTest, QueriesMatchEveryColliderTestedInTurnThroughMovesAddsAndRemoves) {
+    Random random(11);
+    auto inCube = [&](float half) {
+        return Vector3(random.Range(-half, half), random.Range(-half, half), random.Range(-half, half));
+    };
+    std::vector<Ref<Transform>> parents;
+    for (int i = 0; i < 3; ++i) {
+        parents.push_back(SceneObject::Create("parent")->transform());
+        parents.back()->SetPosition(inCube(10));
+        parents.back()->SetRotation(random.rotation());
+    }
+    const int layers[] = {LayerMask::NameToLayer("Default"), LayerMask::NameToLayer("Weakpoint")};
+    // Registered colliders in registration order.
+    std::vector<Ref<Collider>> order;
+    std::vector<Ref<Collider>> disabled;
+    int made = 0;
+    auto add = [&] {
+        const Ref<Transform> parent = random.Range(0, 3) == 0 ? parents[static_cast<std::size_t>(random.Range(0, 3))] : Ref<Transform>();
+        auto object = SceneObject::Create("c", parent);
+        object->transform()->SetPosition(inCube(20));
+        object->transform()->SetRotation(random.rotation());
+        object->SetLayer(layers[random.Range(0, 2)]);
+        Ref<Collider> collider;
+        switch (made++ % 3) {
+        case 0: {
+            auto sphere = object->AddComponent<SphereCollider>();
+            sphere->SetRadius(random.Range(0.3f, 2.0f));
+            collider = sphere;
+            break;
+        }
+        case 1: {
+            auto box = object->AddComponent<BoxCollider>();
+            box->SetSize({random.Range(0.3f, 3.0f), random.Range(0.3f, 3.0f), random.Range(0.3f, 3.0f)});
+            collider = box;
+            break;
+        }
+        default: {
+            auto capsule = object->AddComponent<CapsuleCollider>();
+            capsule->SetRadius(random.Range(0.2f, 1.0f));
+            capsule->SetHeight(random.Range(1.0f, 4.0f));
+            collider = capsule;
+        }
+        }
+        collider->SetIsTrigger(random.Range(0, 5) == 0);
+        order.push_back(collider);
+    };
+    auto pick = [&](std::vector<Ref<Collider>>& from) {
+        const auto at = from.begin() + random.Range(0, static_cast<int>(from.size()));
+        Ref<Collider> c = *at;
+        from.erase(at);
+        return c;
+    };
+    auto sees = [&](const Collider& c, int mask, bool triggers) {
+        return ((static_cast<unsigned>(mask) >> c.owner()->layer()) & 1u) && (triggers || !c.isTrigger());
+    };
+    for (int i = 0; i < 60; ++i) add();
+
+    for (int round = 0; round < 60; ++round) {
+        for (int change = 0; change < 4; ++change) {
+            switch (random.Range(0, 8)) {
+            case 0: // a small move, mostly within the tree's loose boxes
+                order[static_cast<std::size_t>(random.Range(0, static_cast<int>(order.size())))]->transform()->Translate(inCube(0.05f));
+                break;
+            case 1: order[static_cast<std::size_t>(random.Range(0, static_cast<int>(order.size())))]->transform()->SetPosition(inCube(20)); break;
+            case 2: order[static_cast<std::size_t>(random.Range(0, static_cast<int>(order.size())))]->transform()->SetRotation(random.rotation()); break;
+            case 3: {
+                auto& parent = parents[static_cast<std::size_t>(random.Range(0, 3))];
+                if (random.Range(0, 2) == 0)
+                    parent->SetPosition(inCube(10));
+                else
+                    parent->SetRotation(random.rotation());
+                break;
+            }
+            case 4: {
+                Ref<Collider> c = order[static_cast<std::size_t>(random.Range(0, static_cast<int>(order.size())))];
+                if (auto sphere = c.Cast<SphereCollider>()) sphere->SetRadius(random.Range(0.3f, 2.0f));
+                break;
+            }
+            case 5:
+                if (order.size() > 20) {
+                    disabled.push_back(pick(order));
+                    disabled.back()->SetEnabled(false);
+                }
+                break;
+            case 6:
+                if (!disabled.empty()) {
+                    order.push_back(pick(disabled));
+                    order.back()->SetEnabled(true); // registered last
+                }
+                break;
+            default:
+                if (order.size() > 20) Object::DestroyImmediate(pick(order)->owner());
+                add();
+            }
+        }
+        for (int ray = 0; ray < 30; ++ray) {
+            // Half the rays aim at a collider, so that most of those hit something.
+            const Vector3 origin = inCube(25);
+            Vector3 direction = random.onUnitSphere() * random.Range(0.5f, 2.0f);
+            if (ray % 2 == 1) {
+                const Vector3 target = order[static_cast<std::size_t>(random.Range(0, static_cast<int>(order.size())))]->bounds().center();
+                if (target != origin) direction = target - origin;
+            }
+            const float maxDistance = random.Range(5.0f, 80.0f);
+            const int mask = ray % 3 == 0 ? LayerMask::GetMask("Weakpoint") : Physics::AllLayers;
+            const bool triggers = ray % 4 < 2;
+            RaycastHit hit;
+            const bool found =
+                Physics::Raycast(origin, direction, hit, maxDistance, mask, triggers ? TriggerQuery::Collide : TriggerQuery::Ignore);
+            const Vector3 unit = direction / direction.magnitude();
+            Collider* expected = nullptr;
+            float best = maxDistance;
+            for (const Ref<Collider>& c : order) {
+                float t;
+                Vector3 n;
+                if (sees(*c, mask, triggers) && c->worldShape().Raycast(origin, unit, best, t, n) && (!expected || t < best)) {
+                    best = t;
+                    expected = c.get();
+                }
+            }
+            ASSERT_EQ(found, expected != nullptr) << "round " << round << " ray " << ray;
+            if (found) {
+                EXPECT_EQ(hit.collider().get(), expected) << "round " << round << " ray " << ray;
+                EXPECT_EQ(hit.distance(), best) << "round " << round << " ray " << ray;
+            }
+        }
+        for (int probe = 0; probe < 5; ++probe) {
+            const Vector3 centre = inCube(20);
+            const float radius = random.Range(0.5f, 8.0f);
+            const int mask = probe % 2 == 0 ? Physics::AllLayers : LayerMask::GetMask("Default");
+            std::vector<Ref<Collider>> results(order.size() + 1);
+            results.resize(static_cast<std::size_t>(Physics::OverlapSphere(centre, radius, results, mask, TriggerQuery::Collide)));
+            std::vector<Ref<Collider>> expected;
+            for (const Ref<Collider>& c : order)
+                if (sees(*c, mask, true) && c->worldShape().Distance(centre) <= radius) expected.push_back(c);
+            EXPECT_EQ(results, expected) << "round " << round << " probe " << probe;
+        }
+    }
 }
 
 } // namespace
