@@ -16,6 +16,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/scene/KnownCast.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
@@ -58,7 +59,7 @@ public:
     template <class U>
     Ref<U> Cast() const {
         if (!alive()) return {};
-        U* u = dynamic_cast<U*>(obj_);
+        U* u = detail::KnownCast<U>(obj_);
         if (!u) return {};
         return Ref<U>(u, obj_, life_);
     }
@@ -66,7 +67,7 @@ public:
     // A handle to `object` as a T, none when it is not one.
     static Ref FromObject(Object* object) {
         if (!object) return {};
-        T* t = dynamic_cast<T*>(object);
+        T* t = detail::KnownCast<T>(object);
         if (!t) return {};
         return Ref(t, object, object->weak_from_this());
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/KnownCast.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
@@ -137,7 +138,7 @@ template <class T>
 struct FirstComponent {
     Ref<T> result;
     static bool Visit(Component* c, void* context) {
-        if (T* t = dynamic_cast<T*>(c)) {
+        if (T* t = KnownCast<T>(c)) {
             static_cast<FirstComponent*>(context)->result = RefAccess::Make<T>(t, static_cast<Object*>(c));
             return true;
         }
@@ -149,7 +150,7 @@ template <class T>
 struct AllComponents {
     std::vector<Ref<T>>* out;
     static bool Visit(Component* c, void* context) {
-        if (T* t = dynamic_cast<T*>(c))
+        if (T* t = KnownCast<T>(c))
             static_cast<AllComponents*>(context)->out->push_back(RefAccess::Make<T>(t, static_cast<Object*>(c)));
         return false;
     }

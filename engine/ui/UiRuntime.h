@@ -22,7 +22,7 @@ private:
 
 // A component takes part when it is not a behaviour or is active and enabled.
 inline bool IsActiveComponent(const Component* component) {
-    const Behaviour* behaviour = dynamic_cast<const Behaviour*>(component);
+    const Behaviour* behaviour = KnownCast<const Behaviour>(component);
     return behaviour ? behaviour->isActiveAndEnabled() : component != nullptr;
 }
 
@@ -47,7 +47,7 @@ void ForEachActiveComponent(const SceneObject* object, F&& fn) {
     object->VisitComponents(
         SceneObject::Reach::Self, true,
         [](Component* c, void* context) {
-            if (T* t = dynamic_cast<T*>(c); t && IsActiveComponent(c)) (*static_cast<Fn*>(context))(*t);
+            if (T* t = KnownCast<T>(c); t && IsActiveComponent(c)) (*static_cast<Fn*>(context))(*t);
             return false;
         },
         const_cast<void*>(static_cast<const void*>(&fn)));
@@ -58,7 +58,7 @@ bool HasActiveComponent(const SceneObject* object) {
     if (!object) return false;
     return object->VisitComponents(
         SceneObject::Reach::Self, true,
-        [](Component* c, void*) { return dynamic_cast<T*>(c) != nullptr && IsActiveComponent(c); }, nullptr);
+        [](Component* c, void*) { return KnownCast<T>(c) != nullptr && IsActiveComponent(c); }, nullptr);
 }
 
 // Whether the object has a component of that kind, taking part or not.
@@ -66,7 +66,7 @@ template <class T>
 bool HasComponent(const SceneObject* object) {
     if (!object) return false;
     return object->VisitComponents(
-        SceneObject::Reach::Self, true, [](Component* c, void*) { return dynamic_cast<T*>(c) != nullptr; }, nullptr);
+        SceneObject::Reach::Self, true, [](Component* c, void*) { return KnownCast<T>(c) != nullptr; }, nullptr);
 }
 
 } // namespace Engine::detail
