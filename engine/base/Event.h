@@ -254,7 +254,7 @@ private:
     }
     template <class D>
     static void CallCallable(const Storage& s, Args... args) {
-        CallableIn<D>(s)(std::forward<Args>(args)...);
+        std::invoke(CallableIn<D>(s), std::forward<Args>(args)...);
     }
     template <class D>
     static void CopyCallable(Storage& to, const Storage& from) {

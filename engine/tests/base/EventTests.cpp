@@ -388,6 +388,17 @@ TEST(EventTest, DelegatesOwnWhatTheirCallablesCapture) {
     EXPECT_FALSE(Delegate<int>(std::function<void(int)>()));
     EXPECT_FALSE(Delegate<int>(static_cast<void (*)(long)>(nullptr)));
     EXPECT_TRUE(Delegate<int>(std::function<void(int)>([](int) {})));
+
+    // A pointer to a member is called on its first argument, as std::function calls it.
+    struct Counter {
+        int total = 0;
+        void Add(int v) { total += v; }
+    } counter;
+    Delegate<Counter*, int> member(&Counter::Add);
+    member(&counter, 4);
+    member(&counter, 5);
+    EXPECT_EQ(counter.total, 9);
+    EXPECT_FALSE((Delegate<Counter*, int>(static_cast<void (Counter::*)(int)>(nullptr))));
 }
 
 } // namespace
