@@ -79,6 +79,17 @@ void FreeCallable(void* block) noexcept {
     else
         ::operator delete(block, std::align_val_t(alignof(F)));
 }
+// A callable made in a block of its own from `from`; the block goes back when making it throws.
+template <class F, class A>
+F* NewCallable(A&& from) {
+    void* block = AllocateCallable<F>();
+    try {
+        return ::new (block) F(std::forward<A>(from));
+    } catch (...) {
+        FreeCallable<F>(block);
+        throw;
+    }
+}
 } // namespace detail
 
 // Owns one entry of an event: destroying or reassigning it removes the entry. Move-only. An event
@@ -130,13 +141,7 @@ public:
         if constexpr (kInline<D>) {
             ::new (static_cast<void*>(storage_.local)) D(std::forward<F>(f));
         } else {
-            void* block = detail::AllocateCallable<D>();
-            try {
-                storage_.box = ::new (block) D(std::forward<F>(f));
-            } catch (...) {
-                detail::FreeCallable<D>(block);
-                throw;
-            }
+            storage_.box = detail::NewCallable<D>(std::forward<F>(f));
         }
         ops_ = &kOps<D>;
     }
@@ -258,17 +263,10 @@ private:
     }
     template <class D>
     static void CopyCallable(Storage& to, const Storage& from) {
-        if constexpr (kInline<D>) {
+        if constexpr (kInline<D>)
             to = from;
-        } else {
-            void* block = detail::AllocateCallable<D>();
-            try {
-                to.box = ::new (block) D(CallableIn<D>(from));
-            } catch (...) {
-                detail::FreeCallable<D>(block);
-                throw;
-            }
-        }
+        else
+            to.box = detail::NewCallable<D>(CallableIn<D>(from));
     }
     template <class D>
     static void DestroyCallable(Storage& s) noexcept {

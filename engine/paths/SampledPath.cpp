@@ -89,14 +89,31 @@ void SampledPath::Locate(float distance, int& segment, float& t) const {
     t = b > a ? std::clamp((distance - a) / (b - a), 0.0f, 1.0f) : 0.0f;
 }
 
+namespace {
+
+// The point and the rotation in the path's own space at a located segment and fraction.
+Vector3 LocalPoint(const SampledPath::Samples& d, std::size_t s, float t) {
+    return d.vertices.size() < 2 ? d.vertices[0] : Vector3::LerpUnclamped(d.vertices[s], d.vertices[s + 1], t);
+}
+
+Quaternion LocalRotation(const SampledPath::Samples& d, std::size_t s, float t) {
+    Vector3 tangent = d.tangents[s], normal = d.normals[s];
+    if (d.vertices.size() >= 2) {
+        tangent = Vector3::LerpUnclamped(d.tangents[s], d.tangents[s + 1], t);
+        normal = Vector3::LerpUnclamped(d.normals[s], d.normals[s + 1], t);
+    }
+    return Quaternion::LookRotation(tangent, normal);
+}
+
+} // namespace
+
 Vector3 SampledPath::PointAtDistance(float distance, PathEnd end) const {
     const Samples& d = data();
     if (d.vertices.empty()) return transform_ ? transform_->position() : Vector3::zero();
     int i;
     float t;
     Locate(Map(distance, end), i, t);
-    std::size_t s = static_cast<std::size_t>(i);
-    Vector3 p = d.vertices.size() < 2 ? d.vertices[0] : Vector3::LerpUnclamped(d.vertices[s], d.vertices[s + 1], t);
+    Vector3 p = LocalPoint(d, static_cast<std::size_t>(i), t);
     return transform_ ? transform_->TransformPoint(p) : p;
 }
 
@@ -118,13 +135,7 @@ Quaternion SampledPath::RotationAtDistance(float distance, PathEnd end) const {
     int i;
     float t;
     Locate(Map(distance, end), i, t);
-    std::size_t s = static_cast<std::size_t>(i);
-    Vector3 tangent = d.tangents[s], normal = d.normals[s];
-    if (d.vertices.size() >= 2) {
-        tangent = Vector3::LerpUnclamped(d.tangents[s], d.tangents[s + 1], t);
-        normal = Vector3::LerpUnclamped(d.normals[s], d.normals[s + 1], t);
-    }
-    Quaternion local = Quaternion::LookRotation(tangent, normal);
+    Quaternion local = LocalRotation(d, static_cast<std::size_t>(i), t);
     return transform_ ? transform_->rotation() * local : local;
 }
 
@@ -139,14 +150,9 @@ void SampledPath::PlacementAtDistance(float distance, Vector3& point, Quaternion
     int i;
     float t;
     Locate(Map(distance, end), i, t);
-    std::size_t s = static_cast<std::size_t>(i);
-    Vector3 p = d.vertices[s], tangent = d.tangents[s], normal = d.normals[s];
-    if (d.vertices.size() >= 2) {
-        p = Vector3::LerpUnclamped(d.vertices[s], d.vertices[s + 1], t);
-        tangent = Vector3::LerpUnclamped(d.tangents[s], d.tangents[s + 1], t);
-        normal = Vector3::LerpUnclamped(d.normals[s], d.normals[s + 1], t);
-    }
-    Quaternion local = Quaternion::LookRotation(tangent, normal);
+    const auto s = static_cast<std::size_t>(i);
+    Vector3 p = LocalPoint(d, s, t);
+    Quaternion local = LocalRotation(d, s, t);
     point = placement ? placement->TransformPoint(p) : p;
     rotation = placement ? placement->rotation() * local : local;
 }
