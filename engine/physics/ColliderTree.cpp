@@ -90,6 +90,8 @@ void ColliderTree::Collapse(int node, int index) {
     Links& links = links_[static_cast<std::size_t>(index)];
     links.first = first;
     links.lanes = (1u << count) - 1;
+    links.leaves = true;
+    for (int j = 0; j < count; ++j) links.leaves &= nodes_[static_cast<std::size_t>(lanes[j])].count <= kItemWidth;
     for (int j = 0; j < count; ++j) {
         const Node& c = nodes_[static_cast<std::size_t>(lanes[j])];
         nodeLane_[static_cast<std::size_t>(lanes[j])] = index * kWidth + j;

@@ -95,6 +95,7 @@ private:
         int first = 0;
         unsigned lanes = 0;  // a bit for each lane in use, the lowest ones
         bool items = false;  // the lanes hold items, else wide nodes
+        bool leaves = false; // the lanes lead only to wide nodes that hold items
     };
     // At least one, for a node whose items have all left.
     static int QuadsInUse(const Links& links) { return (35 - __builtin_clz(links.lanes | 1u)) / 4; }
@@ -134,6 +135,35 @@ private:
         for (std::size_t at = 0; at < sizeof(Wide); at += 64) __builtin_prefetch(line + at);
     }
 
+    struct RayLanes {
+        Lanes ox, oy, oz, ix, iy, iz;
+        bool parallel[3];
+        bool oblique;
+    };
+    // The slab test of a wide node's first quads, lane by lane: where the ray enters each box (0 when
+    // it starts inside) into tmin, and a bit for each box it enters within the nearest distance so far.
+    __attribute__((always_inline)) static unsigned Enter(const Wide& w, int quads, const RayLanes& r, float best, float* tmin) {
+        unsigned entered = 0;
+        for (int h = 0; h < quads; ++h) {
+            const Quad& q = w.quads[h];
+            Lanes x1 = (q.minX - r.ox) * r.ix, x2 = (q.maxX - r.ox) * r.ix;
+            Lanes y1 = (q.minY - r.oy) * r.iy, y2 = (q.maxY - r.oy) * r.iy;
+            Lanes z1 = (q.minZ - r.oz) * r.iz, z2 = (q.maxZ - r.oz) * r.iz;
+            LaneBits held = LaneBits{} - 1;
+            if (!r.oblique) {
+                const Lanes none = Broadcast(-std::numeric_limits<float>::infinity());
+                if (r.parallel[0]) Unbounded(q.minX, q.maxX, r.ox, none, x1, x2, held);
+                if (r.parallel[1]) Unbounded(q.minY, q.maxY, r.oy, none, y1, y2, held);
+                if (r.parallel[2]) Unbounded(q.minZ, q.maxZ, r.oz, none, z1, z2, held);
+            }
+            const Lanes lo = Max(Max(Max(Broadcast(0), Min(x1, x2)), Min(y1, y2)), Min(z1, z2));
+            const Lanes hi = Min(Min(Min(Broadcast(best), Max(x1, x2)), Max(y1, y2)), Max(z1, z2));
+            std::memcpy(tmin + 4 * h, &lo, sizeof lo);
+            entered |= Bits((lo <= hi) & held) << (4 * h);
+        }
+        return entered;
+    }
+
     template <class Visit>
     void QueryRayWide(const Vector3& origin, const Vector3& inverse, float maxDistance, Visit& visit) const {
         if (nodes_.empty()) return;
@@ -144,6 +174,7 @@ private:
         // slab sets no bounds on the distance.
         const bool parallel[3] = {std::isinf(inverse.x), std::isinf(inverse.y), std::isinf(inverse.z)};
         const bool oblique = !parallel[0] && !parallel[1] && !parallel[2];
+        const RayLanes ray{ox, oy, oz, ix, iy, iz, {parallel[0], parallel[1], parallel[2]}, oblique};
         // The stack is two plain arrays held in registers' reach: a pushed entry is read back field by
         // field as it was written (an entry written in parts and read whole would wait for the writes).
         int* stackNodes = rayNodes_.data();
@@ -155,37 +186,34 @@ private:
             --top;
             if (stackEntries[top] > best) continue;
             const int node = stackNodes[top];
-            const Wide& w = wide_[static_cast<std::size_t>(node)];
             const Links& links = links_[static_cast<std::size_t>(node)];
-            // The slab test, lane by lane: where the ray enters each box (0 when it starts inside) and
-            // whether that is within the nearest distance so far.
+            // Where the ray enters each lane's box (0 when it starts inside).
             float tmin[kWidth];
-            unsigned entered = 0;
-            for (int h = 0; h < QuadsInUse(links); ++h) {
-                const Quad& q = w.quads[h];
-                Lanes x1 = (q.minX - ox) * ix, x2 = (q.maxX - ox) * ix;
-                Lanes y1 = (q.minY - oy) * iy, y2 = (q.maxY - oy) * iy;
-                Lanes z1 = (q.minZ - oz) * iz, z2 = (q.maxZ - oz) * iz;
-                LaneBits held = LaneBits{} - 1;
-                if (!oblique) {
-                    const Lanes none = Broadcast(-std::numeric_limits<float>::infinity());
-                    if (parallel[0]) Unbounded(q.minX, q.maxX, ox, none, x1, x2, held);
-                    if (parallel[1]) Unbounded(q.minY, q.maxY, oy, none, y1, y2, held);
-                    if (parallel[2]) Unbounded(q.minZ, q.maxZ, oz, none, z1, z2, held);
-                }
-                const Lanes lo = Max(Max(Max(Broadcast(0), Min(x1, x2)), Min(y1, y2)), Min(z1, z2));
-                const Lanes hi = Min(Min(Min(Broadcast(best), Max(x1, x2)), Max(y1, y2)), Max(z1, z2));
-                std::memcpy(tmin + 4 * h, &lo, sizeof lo);
-                entered |= Bits((lo <= hi) & held) << (4 * h);
-            }
             // Which lanes the ray enters, as bits, so only those take a branch. A wide node holds
             // either items only or wide nodes only.
-            unsigned mask = entered & links.lanes;
+            unsigned mask = Enter(wide_[static_cast<std::size_t>(node)], QuadsInUse(links), ray, best, tmin) & links.lanes;
             if (links.items) {
                 // Items are visited in turn, each against the nearest distance as it stands.
                 for (; mask; mask &= mask - 1) {
                     const int j = __builtin_ctz(mask);
                     if (tmin[j] <= best) best = visit(items_[static_cast<std::size_t>(links.first + j)]);
+                }
+                continue;
+            }
+            // The last two levels walked together: the item nodes entered under a node that leads only
+            // to item nodes are tested and visited in place, without a trip through the stack. Nodes
+            // that lead to both kinds push them all, as the kind of each lane would be a branch taken
+            // at random.
+            if (links.leaves) {
+                for (; mask; mask &= mask - 1) {
+                    const int child = links.first + __builtin_ctz(mask);
+                    const Links& leaf = links_[static_cast<std::size_t>(child)];
+                    float entries[kWidth];
+                    unsigned items = Enter(wide_[static_cast<std::size_t>(child)], QuadsInUse(leaf), ray, best, entries) & leaf.lanes;
+                    for (; items; items &= items - 1) {
+                        const int j = __builtin_ctz(items);
+                        if (entries[j] <= best) best = visit(items_[static_cast<std::size_t>(leaf.first + j)]);
+                    }
                 }
                 continue;
             }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -348,10 +349,13 @@ TEST_F(PhysicsQueryTest, OverlapSphereIncludesTouchingAndHonoursTheMask) {
 
 // The physics scene's answers against every collider tested in turn (their own shapes, registration
 // order for ties and overlaps), while colliders and a parent carrying some of them move by small and
-// large steps, turn, change size, leave and come back, are destroyed and are added.
-TEST_F(PhysicsQueryTest, QueriesMatchEveryColliderTestedInTurnThroughMovesAddsAndRemoves) {
+// large steps, turn, change size, leave and come back, are destroyed and are added. The scene holds
+// about `colliders` at a time, spread so that their density stays the same.
+void ExpectQueriesMatchEveryColliderTestedInTurn(int colliders) {
     Random random(11);
+    const float spread = std::cbrt(static_cast<float>(colliders) / 60.0f);
     auto inCube = [&](float half) {
+        half *= spread;
         return Vector3(random.Range(-half, half), random.Range(-half, half), random.Range(-half, half));
     };
     std::vector<Ref<Transform>> parents;
@@ -404,7 +408,7 @@ TEST_F(PhysicsQueryTest, QueriesMatchEveryColliderTestedInTurnThroughMovesAddsAn
     auto sees = [&](const Collider& c, int mask, bool triggers) {
         return ((static_cast<unsigned>(mask) >> c.owner()->layer()) & 1u) && (triggers || !c.isTrigger());
     };
-    for (int i = 0; i < 60; ++i) add();
+    for (int i = 0; i < colliders; ++i) add();
 
     for (int round = 0; round < 60; ++round) {
         for (int change = 0; change < 4; ++change) {
@@ -487,6 +491,15 @@ TEST_F(PhysicsQueryTest, QueriesMatchEveryColliderTestedInTurnThroughMovesAddsAn
             EXPECT_EQ(results, expected) << "round " << round << " probe " << probe;
         }
     }
+}
+
+TEST_F(PhysicsQueryTest, QueriesMatchEveryColliderTestedInTurnThroughMovesAddsAndRemoves) {
+    ExpectQueriesMatchEveryColliderTestedInTurn(60);
+}
+
+// Ten times the colliders at the same density: a tree with a level more.
+TEST_F(PhysicsQueryTest, QueriesMatchEveryColliderTestedInTurnInALargerScene) {
+    ExpectQueriesMatchEveryColliderTestedInTurn(600);
 }
 
 } // namespace
