@@ -133,13 +133,13 @@ void RectTransform::Reap(RectTransform* rect, const Vector2& parentSize) {
             if (RectTransform* r = child->transform_->AsRectTransform()) Reap(r, size);
 }
 
-void DrivenRectTracker::Add(const Ref<Object>& driver, const Ref<RectTransform>& rect, DrivenProperties properties) {
+void DrivenRectTracker::Add(Object* driver, const Ref<RectTransform>& rect, DrivenProperties properties) {
     if (!rect) return;
     // A controller laid out again without a Clear between (only its rect changed) adds what it already
-    // drives: keep the list from growing.
-    if (rect->drivenBy_ == driver && (rect->driven_ & properties) == properties) return;
+    // drives: keep the list from growing. The driver's handle is made only when it is kept.
+    if (rect->drivenBy_.identity() == driver && (rect->driven_ & properties) == properties) return;
     rect->driven_ = rect->driven_ | properties;
-    rect->drivenBy_ = driver;
+    rect->drivenBy_ = Ref<Object>(driver);
     rects_.push_back(rect);
 }
 

@@ -79,6 +79,9 @@ public:
     void SetOffsetMax(const Vector2& value);
 
     Rect rect() const;
+    // The rect under a parent rect of that size: rect() asks the parent, and so on up, for it; a caller
+    // reading many siblings' rects asks once.
+    Rect RectFor(const Vector2& parentSize) const;
     // Bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
@@ -108,7 +111,6 @@ private:
     friend class DrivenRectTracker;
     friend class detail::SceneRuntime;
     Rect ParentRect() const;
-    Rect RectFor(const Vector2& parentSize) const;
     Vector2 AnchorReference(const Rect& parentRect) const;
     static void Reap(RectTransform* rect, const Vector2& parentSize);
 
@@ -125,7 +127,7 @@ private:
 // Records which properties of which rectangles a component drives; Clear releases them.
 class DrivenRectTracker {
 public:
-    void Add(const Ref<Object>& driver, const Ref<RectTransform>& rect, DrivenProperties properties);
+    void Add(Object* driver, const Ref<RectTransform>& rect, DrivenProperties properties);
     void Clear();
     std::size_t count() const { return rects_.size(); }
 

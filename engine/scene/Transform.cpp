@@ -51,6 +51,12 @@ Ref<Transform> Transform::GetChild(int index) const {
     return Ref<Transform>(children[static_cast<std::size_t>(index)]->transform_);
 }
 
+const Transform* Transform::ChildForWalk(int index) const {
+    const auto& children = owner()->children_;
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return children[static_cast<std::size_t>(index)]->transform_;
+}
+
 std::vector<Ref<Transform>> Transform::children() const {
     std::vector<Ref<Transform>> out;
     for (const auto& c : owner()->children_) out.emplace_back(c->transform_);

@@ -98,6 +98,9 @@ public:
     static std::uint64_t parentChangeClock() { return parentClock_; }
     // The parent's transform without making a handle (the physics scene's world walk).
     const Transform* ParentForPhysics() const { return ParentTransform(); }
+    // A child's transform without making a handle, for walks that look at many children and hold few
+    // (the layout rebuild's look for marked children). Null outside 0..childCount-1.
+    const Transform* ChildForWalk(int index) const;
 
     virtual RectTransform* AsRectTransform() { return nullptr; }
     virtual const RectTransform* AsRectTransform() const { return nullptr; }

@@ -111,7 +111,7 @@ void Canvas::Fit() {
     if (!isActiveAndEnabled() || renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
     Ref<RectTransform> rect = rectTransform();
     if (!rect) return;
-    tracker_.Add(Ref<Object>(this), rect, DrivenProperties::All);
+    tracker_.Add(this, rect, DrivenProperties::All);
     Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     Vector2 size = screen / scaleFactor_;
     float scale = scaleFactor_;

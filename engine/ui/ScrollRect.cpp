@@ -322,11 +322,11 @@ void ScrollRect::UpdateScrollbarVisibility() {
 void ScrollRect::SetLayoutHorizontal() {
     core_.tracker.Clear();
     UpdateCachedData();
-    core_.ExpandViewport(Ref<Object>(this), viewRect(), content_, horizontalScrollbarSpacing_, verticalScrollbarSpacing_);
+    core_.ExpandViewport(this, viewRect(), content_, horizontalScrollbarSpacing_, verticalScrollbarSpacing_);
 }
 
 void ScrollRect::SetLayoutVertical() {
-    core_.LayoutScrollbars(Ref<Object>(this), horizontalScrollbar_, verticalScrollbar_, horizontalScrollbarSpacing_,
+    core_.LayoutScrollbars(this, horizontalScrollbar_, verticalScrollbar_, horizontalScrollbarSpacing_,
                            verticalScrollbarSpacing_);
     core_.RefreshBounds(viewRect(), content_);
 }

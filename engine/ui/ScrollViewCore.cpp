@@ -113,7 +113,7 @@ void ScrollViewCore::UpdateCachedData(const Ref<RectTransform>& self, const Ref<
     vSliderWidth = vBar ? vBar->rect().width() : 0;
 }
 
-void ScrollViewCore::ExpandViewport(const Ref<Object>& driver, const Ref<RectTransform>& view,
+void ScrollViewCore::ExpandViewport(Object* driver, const Ref<RectTransform>& view,
                                     const Ref<RectTransform>& content, float horizontalSpacing,
                                     float verticalSpacing) {
     if (hSliderExpand || vSliderExpand) {
@@ -140,7 +140,7 @@ void ScrollViewCore::ExpandViewport(const Ref<Object>& driver, const Ref<RectTra
         view->SetSizeDelta({-(vSliderWidth + verticalSpacing), view->sizeDelta().y});
 }
 
-void ScrollViewCore::LayoutScrollbars(const Ref<Object>& driver, const Ref<Scrollbar>& horizontal,
+void ScrollViewCore::LayoutScrollbars(Object* driver, const Ref<Scrollbar>& horizontal,
                                       const Ref<Scrollbar>& vertical, float horizontalSpacing,
                                       float verticalSpacing) {
     if (vSliderExpand && horizontal) {

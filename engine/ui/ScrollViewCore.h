@@ -47,10 +47,10 @@ public:
                           bool horizontalExpands, bool verticalExpands);
     // The horizontal layout step after the cached data: the view fills its parent, less the room of the
     // scrollbars that are needed.
-    void ExpandViewport(const Ref<Object>& driver, const Ref<RectTransform>& view,
+    void ExpandViewport(Object* driver, const Ref<RectTransform>& view,
                         const Ref<RectTransform>& content, float horizontalSpacing, float verticalSpacing);
     // The vertical layout step: each scrollbar leaves the other's room when that one is needed.
-    void LayoutScrollbars(const Ref<Object>& driver, const Ref<Scrollbar>& horizontal,
+    void LayoutScrollbars(Object* driver, const Ref<Scrollbar>& horizontal,
                           const Ref<Scrollbar>& vertical, float horizontalSpacing, float verticalSpacing);
 
     Bounds viewBounds;

@@ -93,7 +93,7 @@ void Scrollbar::OnDrag(PointerEventData& eventData) {
 void Scrollbar::UpdateVisuals() {
     tracker_.Clear();
     if (!handleRect_) return;
-    tracker_.Add(Ref<Object>(this), handleRect_, DrivenProperties::Anchors);
+    tracker_.Add(this, handleRect_, DrivenProperties::Anchors);
     int axis = this->axis();
     bool reverse = this->reverse();
     float movement = Mathf::Clamp01(value()) * (1 - size_);

@@ -101,7 +101,7 @@ void Slider::UpdateVisuals() {
     bool reverse = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
     float t = normalizedValue();
     if (fillRect_) {
-        tracker_.Add(Ref<Object>(this), fillRect_, DrivenProperties::Anchors);
+        tracker_.Add(this, fillRect_, DrivenProperties::Anchors);
         Vector2 anchorMin = Vector2::zero(), anchorMax = Vector2::one();
         Ref<Image> fillImage = fillRect_->GetComponent<Image>();
         if (fillImage && fillImage->type() == Image::Type::Filled)
@@ -114,7 +114,7 @@ void Slider::UpdateVisuals() {
         fillRect_->SetAnchorMax(anchorMax);
     }
     if (handleRect_) {
-        tracker_.Add(Ref<Object>(this), handleRect_, DrivenProperties::Anchors);
+        tracker_.Add(this, handleRect_, DrivenProperties::Anchors);
         Vector2 anchorMin = Vector2::zero(), anchorMax = Vector2::one();
         anchorMin[axis] = anchorMax[axis] = reverse ? 1 - t : t;
         handleRect_->SetAnchorMin(anchorMin);

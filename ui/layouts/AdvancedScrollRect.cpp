@@ -462,12 +462,12 @@ void AdvancedScrollRect::MoveToNormalizedPosition(Vector2 position, const Engine
 void AdvancedScrollRect::SetLayoutHorizontal() {
     core.tracker.Clear();
     UpdateCachedData();
-    core.ExpandViewport(Engine::Ref<Engine::Object>(this), viewRect(), m_Content,
+    core.ExpandViewport(this, viewRect(), m_Content,
                         m_HorizontalScrollbarSpacing, m_VerticalScrollbarSpacing);
 }
 
 void AdvancedScrollRect::SetLayoutVertical() {
-    core.LayoutScrollbars(Engine::Ref<Engine::Object>(this), m_HorizontalScrollbar, m_VerticalScrollbar,
+    core.LayoutScrollbars(this, m_HorizontalScrollbar, m_VerticalScrollbar,
                           m_HorizontalScrollbarSpacing, m_VerticalScrollbarSpacing);
     core.RefreshBounds(viewRect(), m_Content);
 }

@@ -40,7 +40,7 @@ void ParentFitter::Fit() {
     m_Tracker.Clear();
     if (!m_DoesParentExist) return;
     auto r = rect();
-    m_Tracker.Add(Engine::Ref<Engine::Object>(this), r,
+    m_Tracker.Add(this, r,
                   Engine::DrivenProperties::Anchors | Engine::DrivenProperties::AnchoredPosition |
                       Engine::DrivenProperties::SizeDelta);
     r->SetLocalPosition(Engine::Vector3::zero());

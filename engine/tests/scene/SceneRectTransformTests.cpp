@@ -179,7 +179,7 @@ TEST_F(RectTransformTest, TheDrivenPropertiesRecordIsKeptAndCleared) {
     auto rect = Child(root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto driver = root->sceneObject()->AddComponent<SizeWatcher>();
     DrivenRectTracker tracker;
-    tracker.Add(driver, rect, DrivenProperties::Anchors | DrivenProperties::SizeDeltaX);
+    tracker.Add(driver.get(), rect, DrivenProperties::Anchors | DrivenProperties::SizeDeltaX);
     EXPECT_EQ(rect->drivenProperties(), DrivenProperties::Anchors | DrivenProperties::SizeDeltaX);
     EXPECT_EQ(rect->drivenByObject(), Ref<Object>(driver));
     tracker.Clear();

@@ -38,7 +38,7 @@ void ContentSizeFitter::FitAlongAxis(int axis) {
     FitMode fit = axis == 0 ? horizontalFit_ : verticalFit_;
     if (fit == FitMode::Unconstrained) return;
     Ref<RectTransform> rect = rectTransform();
-    tracker_.Add(Ref<Object>(this), rect, axis == 0 ? DrivenProperties::SizeDeltaX : DrivenProperties::SizeDeltaY);
+    tracker_.Add(this, rect, axis == 0 ? DrivenProperties::SizeDeltaX : DrivenProperties::SizeDeltaY);
     float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
     auto a = axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical;
     if (rect->rect().size()[axis] != size) rect->SetSizeWithCurrentAnchors(a, size);

@@ -60,7 +60,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (axis == 0) {
         // Sizes first, positions in the vertical step, when the sizes are final.
         for (const auto& child : rectChildren_) {
-            tracker_.Add(Ref<Object>(this), child,
+            tracker_.Add(this, child,
                          DrivenProperties::Anchors | DrivenProperties::AnchoredPosition | DrivenProperties::SizeDelta);
             if (child->anchorMin() != Vector2::up()) child->SetAnchorMin(Vector2::up());
             if (child->anchorMax() != Vector2::up()) child->SetAnchorMax(Vector2::up());

@@ -76,7 +76,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             ChildSizes s = GetChildSizes(child, axis, controlSize, forceExpand);
             float scale = useScale ? child->localScale()[axis] : 1.0f;
             float space = Mathf::Clamp(inner, s.min, s.flexible > 0 ? size : s.preferred);
-            float start = GetStartOffset(axis, space * scale);
+            float start = GetStartOffset(axis, space * scale, size);
             if (controlSize) {
                 SetChildAlongAxisWithScale(child, axis, start, space, scale);
             } else {

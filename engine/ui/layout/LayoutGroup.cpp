@@ -52,8 +52,8 @@ void LayoutGroup::RecordChildStates() {
     const int count = t.childCount();
     laidOutChildren_.clear();
     for (int i = 0; i < count; ++i) {
-        Ref<Transform> child = t.GetChild(i);
-        laidOutChildren_.push_back({child.identity(), child->owner()->activeSelf()});
+        const Transform* child = t.ChildForWalk(i);
+        laidOutChildren_.push_back({static_cast<const Object*>(child), child->owner()->activeSelf()});
     }
 }
 
@@ -62,9 +62,9 @@ bool LayoutGroup::ChildrenChangedSinceLayout() const {
     const int count = t.childCount();
     if (static_cast<std::size_t>(count) != laidOutChildren_.size()) return true;
     for (int i = 0; i < count; ++i) {
-        Ref<Transform> child = t.GetChild(i);
+        const Transform* child = t.ChildForWalk(i);
         const ChildState& seen = laidOutChildren_[static_cast<std::size_t>(i)];
-        if (child.identity() != seen.identity || child->owner()->activeSelf() != seen.active) return true;
+        if (static_cast<const Object*>(child) != seen.identity || child->owner()->activeSelf() != seen.active) return true;
     }
     return false;
 }
@@ -90,13 +90,14 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     RecordChildStates();
     const Transform& t = *transform();
     for (int i = 0; i < t.childCount(); ++i) {
-        Ref<RectTransform> rect = t.GetChild(i).Cast<RectTransform>();
-        if (!rect || !rect->owner()->activeInHierarchy()) continue;
+        // A handle is made only for the children kept.
+        const RectTransform* rect = t.ChildForWalk(i)->AsRectTransform();
+        if (!rect || rect->IsDestroyed() || !rect->owner()->activeInHierarchy()) continue;
         bool ignored = false;
         detail::ForEachActiveComponent<ILayoutIgnorer>(rect->owner(), [&](ILayoutIgnorer& ignorer) {
             if (ignorer.ignoreLayout()) ignored = true;
         });
-        if (!ignored) rectChildren_.push_back(rect);
+        if (!ignored) rectChildren_.push_back(Ref<RectTransform>(const_cast<RectTransform*>(rect)));
     }
     tracker_.Clear();
 }
@@ -112,8 +113,11 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    return GetStartOffset(axis, requiredSpaceWithoutPadding, rectTransform()->rect().size()[axis]);
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const {
     float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
-    float available = rectTransform()->rect().size()[axis];
     float surplus = available - required;
     float leading = static_cast<float>(axis == 0 ? padding_.left : padding_.top);
     return leading + surplus * GetAlignmentOnAxis(axis);
@@ -151,7 +155,7 @@ void Place(RectTransform& rect, int axis, float pos, float size, float scaleFact
 
 void LayoutGroup::SetChildAlongAxisWithScale(const Ref<RectTransform>& rect, int axis, float pos, float scaleFactor) {
     if (!rect) return;
-    tracker_.Add(Ref<Object>(this), rect, AxisProperties(axis, false));
+    tracker_.Add(this, rect, AxisProperties(axis, false));
     AnchorTopLeft(*rect);
     Place(*rect, axis, pos, rect->sizeDelta()[axis], scaleFactor);
 }
@@ -159,7 +163,7 @@ void LayoutGroup::SetChildAlongAxisWithScale(const Ref<RectTransform>& rect, int
 void LayoutGroup::SetChildAlongAxisWithScale(const Ref<RectTransform>& rect, int axis, float pos, float size,
                                              float scaleFactor) {
     if (!rect) return;
-    tracker_.Add(Ref<Object>(this), rect, AxisProperties(axis, true));
+    tracker_.Add(this, rect, AxisProperties(axis, true));
     AnchorTopLeft(*rect);
     Vector2 sizeDelta = rect->sizeDelta();
     if (sizeDelta[axis] != size) {

@@ -78,6 +78,8 @@ protected:
 
     // Where a block of that size starts on the axis under the child alignment, padding included.
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // The same in a rect `available` long on the axis (a caller placing many children reads it once).
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const;
     // 0, 0.5 or 1: the child alignment's fraction on the axis (left/top 0).
     float GetAlignmentOnAxis(int axis) const;
 

@@ -62,6 +62,15 @@ void ForEachActiveChildRect(const RectTransform& rect, F&& fn) {
         if (auto r = rect.GetChild(i).Cast<RectTransform>(); r && r->owner()->activeInHierarchy()) fn(r);
 }
 
+// The same without handles, for looks that call nothing that could change the children.
+template <class F>
+void LookAtActiveChildRects(const RectTransform& rect, F&& fn) {
+    for (int i = 0; i < rect.childCount(); ++i) {
+        const RectTransform* r = rect.ChildForWalk(i)->AsRectTransform();
+        if (r && !r->IsDestroyed() && r->owner()->activeInHierarchy()) fn(*r);
+    }
+}
+
 template <class F>
 void Calculate(const Ref<RectTransform>& rect, F&& action) {
     if (!rect) return;
@@ -134,9 +143,11 @@ private:
 template <class F>
 void ForEachDirtyChildRect(const RectTransform& rect, const DirtySet& dirty, F&& fn) {
     for (int i = 0; i < rect.childCount(); ++i) {
-        Ref<Transform> child = rect.GetChild(i);
-        const unsigned char flags = dirty.Flags(child.identity());
+        // Looked up before a handle is made: most children of a large parent are not in the set.
+        const Transform* look = rect.ChildForWalk(i);
+        const unsigned char flags = dirty.Flags(static_cast<const Object*>(look));
         if (!flags) continue;
+        Ref<Transform> child = rect.GetChild(i);
         if (auto r = child.Cast<RectTransform>(); r && r->owner()->activeInHierarchy()) fn(r, flags);
     }
 }
@@ -199,28 +210,40 @@ void ControlMarked(const Ref<RectTransform>& rect, F&& action, const DirtySet& d
         return;
     }
     KeptBuffer<GivenRect> given;
-    ForEachActiveChildRect(*rect, [&](const Ref<RectTransform>& child) {
-        given.items.push_back({child.identity(), child->rect()});
+    // The children's rects follow the parent's size, read once (and again after each call that lays a
+    // child out, in case it reached the parent).
+    const RectTransform& parent = *rect;
+    Vector2 size = parent.rect().size();
+    LookAtActiveChildRects(parent, [&](const RectTransform& child) {
+        given.items.push_back({static_cast<const Object*>(&child), child.RectFor(size)});
     });
     for (const Ref<ILayoutController>& c : controllers.items)
         if (c && dynamic_cast<ILayoutSelfController*>(c.get())) action(*c);
     for (const Ref<ILayoutController>& c : controllers.items)
         if (c && !dynamic_cast<ILayoutSelfController*>(c.get())) action(*c);
+    // The children are looked at without handles; one is held only to be laid out.
+    size = parent.rect().size();
     std::size_t index = 0;
-    ForEachActiveChildRect(*rect, [&](const Ref<RectTransform>& child) {
-        const void* id = child.identity();
+    for (int i = 0; i < parent.childCount(); ++i) {
+        const RectTransform* look = parent.ChildForWalk(i)->AsRectTransform();
+        if (!look || look->IsDestroyed() || !look->owner()->activeInHierarchy()) continue;
+        const void* id = static_cast<const Object*>(look);
         const unsigned char flags = dirty.Flags(id);
         // A child the calls added, removed or moved counts as given another rect.
         const bool another = index >= given.items.size() || given.items[index].id != id ||
-                             !(given.items[index].rect == child->rect());
+                             !(given.items[index].rect == look->RectFor(size));
         ++index;
         if (flags & kWhole) {
-            Control(child, action);
-            return;
+            Control(Ref<RectTransform>(const_cast<RectTransform*>(look)), action);
+            size = parent.rect().size();
+            continue;
         }
         if (another && resized) resized->push_back(id);
-        if (flags || another) ControlMarked(child, action, dirty, another, resized);
-    });
+        if (flags || another) {
+            ControlMarked(Ref<RectTransform>(const_cast<RectTransform*>(look)), action, dirty, another, resized);
+            size = parent.rect().size();
+        }
+    }
 }
 
 // The rebuilds' working state; a rebuild started from inside another (a controller's call) lays its
