@@ -1,6 +1,7 @@
 #include "engine/ui/layout/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -65,7 +66,7 @@ void ForEachActiveChildRect(const RectTransform& rect, F&& fn) {
 // The same without handles, for looks that call nothing that could change the children.
 template <class F>
 void LookAtActiveChildRects(const RectTransform& rect, F&& fn) {
-    for (int i = 0; i < rect.childCount(); ++i) {
+    for (int i = 0, count = rect.childCount(); i < count; ++i) {
         const RectTransform* r = rect.ChildForWalk(i)->AsRectTransform();
         if (r && !r->IsDestroyed() && r->owner()->activeInHierarchy()) fn(*r);
     }
@@ -103,7 +104,10 @@ enum DirtyFlag : unsigned char { kWhole = 1, kChain = 2, kResized = 4, kRecomput
 
 class DirtySet {
 public:
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        filter_ = 0;
+    }
     void Add(const void* id, unsigned char flags) { entries_.push_back({id, flags}); }
     void Seal() {
         std::sort(entries_.begin(), entries_.end(),
@@ -116,8 +120,13 @@ public:
                 entries_[out++] = entries_[i];
         }
         entries_.resize(out);
+        filter_ = 0;
+        for (const Entry& e : entries_) filter_ |= Bit(e.id);
     }
+    // Most of a large parent's children are not in the set: a bit of the id's hash turns them away
+    // before the search.
     unsigned char Flags(const void* id) const {
+        if (!(filter_ & Bit(id))) return 0;
         const Entry* e = const_cast<DirtySet*>(this)->Find(id);
         return e ? e->flags : 0;
     }
@@ -136,19 +145,27 @@ private:
         });
         return found != entries_.end() && found->id == id ? &*found : nullptr;
     }
+    static std::uint64_t Bit(const void* id) {
+        return std::uint64_t{1} << ((reinterpret_cast<std::uintptr_t>(id) * 0x9E3779B97F4A7C15u) >> 58);
+    }
     std::vector<Entry> entries_;
+    std::uint64_t filter_ = 0; // a bit for each id in the set, as of the last Seal
 };
 
 // Visits the active child rects that are in the set, with their flags; the others cost a look-up.
 template <class F>
 void ForEachDirtyChildRect(const RectTransform& rect, const DirtySet& dirty, F&& fn) {
-    for (int i = 0; i < rect.childCount(); ++i) {
+    // The count is read again after each call, which may change the children.
+    for (int i = 0, count = rect.childCount(); i < count; ++i) {
         // Looked up before a handle is made: most children of a large parent are not in the set.
         const Transform* look = rect.ChildForWalk(i);
         const unsigned char flags = dirty.Flags(static_cast<const Object*>(look));
         if (!flags) continue;
         Ref<Transform> child = rect.GetChild(i);
-        if (auto r = child.Cast<RectTransform>(); r && r->owner()->activeInHierarchy()) fn(r, flags);
+        if (auto r = child.Cast<RectTransform>(); r && r->owner()->activeInHierarchy()) {
+            fn(r, flags);
+            count = rect.childCount();
+        }
     }
 }
 
