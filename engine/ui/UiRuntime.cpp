@@ -1,6 +1,7 @@
 #include "engine/ui/UiRuntime.h"
 
 #include "engine/app/Application.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/events/EventSystem.h"
@@ -8,6 +9,12 @@
 #include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace Engine::detail {
+
+const RectTransform* ActiveChildRectAt(const Transform& transform, int index) {
+    const Transform* child = transform.ChildForWalk(index);
+    const RectTransform* rect = child ? child->AsRectTransform() : nullptr;
+    return rect && !rect->IsDestroyed() && rect->owner()->activeInHierarchy() ? rect : nullptr;
+}
 
 UiRuntime& UiRuntime::Get() {
     static UiRuntime* runtime = new UiRuntime(); // lives for the process: hooks point at it

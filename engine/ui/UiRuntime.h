@@ -61,6 +61,10 @@ bool HasActiveComponent(const SceneObject* object) {
         [](Component* c, void*) { return KnownCast<T>(c) != nullptr && IsActiveComponent(c); }, nullptr);
 }
 
+// The transform's child at index as a rect taking part in layout (one not destroyed, whose object
+// is active in the hierarchy), or null; no handle is made.
+const RectTransform* ActiveChildRectAt(const Transform& transform, int index);
+
 // Whether the object has a component of that kind, taking part or not.
 template <class T>
 bool HasComponent(const SceneObject* object) {

@@ -91,8 +91,8 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     const Transform& t = *transform();
     for (int i = 0; i < t.childCount(); ++i) {
         // A handle is made only for the children kept.
-        const RectTransform* rect = t.ChildForWalk(i)->AsRectTransform();
-        if (!rect || rect->IsDestroyed() || !rect->owner()->activeInHierarchy()) continue;
+        const RectTransform* rect = detail::ActiveChildRectAt(t, i);
+        if (!rect) continue;
         bool ignored = false;
         detail::ForEachActiveComponent<ILayoutIgnorer>(rect->owner(), [&](ILayoutIgnorer& ignorer) {
             if (ignorer.ignoreLayout()) ignored = true;

@@ -66,10 +66,8 @@ void ForEachActiveChildRect(const RectTransform& rect, F&& fn) {
 // The same without handles, for looks that call nothing that could change the children.
 template <class F>
 void LookAtActiveChildRects(const RectTransform& rect, F&& fn) {
-    for (int i = 0, count = rect.childCount(); i < count; ++i) {
-        const RectTransform* r = rect.ChildForWalk(i)->AsRectTransform();
-        if (r && !r->IsDestroyed() && r->owner()->activeInHierarchy()) fn(*r);
-    }
+    for (int i = 0, count = rect.childCount(); i < count; ++i)
+        if (const RectTransform* r = detail::ActiveChildRectAt(rect, i)) fn(*r);
 }
 
 template <class F>
@@ -242,8 +240,8 @@ void ControlMarked(const Ref<RectTransform>& rect, F&& action, const DirtySet& d
     size = parent.rect().size();
     std::size_t index = 0;
     for (int i = 0; i < parent.childCount(); ++i) {
-        const RectTransform* look = parent.ChildForWalk(i)->AsRectTransform();
-        if (!look || look->IsDestroyed() || !look->owner()->activeInHierarchy()) continue;
+        const RectTransform* look = detail::ActiveChildRectAt(parent, i);
+        if (!look) continue;
         const void* id = static_cast<const Object*>(look);
         const unsigned char flags = dirty.Flags(id);
         // A child the calls added, removed or moved counts as given another rect.
