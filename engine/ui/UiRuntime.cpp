@@ -10,10 +10,11 @@
 
 namespace Engine::detail {
 
-const RectTransform* ActiveChildRectAt(const Transform& transform, int index) {
+RectTransform* ActiveChildRectAt(const Transform& transform, int index) {
     const Transform* child = transform.ChildForWalk(index);
     const RectTransform* rect = child ? child->AsRectTransform() : nullptr;
-    return rect && !rect->IsDestroyed() && rect->owner()->activeInHierarchy() ? rect : nullptr;
+    // The children are the caller's to change: only the walk that found them is const.
+    return rect && !rect->IsDestroyed() && rect->owner()->activeInHierarchy() ? const_cast<RectTransform*>(rect) : nullptr;
 }
 
 UiRuntime& UiRuntime::Get() {

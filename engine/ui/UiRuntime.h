@@ -63,7 +63,7 @@ bool HasActiveComponent(const SceneObject* object) {
 
 // The transform's child at index as a rect taking part in layout (one not destroyed, whose object
 // is active in the hierarchy), or null; no handle is made.
-const RectTransform* ActiveChildRectAt(const Transform& transform, int index);
+RectTransform* ActiveChildRectAt(const Transform& transform, int index);
 
 // Whether the object has a component of that kind, taking part or not.
 template <class T>

@@ -91,13 +91,13 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     const Transform& t = *transform();
     for (int i = 0; i < t.childCount(); ++i) {
         // A handle is made only for the children kept.
-        const RectTransform* rect = detail::ActiveChildRectAt(t, i);
+        RectTransform* rect = detail::ActiveChildRectAt(t, i);
         if (!rect) continue;
         bool ignored = false;
         detail::ForEachActiveComponent<ILayoutIgnorer>(rect->owner(), [&](ILayoutIgnorer& ignorer) {
             if (ignorer.ignoreLayout()) ignored = true;
         });
-        if (!ignored) rectChildren_.push_back(Ref<RectTransform>(const_cast<RectTransform*>(rect)));
+        if (!ignored) rectChildren_.push_back(Ref<RectTransform>(rect));
     }
     tracker_.Clear();
 }

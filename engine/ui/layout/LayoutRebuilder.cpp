@@ -60,7 +60,7 @@ void CollectActive(const SceneObject* object, std::vector<Ref<T>>& out) {
 template <class F>
 void ForEachActiveChildRect(const RectTransform& rect, F&& fn) {
     for (int i = 0; i < rect.childCount(); ++i)
-        if (auto r = rect.GetChild(i).Cast<RectTransform>(); r && r->owner()->activeInHierarchy()) fn(r);
+        if (RectTransform* r = detail::ActiveChildRectAt(rect, i)) fn(Ref<RectTransform>(r));
 }
 
 // The same without handles, for looks that call nothing that could change the children.
@@ -159,9 +159,8 @@ void ForEachDirtyChildRect(const RectTransform& rect, const DirtySet& dirty, F&&
         const Transform* look = rect.ChildForWalk(i);
         const unsigned char flags = dirty.Flags(static_cast<const Object*>(look));
         if (!flags) continue;
-        Ref<Transform> child = rect.GetChild(i);
-        if (auto r = child.Cast<RectTransform>(); r && r->owner()->activeInHierarchy()) {
-            fn(r, flags);
+        if (RectTransform* r = detail::ActiveChildRectAt(rect, i)) {
+            fn(Ref<RectTransform>(r), flags);
             count = rect.childCount();
         }
     }
@@ -240,7 +239,7 @@ void ControlMarked(const Ref<RectTransform>& rect, F&& action, const DirtySet& d
     size = parent.rect().size();
     std::size_t index = 0;
     for (int i = 0; i < parent.childCount(); ++i) {
-        const RectTransform* look = detail::ActiveChildRectAt(parent, i);
+        RectTransform* look = detail::ActiveChildRectAt(parent, i);
         if (!look) continue;
         const void* id = static_cast<const Object*>(look);
         const unsigned char flags = dirty.Flags(id);
@@ -249,13 +248,13 @@ void ControlMarked(const Ref<RectTransform>& rect, F&& action, const DirtySet& d
                              !(given.items[index].rect == look->RectFor(size));
         ++index;
         if (flags & kWhole) {
-            Control(Ref<RectTransform>(const_cast<RectTransform*>(look)), action);
+            Control(Ref<RectTransform>(look), action);
             size = parent.rect().size();
             continue;
         }
         if (another && resized) resized->push_back(id);
         if (flags || another) {
-            ControlMarked(Ref<RectTransform>(const_cast<RectTransform*>(look)), action, dirty, another, resized);
+            ControlMarked(Ref<RectTransform>(look), action, dirty, another, resized);
             size = parent.rect().size();
         }
     }
